@@ -1,0 +1,26 @@
+# Entry points: `make run` and `make test` (see README.md).
+BUILD ?= build
+RUNDIR ?= run
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build test run clean
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: build
+	bash scripts/prepare-start-folder.sh $(RUNDIR)
+	cd $(RUNDIR) && ../$(BUILD)/apps/Mirtal
+
+clean:
+	rm -rf $(BUILD)

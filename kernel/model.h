@@ -1,0 +1,118 @@
+// The in-memory model: fixed-capacity global arrays of plain records,
+// the week shape, the model flags and the routines that allocate, empty
+// and free them. Every subsystem reads and writes these globals directly.
+#pragma once
+
+#include <string>
+
+#include "kernel/model_records.h"
+
+// Capacities, set by AllocateModel.
+extern int SubjectNameCapacity;
+extern int GroupCapacity;
+extern int TeacherCapacity;
+extern int RoomCapacity;
+extern int AssignmentCapacity;
+extern int SessionCapacity;
+extern int FreeTextCapacity;
+extern int TeacherAssignmentCapacity;
+extern int DepartmentLineCapacity;
+
+// Arrays; null until AllocateModel.
+extern TAssignmentRec* Assignments;
+extern TSessionRec* Sessions;
+extern TTeacherAssignmentRec* TeacherAssignments;
+extern TDepartmentLineRec* DepartmentLines;
+extern TSubjectNameRec* SubjectNames;
+extern TEntityRec* Teachers;
+extern TEntityRec* Groups;
+extern TEntityRec* Rooms;
+extern TFreeTextRec* FreeTexts;
+extern char* SolutionComment;      // 1200 bytes
+extern char* DataComment;          // 1200 bytes
+extern char* EntityCommentBuffer;  // 300 bytes
+extern TEntityCommentRec* EntityComments;
+extern TConnectionRec* Connections;       // 1000, index = connection number
+extern TConnectionRec* SavedConnections;  // 1000
+extern TAssignmentWork* AssignmentWork;   // null until the first key resolution
+
+// Counts.
+extern int SubjectNameCount;
+extern int GroupCount;
+extern int TeacherCount;
+extern int RoomCount;
+extern int AssignmentCount;
+extern int TeacherAssignmentCount;
+extern int DepartmentLineCount;
+extern int FreeTextCount;
+extern int LastSession;
+extern int* EntityLookupCount;  // points to GroupCount, TeacherCount or RoomCount
+
+// Week shape and defaults.
+extern int DayCount;
+extern int HourCount;
+extern int BreakHours[6];
+extern int DefaultMaxPerDay;
+extern int DefaultMinPerDay;
+extern int HalfHourMode;
+extern int DayBlockCount;
+extern int DayBlockStarts[10];
+
+// Model flags.
+extern unsigned char DataLoaded;
+extern unsigned char SolutionExists;
+extern unsigned char SolutionModified;
+extern unsigned char DataModified;
+extern unsigned char KeysDirty;
+extern int SessionsInStep;
+
+// Selection of the solution view that the kernel resets.
+extern int SelectedSession;
+extern int SelectedFreeText;
+extern int PanelSession;
+extern int PanelFreeText;
+
+// Project settings kept beside the model.
+extern char FileVersion;
+extern int HasUndeterminedTeachers;
+extern int HasRoomLists;
+extern int HasFlexibleConnections;
+
+extern int DefaultColors[24];
+extern TCellLayout CellLayouts[6];  // group, all groups, teacher, all teachers, room, all rooms
+
+extern std::string StartFolder;  // the current folder at start
+extern char LanguageName[41];    // default "Castellano"
+
+// Allocation and resets.
+int AllocateModel();
+void FreeModel();
+void ResetModel();
+void ResetSessions(int withFreeTexts);
+void ClearAssignmentWork();
+void FreeAssignmentWork();
+
+// Accessors: null for an index outside the array.
+TAssignmentRec* AssignmentAt(int i);
+TSessionRec* SessionAt(int i);
+TAssignmentWork* AssignmentWorkAt(int i);
+TFreeTextRec* FreeTextAt(int i);
+TDistributionCell* ConnectionCellAt(int connection, int row, int column);
+
+// Handles of the pointer fields.
+int* GridOf(const TEntityRec& entity);  // occupancy grid, or null
+int* MembersOf(const TConnectionRec& connection);
+TDistributionCell* CellsOf(const TConnectionRec& connection);
+
+// A real index of an entity array: below its capacity and below ChooseId.
+bool IsRealGroup(int i);
+bool IsRealTeacher(int i);
+bool IsRealRoom(int i);
+
+int DefaultColor(int index);
+int ChainHead(int session);
+int DetectHalfSlots();
+void ProjectFreeTexts();
+
+// Day blocks from BreakHours and HourCount (block conditions use them).
+void DeriveDayBlocks();

@@ -1,0 +1,19 @@
+// File and folder helpers. Every path goes through ResolvePath, so Windows
+// paths and names spelled in another case work as on the original system.
+#pragma once
+
+#include <string_view>
+
+bool FileExists(std::string_view path);  // a file, not a folder
+bool FolderExists(std::string_view path);
+// Size in bytes; -1 when there is no such file.
+long long FileSize(std::string_view path);
+bool DeleteFile(std::string_view path);
+// Fails when the target exists already (as on Windows), unless it is the
+// file itself under another spelling.
+bool RenameFile(std::string_view from, std::string_view to);
+// Overwrites the target.
+bool CopyFile(std::string_view from, std::string_view to);
+// Creates the folder and the missing folders above it; true when it exists
+// afterwards.
+bool ForceFolders(std::string_view path);

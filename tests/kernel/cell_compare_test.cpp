@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model_fixture.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,13 +17,8 @@ struct Member {
   int room = NoneId;
 };
 
-class CellCompareTest : public ::testing::Test {
+class CellCompareTest : public ModelFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(AllocateModel(), 1);
-    ResetSessions(1);
-  }
-  void TearDown() override { FreeModel(); }
 
   // A ring at consecutive indices whose members all start at `start`, as
   // the parallel units of a connection block do; returns its first index.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model_fixture.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,15 +14,13 @@ namespace {
 
 // 5 days of 6 hours: a day is 12 half slots. One break at hour 3 cuts
 // each day into the blocks 0..5 and 6..11.
-class ConditionChecksTest : public ::testing::Test {
+class ConditionChecksTest : public ModelFixture {
  protected:
   void SetUp() override {
-    ASSERT_EQ(AllocateModel(), 1);
-    ResetSessions(1);
+    ModelFixture::SetUp();
     BreakHours[0] = 3;
     DeriveDayBlocks();
   }
-  void TearDown() override { FreeModel(); }
 
   static int* Grid(const TEntityRec& e) { return GridOf(e); }
   static void Occupy(int* grid, const std::vector<int>& slots, int session = 1) {

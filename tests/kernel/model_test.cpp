@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model_fixture.h"
+
 #include <cstring>
 #include <vector>
 
@@ -8,11 +10,7 @@
 
 namespace {
 
-class ModelTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(AllocateModel(), 1); }
-  void TearDown() override { FreeModel(); }
-};
+class ModelTest : public ModelFixture {};
 
 bool AllOf(const char* s, int n, char c) {
   for (int i = 0; i < n; ++i)

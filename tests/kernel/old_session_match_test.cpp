@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model_fixture.h"
+
 #include <functional>
 #include <vector>
 
@@ -61,18 +63,8 @@ TEST(CompareOldSessionTest, MasksOfTheThreeComparators) {
   }
 }
 
-class MatchOldChainTest : public ::testing::Test {
+class MatchOldChainTest : public ModelFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(AllocateModel(), 1);
-    ResetSessions(1);
-    savedHalfHourMode_ = HalfHourMode;
-    HalfHourMode = 0;
-  }
-  void TearDown() override {
-    HalfHourMode = savedHalfHourMode_;
-    FreeModel();
-  }
 
   // New sessions first..first+size-1 as one ring of `unit` records.
   static void AddRing(int first, int size, const TSessionRec& unit) {
@@ -90,7 +82,6 @@ class MatchOldChainTest : public ::testing::Test {
 
   int newList_[MatchListSize] = {};
   int oldList_[MatchListSize] = {};
-  int savedHalfHourMode_ = 0;
 };
 
 TEST_F(MatchOldChainTest, SplitLessonPairsConsecutiveSessionsFromTheFirstFit) {

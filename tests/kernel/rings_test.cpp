@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model_fixture.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,19 +15,11 @@ constexpr int kTeacher = 2;
 constexpr int kRoom = 3;
 constexpr int kWeek = 60;  // 5 days x 6 hours x 2 halves
 
-class RingsTest : public ::testing::Test {
+class RingsTest : public ModelFixture {
  protected:
   void SetUp() override {
-    ASSERT_EQ(AllocateModel(), 1);
-    ResetSessions(1);
-    savedHalfHourMode_ = HalfHourMode;
-    HalfHourMode = 0;
+    ModelFixture::SetUp();
     for (int i = 0; i < 8; ++i) Groups[i].Id = Teachers[i].Id = Rooms[i].Id = i;
-    SolutionModified = 0;
-  }
-  void TearDown() override {
-    HalfHourMode = savedHalfHourMode_;
-    FreeModel();
   }
 
   // A lesson of `size` units of length 2 at consecutive indices, linked as
@@ -55,8 +49,6 @@ class RingsTest : public ::testing::Test {
   static int Held(const int* grid, int cells = SlotsPerWeek) {
     return static_cast<int>(std::count_if(grid, grid + cells, [](int v) { return v != -1; }));
   }
-
-  int savedHalfHourMode_ = 0;
 };
 
 TEST_F(RingsTest, OneMemberRingHoldsItsSlotsInEveryGrid) {

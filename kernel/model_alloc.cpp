@@ -1,6 +1,7 @@
 // Allocation, reset and release of the model arrays.
 #include <cstring>
 
+#include "kernel/difficulty_tables.h"
 #include "kernel/handles.h"
 #include "kernel/model.h"
 
@@ -186,6 +187,7 @@ void FreeModel() {
   FreeArray(Connections);
   FreeArray(SavedConnections);
   FreeAssignmentWork();
+  FreeDifficultyTables();
 }
 
 void ResetModel() {

@@ -89,6 +89,8 @@ int AllocateModel();
 void FreeModel();
 void ResetModel();
 void ResetSessions(int withFreeTexts);
+// One session record as ResetSessions leaves it.
+void ResetSessionRecord(TSessionRec& s);
 void ClearAssignmentWork();
 void FreeAssignmentWork();
 

@@ -138,7 +138,9 @@ void ResetConnections() {
   }
 }
 
-void ResetSession(TSessionRec& s) {
+}  // namespace
+
+void ResetSessionRecord(TSessionRec& s) {
   std::memset(&s, 0, sizeof s);
   s.Assignment = s.Subject = s.Group = s.Teacher = NoneId;
   s.ChosenTeacher = s.SavedTeacher = s.Room = s.ChosenRoom = s.SavedRoom = NoneId;
@@ -148,8 +150,6 @@ void ResetSession(TSessionRec& s) {
   s.UnitCount = 1;
   s.Block = NoneId;
 }
-
-}  // namespace
 
 int AllocateModel() {
   if (Assignments) FreeModel();
@@ -217,7 +217,7 @@ void ResetSessions(int withFreeTexts) {
   ClearGrids(Teachers, TeacherCapacity, GridInts);
   ClearGrids(Groups, GroupCapacity, GridInts);
   ClearGrids(Rooms, RoomCapacity, RoomGridInts);
-  for (int i = 0; i < SessionCapacity; ++i) ResetSession(Sessions[i]);
+  for (int i = 0; i < SessionCapacity; ++i) ResetSessionRecord(Sessions[i]);
   LastSession = 0;
   for (int i = 0; i < TeacherAssignmentCapacity; ++i)
     std::memset(TeacherAssignments[i].Used, 0, sizeof TeacherAssignments[i].Used);

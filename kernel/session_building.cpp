@@ -1,7 +1,6 @@
 #include "kernel/session_building.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "kernel/busy_status.h"
 #include "kernel/difficulty_tables.h"
@@ -19,18 +18,6 @@ struct TBuild {
   bool full = false;
 };
 
-// The record as ResetSessions leaves it.
-void BlankSession(TSessionRec& s) {
-  std::memset(&s, 0, sizeof s);
-  s.Assignment = s.Subject = s.Group = s.Teacher = NoneId;
-  s.ChosenTeacher = s.SavedTeacher = s.Room = s.ChosenRoom = s.SavedRoom = NoneId;
-  s.ReassignedGroup = s.ReassignedTeacher = s.ReassignedRoom = NoneId;
-  s.Connection = s.FlexConnection = s.FlexLevel = NoneId;
-  s.GridRow = s.GridColumn = 255;
-  s.UnitCount = 1;
-  s.Block = NoneId;
-}
-
 // The next record, blank and unplaced; null when the list is full.
 TSessionRec* NewSession(TBuild& b) {
   if (b.next >= SessionCapacity) {
@@ -38,7 +25,7 @@ TSessionRec* NewSession(TBuild& b) {
     return nullptr;
   }
   TSessionRec& s = Sessions[b.next];
-  BlankSession(s);
+  ResetSessionRecord(s);
   s.Start = -1;
   return &s;
 }

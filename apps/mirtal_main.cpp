@@ -1,12 +1,18 @@
-// The main program. Until the main window exists it prepares the model
-// and exits.
-#include <filesystem>
+// The main program: the application, the main window, the message loop.
+#include <exception>
 
-#include "kernel/model.h"
+#include "mainwindow/main_form.h"
+#include "platform/forms/application.h"
 
 int main() {
-  StartFolder = std::filesystem::current_path().string();
-  if (!AllocateModel()) return 1;
-  FreeModel();
+  InitApplication();
+  Application->Title = "Tesselar. Generador de horarios ";
+  try {
+    auto* main = new TMainForm(nullptr);
+    Application->Run();
+    delete main;
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  }
   return 0;
 }

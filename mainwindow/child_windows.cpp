@@ -1,0 +1,127 @@
+// Opening, closing and laying out the data window, the solution windows
+// and the docked tool windows.
+#include "mainwindow/child_windows.h"
+
+#include "kernel/key_resolution.h"
+
+#include "mainwindow/main_form.h"
+#include "mainwindow/pending_globals.h"
+#include "mainwindow/translate_form.h"
+
+TDataWindow* MarcoDatos = nullptr;
+TSolutionWindow* MarcoSoluc = nullptr;
+TSolutionWindow* ListaMarcoSoluc[10] = {};
+TForm* FormPref = nullptr;
+TForm* FormInfoSesion = nullptr;
+TForm* FormColorNomAsg = nullptr;
+TForm* FormDistriConex = nullptr;
+TForm* FormBuscar = nullptr;
+std::function<TDataWindow*(TComponent* owner)> DataWindowFactory;
+std::function<TSolutionWindow*(TComponent* owner)> SolutionWindowFactory;
+
+namespace {
+
+void Dock(TForm* window, TWinControl* site) {
+  window->SetBorderStyle(bsNone);
+  window->SetParent(site);
+  window->SetAlign(alClient);
+}
+
+template <class T>
+void CloseAndFree(T*& window) {
+  if (!window) return;
+  window->Close();
+  delete window;
+  window = nullptr;
+}
+
+}  // namespace
+
+void OpenDataWindow(int fromTables) {
+  TMainForm* main = MainForm;
+  if (!main) return;
+  if (MarcoDatos) {
+    MarcoDatos->SetWindowState(wsNormal);
+    AdjustPanes();
+    MarcoDatos->BringToFront();
+    return;
+  }
+  main->PanelSBGuardar->Show();
+  main->SetMenu(main->MenuDatos);
+  const int errors = HasErrors;
+  if (fromTables == 0) ResolveAssignmentKeys();
+  main->Tag = fromTables;
+  if (!DataWindowFactory) return;
+  MarcoDatos = DataWindowFactory(main);
+  Dock(MarcoDatos, main->PanelDat);
+  HasErrors = errors;
+  AdjustPanes();
+  MarcoDatos->Show();
+}
+
+void OpenSolutionWindow() {
+  TMainForm* main = MainForm;
+  if (!main) return;
+  if (!MarcoDatos) OpenDataWindow(0);
+  main->MSoluciones->SetEnabled(true);
+  main->MMarcoSoluciones->SetEnabled(true);
+  main->MExportar->SetEnabled(true);
+  int slot = 0;
+  while (slot < 10 && main->SolutionSlotInUse[slot]) ++slot;
+  if (slot == 10) return;
+  TSolutionWindow* window = SolutionWindowFactory ? SolutionWindowFactory(main) : nullptr;
+  ListaMarcoSoluc[slot] = window;
+  main->SolutionSlotInUse[slot] = 1;
+  if (!window) return;
+  if (slot == 0) Dock(window, main->PanelSol);
+  TranslateForm(window);
+  window->Tag = slot;
+  MarcoSoluc = window;
+  window->UpdateSummaryLine();
+  if (slot > 0) window->SetFormStyle(fsStayOnTop);
+  window->Show();
+}
+
+void CloseAllWindows() {
+  for (TForm** tool : {&FormPref, &FormInfoSesion, &FormColorNomAsg, &FormDistriConex})
+    CloseAndFree(*tool);
+  CloseAndFree(MarcoDatos);
+  // The windows' own close handlers free their slots; a slot is freed here
+  // too, so that a window without that handler cannot keep it forever.
+  for (int slot = 0; slot < 10; ++slot) {
+    if (MainForm && !MainForm->SolutionSlotInUse[slot]) continue;
+    CloseAndFree(ListaMarcoSoluc[slot]);
+    if (MainForm) MainForm->SolutionSlotInUse[slot] = 0;
+  }
+  MarcoSoluc = nullptr;
+}
+
+void AdjustPanes() {
+  TMainForm* main = MainForm;
+  if (!main || !MarcoDatos) return;
+  if (HasErrors) {
+    SolutionPaneHeight = 0;
+    main->PanelSol->SetHeight(0);
+    const int bottom = MarcoDatos->Height();
+    if (MarcoDatos->ErrorSplitterTop() > bottom - 50) MarcoDatos->SetErrorSplitterTop(bottom - 150);
+  } else {
+    SolutionPaneHeight = SolutionPaneHeightSaved;
+    main->PanelSol->SetHeight(SolutionPaneHeightSaved);
+    MarcoDatos->SetErrorSplitterTop(MarcoDatos->Height());
+  }
+}
+
+void SyncSolutionToData() {
+  if (!SyncWindows || !MarcoDatos || !MarcoSoluc || HasErrors) return;
+  struct TPair {
+    const char* dataPage;
+    const char* solutionPage;
+    TEntityKind kind;
+  };
+  static const TPair pairs[] = {{"TabProfes", "TabProfe", ekTeacher},
+                                {"TabGrupos", "TabGrupo", ekGroup},
+                                {"TabAulas", "TabAula", ekRoom}};
+  for (const TPair& p : pairs)
+    if (MarcoDatos->ActivePageName() == p.dataPage && MarcoSoluc->ActivePageName() == p.solutionPage)
+      MarcoSoluc->FollowEntity(p.kind, MarcoDatos->CurrentAbbrev(p.kind));
+}

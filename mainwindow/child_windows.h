@@ -1,0 +1,54 @@
+// The windows the main window hosts: the data window (docked in PanelDat)
+// and up to ten solution windows (slot 0 docked in PanelSol, the others
+// floating above). Their modules register factories here; until then the
+// main window opens none.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/forms/form.h"
+
+enum TEntityKind { ekTeacher, ekGroup, ekRoom };
+
+class TDataWindow : public TForm {
+ public:
+  using TForm::TForm;
+  // The top of the error splitter, from the window's top.
+  virtual int ErrorSplitterTop() const { return Height(); }
+  virtual void SetErrorSplitterTop(int) {}
+  virtual std::string ActivePageName() const { return ""; }
+  // ABREV of the current record of that kind.
+  virtual std::string CurrentAbbrev(TEntityKind) const { return ""; }
+  virtual void CheckAllData() {}
+  virtual void HideFindDialog() {}
+};
+
+class TSolutionWindow : public TForm {
+ public:
+  using TForm::TForm;
+  virtual void UpdateSummaryLine() {}
+  virtual std::string ActivePageName() const { return ""; }
+  // Moves the window to the entity of that abbreviation (the solution
+  // window's own table, keyed on ABREV, with the data module's Syncing set).
+  virtual void FollowEntity(TEntityKind, const std::string&) {}
+};
+
+extern TDataWindow* MarcoDatos;
+extern TSolutionWindow* MarcoSoluc;
+extern TSolutionWindow* ListaMarcoSoluc[10];
+// The docked tool windows, made by the data and solution windows.
+extern TForm* FormPref;
+extern TForm* FormInfoSesion;
+extern TForm* FormColorNomAsg;
+extern TForm* FormDistriConex;
+extern TForm* FormBuscar;
+
+extern std::function<TDataWindow*(TComponent* owner)> DataWindowFactory;
+extern std::function<TSolutionWindow*(TComponent* owner)> SolutionWindowFactory;
+
+void OpenDataWindow(int fromTables);
+void OpenSolutionWindow();
+void CloseAllWindows();
+void AdjustPanes();
+void SyncSolutionToData();

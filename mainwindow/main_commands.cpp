@@ -1,0 +1,109 @@
+// The commands of the main window. Commands of modules not built yet do
+// nothing and say nothing; they fill in as those modules arrive.
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/pending_globals.h"
+#include "platform/forms/application.h"
+
+void TMainForm::FileNew(TComponent*) {}
+void TMainForm::FileOpen(TComponent*) {}
+void TMainForm::MHistClick(TComponent*) {}
+void TMainForm::MSalvarDatosClick(TComponent*) {}
+void TMainForm::MSalvarDatosComoClick(TComponent*) {}
+void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
+void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
+void TMainForm::MAsistenteCombinarHorarios1Click(TComponent*) {}
+void TMainForm::MAsistenteCombinarHorarios2Click(TComponent*) {}
+void TMainForm::NuevaSolucClick(TComponent*) {}
+void TMainForm::MSalvarestadoactualClick(TComponent*) {}
+void TMainForm::MRecuperarEstadosAnterioresClick(TComponent*) {}
+void TMainForm::FilePrint(TComponent*) {}
+void TMainForm::MImportardatosClick(TComponent*) {}
+void TMainForm::EditCut(TComponent*) {}
+void TMainForm::EditCopy(TComponent*) {}
+void TMainForm::EditPaste(TComponent*) {}
+void TMainForm::MBorrarClick(TComponent*) {}
+void TMainForm::MInsertarClick(TComponent*) {}
+void TMainForm::MSuprimirLineaClick(TComponent*) {}
+void TMainForm::MRecuperarLineaClick(TComponent*) {}
+void TMainForm::MFiltroClick(TComponent*) {}
+void TMainForm::MBuscarClick(TComponent*) {}
+void TMainForm::MParametrosGeneralesClick(TComponent*) {}
+void TMainForm::MGenerarClick(TComponent*) {}
+void TMainForm::MAsistenteGenerarClick(TComponent*) {}
+void TMainForm::MPonerTodasClick(TComponent*) {}
+void TMainForm::MPonerNoColocadasClick(TComponent*) {}
+void TMainForm::MPonerEditadaClick(TComponent*) {}
+void TMainForm::MPonerActualClick(TComponent*) {}
+void TMainForm::MMoverNoCondicClick(TComponent*) {}
+void TMainForm::MMoverMarcadasClick(TComponent*) {}
+void TMainForm::MMoverEditadaClick(TComponent*) {}
+void TMainForm::MMoverActualClick(TComponent*) {}
+void TMainForm::MReorganizarSistemaClick(TComponent*) {}
+void TMainForm::MReorganizarAutomatClick(TComponent*) {}
+void TMainForm::MExportarClick(TComponent*) {}
+void TMainForm::MFuenteClick(TComponent*) {}
+void TMainForm::MCopiaSeguridadClick(TComponent*) {}
+void TMainForm::MCambioIdiomaClick(TComponent*) {}
+void TMainForm::MCambioTextosImpHorariosClick(TComponent*) {}
+void TMainForm::MConfigurarplantillas0Click(TComponent*) {}
+void TMainForm::HelpAbout(TComponent*) {}
+void TMainForm::OvcFontComboBoxChange(TComponent*) {}
+void TMainForm::OvcComboSizeFontBoxChange(TComponent*) {}
+void TMainForm::SpeedButtonSolutionClick(TComponent*) {}
+
+void TMainForm::HelpContents(TComponent*) { Application->HelpCommand(3, 0); }
+void TMainForm::HelpHowToUse(TComponent*) { Application->HelpCommand(4, 0); }
+
+void TMainForm::HideFindDialog() {
+  if (MarcoDatos) MarcoDatos->HideFindDialog();
+}
+
+void TMainForm::MMarcoDatosClick(TComponent*) { LayoutClick(SBLayout2); }
+void TMainForm::MMarcoSolucionesClick(TComponent*) { OpenSolutionWindow(); }
+
+void TMainForm::LayoutClick(TComponent* Sender) {
+  InfoPaneWidth = Width() - 700;
+  PanelInfo->SetWidth(InfoPaneWidth);
+  const std::string name = Sender ? Sender->Name : "";
+  const int free = Height() - PanelSBAbrir->Height();
+  if (name == "SBLayout1") {
+    SolutionPaneHeight = SolutionPaneHeightSaved = static_cast<int>(free * 0.5);
+  } else if (name == "SBLayout2") {
+    SolutionPaneHeight = SolutionPaneHeightSaved = 0;
+  } else if (name == "SBLayout3") {
+    if (HasErrors) return;
+    SolutionPaneHeight = SolutionPaneHeightSaved = free - 80;
+  }
+  PanelSol->SetHeight(SolutionPaneHeight);
+  PanelSol->Repaint();
+}
+
+void TMainForm::SplitHorMoved(TComponent*) {
+  SolutionPaneHeight = PanelSol->Height();
+  if (!HasErrors) SolutionPaneHeightSaved = SolutionPaneHeight;
+}
+
+void TMainForm::SplitVertMoved(TComponent*) { InfoPaneWidth = PanelInfo->Width(); }
+
+void TMainForm::PanelSolEnter(TComponent*) {
+  if (MarcoDatos) MarcoDatos->CheckAllData();
+}
+
+// The check box's own click has changed its mark already; the flag and the
+// menu item follow it.
+void TMainForm::CBSincroClick(TComponent*) {
+  SyncWindows = !SyncWindows;
+  MSincro->SetChecked(SyncWindows);
+  SyncSolutionToData();
+}
+
+void TMainForm::MSincroClick(TComponent*) {
+  SyncWindows = !SyncWindows;
+  const TNotifyEvent handler = CBSincro->OnClick;
+  CBSincro->OnClick = nullptr;  // setting the mark from code is not a click
+  CBSincro->SetChecked(SyncWindows);
+  CBSincro->OnClick = handler;
+  MSincro->SetChecked(SyncWindows);
+  SyncSolutionToData();
+}

@@ -1,0 +1,191 @@
+#include "mainwindow/main_form.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/kernel_window.h"
+#include "mainwindow/pending_globals.h"
+#include "mainwindow/translate_form.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/application.h"
+#include "platform/system/ini_file.h"
+#include "platform/system/paths.h"
+#include "platform/text/cp1252.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Copies text into a fixed field, cut to fit and terminated.
+void CopyCut(char* field, std::size_t size, const char* text) {
+  const std::size_t length = strnlen(text, size - 1);
+  std::memcpy(field, text, length);
+  field[length] = '\0';
+}
+
+}  // namespace
+
+// Old creation order: the components, then FormCreate, then the body.
+TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
+  MainForm = this;
+  Name = "MainForm";
+  SetCaption("Tesselar  ");
+  SetColor(11310206);
+  SetBounds(0, 0, 1220, 576);
+  SetPosition(poScreenCenter);
+  SetFormStyle(fsMDIForm);
+  HelpContext = 1000;
+  BuildToolBar();
+  BuildPanes();
+  BuildStatusLine();
+  BuildMenuInicio();
+  BuildMenuDatos();
+  BuildDialogs();
+  SetMenu(MenuInicio);
+  OnCreate = [this](TComponent* s) { FormCreate(s); };
+  OnActivate = [this](TComponent* s) { FormActivate(s); };
+  OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
+  OnDestroy = [this](TComponent* s) { FormDestroy(s); };
+  DoCreate();
+  SetWindowState(wsMaximized);
+  Show();
+  StartUp();
+}
+
+TMainForm::~TMainForm() {
+  DoDestroy();
+  DestroyComponents();
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(TComponent*) {
+  Application->OnHint = [this](TComponent* s) { ShowHint(s); };
+  StartFolder = std::filesystem::current_path().string();
+  GridFont = new TFont;
+  for (auto& layout : cellFonts_)
+    for (auto& font : layout) font = std::make_unique<TFont>();
+  PanelSol->SetHeight(5);
+  PanelInfo->SetWidth(5);
+  MReorganizarAutomat->SetChecked(AutoReorganize != 0);
+  OvcFontComboBox->SetFontName(GridFont->Name());
+  OvcComboSizeFontBox->SetSize(GridFont->Size());
+  Application->OnIdle = [this](TComponent* s, bool& done) { AppIdleHandler(s, done); };
+  LanguageFile = new TIniFile(LanguageFilePath());
+  ::LanguageFile = LanguageFile;
+  Application->HelpFile = StartFolder + "/tesselarp10.chm";
+}
+
+// The constructor body: clear the window globals, allocate the model.
+void TMainForm::StartUp() {
+  MarcoDatos = nullptr;
+  MarcoSoluc = nullptr;
+  for (auto& slot : ListaMarcoSoluc) slot = nullptr;
+  for (int& used : SolutionSlotInUse) used = 0;
+  FormBuscar = FormPref = FormColorNomAsg = FormDistriConex = FormInfoSesion = nullptr;
+  kernelWindow_ = std::make_unique<TMainKernelWindow>(this);
+  SetKernelWindow(kernelWindow_.get());
+  ModelReady = AllocateModel() != 0;
+  if (!ModelReady) {
+    // Nothing can work without a model: say so and end.
+    ShowOutOfMemory("");
+    Application->Terminate();
+    return;
+  }
+  SolutionModified = 0;
+  DataModified = 0;
+  ChecksEnabled = 1;
+  KeysDirty = 1;
+  PanelSession = -1;
+  SyncWindows = 1;
+  FromGenerationWizard = 0;
+}
+
+void TMainForm::FormActivate(TComponent*) {
+  TranslateForm(this);
+  ReloadCaptionsAndDayNames();
+  UpdateCaption();
+}
+
+void TMainForm::ReloadCaptionsAndDayNames() {
+  struct TTitle {
+    char* target;
+    const char* key;
+    const char* text;
+  };
+  const TTitle titles[] = {{CaptionAttention, "SAtencion", "Atención"},
+                           {CaptionWarning, "SAdvertencia", "Advertencia"},
+                           {CaptionInformation, "SInformacion", "Información"}};
+  for (const TTitle& t : titles) CopyCut(t.target, 50, LookupText(t.key, t.text, nullptr));
+  static const char* const days[7][2] = {{"SLunes", "Lunes"},   {"SMartes", "Martes"},
+                                         {"SMiercoles", "Miercoles"}, {"SJueves", "Jueves"},
+                                         {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
+                                         {"SDomingo", "Domingo"}};
+  for (int d = 0; d < 7; ++d)
+    CopyCut(DayNames[d], sizeof DayNames[d], LookupText(days[d][0], days[d][1], nullptr));
+}
+
+void TMainForm::TranslateForm(TWinControl* form) { ::TranslateForm(form); }
+
+void TMainForm::UpdateCaption() {
+  std::string name;
+  if (!CurrentDataPath.empty()) {
+    const TPathParts parts = SplitPath(CurrentDataPath);
+    name = parts.Drive + parts.Folder + parts.Name;
+    for (char& c : name) c = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(c)));
+  }
+  SetCaption("Tesselar  " + name);
+}
+
+void TMainForm::ShowHint(TComponent*) {
+  StatusLine->Panels(0)->SetText(GetLongHint(Application->Hint()));
+}
+
+// The automatic backup ticks here once its module is built.
+void TMainForm::AppIdleHandler(TComponent*, bool&) {}
+
+TFont& TMainForm::CellLayoutFont(int layout, int item) {
+  static TFont none;
+  if (layout < 0 || layout >= 6 || item < 0 || item > 10 || !cellFonts_[layout][item]) return none;
+  return *cellFonts_[layout][item];
+}
+
+// The save question is asked whenever data or timetable edits would be
+// lost; a Yes whose save fails keeps the program running.
+void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
+  if (!DataModified && !SolutionModified) return;
+  LookupText("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?", TextBuffer);
+  const std::string format = TextBuffer;
+  const std::string name = SplitPath(CurrentDataPath).Name;
+  char text[TextBufferSize];
+  std::snprintf(text, sizeof text, format.c_str(), name.c_str());
+  switch (ShowMessageBox(text, CaptionWarning, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      if (!WriteCurrentProject || WriteCurrentProject() == 0) Action = caNone;
+      break;
+    case IDNO: break;
+    default: Action = caNone; break;
+  }
+}
+
+void TMainForm::FormDestroy(TComponent*) {
+  CloseAllWindows();
+  SetKernelWindow(nullptr);
+  delete GridFont;
+  GridFont = nullptr;
+  for (auto& layout : cellFonts_)
+    for (auto& font : layout) font.reset();
+  if (ModelReady) FreeModel();
+  if (::LanguageFile == LanguageFile) ::LanguageFile = nullptr;
+  delete LanguageFile;
+  LanguageFile = nullptr;
+}
+
+void TMainForm::FileExit(TComponent*) { Close(); }
+
+int ShowMessageBox(const char* text, const char* caption, int flags) {
+  return Application->MessageBox(text ? text : "", caption ? caption : "", flags);
+}

@@ -1,0 +1,266 @@
+#include "platform/forms/application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
+#include <clocale>
+
+#include "platform/core/message_box.h"
+#include "platform/forms/backend.h"
+#include "platform/forms/form.h"
+#include "platform/forms/help_viewer.h"
+#include "platform/forms/timer.h"
+#include "platform/text/cp1252.h"
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+
+// Real typing reaches our controls here, before the widget sees the key.
+class TKeyFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
+    if (!control) return false;
+    const std::string text = FromQ(key->text());
+    const char character = text.size() == 1 && static_cast<unsigned char>(text[0]) >= 32
+                               ? text[0]
+                               : (key->key() == Qt::Key_Backspace ? '\b' : 0);
+    return DispatchKey(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()), character);
+  }
+};
+
+int DefaultAnswer(int flags) {
+  const int buttons = flags & MB_BUTTONMASK;
+  return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+}
+
+int RealMessageBox(const std::string& text, const std::string& caption, int flags) {
+  QMessageBox box;
+  box.setWindowTitle(Q(caption));
+  box.setText(Q(text));
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  switch (flags & MB_BUTTONMASK) {
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNOCANCEL:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return (flags & MB_BUTTONMASK) == MB_YESNO ? IDNO : IDOK;
+  }
+}
+
+}  // namespace
+
+void InitApplication() {
+  if (Application) return;
+  if (!QApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "Mirtal";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    // Qt adopts the user's locale; numbers written by the program must
+    // keep the decimal point whatever it is.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont font("Arial");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+  }
+  QApplication::instance()->installEventFilter(new TKeyFilter);
+  Screen = new TScreen;
+  Application = new TApplication;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {
+  // Timers and idle work also run while Qt waits in its own loops.
+  auto* ticker = new QTimer(QApplication::instance());
+  QObject::connect(ticker, &QTimer::timeout, [] { ServiceTimers(); });
+  ticker->start(20);
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Run() {
+  while (!terminated_ && mainForm_) {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    ServiceTimers();
+    Idle();
+    if (terminated_) break;
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void TApplication::Terminate() { terminated_ = true; }
+
+void TApplication::ProcessMessages() {
+  QApplication::processEvents(QEventLoop::AllEvents);
+  ServiceTimers();
+  FreeReleased();
+  if (OnProcessMessages) Dispatch(OnProcessMessages);
+}
+
+void TApplication::Idle() {
+  FreeReleased();
+  if (!OnIdle) return;
+  bool done = true;
+  Dispatch([&] { OnIdle(this, done); });
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  MessageBoxes.push_back({text, caption, flags});
+  if (!Scripted) return RealMessageBox(text, caption, flags);
+  if (MessageBoxAnswers.empty()) return DefaultAnswer(flags);
+  const int answer = MessageBoxAnswers.front();
+  MessageBoxAnswers.pop_front();
+  return answer;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  MessageBox(SourceText(error.what()), Title, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (OnHint) Dispatch([this] { OnHint(this); });
+}
+
+bool TApplication::HelpCommand(int command, int data) {
+  HelpCalls.push_back({HelpFile, command, data});
+  if (!Scripted) ShowHelp(HelpFile, command, data);
+  return true;
+}
+
+void TApplication::ClearScript() {
+  MessageBoxAnswers.clear();
+  MessageBoxes.clear();
+  OnModalShow = nullptr;
+  ModalForms.clear();
+  OnProcessMessages = nullptr;
+  HelpCalls.clear();
+}
+
+void TApplication::FormCreated(TForm* form) {
+  if (!mainForm_) {
+    mainForm_ = form;
+    terminated_ = false;
+  }
+  Screen->AddForm(form);
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+  released_.erase(std::remove(released_.begin(), released_.end(), form), released_.end());
+  Screen->RemoveForm(form);
+}
+
+void TApplication::Release(TForm* form) {
+  if (std::find(released_.begin(), released_.end(), form) == released_.end())
+    released_.push_back(form);
+}
+
+void TApplication::FreeReleased() {
+  while (!released_.empty()) {
+    TForm* form = released_.back();
+    released_.pop_back();
+    delete form;
+  }
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor == crHourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (cursor != crDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+int TScreen::Width() const {
+  QScreen* s = QApplication::primaryScreen();
+  return s ? s->geometry().width() : 1024;
+}
+
+int TScreen::Height() const {
+  QScreen* s = QApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+TForm* TScreen::Forms(int i) const { return i >= 0 && i < FormCount() ? forms_[i] : nullptr; }
+
+void TScreen::AddForm(TForm* form) { forms_.push_back(form); }
+
+void TScreen::RemoveForm(TForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (activeForm_ == form) activeForm_ = nullptr;
+}
+
+bool Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    if (Application) Application->ShowException(error);
+  } catch (...) {
+    if (Application) Application->MessageBox("Error", Application->Title, MB_OK | MB_ICONSTOP);
+  }
+  return false;
+}
+
+namespace {
+
+bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift) {
+  if (key == 0) return false;  // a character without a key code
+  if (form && form->KeyPreview && form != target) {
+    form->KeyDown(key, shift);
+    if (key == 0) return true;
+  }
+  if (form && form->IsShortCut(key, shift, target)) return true;
+  target->KeyDown(key, shift);
+  if (key == 0) return true;
+  return form && (key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt)) &&
+         form->DialogKey(key, target);
+}
+
+bool KeyPressStage(TWinControl* target, TForm* form, char character) {
+  char key = character;
+  if (form && form->KeyPreview && form != target) form->KeyPress(key);
+  if (key != 0) target->KeyPress(key);
+  if (key == character) return false;
+  if (key != 0) target->InsertCharacter(key);
+  return true;
+}
+
+}  // namespace
+
+bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character) {
+  if (!target) return false;
+  bool used = false;
+  Dispatch([&] {
+    TForm* form = target->ParentForm();
+    used = KeyDownStage(target, form, key, shift) ||
+           (character != 0 && KeyPressStage(target, form, character));
+  });
+  return used;
+}

@@ -1,0 +1,259 @@
+#include "platform/forms/backend.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menus.h"
+#include "platform/text/cp1252.h"
+
+namespace {
+
+const char* const kControlProperty = "mirtalControl";
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return mbRight;
+  if (button == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+// Mouse, focus, hint and window events of every control's widget.
+class TEventFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    TControl* control = widget ? ControlOfWidget(widget) : nullptr;
+    if (!control || TBackend::Widget(control) != widget) return false;
+    bool consumed = false;
+    Dispatch([&] { consumed = Handle(control, widget, event); });
+    return consumed;
+  }
+
+ private:
+  static bool Handle(TControl* control, QWidget* widget, QEvent* event);
+  static bool HandleMouse(TControl* control, QWidget* widget, QMouseEvent* event);
+};
+
+TEventFilter* Filter() {
+  static auto* filter = new TEventFilter;
+  return filter;
+}
+
+bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* event) {
+  const int x = static_cast<int>(event->position().x());
+  const int y = static_cast<int>(event->position().y());
+  const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      TBackend::MouseDown(control, ButtonOf(event->button()), shift, x, y);
+      if (event->button() == Qt::RightButton && control->PopupMenu()) {
+        control->PopupMenu()->PopupComponent = control;
+        const QPoint at = widget->mapToGlobal(QPoint(x, y));
+        control->PopupMenu()->Popup(at.x(), at.y());
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonRelease:
+      TBackend::MouseUp(control, ButtonOf(event->button()), shift, x, y);
+      return false;
+    case QEvent::MouseButtonDblClick:
+      TBackend::DblClick(control);
+      return false;
+    case QEvent::MouseMove:
+      TBackend::MouseMove(control, shift, x, y);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return HandleMouse(control, widget, static_cast<QMouseEvent*>(event));
+    case QEvent::Enter:
+      if (!control->Hint().empty()) Application->SetHint(control->Hint());
+      return false;
+    case QEvent::Leave:
+      if (!control->Hint().empty()) Application->SetHint("");
+      return false;
+    case QEvent::FocusIn:
+      TBackend::FocusIn(control);
+      return false;
+    case QEvent::Resize: {
+      auto* resize = static_cast<QResizeEvent*>(event);
+      TBackend::Resized(control, resize->size().width(), resize->size().height());
+      return false;
+    }
+    case QEvent::Close:
+      if (auto* form = dynamic_cast<TForm*>(control)) {
+        event->ignore();
+        form->Close();
+        return true;
+      }
+      return false;
+    case QEvent::WindowActivate:
+      if (auto* form = dynamic_cast<TForm*>(control); form && !Application->Scripted)
+        form->Activate();
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString Q(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+QColor ToQColor(TColor color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor FromQColor(const QColor& color) {
+  return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont q(Q(font.Name()));
+  q.setPixelSize(std::max(1, -font.Height()));
+  q.setBold(font.Style() & fsBold);
+  q.setItalic(font.Style() & fsItalic);
+  q.setUnderline(font.Style() & fsUnderline);
+  q.setStrikeOut(font.Style() & fsStrikeOut);
+  return q;
+}
+
+TControl* ControlOfWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property(kControlProperty);
+    if (v.isValid()) return reinterpret_cast<TControl*>(v.value<qulonglong>());
+  }
+  return nullptr;
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+  if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+  if (modifiers & Qt::AltModifier) shift |= ssAlt;
+  if (buttons & Qt::LeftButton) shift |= ssLeft;
+  if (buttons & Qt::RightButton) shift |= ssRight;
+  if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+namespace {
+
+struct TKeyPair {
+  int qt;
+  int vk;
+};
+
+constexpr TKeyPair kKeys[] = {
+    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},         {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Shift, VK_SHIFT},     {Qt::Key_Control, VK_CONTROL},
+    {Qt::Key_Alt, VK_MENU},       {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},
+};
+
+}  // namespace
+
+int VirtualKeyOf(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
+  for (const TKeyPair& k : kKeys)
+    if (k.qt == qtKey) return k.vk;
+  return 0;
+}
+
+int QtKeyOf(int virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return virtualKey;
+  if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 12) return Qt::Key_F1 + (virtualKey - VK_F1);
+  for (const TKeyPair& k : kKeys)
+    if (k.vk == virtualKey) return k.qt;
+  return 0;
+}
+
+void THostWidget::paintEvent(QPaintEvent* event) {
+  if (!control_) return;
+  QPainter painter(this);
+  TBackend::Paint(control_, painter, event->rect());
+}
+
+void TBackend::Attach(TControl* control, QWidget* widget) {
+  control->link_->widget = widget;
+  control->link_->client = widget;
+  widget->setProperty(kControlProperty, QVariant::fromValue<qulonglong>(
+                                            reinterpret_cast<qulonglong>(control)));
+  widget->installEventFilter(Filter());
+  widget->setFont(ToQFont(control->Font()));
+  widget->hide();
+}
+
+void TBackend::Paint(TControl* control, QPainter& painter, const QRect& clip) {
+  auto target = std::make_unique<TCanvasTarget>();
+  target->painter = &painter;
+  target->clip = clip;
+  TCanvas canvas(std::move(target));
+  canvas.Font = control->Font();
+  canvas.Brush.Color = control->Color();
+  Dispatch([&] { control->Paint(canvas); });
+}
+
+QWidget* TBackend::Widget(const TControl* control) {
+  return control && control->link_ ? control->link_->widget.data() : nullptr;
+}
+
+QWidget* TBackend::ClientWidget(const TWinControl* control) {
+  return control && control->link_ ? control->link_->client.data() : nullptr;
+}
+
+void TBackend::FocusIn(TControl* control) {
+  auto* win = dynamic_cast<TWinControl*>(control);
+  TForm* form = control->ParentForm();
+  if (win && form && form != win) form->SetActiveControl(win);
+}
+
+void TBackend::Resized(TControl* control, int width, int height) {
+  // Only a window is sized by Qt; our own geometry comes back unchanged.
+  if (!dynamic_cast<TForm*>(control) || control->Parent()) return;
+  if (width == control->width_ && height == control->height_) return;
+  control->SetBounds(control->left_, control->top_, width, height);
+}
+
+void TBackend::MouseDown(TControl* c, TMouseButton b, TShiftState s, int x, int y) {
+  c->MouseDown(b, s, x, y);
+}
+void TBackend::MouseUp(TControl* c, TMouseButton b, TShiftState s, int x, int y) {
+  c->MouseUp(b, s, x, y);
+}
+void TBackend::MouseMove(TControl* c, TShiftState s, int x, int y) { c->MouseMove(s, x, y); }
+void TBackend::DblClick(TControl* c) { c->DblClick(); }
+
+void DrawBevel(QPainter& painter, const QRect& r, bool raised, int width) {
+  const QColor light(255, 255, 255);
+  const QColor dark(160, 160, 160);
+  for (int i = 0; i < width; ++i) {
+    const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+    painter.setPen(raised ? light : dark);
+    painter.drawLine(b.topLeft(), b.topRight());
+    painter.drawLine(b.topLeft(), b.bottomLeft());
+    painter.setPen(raised ? dark : light);
+    painter.drawLine(b.bottomLeft(), b.bottomRight());
+    painter.drawLine(b.topRight(), b.bottomRight());
+  }
+}

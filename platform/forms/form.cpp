@@ -1,0 +1,409 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPixmap>
+#include <algorithm>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+#include "platform/forms/menu_backend.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/std_controls.h"
+#include "platform/forms/timer.h"
+
+struct TForm::TFormWidgets {
+  QPointer<QWidget> client;
+  QPointer<QMenuBar> menuBar;
+  int menuHeight = 0;
+};
+
+TForm::TForm(TComponent* owner) : TWinControl(owner), widgets_(new TFormWidgets) {
+  auto* window = new THostWidget(this);
+  TBackend::Attach(this, window);
+  widgets_->client = new QWidget(window);
+  Link()->client = widgets_->client;
+  SetVisibleQuiet(false);
+  SetBoundsQuiet(0, 0, 400, 300);
+  window->resize(400, 300);
+  LayoutClientArea();
+  ApplyWindowFlags();
+  Application->FormCreated(this);
+}
+
+TForm::~TForm() {
+  DoDestroy();
+  DestroyComponents();
+  if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
+  Application->FormDestroyed(this);
+}
+
+void TForm::DoCreate() {
+  if (created_) return;
+  created_ = true;
+  if (OnCreate) Dispatch([this] { OnCreate(this); });
+}
+
+void TForm::DoDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) Dispatch([this] { OnDestroy(this); });
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    if (visible) Activate();
+    return;
+  }
+  QWidget* w = TBackend::Widget(this);
+  if (visible) {
+    SetVisibleQuiet(true);
+    if (OnShow) Dispatch([this] { OnShow(this); });
+    if (Parent()) {
+      PushVisible();
+      Parent()->Realign();
+      return;
+    }
+    PlaceOnFirstShow();
+    PushVisibleWindow();
+    Activate();
+    return;
+  }
+  if (OnHide) Dispatch([this] { OnHide(this); });
+  SetVisibleQuiet(false);
+  if (w) w->hide();
+  if (Parent()) Parent()->Realign();
+  if (Screen->ActiveForm() == this) {
+    Deactivate();
+    TForm* main = Application->MainForm();
+    // A modal form activates the form below it itself.
+    if (main && main != this && main->Visible() && !main->Parent() && !Modal()) main->Activate();
+  }
+}
+
+void TForm::PushVisibleWindow() {
+  QWidget* w = TBackend::Widget(this);
+  if (!w) return;
+  switch (windowState_) {
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    default: w->showNormal(); break;
+  }
+}
+
+void TForm::PlaceOnFirstShow() {
+  if (windowState_ == wsMaximized) {
+    SetBounds(0, 0, Screen->Width(), Screen->Height());
+    return;
+  }
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  TForm* main = Application->MainForm();
+  if (position_ == poScreenCenter) {
+    SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(),
+              Height());
+  } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main &&
+             main != this) {
+    SetBounds(main->Left() + (main->Width() - Width()) / 2,
+              main->Top() + (main->Height() - Height()) / 2, Width(), Height());
+  }
+}
+
+void TForm::Activate() {
+  if (Parent() || !Visible()) return;
+  QWidget* w = TBackend::Widget(this);
+  if (w && QGuiApplication::platformName() != "offscreen") {
+    w->raise();
+    w->activateWindow();
+  }
+  TForm* old = Screen->ActiveForm();
+  if (old == this) return;
+  if (old) old->Deactivate();
+  Screen->SetActiveForm(this);
+  if (OnActivate) Dispatch([this] { OnActivate(this); });
+}
+
+bool TForm::Active() const { return Screen->ActiveForm() == this; }
+
+void TForm::Deactivate() {
+  if (Screen->ActiveForm() != this) return;
+  Screen->SetActiveForm(nullptr);
+  if (OnDeactivate) Dispatch([this] { OnDeactivate(this); });
+}
+
+int TForm::ShowModal() {
+  TForm* below = Screen->ActiveForm();
+  ++modalDepth_;
+  modalResult_ = mrNone;
+  Application->ModalForms.push_back(Name);
+  if (QWidget* w = TBackend::Widget(this)) w->setWindowModality(Qt::ApplicationModal);
+  Show();
+  if (Application->Scripted) {
+    if (Application->OnModalShow) Dispatch([this] { Application->OnModalShow(*this); });
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    CloseModal();
+  } else {
+    while (!(modalResult_ != mrNone && CloseModal())) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      ServiceTimers();
+      Application->Idle();
+      if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
+    }
+  }
+  const int result = modalResult_;
+  Hide();
+  if (QWidget* w = TBackend::Widget(this)) w->setWindowModality(Qt::NonModal);
+  --modalDepth_;
+  for (int i = 0; below && i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i) == below && below != this && below->Visible()) below->Activate();
+  return result;
+}
+
+bool TForm::CloseModal() {
+  bool canClose = CloseQuery();
+  TCloseAction action = caHide;
+  if (canClose && OnClose) Dispatch([&] { OnClose(this, action); });
+  if (!canClose || action == caNone) {
+    modalResult_ = mrNone;
+    return false;
+  }
+  if (action == caFree) Release();
+  return true;
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) Dispatch([&] { OnCloseQuery(this, canClose); });
+  return canClose;
+}
+
+void TForm::Close() {
+  if (Modal()) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) Dispatch([&] { OnClose(this, action); });
+  if (action == caNone) return;
+  if (this == Application->MainForm()) {
+    Hide();
+    Application->Terminate();
+  } else if (action == caHide) {
+    Hide();
+  } else if (action == caMinimize) {
+    SetWindowState(wsMinimized);
+  } else {
+    Release();
+  }
+}
+
+void TForm::Release() {
+  Hide();
+  Application->Release(this);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  QWidget* window = TBackend::Widget(this);
+  if (widgets_->menuBar) delete widgets_->menuBar.data();
+  widgets_->menuHeight = 0;
+  if (menu && window) {
+    widgets_->menuBar = new QMenuBar(window);
+    AttachMenuBar(widgets_->menuBar, menu->Items());
+    widgets_->menuHeight = widgets_->menuBar->sizeHint().height();
+    widgets_->menuBar->show();
+  }
+  LayoutClientArea();
+  Realign();
+}
+
+int TForm::MenuHeight() const { return widgets_->menuHeight; }
+
+void TForm::LayoutClientArea() {
+  const int menu = MenuHeight();
+  if (widgets_->menuBar) widgets_->menuBar->setGeometry(0, 0, Width(), menu);
+  if (widgets_->client) widgets_->client->setGeometry(0, menu, Width(), std::max(0, Height() - menu));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  if (QWidget* w = TBackend::Widget(this); w && !Parent() && windowState_ == wsNormal)
+    w->setGeometry(Left(), Top(), Width(), Height());
+  LayoutClientArea();
+}
+
+void TForm::Resized() {
+  LayoutClientArea();
+  TWinControl::Resized();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+  formStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  if (Visible() && !Parent()) {
+    PlaceOnFirstShow();
+    PushVisibleWindow();
+  }
+}
+
+void TForm::ApplyWindowFlags() {
+  QWidget* w = TBackend::Widget(this);
+  if (!w || Parent()) return;
+  Qt::WindowFlags flags = Qt::Window;
+  if (borderStyle_ == bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) flags = Qt::Tool;
+    if (borderStyle_ == bsDialog) flags = Qt::Dialog;
+    flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+    if ((borderIcons_ & biMinimize) && sizeable) flags |= Qt::WindowMinimizeButtonHint;
+    if ((borderIcons_ & biMaximize) && sizeable) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (w->windowFlags() == flags) return;
+  w->setWindowFlags(flags);
+  if (Visible()) PushVisibleWindow();
+}
+
+namespace {
+
+// The control and its containers up to (not including) the form.
+std::vector<TWinControl*> FocusChain(TWinControl* control, const TForm* form) {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c = control; c && c != form; c = c->Parent()) chain.push_back(c);
+  return chain;
+}
+
+bool Holds(const std::vector<TWinControl*>& chain, TWinControl* c) {
+  return std::find(chain.begin(), chain.end(), c) != chain.end();
+}
+
+}  // namespace
+
+// Containers left and entered hear of it too: exits innermost first,
+// enters outermost first, as on the platform.
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  const std::vector<TWinControl*> left = FocusChain(activeControl_, this);
+  const std::vector<TWinControl*> entered = FocusChain(control, this);
+  activeControl_ = control;
+  for (TWinControl* c : left)
+    if (!Holds(entered, c)) Dispatch([c] { c->DoExit(); });
+  if (activeControl_ != control) return;  // an exit handler moved the focus
+  if (QWidget* w = control ? TBackend::Widget(control) : nullptr) w->setFocus();
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    if (!Holds(left, *it)) Dispatch([c = *it] { c->DoEnter(); });
+}
+
+void TForm::SetParent(TWinControl* parent) {
+  if (parent && Screen->ActiveForm() == this) Deactivate();
+  TWinControl::SetParent(parent);
+  if (!parent) {
+    ApplyWindowFlags();
+    PushVisibleWindow();
+  }
+}
+
+void TForm::CaptionChanged() {
+  if (QWidget* w = TBackend::Widget(this)) w->setWindowTitle(Q(Caption()));
+}
+
+void TForm::ColorChanged() { Invalidate(); }
+
+void TForm::Paint(TCanvas& canvas) {
+  canvas.Brush.Color = Color();
+  canvas.FillRect(ClientRect());
+}
+
+namespace {
+
+template <class T, class F>
+T* FindButton(const TWinControl* root, F wanted) {
+  for (int i = 0; i < root->ControlCount(); ++i) {
+    TControl* c = root->Controls(i);
+    if (auto* b = dynamic_cast<T*>(c); b && wanted(b) && b->Visible() && b->Enabled()) return b;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (T* found = FindButton<T>(w, wanted)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TButton* TForm::DefaultButton() const {
+  return FindButton<TButton>(this, [](TButton* b) { return b->Default(); });
+}
+
+TButton* TForm::CancelButton() const {
+  return FindButton<TButton>(this, [](TButton* b) { return b->Cancel; });
+}
+
+bool TForm::IsShortCut(int key, TShiftState shift, TWinControl* focused) {
+  const TShortCut shortCut = ShortCut(key, shift & (ssShift | ssCtrl | ssAlt));
+  if (shortCut == 0) return false;
+  TMenuItem* item = menu_ ? menu_->Items()->FindShortCut(shortCut) : nullptr;
+  for (TControl* c = focused; !item && c; c = c->Parent())
+    if (c->PopupMenu()) item = c->PopupMenu()->Items()->FindShortCut(shortCut);
+  if (!item) return false;
+  item->Click();
+  return true;
+}
+
+bool TForm::DialogKey(int key, TWinControl* focused) {
+  if (key == VK_RETURN) {
+    if (auto* button = dynamic_cast<TButton*>(focused)) {
+      button->Click();
+      return true;
+    }
+    if (focused && focused->WantsReturn()) return false;
+    TButton* button = DefaultButton();
+    if (button) button->Click();
+    return button != nullptr;
+  }
+  if (key == VK_ESCAPE) {
+    TButton* button = CancelButton();
+    if (!button) return false;
+    button->Click();
+    if (Modal() && modalResult_ == mrNone) modalResult_ = mrCancel;
+    return true;
+  }
+  return false;
+}
+
+bool TForm::SaveScreenshot(const std::string& path) {
+  QWidget* w = TBackend::Widget(this);
+  if (!w) return false;
+  QApplication::processEvents();
+  QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+  return w->grab().save(QString::fromStdString(path), "PNG");
+}
+
+TFrame::TFrame(TComponent* owner) : TWinControl(owner) {
+  TBackend::Attach(this, new THostWidget(this));
+}
+
+void TFrame::Paint(TCanvas& canvas) {
+  canvas.Brush.Color = Color();
+  canvas.FillRect(ClientRect());
+}

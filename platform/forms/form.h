@@ -1,0 +1,145 @@
+// Forms (top-level windows, or docked into a panel) and frames.
+//
+// Creation order: a form's constructor builds its components, then calls
+// DoCreate (OnCreate) where its creation order puts the create handler:
+// before the rest of the constructor body (old order) or at its end (new
+// order). A form whose handlers use its own members calls DoDestroy and
+// DestroyComponents first in its own destructor, so that OnDestroy and the
+// components go while the form is whole.
+//
+// ShowModal: a button's ModalResult is set on the form before the button's
+// OnClick runs; the handler may change it; 0 keeps the form open. The close
+// box and Close give mrCancel. When the result is set the form is asked
+// (OnCloseQuery, then OnClose whose caNone keeps it open). Modal loops nest;
+// Hide keeps a running ShowModal; the form below is activated again after.
+#pragma once
+
+#include <functional>
+
+#include "platform/forms/control.h"
+
+class TMainMenu;
+class TButton;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderIcons = unsigned;
+constexpr TBorderIcons biSystemMenu = 1;
+constexpr TBorderIcons biMinimize = 2;
+constexpr TBorderIcons biMaximize = 4;
+constexpr TBorderIcons biHelp = 8;
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+  bool Modal() const { return modalDepth_ > 0; }
+  void SetVisible(bool visible) override;
+  void Close();
+  // Frees the form once the event being handled is over.
+  void Release();
+  bool CloseQuery();
+  // Brings the form to the front and makes it the active form.
+  void Activate();
+  bool Active() const;
+
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  // Forgets a control being freed, without focus events.
+  void ControlDestroyed(TWinControl* control) {
+    if (activeControl_ == control) activeControl_ = nullptr;
+  }
+  bool KeyPreview = false;
+
+  void SetParent(TWinControl* parent) override;
+  int ClientWidth() const override { return Width(); }
+  int ClientHeight() const override { return Height() - MenuHeight(); }
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // The default and cancel buttons that Return and Escape press.
+  TButton* DefaultButton() const;
+  TButton* CancelButton() const;
+  // A shortcut of the form's menu (or of the pop-up menu of focused or
+  // one of its parents) runs its item; true when one did.
+  bool IsShortCut(int key, TShiftState shift, TWinControl* focused);
+  // Return presses the default button, Escape the cancel button (or ends
+  // a modal form with mrCancel); true when the key was used.
+  bool DialogKey(int key, TWinControl* focused);
+  // Saves a PNG of the form as shown (or as it would be shown).
+  bool SaveScreenshot(const std::string& path);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnDestroy;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  // Runs OnCreate (once).
+  void DoCreate();
+  // Runs OnDestroy (once).
+  void DoDestroy();
+  void Deactivate();
+  void ApplyWindowFlags();
+
+ protected:
+  void Resized() override;
+  void CaptionChanged() override;
+  void ColorChanged() override;
+  void Paint(TCanvas& canvas) override;
+  int MenuHeight() const;
+
+ private:
+  friend class TFormBackend;
+  TMainMenu* menu_ = nullptr;
+  int modalResult_ = 0;
+  int modalDepth_ = 0;
+  bool created_ = false;
+  bool destroyed_ = false;
+  bool shownOnce_ = false;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TFormStyle formStyle_ = fsNormal;
+  TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  TWinControl* activeControl_ = nullptr;
+  struct TFormWidgets;
+  std::unique_ptr<TFormWidgets> widgets_;
+  bool CloseModal();
+  void PlaceOnFirstShow();
+  void PushVisibleWindow();
+  void LayoutClientArea();
+};
+
+// A container that groups controls to be placed in a form.
+class TFrame : public TWinControl {
+ public:
+  explicit TFrame(TComponent* owner);
+
+ protected:
+  void Paint(TCanvas& canvas) override;
+};

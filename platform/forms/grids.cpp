@@ -1,0 +1,341 @@
+#include "platform/forms/grids.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+
+namespace {
+
+constexpr int kBarSize = 16;
+
+QScrollBar* BarOf(const TControl* grid, Qt::Orientation orientation) {
+  QWidget* w = TBackend::Widget(grid);
+  if (!w) return nullptr;
+  for (QScrollBar* bar : w->findChildren<QScrollBar*>())
+    if (bar->orientation() == orientation) return bar;
+  return nullptr;
+}
+
+}  // namespace
+
+TDrawGrid::TDrawGrid(TComponent* owner) : TWinControl(owner) {
+  auto* host = new THostWidget(this);
+  host->setFocusPolicy(Qt::StrongFocus);
+  for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+    auto* bar = new QScrollBar(o, host);
+    QObject::connect(bar, &QScrollBar::valueChanged, [this, o](int v) {
+      Dispatch([&] { o == Qt::Vertical ? SetTopRow(v) : SetLeftCol(v); });
+    });
+  }
+  TBackend::Attach(this, host);
+  clickOnMouseUp_ = false;
+  SetColor(clWindow);
+  colWidths_.assign(5, defaultColWidth_);
+  rowHeights_.assign(5, defaultRowHeight_);
+  SetBoundsQuiet(0, 0, 320, 120);
+}
+
+TDrawGrid::~TDrawGrid() = default;
+
+void TDrawGrid::SetColCount(int count) {
+  colWidths_.resize(std::max(1, count), defaultColWidth_);
+  ClampPosition();
+}
+
+void TDrawGrid::SetRowCount(int count) {
+  rowHeights_.resize(std::max(1, count), defaultRowHeight_);
+  ClampPosition();
+}
+
+// As on the platform, a new fixed count puts the first scrolling cell back
+// at the top left and makes it current.
+void TDrawGrid::SetFixedCols(int count) {
+  fixedCols_ = std::clamp(count, 0, ColCount() - 1);
+  leftCol_ = col_ = fixedCols_;
+  ClampPosition();
+}
+
+void TDrawGrid::SetFixedRows(int count) {
+  fixedRows_ = std::clamp(count, 0, RowCount() - 1);
+  topRow_ = row_ = fixedRows_;
+  ClampPosition();
+}
+
+void TDrawGrid::SetDefaultColWidth(int width) {
+  defaultColWidth_ = std::max(0, width);
+  colWidths_.assign(colWidths_.size(), defaultColWidth_);
+  ClampPosition();
+}
+
+void TDrawGrid::SetDefaultRowHeight(int height) {
+  defaultRowHeight_ = std::max(0, height);
+  rowHeights_.assign(rowHeights_.size(), defaultRowHeight_);
+  ClampPosition();
+}
+
+int TDrawGrid::ColWidths(int col) const {
+  return col >= 0 && col < ColCount() ? colWidths_[col] : 0;
+}
+
+int TDrawGrid::RowHeights(int row) const {
+  return row >= 0 && row < RowCount() ? rowHeights_[row] : 0;
+}
+
+void TDrawGrid::SetColWidth(int col, int width) {
+  if (col < 0 || col >= ColCount()) return;
+  colWidths_[col] = std::max(0, width);
+  ClampPosition();
+}
+
+void TDrawGrid::SetRowHeight(int row, int height) {
+  if (row < 0 || row >= RowCount()) return;
+  rowHeights_[row] = std::max(0, height);
+  ClampPosition();
+}
+
+void TDrawGrid::SetGridLineWidth(int width) {
+  gridLineWidth_ = std::max(0, width);
+  Invalidate();
+}
+
+void TDrawGrid::SetScrollBars(TScrollBars bars) {
+  scrollBars_ = bars;
+  PushScrollBars();
+}
+
+void TDrawGrid::SetOptions(TGridOptions options) {
+  options_ = options;
+  Invalidate();
+}
+
+bool TDrawGrid::MoveTo(int col, int row) {
+  col = std::clamp(col, fixedCols_, ColCount() - 1);
+  row = std::clamp(row, fixedRows_, RowCount() - 1);
+  if (col == col_ && row == row_) return true;
+  bool can = true;
+  if (OnSelectCell) OnSelectCell(this, col, row, can);
+  if (!can) return false;
+  col_ = col;
+  row_ = row;
+  MakeVisible();
+  Invalidate();
+  return true;
+}
+
+void TDrawGrid::SetTopRow(int row) {
+  row = std::clamp(row, fixedRows_, std::max(fixedRows_, RowCount() - 1));
+  if (row == topRow_) return;
+  topRow_ = row;
+  PushScrollBars();
+  Invalidate();
+  if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+void TDrawGrid::SetLeftCol(int col) {
+  col = std::clamp(col, fixedCols_, std::max(fixedCols_, ColCount() - 1));
+  if (col == leftCol_) return;
+  leftCol_ = col;
+  PushScrollBars();
+  Invalidate();
+  if (OnTopLeftChanged) OnTopLeftChanged(this);
+}
+
+int TDrawGrid::VisibleRowCount() const {
+  int n = 0;
+  for (int r = topRow_; r < RowCount(); ++r) {
+    const int top = RowTop(r);
+    if (top < 0 || top + rowHeights_[r] > ClientHeight()) break;
+    ++n;
+  }
+  return n;
+}
+
+int TDrawGrid::VisibleColCount() const {
+  int n = 0;
+  for (int c = leftCol_; c < ColCount(); ++c) {
+    const int left = ColLeft(c);
+    if (left < 0 || left + colWidths_[c] > ClientWidth()) break;
+    ++n;
+  }
+  return n;
+}
+
+int TDrawGrid::ColLeft(int col) const {
+  if (col < 0 || col >= ColCount() || (col >= fixedCols_ && col < leftCol_)) return -1;
+  int x = 0;
+  for (int c = 0; c < std::min(col, fixedCols_); ++c) x += colWidths_[c] + gridLineWidth_;
+  for (int c = leftCol_; c < col; ++c) x += colWidths_[c] + gridLineWidth_;
+  return x;
+}
+
+int TDrawGrid::RowTop(int row) const {
+  if (row < 0 || row >= RowCount() || (row >= fixedRows_ && row < topRow_)) return -1;
+  int y = 0;
+  for (int r = 0; r < std::min(row, fixedRows_); ++r) y += rowHeights_[r] + gridLineWidth_;
+  for (int r = topRow_; r < row; ++r) y += rowHeights_[r] + gridLineWidth_;
+  return y;
+}
+
+TRect TDrawGrid::CellRect(int col, int row) const {
+  const int left = ColLeft(col);
+  const int top = RowTop(row);
+  if (left < 0 || top < 0 || left >= ClientWidth() || top >= ClientHeight()) return {};
+  return {left, top, left + colWidths_[col], top + rowHeights_[row]};
+}
+
+void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  col = row = -1;
+  for (int c = 0; c < ColCount(); ++c) {
+    const int left = ColLeft(c);
+    if (left >= 0 && x >= left && x < left + colWidths_[c] + gridLineWidth_) col = c;
+  }
+  for (int r = 0; r < RowCount(); ++r) {
+    const int top = RowTop(r);
+    if (top >= 0 && y >= top && y < top + rowHeights_[r] + gridLineWidth_) row = r;
+  }
+  if (col < 0 || row < 0 || x >= ClientWidth() || y >= ClientHeight()) col = row = -1;
+}
+
+TCanvas& TDrawGrid::Canvas() {
+  if (paintCanvas_) return *paintCanvas_;
+  if (!measure_) measure_ = std::make_unique<TBitmap>(1, 1);
+  measure_->Canvas().Font = Font();
+  return measure_->Canvas();
+}
+
+void TDrawGrid::ClampPosition() {
+  fixedCols_ = std::min(fixedCols_, ColCount() - 1);
+  fixedRows_ = std::min(fixedRows_, RowCount() - 1);
+  col_ = std::clamp(col_, fixedCols_, ColCount() - 1);
+  row_ = std::clamp(row_, fixedRows_, RowCount() - 1);
+  topRow_ = std::clamp(topRow_, fixedRows_, RowCount() - 1);
+  leftCol_ = std::clamp(leftCol_, fixedCols_, ColCount() - 1);
+  PushScrollBars();
+  Invalidate();
+}
+
+void TDrawGrid::MakeVisible() {
+  if (row_ < topRow_) SetTopRow(row_);
+  while (row_ > topRow_ && RowTop(row_) + rowHeights_[row_] > ClientHeight()) SetTopRow(topRow_ + 1);
+  if (col_ < leftCol_) SetLeftCol(col_);
+  while (col_ > leftCol_ && ColLeft(col_) + colWidths_[col_] > ClientWidth()) SetLeftCol(leftCol_ + 1);
+}
+
+void TDrawGrid::PushScrollBars() {
+  QScrollBar* v = BarOf(this, Qt::Vertical);
+  QScrollBar* h = BarOf(this, Qt::Horizontal);
+  if (!v || !h) return;
+  const bool showV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1;
+  const bool showH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1;
+  QSignalBlocker blockV(v);
+  QSignalBlocker blockH(h);
+  v->setRange(fixedRows_, std::max(fixedRows_, RowCount() - 1));
+  v->setValue(topRow_);
+  h->setRange(fixedCols_, std::max(fixedCols_, ColCount() - 1));
+  h->setValue(leftCol_);
+  v->setGeometry(Width() - kBarSize, 0, kBarSize, Height() - (showH ? kBarSize : 0));
+  h->setGeometry(0, Height() - kBarSize, Width() - (showV ? kBarSize : 0), kBarSize);
+  v->setVisible(showV);
+  h->setVisible(showH);
+}
+
+void TDrawGrid::Resized() {
+  PushScrollBars();
+  TWinControl::Resized();
+}
+
+void TDrawGrid::Paint(TCanvas& canvas) {
+  paintCanvas_ = &canvas;
+  canvas.Brush.Color = Color();
+  canvas.FillRect(ClientRect());
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = 0; c < ColCount(); ++c) {
+      const TRect rect = CellRect(c, r);
+      if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+      const bool fixed = c < fixedCols_ || r < fixedRows_;
+      TGridDrawState state = fixed ? gdFixed : 0;
+      if (!fixed && r == row_ && (c == col_ || (options_ & goRowSelect))) state |= gdSelected;
+      if (!fixed && r == row_ && c == col_ && Focused()) state |= gdFocused;
+      const TColor line = fixed ? clBlack : clSilver;
+      if (gridLineWidth_ > 0 && (options_ & (fixed ? goFixedVertLine : goVertLine))) {
+        canvas.Brush.Color = line;
+        canvas.FillRect({rect.Right, rect.Top, rect.Right + gridLineWidth_, rect.Bottom + gridLineWidth_});
+      }
+      if (gridLineWidth_ > 0 && (options_ & (fixed ? goFixedHorzLine : goHorzLine))) {
+        canvas.Brush.Color = line;
+        canvas.FillRect({rect.Left, rect.Bottom, rect.Right + gridLineWidth_, rect.Bottom + gridLineWidth_});
+      }
+      canvas.Font = Font();
+      canvas.Brush.Style = bsSolid;
+      canvas.Pen = TPen();
+      canvas.Brush.Color = fixed ? FixedColor : (state & gdSelected) ? clHighlight : Color();
+      if (state & gdSelected) canvas.Font.SetColor(clHighlightText);
+      if (DefaultDrawing) canvas.FillRect(rect);
+      DrawCell(c, r, rect, state);
+      if (DefaultDrawing && (state & gdFocused)) canvas.DrawFocusRect(rect);
+    }
+  }
+  paintCanvas_ = nullptr;
+}
+
+void TDrawGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state) {
+  if (OnDrawCell) OnDrawCell(this, col, row, rect, state);
+}
+
+void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    int col = -1;
+    int row = -1;
+    MouseToCell(x, y, col, row);
+    const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
+    if (CanFocus()) SetFocus();
+    if (moved && MoveTo(col, row)) TControl::Click();
+  }
+  TControl::MouseDown(button, shift, x, y);
+}
+
+void TDrawGrid::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  int col = col_;
+  int row = row_;
+  const int page = std::max(1, VisibleRowCount() - 1);
+  switch (key) {
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_UP: --row; break;
+    case VK_DOWN: ++row; break;
+    case VK_PRIOR: row -= page; break;
+    case VK_NEXT: row += page; break;
+    case VK_HOME: col = fixedCols_; break;
+    case VK_END: col = ColCount() - 1; break;
+    default: return;
+  }
+  col = std::clamp(col, fixedCols_, ColCount() - 1);
+  row = std::clamp(row, fixedRows_, RowCount() - 1);
+  if ((col != col_ || row != row_) && MoveTo(col, row)) TControl::Click();
+}
+
+const std::string& TStringGrid::Cells(int col, int row) const {
+  static const std::string none;
+  auto it = cells_.find({col, row});
+  return it == cells_.end() ? none : it->second;
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || row < 0) return;
+  cells_[{col, row}] = text;
+  Invalidate();
+}
+
+void TStringGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state) {
+  if (DefaultDrawing) {
+    TCanvas& canvas = Canvas();
+    canvas.Brush.Style = bsClear;
+    canvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Cells(col, row));
+    canvas.Brush.Style = bsSolid;
+  }
+  TDrawGrid::DrawCell(col, row, rect, state);
+}

@@ -1,0 +1,239 @@
+// Radio groups, combo boxes and list boxes.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+#include "platform/forms/std_controls.h"
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TWinControl(owner) {
+  TBackend::Attach(this, new THostWidget(this));
+  items_.OnChange = [this] { Rebuild(); };
+  SetBoundsQuiet(0, 0, 185, 105);
+}
+
+TRadioGroup::~TRadioGroup() { items_.OnChange = nullptr; }
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  const bool changed = index != itemIndex_;
+  itemIndex_ = index;
+  QWidget* box = TBackend::Widget(this);
+  const auto buttons = box ? box->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+  for (int i = 0; i < buttons.size(); ++i) {
+    QSignalBlocker block(buttons[i]);
+    buttons[i]->setChecked(i == index);
+  }
+  if (changed) TControl::Click();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  PlaceButtons();
+}
+
+void TRadioGroup::ClickItem(int i) {
+  if (Enabled() && i >= 0 && i < items_.Count()) SetItemIndex(i);
+}
+
+void TRadioGroup::CaptionChanged() {
+  Invalidate();
+}
+
+void TRadioGroup::Resized() {
+  PlaceButtons();
+  TWinControl::Resized();
+}
+
+void TRadioGroup::Rebuild() {
+  QWidget* box = TBackend::Widget(this);
+  if (!box) return;
+  qDeleteAll(box->findChildren<QRadioButton*>());
+  for (int i = 0; i < items_.Count(); ++i) {
+    auto* button = new QRadioButton(Q(items_[i]), box);
+    button->setAutoExclusive(false);
+    QObject::connect(button, &QRadioButton::clicked, [this, i] { ClickItem(i); });
+    button->show();
+  }
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  SetItemIndex(itemIndex_);
+  PlaceButtons();
+}
+
+void TRadioGroup::PlaceButtons() {
+  QWidget* box = TBackend::Widget(this);
+  if (!box) return;
+  const auto buttons = box->findChildren<QRadioButton*>();
+  if (buttons.isEmpty()) return;
+  const int rows = (static_cast<int>(buttons.size()) + columns_ - 1) / columns_;
+  const int top = -Font().Height() + 4;
+  const int rowHeight = std::max(1, (Height() - top - 4) / rows);
+  const int columnWidth = std::max(1, (Width() - 12) / columns_);
+  for (int i = 0; i < buttons.size(); ++i) {
+    const int column = i / rows;
+    const int row = i % rows;
+    buttons[i]->setGeometry(8 + column * columnWidth, top + row * rowHeight, columnWidth - 4,
+                            std::min(rowHeight, 20));
+  }
+}
+
+void TRadioGroup::Paint(TCanvas& canvas) { PaintGroupFrame(canvas, *this); }
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  QObject::connect(combo, &QComboBox::activated, [this](int i) { Dispatch([&] { Chosen(i); }); });
+  TBackend::Attach(this, combo);
+  clickOnMouseUp_ = false;
+  items_.OnChange = [this] { PushItems(); };
+  SetColor(clWindow);
+  SetStyle(csDropDown);
+  SetBoundsQuiet(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() { items_.OnChange = nullptr; }
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  style_ = style;
+  auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
+  if (!combo) return;
+  combo->setEditable(style == csDropDown);
+  if (QLineEdit* edit = combo->lineEdit()) {
+    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+      Dispatch([&] {
+        text_ = FromQ(text);
+        itemIndex_ = items_.IndexOf(text_);
+        if (OnChange) OnChange(this);
+      });
+    });
+  }
+  PushSelection();
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  itemIndex_ = index;
+  if (index >= 0) text_ = items_[index];
+  else if (style_ == csDropDownList) text_.clear();
+  PushSelection();
+}
+
+void TComboBox::SetText(const std::string& text) {
+  const int index = items_.IndexOf(text);
+  if (style_ == csDropDownList) {
+    SetItemIndex(index);
+    return;
+  }
+  text_ = text;
+  itemIndex_ = index >= 0 && items_[index] == text ? index : -1;
+  PushSelection();
+}
+
+void TComboBox::SelectItem(int i) {
+  if (Enabled() && i >= 0 && i < items_.Count()) Chosen(i);
+}
+
+void TComboBox::Chosen(int index) {
+  if (index < 0 || index >= items_.Count()) return;
+  SetItemIndex(index);
+  if (OnSelect) OnSelect(this);
+  if (OnChange) OnChange(this);
+}
+
+void TComboBox::PushItems() {
+  auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (!combo) return;
+  QSignalBlocker block(combo);
+  combo->clear();
+  for (const std::string& item : items_.Lines()) combo->addItem(Q(item));
+  PushSelection();
+}
+
+void TComboBox::PushSelection() {
+  auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
+  if (!combo) return;
+  QSignalBlocker block(combo);
+  combo->setMaxVisibleItems(std::max(1, DropDownCount));
+  combo->setCurrentIndex(itemIndex_);
+  if (combo->lineEdit()) combo->lineEdit()->setText(Q(text_));
+}
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
+  auto* list = new QListWidget;
+  QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
+    Dispatch([&] { ClickItem(list->row(item)); });
+  });
+  TBackend::Attach(this, list);
+  clickOnMouseUp_ = false;
+  items_.OnChange = [this] { PushItems(); };
+  SetColor(clWindow);
+  SetBoundsQuiet(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() { items_.OnChange = nullptr; }
+
+void TListBox::SetItemIndex(int index) {
+  if (index < -1 || index >= items_.Count()) index = -1;
+  itemIndex_ = index;
+  if (!multiSelect_) selected_.assign(items_.Count(), false);
+  if (index >= 0) selected_[index] = true;
+  PushSelection();
+}
+
+void TListBox::SetMultiSelect(bool multi) {
+  multiSelect_ = multi;
+  if (auto* list = static_cast<QListWidget*>(TBackend::Widget(this)))
+    list->setSelectionMode(multi ? QAbstractItemView::MultiSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+bool TListBox::Selected(int i) const {
+  return i >= 0 && i < static_cast<int>(selected_.size()) && selected_[i];
+}
+
+void TListBox::SetSelected(int i, bool selected) {
+  if (i < 0 || i >= static_cast<int>(selected_.size())) return;
+  if (!multiSelect_ && selected) selected_.assign(selected_.size(), false);
+  selected_[i] = selected;
+  if (!multiSelect_) itemIndex_ = selected ? i : -1;
+  PushSelection();
+}
+
+int TListBox::SelCount() const {
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+void TListBox::ClickItem(int i) {
+  if (!Enabled() || i < 0 || i >= items_.Count()) return;
+  if (multiSelect_) {
+    itemIndex_ = i;
+    SetSelected(i, !Selected(i));
+  } else {
+    SetItemIndex(i);
+  }
+  if (OnClick) OnClick(this);
+}
+
+void TListBox::PushItems() {
+  selected_.assign(items_.Count(), false);
+  if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (auto* list = static_cast<QListWidget*>(TBackend::Widget(this))) {
+    QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& item : items_.Lines()) list->addItem(Q(item));
+  }
+  PushSelection();
+}
+
+void TListBox::PushSelection() {
+  auto* list = static_cast<QListWidget*>(TBackend::Widget(this));
+  if (!list) return;
+  QSignalBlocker block(list);
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(Selected(i));
+  list->setCurrentRow(itemIndex_, QItemSelectionModel::NoUpdate);
+}

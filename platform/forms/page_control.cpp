@@ -1,0 +1,164 @@
+#include "platform/forms/page_control.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+#include <algorithm>
+#include <functional>
+
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+
+namespace {
+
+// A tab bar whose clicks go to the page control, which decides.
+class TTabBarWidget : public QTabBar {
+ public:
+  explicit TTabBarWidget(QWidget* parent) : QTabBar(parent) {}
+  std::function<void(int)> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const int tab = tabAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && tab >= 0 && onPress) onPress(tab);
+  }
+};
+
+TTabBarWidget* TabBarOf(const TPageControl* control) {
+  QWidget* w = TBackend::Widget(control);
+  return w ? w->findChild<TTabBarWidget*>() : nullptr;
+}
+
+}  // namespace
+
+TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
+  auto* host = new THostWidget(this);
+  auto* bar = new TTabBarWidget(host);
+  bar->setExpanding(false);
+  bar->onPress = [this](int tab) {
+    Dispatch([&] {
+      int seen = -1;
+      for (TTabSheet* page : pages_)
+        if (page->TabVisible() && ++seen == tab) SelectPage(page);
+    });
+  };
+  TBackend::Attach(this, host);
+  SetBoundsQuiet(0, 0, 289, 193);
+}
+
+TTabSheet* TPageControl::Pages(int i) const {
+  return i >= 0 && i < PageCount() ? pages_[i] : nullptr;
+}
+
+int TPageControl::ActivePageIndex() const {
+  auto it = std::find(pages_.begin(), pages_.end(), active_);
+  return it == pages_.end() ? -1 : static_cast<int>(it - pages_.begin());
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (page && page->PageControl() != this) return;
+  if (page == active_) return;
+  TTabSheet* old = active_;
+  active_ = page;
+  PlacePages();
+  PushTabs();
+  if (old && old->OnHide) Dispatch([old] { old->OnHide(old); });
+  if (page && page->OnShow) Dispatch([page] { page->OnShow(page); });
+}
+
+void TPageControl::SelectPage(TTabSheet* page) {
+  if (!page || page == active_ || !Enabled() || !page->TabVisible()) return;
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  if (!allow) return;
+  SetActivePage(page);
+  if (OnChange) OnChange(this);
+}
+
+int TPageControl::TabHeight() const { return -Font().Height() + 12; }
+
+TRect TPageControl::AlignRect() const {
+  return {2, TabHeight() + 2, ClientWidth() - 2, ClientHeight() - 2};
+}
+
+void TPageControl::AddPage(TTabSheet* page) {
+  if (std::find(pages_.begin(), pages_.end(), page) != pages_.end()) return;
+  pages_.push_back(page);
+  if (!active_ && page->TabVisible()) active_ = page;
+  PlacePages();
+  PushTabs();
+}
+
+void TPageControl::RemovePage(TTabSheet* page) {
+  pages_.erase(std::remove(pages_.begin(), pages_.end(), page), pages_.end());
+  if (active_ == page) active_ = nullptr;
+  PushTabs();
+}
+
+void TPageControl::Resized() {
+  PlacePages();
+  if (TTabBarWidget* bar = TabBarOf(this)) bar->setGeometry(0, 0, Width(), TabHeight());
+  TWinControl::Resized();
+}
+
+void TPageControl::PlacePages() {
+  const TRect r = AlignRect();
+  for (TTabSheet* page : pages_) page->Place(r, page == active_);
+}
+
+void TPageControl::PushTabs() {
+  TTabBarWidget* bar = TabBarOf(this);
+  if (!bar) return;
+  QSignalBlocker block(bar);
+  while (bar->count() > 0) bar->removeTab(0);
+  for (TTabSheet* page : pages_) {
+    if (!page->TabVisible()) continue;
+    const int tab = bar->addTab(Q(page->Caption()));
+    if (page == active_) bar->setCurrentIndex(tab);
+  }
+  bar->setGeometry(0, 0, Width(), TabHeight());
+  bar->show();
+}
+
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
+  TBackend::Attach(this, new THostWidget(this));
+}
+
+TTabSheet::~TTabSheet() {
+  if (pageControl_) pageControl_->RemovePage(this);
+}
+
+void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
+
+void TTabSheet::SetParent(TWinControl* parent) {
+  if (pageControl_) pageControl_->RemovePage(this);
+  pageControl_ = dynamic_cast<TPageControl*>(parent);
+  TWinControl::SetParent(parent);
+  if (pageControl_) pageControl_->AddPage(this);
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+  tabVisible_ = visible;
+  if (pageControl_) pageControl_->PushTabs();
+}
+
+int TTabSheet::PageIndex() const {
+  if (!pageControl_) return -1;
+  for (int i = 0; i < pageControl_->PageCount(); ++i)
+    if (pageControl_->Pages(i) == this) return i;
+  return -1;
+}
+
+void TTabSheet::Place(const TRect& r, bool shown) {
+  SetVisibleQuiet(shown);
+  SetBoundsQuiet(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+  PushVisible();
+}
+
+void TTabSheet::CaptionChanged() {
+  if (pageControl_) pageControl_->PushTabs();
+}
+
+void TTabSheet::Paint(TCanvas& canvas) {
+  canvas.Brush.Color = Color();
+  canvas.FillRect(ClientRect());
+}

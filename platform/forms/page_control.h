@@ -1,0 +1,66 @@
+// Page controls and their tab sheets. A sheet is a component of its form
+// and a child of its page control.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/control.h"
+
+class TTabSheet;
+
+class TPageControl : public TWinControl {
+ public:
+  explicit TPageControl(TComponent* owner);
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  TTabSheet* Pages(int i) const;
+  TTabSheet* ActivePage() const { return active_; }
+  // From code: no OnChanging or OnChange, as on the platform.
+  void SetActivePage(TTabSheet* page);
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int i) { SetActivePage(Pages(i)); }
+  // As a user's click on the tab of page: OnChanging may refuse, then
+  // OnChange.
+  void SelectPage(TTabSheet* page);
+  TRect AlignRect() const override;
+
+  TCanChangeEvent OnChanging;
+  TNotifyEvent OnChange;
+
+  // Library internals.
+  void AddPage(TTabSheet* page);
+  void RemovePage(TTabSheet* page);
+  void PushTabs();
+
+ protected:
+  void Resized() override;
+
+ private:
+  std::vector<TTabSheet*> pages_;
+  TTabSheet* active_ = nullptr;
+  void PlacePages();
+  int TabHeight() const;
+};
+
+class TTabSheet : public TWinControl {
+ public:
+  explicit TTabSheet(TComponent* owner);
+  ~TTabSheet() override;
+  TPageControl* PageControl() const { return pageControl_; }
+  void SetPageControl(TPageControl* pageControl);
+  void SetParent(TWinControl* parent) override;
+  bool TabVisible() const { return tabVisible_; }
+  void SetTabVisible(bool visible);
+  int PageIndex() const;
+  // Library internal: where the page control puts the sheet.
+  void Place(const TRect& r, bool shown);
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+
+ protected:
+  void CaptionChanged() override;
+  void Paint(TCanvas& canvas) override;
+
+ private:
+  TPageControl* pageControl_ = nullptr;
+  bool tabVisible_ = true;
+};

@@ -1,0 +1,108 @@
+#include <set>
+#include <vector>
+
+#include "forms_fixture.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grids.h"
+
+namespace {
+
+struct GridTest : FormsTest {
+  TForm form{nullptr};
+  TDrawGrid* grid = nullptr;
+  void SetUp() override {
+    FormsTest::SetUp();
+    grid = new TDrawGrid(&form);  // made and parented at run time
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 300, 200);
+    grid->SetColCount(4);
+    grid->SetRowCount(5);
+    grid->SetDefaultColWidth(50);
+    grid->SetDefaultRowHeight(20);
+  }
+};
+
+TEST_F(GridTest, HitTestsFollowWidthsAndGridLines) {
+  struct TCase {
+    int lines, fixedRows, x, y, col, row;
+  };
+  const std::vector<TCase> cases = {
+      {1, 1, 0, 0, 0, 0},    {1, 1, 50, 20, 0, 0},   {1, 1, 51, 21, 1, 1},
+      {0, 1, 50, 20, 1, 1},  {0, 0, 10, 5, 0, 0},    {1, 1, 299, 199, -1, -1},
+  };
+  for (const TCase& c : cases) {
+    grid->SetGridLineWidth(c.lines);
+    grid->SetFixedRows(c.fixedRows);
+    int col = 0, row = 0;
+    grid->MouseToCell(c.x, c.y, col, row);
+    EXPECT_EQ(col, c.col) << c.x << "," << c.y << " lines " << c.lines;
+    EXPECT_EQ(row, c.row) << c.x << "," << c.y << " lines " << c.lines;
+  }
+  grid->SetGridLineWidth(1);
+  grid->SetFixedRows(1);
+  grid->SetColWidth(1, 80);
+  EXPECT_EQ(grid->CellRect(2, 1), (TRect{132, 21, 182, 41}));
+  EXPECT_EQ(grid->CellRect(9, 9), TRect{});
+}
+
+TEST_F(GridTest, SelectCellMayRefuseAndOneHandlerServesTwoGridsBySender) {
+  auto* other = new TDrawGrid(&form);
+  other->SetParent(&form);
+  std::vector<TComponent*> senders;
+  auto handler = [&](TComponent* sender, int col, int, bool& can) {
+    senders.push_back(sender);
+    can = col != 3;
+  };
+  grid->OnSelectCell = handler;
+  other->OnSelectCell = handler;
+  EXPECT_TRUE(grid->MoveTo(2, 2));
+  EXPECT_FALSE(grid->MoveTo(3, 2));
+  EXPECT_EQ(grid->Col(), 2);
+  other->MoveTo(2, 3);
+  EXPECT_EQ(senders, (std::vector<TComponent*>{grid, grid, other}));
+}
+
+TEST_F(GridTest, OwnerDrawingPaintsEachCellWithItsState) {
+  grid->DefaultDrawing = false;
+  std::set<std::pair<int, int>> fixedCells;
+  grid->OnDrawCell = [&](TComponent* sender, int col, int row, TRect r, TGridDrawState state) {
+    auto* g = static_cast<TDrawGrid*>(sender);
+    g->Canvas().Brush.Color = (state & gdFixed) ? clGray : clLime;
+    g->Canvas().FillRect(r);
+    if (state & gdFixed) fixedCells.insert({col, row});
+  };
+  form.Show();
+  const std::string path = ScreenshotPath("TDrawGridSample");
+  ASSERT_TRUE(form.SaveScreenshot(path));
+  TBitmap shot;
+  ASSERT_TRUE(shot.LoadFromFile(path));
+  EXPECT_EQ(shot.Pixel(60, 30), clLime);
+  EXPECT_EQ(shot.Pixel(10, 10), clGray);
+  EXPECT_EQ(fixedCells.size(), 8u);  // row 0 and column 0
+}
+
+TEST_F(GridTest, StringCellsBeyondTheGridAreKept) {
+  TStringGrid strings(&form);
+  strings.SetRowCount(2);
+  strings.SetCell(1, 10, "tarde");
+  strings.SetCell(-1, 0, "nada");
+  EXPECT_EQ(strings.Cells(1, 10), "tarde");
+  EXPECT_EQ(strings.Cells(0, 0), "");
+  strings.SetRowCount(11);
+  EXPECT_EQ(strings.Cells(1, 10), "tarde");
+}
+
+TEST_F(GridTest, ArrowKeysMoveTheCurrentCellWithinTheGrid) {
+  grid->SetFocus();
+  int clicks = 0;
+  grid->OnClick = [&](TComponent*) { ++clicks; };
+  DispatchKey(grid, VK_DOWN, 0, 0);
+  DispatchKey(grid, VK_RIGHT, 0, 0);
+  DispatchKey(grid, VK_UP, 0, 0);
+  DispatchKey(grid, VK_UP, 0, 0);  // already on the first row
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "forms_fixture.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/std_controls.h"
+
+namespace {
+
+struct MenusTest : FormsTest {
+  TForm form{nullptr};
+  TMainMenu* menu = new TMainMenu(&form);
+  TEdit* edit = new TEdit(&form);
+  int copies = 0;
+  int keysSeen = 0;
+  TMenuItem* copy = nullptr;
+
+  void SetUp() override {
+    FormsTest::SetUp();
+    TMenuItem* editMenu = NewItem(&form, menu->Items(), "MEditar", "&Editar");
+    copy = NewItem(&form, editMenu, "MCopiar", "&Copiar", [this](TComponent*) { ++copies; },
+                   ShortCut('C', ssCtrl));
+    form.SetMenu(menu);
+    edit->SetParent(&form);
+    edit->OnKeyDown = [this](TComponent*, int&, TShiftState) { ++keysSeen; };
+    form.Show();
+    edit->SetFocus();
+  }
+};
+
+TEST_F(MenusTest, AShortcutRunsItsItemBeforeTheFocusedControlSeesTheKey) {
+  EXPECT_TRUE(DispatchKey(edit, 'C', ssCtrl, 0));
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(keysSeen, 0);
+  DispatchKey(edit, 'C', 0, 'c');  // no Ctrl: the edit's key
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(keysSeen, 1);
+}
+
+TEST_F(MenusTest, DisabledOrHiddenItemsAndTheirMenusIgnoreTheShortcut) {
+  copy->SetEnabled(false);
+  EXPECT_FALSE(DispatchKey(edit, 'C', ssCtrl, 0));
+  copy->SetEnabled(true);
+  copy->Parent()->SetVisible(false);
+  EXPECT_FALSE(DispatchKey(edit, 'C', ssCtrl, 0));
+  EXPECT_EQ(copies, 0);
+}
+
+TEST_F(MenusTest, ASwappedMenuBringsItsOwnShortcuts) {
+  TMainMenu other(&form);
+  int inserts = 0;
+  NewItem(&form, other.Items(), "MInsertar", "&Inserta l\xEDnea", [&](TComponent*) { ++inserts; },
+          ShortCut(VK_INSERT, 0));
+  form.SetMenu(&other);
+  DispatchKey(edit, 'C', ssCtrl, 0);
+  DispatchKey(edit, VK_INSERT, 0, 0);
+  EXPECT_EQ(copies, 0);
+  EXPECT_EQ(inserts, 1);
+  form.SetMenu(menu);
+}
+
+TEST_F(MenusTest, ACheckItemKeepsItsMarkUntilTheHandlerSetsIt) {
+  TMenuItem* sync = NewItem(&form, menu->Items(), "MSincro", "Sincronizar");
+  sync->SetChecked(true);
+  sync->OnClick = [&](TComponent*) { sync->SetChecked(!sync->Checked()); };
+  sync->Click();
+  EXPECT_FALSE(sync->Checked());
+  sync->OnClick = nullptr;
+  sync->Click();
+  EXPECT_FALSE(sync->Checked());
+}
+
+TEST_F(MenusTest, RadioItemsOfOneGroupExcludeEachOther) {
+  TMenuItem* a = NewItem(&form, menu->Items(), "A", "A");
+  TMenuItem* b = NewItem(&form, menu->Items(), "B", "B");
+  TMenuItem* c = NewItem(&form, menu->Items(), "C", "C");
+  for (TMenuItem* item : {a, b, c}) item->SetRadioItem(true);
+  c->GroupIndex = 2;
+  a->SetChecked(true);
+  c->SetChecked(true);
+  b->SetChecked(true);
+  EXPECT_FALSE(a->Checked());
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(c->Checked());  // another group
+}
+
+TEST_F(MenusTest, APopupMenuRunsOnPopupAndItsShortcutsWorkForItsControl) {
+  TPopupMenu popup(&form);
+  int pops = 0;
+  int finds = 0;
+  popup.OnPopup = [&](TComponent*) { ++pops; };
+  NewItem(&form, popup.Items(), "MBuscar", "B&uscar", [&](TComponent*) { ++finds; },
+          ShortCut('U', ssCtrl));
+  edit->SetPopupMenu(&popup);
+  popup.Popup(10, 10);
+  DispatchKey(edit, 'U', ssCtrl, 0);
+  EXPECT_EQ(pops, 1);
+  EXPECT_EQ(finds, 1);
+  edit->SetPopupMenu(nullptr);
+}
+
+TEST_F(MenusTest, ItemsFreedWithTheirFormLeaveTheMenuConsistent) {
+  auto* temp = NewItem(&form, menu->Items(), "MTemp", "Temp");
+  EXPECT_EQ(menu->Items()->IndexOf(temp), 1);
+  delete temp;
+  EXPECT_EQ(menu->Items()->Count(), 1);
+  EXPECT_EQ(form.FindComponent("MTemp"), nullptr);
+  EXPECT_EQ(ShortCutToText(ShortCut(VK_DELETE, ssCtrl)), "Ctrl+Del");
+}
+
+}  // namespace

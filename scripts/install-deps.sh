@@ -11,6 +11,9 @@ packages=(
   fonts-liberation2
   locales
 )
+# `install-deps.sh fuzz` (make fuzz) adds clang with libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
+if [ "${1:-}" = "fuzz" ]; then packages+=("${fuzz_packages[@]}"); fi
 
 # The Spanish locale (decimal comma) lets the tests prove that numbers
 # never follow the user's locale.

@@ -1,7 +1,5 @@
 #include "platform/db/db_errors.h"
 
-void Abort() { throw EAbort(); }
-
 void DatabaseError(std::string_view message, std::string_view componentName) {
   std::string text;
   if (!componentName.empty()) text.append(componentName).append(": ");

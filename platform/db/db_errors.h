@@ -4,6 +4,8 @@
 // the event dispatch of the user interface swallows without a message.
 #pragma once
 
+#include "platform/core/abort.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -13,14 +15,6 @@ class EDatabaseError : public std::runtime_error {
  public:
   explicit EDatabaseError(const std::string& message) : std::runtime_error(message) {}
 };
-
-class EAbort : public std::exception {
- public:
-  const char* what() const noexcept override { return "Operation aborted"; }
-};
-
-// Raises EAbort.
-[[noreturn]] void Abort();
 
 // Raises EDatabaseError with "<name>: <message>", or just the message when
 // the name is empty.

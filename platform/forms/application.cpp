@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <clocale>
 
+#include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
@@ -220,6 +221,7 @@ bool Dispatch(const std::function<void()>& handler) {
   try {
     handler();
     return true;
+  } catch (const EAbort&) {
   } catch (const std::exception& error) {
     if (Application) Application->ShowException(error);
   } catch (...) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/std_controls.h"
@@ -143,6 +144,18 @@ TEST_F(ModalTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
   ASSERT_EQ(Application->MessageBoxes.size(), 1u);
   EXPECT_EQ(Application->MessageBoxes[0].Text, "Fallo de prueba");
   EXPECT_EQ(Application->MessageBoxes[0].Icon(), MB_ICONSTOP);
+}
+
+TEST_F(ModalTest, AnAbortLeavingAHandlerCancelsSilently) {
+  TDialog dialog;
+  bool after = false;
+  dialog.ok->OnClick = [&](TComponent*) {
+    Abort();
+    after = true;
+  };
+  dialog.ok->Click();
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
 TEST_F(ModalTest, MessageBoxesAnswerFromTheScriptAndAreRecorded) {

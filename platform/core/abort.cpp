@@ -1,0 +1,3 @@
+#include "platform/core/abort.h"
+
+void Abort() { throw EAbort(); }

@@ -1,0 +1,91 @@
+#include "storage/data_module.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "kernel/model.h"
+#include "platform/system/files.h"
+#include "storage/module_project_tables.h"
+#include "storage/seams.h"
+
+TDataMod* DataMod = nullptr;
+
+namespace {
+
+struct TConnectionSpec {
+  TDatabase* TDataMod::*member;
+  const char* name;
+  const char* subfolder;
+};
+
+const TConnectionSpec ConnectionSpecs[] = {
+    {&TDataMod::Database, "Mirtal", ""},
+    {&TDataMod::DatabasePlanti, "MirtalPl", "/plantillas/general"},
+    {&TDataMod::DatabaseDepart, "MirtalDepart", "/Departamentos"},
+};
+
+}  // namespace
+
+// Old creation order: the components, DataModCreate, then the body.
+TDataMod::TDataMod(TComponent* owner) : TComponent(owner) {
+  Name = "DataMod";
+  BuildConnections();
+  BuildWorkingTables();
+  BuildListTables();
+  BuildTemplateTables();
+  AttachMasks();
+  BindEvents();
+  DataModCreate(this);
+  Filling = Checking = Syncing = 0;
+  NewRecordId = -1;
+}
+
+TDataMod::~TDataMod() {
+  DataModDestroy(this);
+  DestroyComponents();
+}
+
+// The folders of the templates and departments come with the program; one
+// that is missing is made, so the connection can open.
+void TDataMod::DataModCreate(TComponent*) {
+  StartFolder = std::filesystem::current_path().string();
+  CloseTables();
+  for (const TConnectionSpec& spec : ConnectionSpecs) {
+    TDatabase* database = this->*spec.member;
+    const std::string folder = StartFolder + spec.subfolder;
+    database->Close();
+    database->SetDatabaseName(spec.name);
+    database->DriverName = "STANDARD";
+    database->Params = {"Path=" + folder};
+    ForceFolders(folder);
+    database->Open();
+  }
+}
+
+void TDataMod::DataModDestroy(TComponent*) { CloseTables(); }
+
+void TDataMod::CloseTables() {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* table = dynamic_cast<TTable*>(Components(i))) table->Close();
+}
+
+void TDataMod::EmptyTable(TTable* table) {
+  auto scratch = std::make_unique<TTable>(this);
+  scratch->SetDatabaseName(table->DatabaseName());
+  scratch->SetTableName(table->TableName());
+  scratch->SetTableType(ttDBase);
+  scratch->EmptyTable();
+}
+
+bool CreateDataModule() {
+  if (DataMod) return false;
+  DataMod = new TDataMod(nullptr);
+  SetProjectTables(&ModuleProjectTables());
+  return true;
+}
+
+void FreeDataModule() {
+  if (&ProjectTables() == &ModuleProjectTables()) SetProjectTables(nullptr);
+  delete DataMod;
+  DataMod = nullptr;
+}

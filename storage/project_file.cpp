@@ -1,0 +1,156 @@
+#include "storage/project_file.h"
+
+#include <string>
+
+#include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "platform/system/paths.h"
+#include "platform/text/cp1252.h"
+#include "storage/config_file.h"
+#include "storage/file_header.h"
+#include "storage/file_io.h"
+#include "storage/full_body_reader.h"
+#include "storage/legacy_reader.h"
+#include "storage/project_header.h"
+#include "storage/project_writer.h"
+#include "storage/recent_files.h"
+#include "storage/seams.h"
+#include "storage/settings.h"
+
+namespace {
+
+// A model that failed to read holds nothing, and nothing marks it as the
+// project on disk, so no save can put it over the file.
+int AbandonRead(TFileFailure failure) {
+  ShowFileFailure(failure);
+  ResetModel();
+  ResetSessions(1);
+  DataLoaded = 0;
+  SolutionExists = 0;
+  return 0;
+}
+
+void ShowWorking(const std::string& path) {
+  LookupText("STrabajando", " - Trabajando . . .", TextBuffer);
+  const std::string text = std::string(TextBuffer) + ": " + path;
+  KernelWindow().SetStatusText(text.c_str());
+  KernelWindow().SetBusyCursor(true);
+}
+
+void EndWorking() {
+  KernelWindow().SetStatusText("");
+  KernelWindow().SetMeterPercent(0);
+  KernelWindow().SetBusyCursor(false);
+}
+
+void MarkLoaded() {
+  DataLoaded = 1;
+  SolutionExists = FileVersion >= 'H' ? 1 : 0;
+  SolutionModified = 0;
+  SessionsInStep = 0;
+  DataModified = 0;
+  KeysDirty = 1;
+  DataFolder = FolderOfFile(CurrentDataPath);
+  StorageWindow().UpdateCaption();
+  StorageWindow().ShowAutoReorganize(AutoReorganize != 0);
+}
+
+int ReadLegacyFile(TFileReader& file) {
+  TFileHeader header;
+  TFileFailure failure = ReadFileHeader(file, LegacyHeaderValues, header);
+  if (failure == TFileFailure::None) failure = CheckLegacyHeader(header);
+  if (failure != TFileFailure::None) return AbandonRead(failure);
+  ApplyLegacyHeader(header);
+  failure = ReadLegacyBody(file, header);
+  return failure == TFileFailure::None ? 1 : AbandonRead(failure);
+}
+
+std::string PathOrCurrent(const char* path) { return path ? std::string(path) : CurrentDataPath; }
+
+bool IsAnonymous(const std::string& path) {
+  const TPathParts parts = SplitPath(path);
+  std::string name = parts.Name + parts.Extension;
+  for (char& c : name) c = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(c)));
+  return name == "anonimo.dat";
+}
+
+bool ConfirmAnonymousSave() {
+  LookupText("SGuardaAnonimo",
+             "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. ¿Salvar?",
+             TextBuffer);
+  return KernelWindow().MessageBox(TextBuffer, CaptionWarning, MB_YESNO | MB_ICONQUESTION) ==
+         IDYES;
+}
+
+}  // namespace
+
+int ReadProjectFile(const char* path) {
+  const std::string file = PathOrCurrent(path);
+  TFileReader in;
+  if (!in.Open(file)) return AbandonRead(TFileFailure::CannotOpen);
+  TFileHeader header;
+  const TFileFailure failure = ReadFileHeader(in, 0, header);
+  if (failure != TFileFailure::None) return AbandonRead(failure);
+  if (header.Version < 'H') return ReadLegacyFile(in);
+  in.Close();
+  return ReadDataFileFull(file.c_str());
+}
+
+int ReadDataFileFull(const char* path) {
+  const std::string file = PathOrCurrent(path);
+  TFileReader in;
+  if (!in.Open(file)) return AbandonRead(TFileFailure::CannotOpen);
+  TFileHeader header;
+  TFileFailure failure = ReadFileHeader(in, ProjectHeaderValues, header);
+  if (failure == TFileFailure::None && header.Version < 'H') failure = TFileFailure::Incompatible;
+  if (failure == TFileFailure::None) failure = CheckProjectHeader(header);
+  if (failure != TFileFailure::None) return AbandonRead(failure);
+  ApplyProjectHeader(header);
+  failure = ReadFullBody(in, header.Version, file);
+  return failure == TFileFailure::None ? 1 : AbandonRead(failure);
+}
+
+int ReadDataFile(const char* path, bool makeCurrent) {
+  if (path && makeCurrent) CurrentDataPath = path;
+  const std::string file = PathOrCurrent(path);
+  TFileReader probe;
+  if (!probe.Open(file)) {
+    ShowFileFailure(TFileFailure::CannotOpen);
+    return 0;
+  }
+  probe.Close();
+  ProjectTables().ClearErrors();
+  ResetModel();
+  ResetSessions(1);
+  DataLoaded = SolutionExists = 0;
+  ReadConfig(2);
+  UpdateHistory();
+  ShowWorking(file);
+  const int read = ReadProjectFile(file.c_str());
+  EndWorking();
+  if (read) MarkLoaded();
+  return read;
+}
+
+int WriteDataFile(const char* path) {
+  const std::string file = PathOrCurrent(path);
+  if (IsAnonymous(file) && !ConfirmAnonymousSave()) return 0;
+  TSafeFileWriter out;
+  if (!out.Create(file)) {
+    ShowFileFailure(TFileFailure::CannotOpen);
+    return 0;
+  }
+  ShowWorking(file);
+  const bool written = WriteProject(out) && out.Commit();
+  EndWorking();
+  if (!written) {
+    ShowFileFailure(TFileFailure::CannotOpen);
+    return 0;
+  }
+  if (!path) SolutionModified = DataModified = 0;
+  UpdateHistory();
+  WriteConfig(2);
+  return 1;
+}

@@ -1,0 +1,247 @@
+// New rows of the data tables: each takes the first free slot of its model
+// array, its line number and its defaults. A full array gives the new row
+// up silently by moving the table to its first row.
+#include <string>
+
+#include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/abort.h"
+#include "platform/core/message_box.h"
+#include "platform/text/numbers.h"
+#include "storage/data_entry_state.h"
+#include "storage/data_module.h"
+#include "storage/model_slots.h"
+#include "storage/settings.h"
+
+namespace {
+
+// NewRecordId holds the slot while the row is filled; every exit, also by
+// an abort or an error, puts it and Filling back.
+class TNewRecordScope {
+ public:
+  TNewRecordScope(TDataMod& module, int slot) : module_(module), filling_(module.Filling) {
+    module_.NewRecordId = slot;
+  }
+  ~TNewRecordScope() {
+    module_.NewRecordId = -1;
+    module_.Filling = filling_;
+  }
+  TNewRecordScope(const TNewRecordScope&) = delete;
+  TNewRecordScope& operator=(const TNewRecordScope&) = delete;
+
+ private:
+  TDataMod& module_;
+  int filling_;
+};
+
+void Set(TDataSet* d, const char* field, const std::string& value) {
+  d->FieldByName(field)->SetAsString(value);
+}
+
+void SetInt(TDataSet* d, const char* field, int value) { d->FieldByName(field)->SetAsInteger(value); }
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// ABREV of the current row of an open table, "" otherwise.
+std::string CurrentAbbrev(TTable* table) {
+  return table->Active() && !table->IsEmpty() ? table->FieldByName("ABREV")->AsString() : "";
+}
+
+int HighestLineNo(const TEntityRec* records, int count, int capacity) {
+  int highest = 0;
+  for (int i = 0; records && i < count && i < capacity; ++i)
+    if (records[i].Id != NoneId && records[i].LineNo > highest) highest = records[i].LineNo;
+  return highest;
+}
+
+bool IsFlexible(int connection) {
+  return Connections && connection >= 1 && connection < ConnectionTableSize &&
+         Connections[connection].Kind != 0;
+}
+
+struct TEntityTable {
+  TEntityRec* records;
+  int count;
+  int capacity;
+  void (TDataEntryLink::*toModel)(int);
+};
+
+// Teachers, groups and rooms: number N ten past the highest, post at
+// once and copy the row into the model.
+void NewEntityRecord(TDataMod& module, TDataSet* d, const TEntityTable& kind, bool teachers) {
+  if (module.Filling) return;
+  if (LockNames) Abort();
+  const int slot = FirstFreeSlot(kind.records, kind.capacity);
+  if (slot < 0 || d->RecordCount() >= kind.capacity) return d->First();
+  TDataEntryLink* link = DataEntryLink();
+  {
+    TNewRecordScope scope(module, slot);
+    const int n = HighestLineNo(kind.records, kind.count, kind.capacity) + 10;
+    SetInt(d, "N", n);
+    SetInt(d, "ID", slot);
+    Set(d, "ABREV", std::to_string(n));
+    if (teachers) {
+      SetInt(d, "MAXHDIA", DefaultMaxPerDay);
+      SetInt(d, "MINHDIA", DefaultMinPerDay);
+    } else {
+      SetInt(d, "MAXALUM", 0);
+    }
+    Set(d, "CUAD1", std::string(200, '.'));
+    Set(d, "CUAD2", std::string(200, '.'));
+    if (link) link->ShowLinePreferences();
+    d->Post();
+  }
+  MarkDataPageChanged();
+  if (link) (link->*kind.toModel)(slot);
+}
+
+// The filter boxes of the assignment page that hold a text give it to the
+// new line; false when the connection filter is not a number.
+bool CopyAssignmentFilters(TDataSet* d, const TDataEntryLink& link) {
+  static const std::pair<TAssignmentFilter, const char*> boxes[] = {
+      {TAssignmentFilter::Subject, "ASIG"}, {TAssignmentFilter::Teacher, "PROF"},
+      {TAssignmentFilter::Group, "GRUP"}, {TAssignmentFilter::Room, "AULA0"}};
+  for (const auto& [box, field] : boxes)
+    if (const std::string text = Trimmed(link.FilterText(box)); !text.empty()) Set(d, field, text);
+  const std::string connection = Trimmed(link.FilterText(TAssignmentFilter::Connection));
+  if (connection.empty()) return true;
+  int n = 0;
+  if (!ParseInt(connection, n)) {
+    LookupText("SConexNoNumero", "El filtro de conexión no es un número: ", TextBuffer);
+    const std::string text = TextBuffer + connection;
+    KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  if (n >= 1 && n <= 999) Set(d, IsFlexible(n) ? "NCONFLEX" : "NCON", connection);
+  return true;
+}
+
+// The line shown beside the current teacher, group, room or connection
+// belongs to it.
+void FillFromOwner(TDataMod& module, TDataSet* d, const std::string& page) {
+  if (page == "TabProfes") {
+    Set(d, "PROF", CurrentAbbrev(module.TablaProf));
+  } else if (page == "TabGrupos") {
+    Set(d, "GRUP", CurrentAbbrev(module.TablaGrup));
+  } else if (page == "TabAulas") {
+    const std::string room = CurrentAbbrev(module.TablaAula);
+    Set(d, "AULA0", room);
+    for (const char* f : {"AULA1", "AULA2", "AULA3", "AULA4"}) Set(d, f, "");
+    if (room == "*") SetInt(d, "AULAN", ChooseId);
+  } else if (page == "TabConex") {
+    const std::string number = CurrentAbbrev(module.TablaConex);
+    int n = 0;
+    const bool flexible = ParseInt(number, n) && IsFlexible(n);
+    Set(d, flexible ? "NCONFLEX" : "NCON", number);
+  }
+}
+
+}  // namespace
+
+void TDataMod::TablaNomAsgNewRecord(TDataSet* d) {
+  if (Filling) return;
+  if (LockNames) Abort();
+  const int slot = FirstFreeSlot(SubjectNames, SubjectNameCapacity);
+  if (slot < 0) return d->First();
+  TNewRecordScope scope(*this, slot);
+  NewRecordNumber = d->RecordCount() + 1;
+  SetInt(d, "N", NewRecordNumber);
+  SetInt(d, "ID", slot);
+  SetInt(d, "POND", 1);
+  Set(d, "COLORFONDO", std::to_string(DefaultColor(NewRecordNumber)));
+  SetInt(d, "ESTILOFOND", 4);
+  Set(d, "COLORFUENT", "0");
+  LinesChanged = 1;
+}
+
+void TDataMod::TablaProfNewRecord(TDataSet* d) {
+  NewEntityRecord(*this, d, {Teachers, TeacherCount, TeacherCapacity, &TDataEntryLink::TeacherRecordToModel},
+                  true);
+}
+
+void TDataMod::TablaGrupNewRecord(TDataSet* d) {
+  NewEntityRecord(*this, d, {Groups, GroupCount, GroupCapacity, &TDataEntryLink::GroupRecordToModel},
+                  false);
+}
+
+void TDataMod::TablaAulaNewRecord(TDataSet* d) {
+  NewEntityRecord(*this, d, {Rooms, RoomCount, RoomCapacity, &TDataEntryLink::RoomRecordToModel},
+                  false);
+}
+
+void TDataMod::TablaAsigNewRecord(TDataSet* d) {
+  if (Filling) return;
+  const int slot = FirstFreeSlot(Assignments, AssignmentCapacity);
+  if (slot < 0) return d->First();
+  {
+    TNewRecordScope scope(*this, slot);
+    NewRecordNumber = d->RecordCount() + 1;
+    SetInt(d, "ID", slot);
+    SetInt(d, "N", NewRecordNumber);
+    Set(d, "ASIG", ".");
+    if (TDataEntryLink* link = DataEntryLink(); link && !CopyAssignmentFilters(d, *link))
+      return d->Cancel();
+    if (NewRecordNumber > 1) d->SetIndexName("N");
+  }
+  MarkDataPageChanged();
+}
+
+void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
+  if (Filling) return;
+  const int slot = FirstFreeSlot(Assignments, AssignmentCapacity);
+  if (slot < 0) return d->First();
+  {
+    TNewRecordScope scope(*this, slot);
+    d->DisableControls();
+    struct TEnable {
+      TDataSet* d;
+      ~TEnable() { d->EnableControls(); }
+    } enable{d};
+    SetInt(d, "ID", slot);
+    SetInt(d, "N", NewRecordNumber);
+    Set(d, "ASIG", ".");
+    if (TDataEntryLink* link = DataEntryLink()) FillFromOwner(*this, d, link->ActivePageName());
+    d->SetIndexName("N");
+  }
+  MarkDataPageChanged();
+}
+
+void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {
+  if (Filling) return;
+  if (TablaNomAsgList->Active()) TablaNomAsgList->First();
+  const int slot = FirstFreeSlot(TeacherAssignments, TeacherAssignmentCapacity);
+  if (slot < 0) return d->First();
+  {
+    TNewRecordScope scope(*this, slot);
+    NewRecordNumber = d->RecordCount() + 1;
+    SetInt(d, "ID", slot);
+    SetInt(d, "N", NewRecordNumber);
+    Set(d, "ASIG", ".");
+  }
+  MarkDataPageChanged();
+}
+
+// The line is posted at once and left in edit mode for the user.
+void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
+  if (Filling) return;
+  const int slot = FirstFreeSlot(DepartmentLines, DepartmentLineCapacity);
+  if (slot < 0) return d->First();
+  {
+    TNewRecordScope scope(*this, slot);
+    if (NewRecordNumber <= 0) NewRecordNumber = d->RecordCount() + 1;
+    d->FieldByName("MARCA")->SetAsBoolean(true);
+    const bool department = TablaDepart->Active() && !TablaDepart->IsEmpty();
+    Set(d, "DEPART", department ? TablaDepart->FieldByName("DEP")->AsString() : "");
+    SetInt(d, "ID", slot);
+    SetInt(d, "N", NewRecordNumber);
+    Set(d, "ASIG", ".");
+  }
+  d->Post();
+  MarkDataPageChanged();
+  d->Edit();
+}

@@ -1,0 +1,18 @@
+// What the search keeps for the length of a run: the strings that only
+// the data decide, and the data cannot change while the generation window
+// is open. PrepareGenerationRun forgets them all.
+#pragma once
+
+#include "kernel/model_records.h"
+
+void ResetSearchCaches();
+
+// All '.' with the assignment's own conditions merged, plain kinds and
+// marks: the lesson's cells of the preference test.
+const char* LessonCells(int assignment);
+// All '.' with BuildAssignmentAvailability of both layers: the classes of
+// the candidate slots.
+const char* CandidateClasses(int assignment);
+// The entity's availability with its conditions written over it, marks
+// included; null for no entity.
+const char* EntityCells(const TEntityRec* array, int index);

@@ -1,6 +1,7 @@
 // The main program: the application, the main window, the message loop.
 #include <exception>
 
+#include "dataentry/marco_datos.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 
@@ -8,9 +9,12 @@ int main() {
   InitApplication();
   Application->Title = "Tesselar. Generador de horarios ";
   try {
+    CreateDataModule();  // the data module comes before the main window
+    RegisterDataWindow();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;
+    FreeDataModule();
   } catch (const std::exception& error) {
     Application->ShowException(error);
   }

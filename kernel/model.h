@@ -71,6 +71,7 @@ extern int SelectedSession;
 extern int SelectedFreeText;
 extern int PanelSession;
 extern int PanelFreeText;
+extern int MovingSession;  // the session the solution view is moving; -1 none
 
 // Project settings kept beside the model.
 extern char FileVersion;
@@ -91,6 +92,8 @@ void ResetModel();
 void ResetSessions(int withFreeTexts);
 // One session record as ResetSessions leaves it.
 void ResetSessionRecord(TSessionRec& s);
+// Every layer of every occupancy grid emptied (-1); the sessions stay.
+void ClearAllGrids();
 void ClearAssignmentWork();
 void FreeAssignmentWork();
 

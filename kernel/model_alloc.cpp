@@ -213,10 +213,14 @@ void ResetModel() {
   TeacherAssignmentCount = AssignmentCount = SubjectNameCount = DepartmentLineCount = 0;
 }
 
-void ResetSessions(int withFreeTexts) {
+void ClearAllGrids() {
   ClearGrids(Teachers, TeacherCapacity, GridInts);
   ClearGrids(Groups, GroupCapacity, GridInts);
   ClearGrids(Rooms, RoomCapacity, RoomGridInts);
+}
+
+void ResetSessions(int withFreeTexts) {
+  ClearAllGrids();
   for (int i = 0; i < SessionCapacity; ++i) ResetSessionRecord(Sessions[i]);
   LastSession = 0;
   for (int i = 0; i < TeacherAssignmentCapacity; ++i)

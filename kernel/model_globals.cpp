@@ -59,6 +59,7 @@ int SelectedSession = -1;
 int SelectedFreeText = -1;
 int PanelSession = -1;
 int PanelFreeText = -1;
+int MovingSession = -1;
 
 char FileVersion = 0;
 int HasUndeterminedTeachers = 0;

@@ -112,7 +112,7 @@ void AdjustPanes() {
 }
 
 void SyncSolutionToData() {
-  if (!SyncWindows || !MarcoDatos || !MarcoSoluc || HasErrors) return;
+  if (!SyncEnabled || !MarcoDatos || !MarcoSoluc || HasErrors) return;
   struct TPair {
     const char* dataPage;
     const char* solutionPage;

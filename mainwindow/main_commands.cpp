@@ -6,17 +6,10 @@
 #include "platform/forms/application.h"
 
 void TMainForm::FileNew(TComponent*) {}
-void TMainForm::FileOpen(TComponent*) {}
-void TMainForm::MHistClick(TComponent*) {}
-void TMainForm::MSalvarDatosClick(TComponent*) {}
-void TMainForm::MSalvarDatosComoClick(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
 void TMainForm::MAsistenteCombinarHorarios1Click(TComponent*) {}
 void TMainForm::MAsistenteCombinarHorarios2Click(TComponent*) {}
-void TMainForm::NuevaSolucClick(TComponent*) {}
-void TMainForm::MSalvarestadoactualClick(TComponent*) {}
-void TMainForm::MRecuperarEstadosAnterioresClick(TComponent*) {}
 void TMainForm::FilePrint(TComponent*) {}
 void TMainForm::MImportardatosClick(TComponent*) {}
 void TMainForm::EditCut(TComponent*) {}
@@ -43,7 +36,6 @@ void TMainForm::MReorganizarSistemaClick(TComponent*) {}
 void TMainForm::MReorganizarAutomatClick(TComponent*) {}
 void TMainForm::MExportarClick(TComponent*) {}
 void TMainForm::MFuenteClick(TComponent*) {}
-void TMainForm::MCopiaSeguridadClick(TComponent*) {}
 void TMainForm::MCambioIdiomaClick(TComponent*) {}
 void TMainForm::MCambioTextosImpHorariosClick(TComponent*) {}
 void TMainForm::MConfigurarplantillas0Click(TComponent*) {}
@@ -93,17 +85,17 @@ void TMainForm::PanelSolEnter(TComponent*) {
 // The check box's own click has changed its mark already; the flag and the
 // menu item follow it.
 void TMainForm::CBSincroClick(TComponent*) {
-  SyncWindows = !SyncWindows;
-  MSincro->SetChecked(SyncWindows);
+  SyncEnabled = !SyncEnabled;
+  MSincro->SetChecked(SyncEnabled);
   SyncSolutionToData();
 }
 
 void TMainForm::MSincroClick(TComponent*) {
-  SyncWindows = !SyncWindows;
+  SyncEnabled = !SyncEnabled;
   const TNotifyEvent handler = CBSincro->OnClick;
   CBSincro->OnClick = nullptr;  // setting the mark from code is not a click
-  CBSincro->SetChecked(SyncWindows);
+  CBSincro->SetChecked(SyncEnabled);
   CBSincro->OnClick = handler;
-  MSincro->SetChecked(SyncWindows);
+  MSincro->SetChecked(SyncEnabled);
   SyncSolutionToData();
 }

@@ -15,6 +15,10 @@
 #include "platform/system/ini_file.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
+#include "storage/config_file.h"
+#include "storage/create_tables.h"
+#include "storage/data_module.h"
+#include "storage/recent_files.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -77,6 +81,10 @@ void TMainForm::FormCreate(TComponent*) {
   LanguageFile = new TIniFile(LanguageFilePath());
   ::LanguageFile = LanguageFile;
   Application->HelpFile = StartFolder + "/tesselarp10.chm";
+  ReadConfig(1);
+  UpdateHistory();
+  if (DataMod) CreateTables();
+  StartAutosaveClock(AutosaveClock);
 }
 
 // The constructor body: clear the window globals, allocate the model.
@@ -100,7 +108,7 @@ void TMainForm::StartUp() {
   ChecksEnabled = 1;
   KeysDirty = 1;
   PanelSession = -1;
-  SyncWindows = 1;
+  SyncEnabled = 1;
   FromGenerationWizard = 0;
 }
 
@@ -144,8 +152,7 @@ void TMainForm::ShowHint(TComponent*) {
   StatusLine->Panels(0)->SetText(GetLongHint(Application->Hint()));
 }
 
-// The automatic backup ticks here once its module is built.
-void TMainForm::AppIdleHandler(TComponent*, bool&) {}
+void TMainForm::AppIdleHandler(TComponent*, bool&) { AutosaveTick(AutosaveClock); }
 
 TFont& TMainForm::CellLayoutFont(int layout, int item) {
   static TFont none;
@@ -173,6 +180,7 @@ void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
 
 void TMainForm::FormDestroy(TComponent*) {
   CloseAllWindows();
+  WriteConfig(1);
   SetKernelWindow(nullptr);
   delete GridFont;
   GridFont = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/std_controls.h"
+#include "storage/autosave.h"
 
 class TIniFile;
 class TMainKernelWindow;
@@ -28,6 +29,7 @@ class TMainForm : public TForm {
   int FromGenerationWizard = 0;
   // True when the model could be allocated at start.
   bool ModelReady = false;
+  TAutosaveClock AutosaveClock;
 
   void TranslateForm(TWinControl* form);
   void UpdateCaption();

@@ -4,21 +4,15 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "storage/data_entry_state.h"
+#include "storage/settings.h"
 
 class TFont;
 
-extern char DayNames[7][21];          // Monday first
 extern TFont* GridFont;               // the data grids' font; made by the main window
-extern unsigned char SyncWindows;     // solution window follows the data window
-extern int InfoPaneWidth;             // width of PanelInfo
-extern int SolutionPaneHeight;        // height of PanelSol
 extern int SolutionPaneHeightSaved;   // the height to return to after the error list
-extern int HasErrors;                 // the error list is open
-extern int ChecksEnabled;
-extern int AutoReorganize;
-extern std::string CurrentDataPath;   // the project file; "" for none
 
-// Writing the current project, installed by the project-file module;
-// unset, a save fails (returns 0).
+// Writing the current project: the project-file writer unless a test puts
+// another in; unset, a save fails (returns 0).
 extern std::function<int()> WriteCurrentProject;

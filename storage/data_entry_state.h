@@ -50,6 +50,13 @@ class TDataEntryLink {
   virtual std::string ActivePageName() const = 0;
   // The box's text as typed (CP1252).
   virtual std::string FilterText(TAssignmentFilter box) const = 0;
+  // What the checks ask of the window; nothing without one.
+  virtual void AddUndeterminedTeacherRows() {}
+  virtual void ShowTeacherAssignmentPage() {}
+  // The assignment check has run: the filter bar comes back, and when a
+  // line has errors the assignment filter is lifted so that the list's
+  // line numbers match the rows shown.
+  virtual void AfterAssignmentChecks(bool lineErrors) { (void)lineErrors; }
 };
 
 TDataEntryLink* DataEntryLink();

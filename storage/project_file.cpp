@@ -22,13 +22,15 @@
 namespace {
 
 // A model that failed to read holds nothing, and nothing marks it as the
-// project on disk, so no save can put it over the file.
+// project on disk or as changed, so no save (nor the question before
+// one) can put it over the file.
 int AbandonRead(TFileFailure failure) {
   ShowFileFailure(failure);
   ResetModel();
   ResetSessions(1);
   DataLoaded = 0;
   SolutionExists = 0;
+  DataModified = SolutionModified = 0;
   return 0;
 }
 

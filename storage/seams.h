@@ -41,6 +41,8 @@ class TStorageWindow {
   // order, the other items hidden.
   virtual void ShowRecentFiles(const std::vector<std::string>& captions) = 0;
   virtual void UpdateCaption() = 0;
+  // Opens or closes the data window's error pane as HasErrors says.
+  virtual void AdjustPanes() {}
 
   // The old-solution command: closes every solution window (with the checks
   // off meanwhile), asks for a file, opens a solution window.

@@ -90,7 +90,12 @@ void EnterSession(int n, TEntryRule rule) {
   int layerAt[SlotsPerWeek];
   if (roomGrid && !FindRoomLayers(s, *room, n, rule, layerAt)) {
     RemoveChain(n);
-    RemoveChainMember(&s, n, -1);  // a placeholder is no member RemoveChain takes out
+    // Members without a line are none RemoveChain takes out; left placed,
+    // they would be entered on their own turn.
+    ForEachRingMember(n, [](int m) {
+      RemoveChainMember(&Sessions[m], m, -1);
+      return true;
+    });
     return;
   }
   TEntityRec* group = EntityFor(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, rule);

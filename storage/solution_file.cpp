@@ -86,7 +86,7 @@ int ReadCompanion(const std::string& path) {
 
 TFileFailure CheckSolutionHeader(const TFileHeader& header) {
   if (header.Version < '4' || header.Values[0] < -1) return TFileFailure::Incompatible;
-  return header.Values[0] + 1 > SessionCapacity ? TFileFailure::TooLarge : TFileFailure::None;
+  return header.Values[0] >= SessionCapacity ? TFileFailure::TooLarge : TFileFailure::None;
 }
 
 // The sessions and the comment; a file that ends inside the sessions is

@@ -181,11 +181,11 @@ TEST_F(MainWindowTest, SyncTogglesKeepTheCheckBoxTheItemAndTheFlagTogether) {
   RegisterWindows();
   OpenSolutionWindow();
   form->CBSincro->Click();
-  EXPECT_EQ(SyncWindows, 0);
+  EXPECT_EQ(SyncEnabled, 0);
   EXPECT_FALSE(form->MSincro->Checked());
   EXPECT_FALSE(form->CBSincro->Checked());
   form->MSincro->Click();
-  EXPECT_EQ(SyncWindows, 1);
+  EXPECT_EQ(SyncEnabled, 1);
   EXPECT_TRUE(form->MSincro->Checked());
   EXPECT_TRUE(form->CBSincro->Checked());
   EXPECT_EQ(followed, (std::vector<std::string>{"MAT1"}));  // teachers with teacher

@@ -68,6 +68,27 @@ TEST_F(LegacyVersionTest, AFlexibleMarkerInVersionDMovesTheConnection) {
   EXPECT_EQ(HasFlexibleConnections, 1);
 }
 
+// Each layout of the assignment lines puts its fields at other offsets.
+TEST_F(LegacyVersionTest, EveryLineLayoutGivesTheSameLine) {
+  for (char version : {'3', '8', '9', 'A', 'B', 'C', 'D', 'E', 'G'}) {
+    SCOPED_TRACE(version);
+    TLegacyProject p = Basic(version);
+    p.lines = {LegacyLine(version, "MAT", "1A", "P1", "A1", 12, 0, "Bx02")};
+    ASSERT_EQ(Read(p), 1);
+    const TAssignmentRec& a = Assignments[0];
+    EXPECT_STREQ(a.SubjectCode, "MAT");
+    EXPECT_STREQ(a.RoomCodes[0], "A1");
+    EXPECT_STREQ(a.Hours, "3");
+    EXPECT_STREQ(a.Sessions, "111");
+    EXPECT_EQ(a.Pupils, 20);
+    EXPECT_EQ(a.Type, 'G');
+    EXPECT_EQ(a.Connection, 12);
+    EXPECT_EQ(a.FlexConnection, NoneId);
+    EXPECT_STREQ(a.ConnSessions, "");
+    EXPECT_STREQ(a.Conditions, version <= '8' ? "" : "Bx02");
+  }
+}
+
 // Old files named days with digits; the group's name held course, letter
 // and level.
 TEST_F(LegacyVersionTest, Version9RaisesDayDigitsAndSplitsGroupNames) {

@@ -69,7 +69,9 @@ class RejectedFile : public ProjectRejectionTest, public ::testing::WithParamInt
 
 TEST_P(RejectedFile, LeavesTheModelEmptyAndNotLoaded) {
   const std::string path = WriteDamaged(GetParam().change);
+  DataModified = SolutionModified = 1;  // edits the user chose not to save first
   EXPECT_EQ(ReadDataFile(path.c_str()), 0);
+  EXPECT_EQ(DataModified + SolutionModified, 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetParam().message});
   ExpectEmptyAndNotLoaded();
 }
@@ -180,6 +182,19 @@ TEST_F(StoredSessionTest, ARingThatFindsNoRoomLayerIsTakenOut) {
   EXPECT_EQ(Sessions[2].Start, -1);
   EXPECT_EQ(GridOf(Rooms[1])[0], 1);
   EXPECT_EQ(GridOf(Groups[0])[0], 0);  // session 0 keeps its group's slot
+}
+
+TEST_F(StoredSessionTest, ARingTakenOutTakesItsMembersWithoutALine) {
+  WriteAndRead([] {
+    Sessions[2].Start = 0;  // room A2 holds session 1 there
+    Sessions[2].Next = 4;
+    Sessions[4].Next = 2;
+    Sessions[4].Assignment = NoneId;
+    Sessions[4].Start = 20;
+  });
+  EXPECT_EQ(Sessions[2].Start, -1);
+  EXPECT_EQ(Sessions[4].Start, -1);
+  EXPECT_FALSE(InAnyGrid(4));
 }
 
 }  // namespace

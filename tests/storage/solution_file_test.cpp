@@ -165,10 +165,15 @@ TEST_F(SolutionFileTest, RefusedFilesLeaveNoSessions) {
   tooMany.Header('C', {20000});
   folder.Write("CURSO.R02", tooMany.Str());
   EXPECT_EQ(ReadSolutionFile((folder / "CURSO.R02").c_str()), 0);
+  TFileBuilder largest;
+  largest.Header('C', {2147483647});
+  folder.Write("CURSO.R04", largest.Str());
+  EXPECT_EQ(ReadSolutionFile((folder / "CURSO.R04").c_str()), 0);
   EXPECT_EQ(ReadFile('3', {Session8("MAT", "1A", "P1", "A1", 0, 1, 1)}), 0);
   folder.Write("CURSO.R03", std::string("MIRTAL-VC.00E 1 ") + SessionC("P1", 0, 0, 4));
   EXPECT_EQ(ReadSolutionFile((folder / "CURSO.R03").c_str()), 0);
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Este archivo no cabe en la memoria.",
+                                                   "Este archivo no cabe en la memoria.",
                                                    "Archivo incompatible.",
                                                    "Archivo incompatible."}));
   EXPECT_EQ(Sessions[0].Assignment, NoneId);

@@ -1,0 +1,6 @@
+#include "dataentry/checks.h"
+
+void CheckSubjectNames() {}
+void CheckEntities(const char*, int) {}
+void CheckAssignments() {}
+void CheckTeacherAssignments() {}

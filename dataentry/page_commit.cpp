@@ -1,0 +1,100 @@
+// Committing the active page, renumbering the lines of a table and the
+// assignment columns the project does not need.
+#include <string>
+#include <vector>
+
+#include "dataentry/checks.h"
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "kernel/busy_status.h"
+#include "kernel/key_resolution.h"
+#include "kernel/model.h"
+
+namespace {
+
+void PostIfModified(TDataSet* table) {
+  if (table->Active() && table->Modified()) table->Post();
+}
+
+}  // namespace
+
+// Edits reach the model row by row; the commit renumbers, resolves the
+// keys again and re-checks what the page can have changed.
+void TMarcoDatos::CommitActivePage() {
+  const std::string page = ActivePageName();
+  if (page == "TabNomAsg") {
+    CurrentDataSet = DataMod->TablaNomAsg;
+    RenumberLines();
+    ResolveAssignmentKeys();
+    CheckSubjectNames();
+  } else if (page == "TabAsigProf") {
+    PostIfModified(DataMod->TablaAsigProf);
+    CurrentDataSet = DataMod->TablaAsigProf;
+    RenumberLines();
+    ResolveAssignmentKeys();
+    CheckTeacherAssignments();
+  } else if (page == "TabDepart") {
+    TableToDepartmentLines();
+    CurrentDataSet = DataMod->TablaAsigDepart;
+    RenumberLines();
+  } else if (page == "TabComent") {
+    MemoToComment();
+  } else if (page != "TabResPref" && !page.empty()) {
+    PostIfModified(DataMod->TablaAsigEstruct);
+    if (page == "TabPGA") AssignmentsToTable();
+    DataMod->TablaAsigEstruct->Close();
+    DataMod->TablaAsig->Open();
+    CurrentDataSet = DataMod->TablaAsig;
+    RenumberLines();
+    DataMod->TablaAsigEstruct->Open();
+    ResolveAssignmentKeys();
+    if (page == "TabProfes") CheckEntities("Prof", -1);
+    if (page == "TabGrupos") CheckEntities("Grup", -1);
+    if (page == "TabAulas") CheckEntities("Aula", -1);
+    AddUndeterminedTeacherRows();
+    CheckAssignments();
+    CheckTeacherAssignments();
+    if (page != "TabAulas" && page != "TabConex") ConnectionsToTable();
+  }
+  if (HasErrors == 0) {
+    EditsUnchecked = 0;
+    DataModified = 1;
+  }
+  if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
+  LinesChanged = 0;
+}
+
+// N := the position of each row in the order current on entry. The rows
+// are visited by bookmark, so no order change can make the pass skip one.
+void TMarcoDatos::RenumberLines() {
+  TDataSet* table = CurrentDataSet;
+  if (!table || !table->Active() || !table->FindField("N2")) return;
+  ShowBusyStatus(WorkingStatus);
+  table->DisableControls();
+  int n = 0;
+  VisitRows(table, [&] {
+    table->Edit();
+    PutNumber(table, "N2", ++n);
+    table->Post();
+  });
+  table->SetIndexName("N2");
+  VisitRows(table, [&] {
+    table->Edit();
+    PutNumber(table, "N", Number(table, "N2"));
+    table->Post();
+  });
+  table->First();
+  table->SetIndexName("N");
+  table->EnableControls();
+  EndBusyStatus();
+}
+
+// Never shows a column again: a project that needed it once keeps it.
+void TMarcoDatos::HideUnusedAssignmentColumns() {
+  for (TTable* table : {DataMod->TablaAsig, DataMod->TablaAsigEstruct}) {
+    if (!HasFlexibleConnections)
+      for (const char* f : {"NCONFLEX", "NIVELCON"}) table->DefineField(f)->SetVisible(false);
+    if (!HasRoomLists)
+      for (const char* f : {"AULA1", "AULA2", "AULA3", "AULA4"}) table->DefineField(f)->SetVisible(false);
+  }
+}

@@ -1,0 +1,147 @@
+// Carrying the old placements over to the matching new rings: an exact
+// pass, then a partial one.
+#include <algorithm>
+#include <vector>
+
+#include "kernel/availability.h"
+#include "kernel/busy_status.h"
+#include "kernel/checks/regeneration.h"
+#include "kernel/checks/regeneration_steps.h"
+#include "kernel/model.h"
+#include "kernel/model_ranges.h"
+#include "kernel/rings.h"
+
+namespace {
+
+bool IsPlaceholder(const TSessionRec& s) { return s.Assignment == NoneId; }
+
+// Records in the old group that starts at i (at least 1, within the copy).
+int GroupSize(TOldSessions old, int i) {
+  return std::clamp(old.Records[i].Next - i + 1, 1, old.Last - i + 1);
+}
+
+int LargestGroup(TOldSessions old) {
+  int largest = 1;
+  for (int i = 0; i <= old.Last; ++i) largest = std::max(largest, GroupSize(old, i));
+  return largest;
+}
+
+void TakeNextRule(TSessionRec& x, const TSessionRec& o, int j, int first, int n, int at) {
+  if (o.Split) x.Next = j == 0 ? first + n - 1 : at - 1;
+}
+
+// The fields of the old record that x takes; false when x is left
+// unplaced.
+bool TakeOldRecord(int at, const TSessionRec& o, int j, int first, int n) {
+  TSessionRec& x = Sessions[at];
+  if (IsPlaceholder(x)) {
+    x.Split = o.Split;
+    TakeNextRule(x, o, j, first, n, at);
+    return false;
+  }
+  x.Start = o.Start;
+  x.Flags = o.Flags;
+  x.ChosenTeacher = o.ChosenTeacher;
+  x.SavedTeacher = o.SavedTeacher;
+  x.ChosenRoom = o.ChosenRoom;
+  x.SavedRoom = o.SavedRoom;
+  x.ReassignedTeacher = o.ReassignedTeacher;
+  x.ReassignedGroup = o.ReassignedGroup;
+  x.ReassignedRoom = o.ReassignedRoom;
+  if (FileVersion > 'D') {
+    TakeNextRule(x, o, j, first, n, at);
+    x.Block = o.Block;
+    x.UnitIndex = o.UnitIndex;
+    x.UnitCount = o.UnitCount;
+    x.Split = o.Split;
+    x.Offset = o.Offset;
+    if (TDistributionCell* cell = ConnectionCellAt(x.Connection, x.GridRow, x.GridColumn)) {
+      cell->UnitIndex = x.UnitIndex;
+      cell->UnitCount = x.UnitCount;
+    }
+  }
+  const int unit = 2 - HalfHourMode;
+  if (FileVersion < 'E' && o.Length > unit) x.Start += x.UnitIndex * unit;
+  if (x.Start < 0 || x.Start >= std::min(DayCount * HourCount * 2, SlotsPerWeek)) x.Start = -1;
+  return x.Start >= 0;
+}
+
+// The layer of the room that x takes at slot: one that holds its ring
+// already or the first free one; false when every usable layer is taken.
+bool EnterRoomSlot(int x, int room, int slot) {
+  int* grid = GridOf(Rooms[room]);
+  if (!grid) return true;
+  const TSessionRec& s = Sessions[x];
+  const int layers = std::clamp(RoomCapacityAt(Rooms[room].Availability, s.Start, s.Length), 0,
+                                RoomLayers);
+  for (int layer = 0; layer < layers; ++layer) {
+    int& cell = grid[layer * SlotsPerWeek + slot];
+    if (cell >= 0 && SameChain(cell, x)) return true;
+    if (cell == -1) {
+      cell = x;
+      return true;
+    }
+  }
+  return false;
+}
+
+// x into the grids of its group, teacher and room; false when the room had
+// no layer left.
+bool EnterPlacement(int x) {
+  const TSessionRec& s = Sessions[x];
+  const int group = EffectiveGroup(s), teacher = EffectiveTeacher(s), room = EffectiveRoom(s);
+  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
+    if (group >= 0)
+      if (int* grid = GridOf(Groups[group])) grid[slot] = x;
+    if (teacher >= 0)
+      if (int* grid = GridOf(Teachers[teacher])) grid[slot] = x;
+    if (room >= 0 && !EnterRoomSlot(x, room, slot)) return false;
+  }
+  return true;
+}
+
+void CarryOverGroup(TOldSessions old, int first, int n, const std::vector<int>& newIndex,
+                    const std::vector<int>& oldPosition, int count) {
+  std::vector<int> placed;
+  for (int j = 0; j < count; ++j) {
+    const int x = newIndex[j];
+    if (!SessionAt(x) || first + oldPosition[j] > old.Last) continue;
+    TSessionRec& o = old.Records[first + oldPosition[j]];
+    if (TakeOldRecord(x, o, j, newIndex[0], n)) placed.push_back(x);
+    o.Matched = 1;
+    Sessions[x].Matched = 1;
+  }
+  for (int x : placed)
+    if (!EnterPlacement(x)) {
+      RemoveChain(x);
+      return;
+    }
+}
+
+void MatchPass(TOldSessions old, int mode, std::vector<int>& newIndex,
+               std::vector<int>& oldPosition) {
+  for (int i = 0; i <= old.Last;) {
+    ShowRegenerationProgress(i);
+    const TSessionRec& o = old.Records[i];
+    if (o.Matched == 1 || (IsAssignmentIndex(o.Assignment) && o.Start < 0)) {
+      ++i;
+      continue;
+    }
+    const int n = GroupSize(old, i);
+    int count = n;
+    const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode);
+    if (mode == 1 ? result == 15 : result != 0)
+      CarryOverGroup(old, i, n, newIndex, oldPosition, std::clamp(count, 0, static_cast<int>(newIndex.size())));
+    i += n;
+  }
+}
+
+}  // namespace
+
+void CarryOverPlacements(TOldSessions old) {
+  const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
+  std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
+  MatchPass(old, 1, newIndex, oldPosition);
+  ShowBusyStatus(WorkingStatus, " 2/4");
+  MatchPass(old, 2, newIndex, oldPosition);
+}

@@ -1,0 +1,169 @@
+// Cleaning the carried-over timetable: broken rings, clashes between
+// rings, sessions with no teacher, rooms chosen twice in a ring.
+#include <algorithm>
+#include <vector>
+
+#include "kernel/availability.h"
+#include "kernel/checks/regeneration_steps.h"
+#include "kernel/model.h"
+#include "kernel/rings.h"
+
+namespace {
+
+int SessionsInUse() { return std::clamp(LastSession + 1, 0, SessionCapacity); }
+
+bool Placed(int i) { return Sessions[i].Start >= 0; }
+
+struct TRingWindow {
+  int From = SlotsPerWeek;  // earliest slot of a placed member
+  int To = 0;               // one past the latest
+};
+
+std::vector<int> RingOf(int i) {
+  std::vector<int> members;
+  ForEachRingMember(i, [&](int m) {
+    members.push_back(m);
+    return true;
+  });
+  return members;
+}
+
+TRingWindow WindowOf(const std::vector<int>& members) {
+  TRingWindow w;
+  for (int m : members)
+    if (Placed(m)) {
+      w.From = std::min(w.From, Sessions[m].Start);
+      w.To = std::max(w.To, Sessions[m].Start + static_cast<int>(Sessions[m].Length));
+    }
+  return w;
+}
+
+// Two placements overlap in time; the same start always does (a length of
+// 0 included).
+bool Overlap(const TSessionRec& a, const TSessionRec& b) {
+  if (a.Start == b.Start) return true;
+  return a.Start < b.Start + b.Length && b.Start < a.Start + a.Length;
+}
+
+// Rings, counted by their first members from index 0 up to last, with a
+// placed member in room at a time that overlaps x.
+int RingsUsingRoom(int room, const TSessionRec& x, int last) {
+  int rings = 0;
+  for (int head = 0; head <= last && head < SessionsInUse();) {
+    bool uses = false;
+    ForEachRingMember(head, [&](int m) {
+      const TSessionRec& y = Sessions[m];
+      uses = Placed(m) && EffectiveRoom(y, true) == room && Overlap(x, y);
+      return !uses;
+    });
+    rings += uses ? 1 : 0;
+    head = std::max(head + 1, Sessions[head].Next + 1);
+  }
+  return rings;
+}
+
+bool MembersClash(int x, int y, int e) {
+  const TSessionRec& a = Sessions[x];
+  const TSessionRec& b = Sessions[y];
+  if (!Placed(x) || !Placed(y) || !Overlap(a, b)) return false;
+  const int group = EffectiveGroup(a);
+  if (group >= 0 && group == EffectiveGroup(b)) return true;
+  const int teacher = EffectiveTeacher(a, true);
+  if (teacher >= 0 && teacher == EffectiveTeacher(b, true)) return true;
+  const int room = EffectiveRoom(a, true);
+  if (room < 0 || room != EffectiveRoom(b, true)) return false;
+  return RingsUsingRoom(room, a, e) > RoomCapacityAt(Rooms[room].Availability, a.Start, a.Length);
+}
+
+bool RingsClash(const std::vector<int>& ringD, int e) {
+  bool clash = false;
+  ForEachRingMember(e, [&](int y) {
+    for (int x : ringD)
+      if (MembersClash(x, y, e)) clash = true;
+    return !clash;
+  });
+  return clash;
+}
+
+// The later rings that clash with d's: a session of the same line at the
+// same time, or any member meeting one of d's ring on a group, a teacher or
+// a room already full. d's handling ends at the first clash of rings.
+void RemoveClashesWith(int d, const std::vector<TRingWindow>& windows) {
+  const std::vector<int> ringD = RingOf(d);
+  const TRingWindow wd = WindowOf(ringD);
+  for (int e = d + 1; e < SessionsInUse(); ++e) {
+    if (!Placed(e)) continue;
+    if (Sessions[e].Assignment == Sessions[d].Assignment) {
+      if (Overlap(Sessions[e], Sessions[d])) RemoveChain(e);
+      continue;
+    }
+    if (windows[e].To <= wd.From || wd.To <= windows[e].From) continue;
+    if (SameChain(d, e)) continue;
+    if (RingsClash(ringD, e)) {
+      RemoveChain(e);
+      return;
+    }
+  }
+}
+
+bool TeacherNeverChosen(const TSessionRec& s) {
+  return s.Teacher == ChooseId && s.ChosenTeacher == NoneId;
+}
+
+// The teacher a member teaches as for the chosen-room rule: its own, else
+// the chosen one; -1 when neither names a teacher.
+int RoomRuleTeacher(const TSessionRec& s) {
+  if (IsRealTeacher(s.Teacher) && Teachers[s.Teacher].Id != NoneId) return s.Teacher;
+  if (IsRealTeacher(s.ChosenTeacher) && Teachers[s.ChosenTeacher].Id != NoneId)
+    return s.ChosenTeacher;
+  return -1;
+}
+
+}  // namespace
+
+void RepairLongRings() {
+  for (int d = 0; d < SessionsInUse(); ++d) {
+    int at = d;
+    bool back = false;
+    for (int steps = 0; steps < 201 && !back; ++steps) {
+      at = Sessions[at].Next;
+      if (at < 0 || at >= SessionsInUse()) break;
+      back = at == d;
+    }
+    if (back) continue;
+    TSessionRec& s = Sessions[d];
+    s.Next = d;
+    s.UnitIndex = 0;
+    s.UnitCount = 1;
+    s.Block = NoneId;
+    s.Split = 1;
+  }
+}
+
+void RemoveClashes() {
+  const int n = SessionsInUse();
+  for (int i = 0; i < n; ++i) Sessions[i].Matched = 0;
+  std::vector<TRingWindow> windows(n);
+  for (int i = 0; i < n; ++i) windows[i] = WindowOf(RingOf(i));
+  for (int d = 0; d < n; ++d)
+    if (Placed(d)) RemoveClashesWith(d, windows);
+  for (int i = 0; i < n; ++i)
+    if (TeacherNeverChosen(Sessions[i])) RemoveChain(i);
+}
+
+void RemoveSharedChosenRooms() {
+  for (int x = 0; x < SessionsInUse(); ++x) {
+    const TSessionRec& s = Sessions[x];
+    const int teacher = RoomRuleTeacher(s);
+    if (!Placed(x) || teacher < 0) continue;
+    bool shared = false;
+    ForEachRingMember(x, [&](int y) {
+      const TSessionRec& m = Sessions[y];
+      const int other = RoomRuleTeacher(m);
+      shared = y != x && other >= 0 && m.ChosenRoom < ChooseId && m.ChosenRoom == s.ChosenRoom &&
+               other != teacher;
+      return !shared;
+    });
+    if (shared) RemoveChain(x);
+  }
+}

@@ -1,0 +1,20 @@
+// The error list: one row of errores.dbf per finding.
+#include <cstring>
+
+#include "kernel/checks/checks.h"
+#include "storage/data_entry_state.h"
+#include "storage/data_module.h"
+
+void AddError(const char* text, const char* tableCode, int line, int item) {
+  if (line >= 0) HasErrors = 1;
+  if (std::strcmp(tableCode, "ASIG") == 0 && std::strcmp(text, "EN ASIGNATURAS") != 0)
+    HasAssignmentErrors = 1;
+  TTable* errors = DataMod ? DataMod->TablaErrores : nullptr;
+  if (!errors || !errors->Active()) return;
+  errors->Append();
+  errors->FieldByName("TABLA")->SetAsString(tableCode);
+  errors->FieldByName("LINEA")->SetAsInteger(line);
+  errors->FieldByName("ITEM")->SetAsInteger(item);
+  errors->FieldByName("TEXTO")->SetAsString(text);
+  errors->Post();
+}

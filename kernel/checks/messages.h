@@ -1,0 +1,18 @@
+// The checks' messages: looked up by key, formatted, written to the list.
+#pragma once
+
+#include <string>
+
+// The looked-up text when it asks for the same printf conversions as the
+// default, else the default: a translated text can never make the
+// formatting read an argument that is not there.
+std::string LookupFormat(const char* key, const char* defaultText);
+
+// The looked-up text, formatted with the row's line number (line + 1).
+void AddLineError(const char* key, const char* defaultText, const char* code, int line,
+                  int item);
+// The looked-up text followed by a blank and a second text.
+void AddTextError(const char* key, const char* defaultText, const std::string& tail,
+                  const char* code, int line, int item);
+// The looked-up text as a heading: no row, no item.
+void AddHeading(const char* key, const char* defaultText, const char* code);

@@ -1,0 +1,37 @@
+// The steps of the regeneration after edits, shared by its files.
+#pragma once
+
+#include <vector>
+
+#include "kernel/model_records.h"
+
+// The old session records the carry-over reads.
+struct TOldSessions {
+  TSessionRec* Records = nullptr;
+  int Last = -1;  // index of the last record
+};
+
+// Which record of its kind a session's entity names, or -1. The chosen
+// one counts when the plain one is ChooseId, or (chosenAlways) whenever
+// neither the reassigned nor the plain one names a record.
+int EffectiveGroup(const TSessionRec& s);
+int EffectiveTeacher(const TSessionRec& s, bool chosenAlways = false);
+int EffectiveRoom(const TSessionRec& s, bool chosenAlways = false);
+
+// The half slots of a session that lie in its start day.
+int SlotsInStartDay(const TSessionRec& s);
+// Shows the progress meter at i of the session list (even percents only).
+void ShowRegenerationProgress(int i);
+
+// Both passes of matching old rings to new ones, with the placements
+// entered into the grids.
+void CarryOverPlacements(TOldSessions old);
+// Every ring that does not come back within 201 steps becomes rings of one.
+void RepairLongRings();
+// Later rings that clash with earlier ones on a group, a teacher or a full
+// room are taken out, then sessions whose teacher was never chosen.
+void RemoveClashes();
+// Flexible sessions take their old record back where their cells are free.
+void RestoreFlexibleSessions(TOldSessions old);
+// A ring whose members chose one room under different teachers is taken out.
+void RemoveSharedChosenRooms();

@@ -1,0 +1,24 @@
+// Line numbers of the data tables' rows as the data window lists them, so
+// that every message names the row the user sees.
+#pragma once
+
+class TTable;
+
+// Sets DataMod->Checking for its life; an open table's pending edits are
+// posted first.
+class TCheckingScope {
+ public:
+  TCheckingScope();
+  ~TCheckingScope();
+};
+
+// map[ID] := the one-based position of each row in the table's current
+// order; rows with an ID at or beyond capacity get none and are not
+// counted. The table keeps its current row.
+void NumberRows(TTable* table, int* map, int capacity);
+// The same numbering into the assignment work records' LineNo.
+void NumberAssignmentLines(TTable* table);
+// Field N of asig.dbf := 1..n in the order of the subject index (through
+// N2, so that no row moves while N is written); the table ends on its
+// first row in the N order.
+void RenumberAssignmentTable(TTable* table);

@@ -1,0 +1,14 @@
+// Steps shared by the commands that replace the project.
+#pragma once
+
+// The question whether to save the current project; true when the command
+// may go on (No, or Yes and the save succeeded), false when it must end
+// (Cancel, or a save that failed or was declined).
+bool AskToSave(bool withCancel);
+// Checks off, every window closed, checks on, the working tables re-made.
+void CloseWindowsAndTables();
+// After a failed read: the empty model is anonymous and not loaded.
+void AbandonProject();
+// The windows of a project just read: data, solution (or the old solution
+// file), a new solution when there is none, the caption and the focus.
+void ShowReadProject();

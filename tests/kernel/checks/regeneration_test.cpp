@@ -1,0 +1,267 @@
+#include "kernel/checks/regeneration.h"
+
+#include <cstring>
+#include <vector>
+
+#include "kernel/check_data.h"
+#include "kernel/checks/regeneration_steps.h"
+#include "kernel/difficulty_order.h"
+#include "kernel/rings.h"
+#include "kernel/session_building.h"
+#include "storage/data_entry_state.h"
+#include "storage/settings.h"
+#include "tests/kernel/school_fixture.h"
+
+namespace {
+
+int CheckDataFails() { return 0; }
+
+// A week of five days of six hours, one teacher per line, every lesson an
+// hour long, so that placements are easy to read back.
+class RegenerationTest : public SchoolTest {
+ protected:
+  void SetUp() override {
+    SchoolTest::SetUp();
+    FileVersion = 'M';
+    AutoReorganize = 0;
+    AskBeforeChecks = 1;
+    AddSubject("MA");
+    AddSubject("LE");
+    AddSubject("IN");
+    AddGroup("G1");
+    AddGroup("G2");
+    AddTeacher("T1");
+    AddTeacher("T2");
+    AddTeacher("T3");
+    AddRoom("R1");
+  }
+  void TearDown() override {
+    CheckDataRoutine = CheckData;
+    AutoReorganize = 1;
+    FileVersion = 0;
+    SchoolTest::TearDown();
+  }
+
+  static void Build() {
+    ResetSessions(0);
+    KeysDirty = 1;
+    ASSERT_EQ(OrderByDifficulty(), 1);
+    ASSERT_EQ(BuildSessions(), 1);
+  }
+  // The first session of the line's lesson number `lesson` (0-based).
+  static int SessionOf(int line, int lesson = 0) {
+    int seen = 0;
+    for (int i = 0; i <= LastSession; i = Sessions[i].Next + 1)
+      if (Sessions[i].Assignment == line && seen++ == lesson) return i;
+    ADD_FAILURE() << "line " << line << " has no lesson " << lesson;
+    return 0;
+  }
+  static int StartOf(int line, int lesson = 0) { return Sessions[SessionOf(line, lesson)].Start; }
+  static int Unplaced() {
+    int n = 0;
+    for (int i = 0; i <= LastSession; ++i)
+      if (Sessions[i].Assignment < AssignmentCapacity && Sessions[i].Start < 0) ++n;
+    return n;
+  }
+
+  // Every placed session is in its group's and teacher's grid at each of
+  // its slots, and every grid cell names a placed session that covers it.
+  static void ExpectGridsMatchSessions() {
+    for (int i = 0; i <= LastSession; ++i) {
+      const TSessionRec& s = Sessions[i];
+      if (s.Start < 0 || s.Assignment >= AssignmentCapacity) continue;
+      for (int slot = s.Start; slot < s.Start + s.Length; ++slot) {
+        if (IsRealGroup(s.Group)) {
+          EXPECT_EQ(GridOf(Groups[s.Group])[slot], i) << "slot " << slot;
+        }
+        if (IsRealTeacher(s.Teacher)) {
+          EXPECT_EQ(GridOf(Teachers[s.Teacher])[slot], i) << "slot " << slot;
+        }
+      }
+    }
+    for (const auto& [records, count] : {std::pair{Groups, GroupCount}, {Teachers, TeacherCount}})
+      for (int e = 0; e < count; ++e)
+        for (int slot = 0; slot < SlotsPerWeek; ++slot) {
+          const int i = GridOf(records[e])[slot];
+          if (i < 0) continue;
+          const TSessionRec& s = Sessions[i];
+          EXPECT_TRUE(s.Start >= 0 && slot >= s.Start && slot < s.Start + s.Length)
+              << "cell " << slot << " names session " << i;
+        }
+  }
+};
+
+TEST_F(RegenerationTest, WithoutEditsEveryPlacementAndChoiceIsKept) {
+  AddLine("MA", "G1", "T1", "2", "11", "R1");
+  AddLine("LE", "G1", "T2", "1", "1");
+  AddLine("IN", "G2", "T3", "1", "1");
+  Build();
+  PlaceChain(SessionOf(0, 0), 0);
+  PlaceChain(SessionOf(0, 1), 12);
+  PlaceChain(SessionOf(1), 2);
+  Sessions[SessionOf(1)].Flags = 3;
+  Sessions[SessionOf(1)].ChosenRoom = 0;
+  const std::vector<TSessionRec> before(Sessions, Sessions + LastSession + 1);
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  ASSERT_EQ(LastSession + 1, static_cast<int>(before.size()));
+  for (int i = 0; i <= LastSession; ++i) {
+    EXPECT_EQ(Sessions[i].Start, before[i].Start) << i;
+    EXPECT_EQ(Sessions[i].Flags, before[i].Flags) << i;
+    EXPECT_EQ(Sessions[i].ChosenRoom, before[i].ChosenRoom) << i;
+  }
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(SessionsInStep, 1);
+  EXPECT_EQ(AskBeforeChecks, 1);
+  ExpectGridsMatchSessions();
+}
+
+TEST_F(RegenerationTest, ChangedLessonsAreLeftUnplacedAndTheUserIsTold) {
+  struct Case {
+    unsigned char autoReorganize;
+    bool secondSentence;
+  };
+  for (Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE(c.autoReorganize);
+    HeadlessKernelWindow().Clear();
+    AssignmentCount = 0;
+    AddLine("MA", "G1", "T1", "2", "11");
+    AddLine("LE", "G1", "T2", "1", "1");
+    Build();
+    PlaceChain(SessionOf(0, 0), 0);
+    PlaceChain(SessionOf(0, 1), 12);
+    PlaceChain(SessionOf(1), 2);
+    AutoReorganize = c.autoReorganize;
+    CopyField(Assignments[0].Sessions, sizeof Assignments[0].Sessions, "2");  // one two-hour lesson
+
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    EXPECT_LT(StartOf(0), 0);
+    EXPECT_EQ(StartOf(1), 2);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].Text.find("Se han quitado algunas sesiones"), std::string::npos);
+    EXPECT_EQ(Boxes()[0].Text.find("Tenga en cuenta") != std::string::npos, c.secondSentence);
+    ExpectGridsMatchSessions();
+  }
+}
+
+TEST_F(RegenerationTest, ALessonGivenToAnotherTeacherKeepsItsPlace) {
+  AddLine("MA", "G1", "T1", "1", "1");
+  AddLine("LE", "G2", "T2", "1", "1");
+  Build();
+  PlaceChain(SessionOf(0), 6);
+  PlaceChain(SessionOf(1), 6);
+  CopyField(Assignments[0].TeacherCode, sizeof Assignments[0].TeacherCode, "T3");
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(StartOf(0), 6);
+  EXPECT_EQ(GridOf(Teachers[2])[6], SessionOf(0));
+  EXPECT_EQ(GridOf(Teachers[0])[6], -1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RegenerationTest, ALessonGivenToABusyTeacherIsDropped) {
+  AddLine("MA", "G1", "T1", "1", "1");
+  AddLine("LE", "G2", "T2", "1", "1");
+  Build();
+  PlaceChain(SessionOf(0), 6);
+  PlaceChain(SessionOf(1), 7);  // overlaps the first lesson's second half hour
+  Sessions[SessionOf(1)].Start = 7;
+  CopyField(Assignments[1].TeacherCode, sizeof Assignments[1].TeacherCode, "T1");
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(Unplaced(), 1);
+  ExpectGridsMatchSessions();
+}
+
+TEST_F(RegenerationTest, ARemovedLineIsSilent) {
+  AddLine("MA", "G1", "T1", "1", "1");
+  AddLine("LE", "G1", "T2", "1", "1");
+  Build();
+  PlaceChain(SessionOf(0), 0);
+  PlaceChain(SessionOf(1), 2);
+  Assignments[0].Id = NoneId;
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(StartOf(1), 2);
+  EXPECT_EQ(Unplaced(), 0);
+  EXPECT_TRUE(Boxes().empty());
+  ExpectGridsMatchSessions();
+}
+
+TEST_F(RegenerationTest, AClashDropsTheLaterRingAndTheGridsFollowThePlacedSessions) {
+  AddLine("MA", "G1", "T1", "1", "1");
+  AddLine("LE", "G2", "T2", "1", "1");
+  Build();
+  PlaceChain(SessionOf(0), 4);
+  PlaceChain(SessionOf(1), 4);
+  // The second line moves to the first one's group: both now teach G1 at 4.
+  CopyField(Assignments[1].GroupCode, sizeof Assignments[1].GroupCode, "G1");
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  const int first = SessionOf(0) < SessionOf(1) ? 0 : 1;
+  EXPECT_EQ(StartOf(first), 4);
+  EXPECT_LT(StartOf(1 - first), 0);
+  ExpectGridsMatchSessions();
+}
+
+TEST_F(RegenerationTest, AFailureBringsTheOldTimetableBack) {
+  AddLine("MA", "G1", "T1", "2", "11");
+  Build();
+  PlaceChain(SessionOf(0, 0), 0);
+  PlaceChain(SessionOf(0, 1), 14);
+  const std::vector<TSessionRec> before(Sessions, Sessions + LastSession + 1);
+  const int blocks = LiveModelBlocks();
+
+  struct Case {
+    const char* what;
+    void (*arrange)();
+    int boxes;
+  };
+  const Case cases[] = {
+      {"checks stop", [] { CheckDataRoutine = CheckDataFails; }, 0},
+      {"no memory for the copy", [] { FailModelAllocAt(1); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessKernelWindow().Clear();
+    AskBeforeChecks = 0;
+    c.arrange();
+    EXPECT_EQ(RegenerateAfterEdit(), 0);
+    CheckDataRoutine = CheckData;
+    FailModelAllocAt(0);
+    EXPECT_EQ(static_cast<int>(Boxes().size()), c.boxes);
+    EXPECT_EQ(AskBeforeChecks, 0);
+    ASSERT_EQ(LastSession + 1, static_cast<int>(before.size()));
+    EXPECT_EQ(std::memcmp(Sessions, before.data(), sizeof(TSessionRec) * before.size()), 0);
+    EXPECT_LE(LiveModelBlocks(), blocks);  // the failed order frees its tables
+    ExpectGridsMatchSessions();
+    EXPECT_EQ(GridOf(Teachers[0])[14], SessionOf(0, 1));
+  }
+}
+
+TEST_F(RegenerationTest, OlderProjectsAreRaisedToTheCurrentLayout) {
+  AddLine("MA", "G1", "T1", "1", "1");
+  Build();
+  for (auto [from, to] : {std::pair{'J', 'K'}, {'K', 'K'}, {'M', 'M'}}) {
+    FileVersion = from;
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    EXPECT_EQ(FileVersion, to) << from;
+  }
+}
+
+TEST_F(RegenerationTest, RingsThatDoNotCloseSoonBecomeRingsOfOne) {
+  LastSession = 259;
+  for (int i = 0; i < 250; ++i) Sessions[i].Next = i == 0 ? 249 : i - 1;  // a ring of 250
+  for (int i = 250; i < 260; ++i) Sessions[i].Next = i == 250 ? 259 : i - 1;  // and one of 10
+  Sessions[255].Next = 5000;  // broken by a link out of the list
+  RepairLongRings();
+  for (int i = 0; i < 250; ++i) {
+    EXPECT_EQ(Sessions[i].Next, i) << i;
+    EXPECT_EQ(Sessions[i].Split, 1) << i;
+    EXPECT_EQ(Sessions[i].UnitCount, 1) << i;
+  }
+  EXPECT_EQ(Sessions[255].Next, 255);
+  EXPECT_EQ(Sessions[252].Next, 252);  // its walk leaves through 255
+}
+
+}  // namespace

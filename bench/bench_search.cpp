@@ -94,6 +94,12 @@ int Unplaced() {
   return n;
 }
 
+int Placed() {
+  int n = 0;
+  for (int s = 0; s <= LastSession; ++s) n += Sessions[s].Start >= 0;
+  return n;
+}
+
 
 // A school of that many groups in the proportions of the default one.
 TSchoolShape ShapeOf(int groups) {
@@ -146,8 +152,8 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%d groups, %d sessions, seed %u, potencia %d%s\n", GroupCount, LastSession + 1, seed,
               Potencia, AdvancedGeneration ? ", advanced" : "");
-  std::printf("rings tried %d, failed %d; sessions unplaced %d\n", run.attempts, run.failures,
-              Unplaced());
+  std::printf("rings tried %d, failed %d; sessions placed %d, unplaced %d\n", run.attempts,
+              run.failures, Placed(), Unplaced());
   std::printf("clashes %d\n", Clashes());
   std::printf("%.3f s, %d evaluations, hash %016llx\n", seconds, HeadlessGenerationWindow().ProcessCalls,
               static_cast<unsigned long long>(TimetableHash()));

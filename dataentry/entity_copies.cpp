@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "dataentry/checks.h"
+#include "kernel/checks/checks.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/model_text.h"
 #include "dataentry/table_fields.h"

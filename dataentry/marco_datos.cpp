@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "dataentry/checks.h"
+#include "kernel/checks/checks.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/key_resolution.h"
@@ -31,6 +31,7 @@ TMarcoDatos::TMarcoDatos(TComponent* owner) : TDataWindow(owner) {
   SetCaption("Datos");
   HelpContext = 1030;
   BuildComponents();
+  InstallChecks();
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
   SetDataEntryLink(this);
@@ -39,6 +40,7 @@ TMarcoDatos::TMarcoDatos(TComponent* owner) : TDataWindow(owner) {
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  UninstallChecks();
   if (DataEntryLink() == this) SetDataEntryLink(nullptr);
   DoDestroy();
   DestroyComponents();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dataentry/checks.h"
+#include "kernel/checks/checks.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"

@@ -1,7 +1,7 @@
 // Subject names between the model and Nomasg.dbf.
 #include <string>
 
-#include "dataentry/checks.h"
+#include "kernel/checks/checks.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "kernel/model.h"

@@ -43,7 +43,10 @@ bool Displace(TSearchNode* block, TSearchNode& node, int slot, const int* list, 
     return false;
   }
   node.Children = children;
-  for (int i = 0; i < NodesPerBlock; ++i) children[i] = {list[i], -1, -1, nullptr, block};
+  for (int i = 0; i < NodesPerBlock; ++i) {
+    children[i] = {-1, -1, -1, nullptr, block};
+    SetNodeSession(children[i], list[i]);
+  }
   for (int i = 0; i < NodesPerBlock; ++i) {
     if (children[i].Session < 0) continue;
     children[i].FromSlot = RemoveChain(children[i].Session);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generation/run_control.h"
+#include "generation/search_caches.h"
 #include "generation/session_terms.h"
 #include "kernel/flexible_arrangements.h"
 #include "kernel/model_ranges.h"
@@ -119,6 +120,7 @@ bool Rebuild(const TBlock& b) {
     if (b.pinned[i] && std::memcmp(&built[i], &Sessions[b.lo + i], sizeof(TSessionRec)) != 0)
       return false;
   std::copy(built.begin(), built.end(), Sessions + b.lo);
+  ForgetAssignmentSessions();
   return true;
 }
 

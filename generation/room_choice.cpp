@@ -2,12 +2,13 @@
 // the tightest fit for the teacher's pupils among the rooms free over the
 // span, the least used on ties.
 #include <algorithm>
+#include <vector>
 
+#include "generation/search_caches.h"
 #include "generation/session_terms.h"
 #include "generation/slot_evaluation.h"
 #include "kernel/availability.h"
 #include "kernel/difficulty_tables.h"
-#include "kernel/text_helpers.h"
 #include "solution/placement_rules.h"
 
 namespace {
@@ -16,6 +17,15 @@ constexpr int NotCandidate = 30000;
 constexpr int NoLimit = 29999;
 
 int RoomsInTable() { return RoomUseTable ? std::clamp(RoomCount, 0, RoomCapacity) : 0; }
+
+// The chosen room of the first placed session of the assignment; -1 none.
+int SisterRoom(int assignment) {
+  for (int i : AssignmentSessions(assignment)) {
+    const TSessionRec& o = Sessions[i];
+    if (o.Start >= 0 && IsRealRoom(o.ChosenRoom)) return o.ChosenRoom;
+  }
+  return -1;
+}
 
 int FirstLayerLoad(int room) {
   const int* grid = RoomGrid(room);
@@ -55,22 +65,13 @@ void GiveRoom(int member, int room) {
 int PrepareRoomChoice(int member) {
   const TSessionRec* s = SessionAt(member);
   if (!s || s->Room != ChooseId || !RoomUseTable) return 0;
-  for (int i = 0; i <= LastSession && i < SessionCapacity; ++i) {
-    const TSessionRec& o = Sessions[i];
-    if (o.Assignment == s->Assignment && o.Start >= 0 && IsRealRoom(o.ChosenRoom)) {
-      if (o.ChosenRoom < RoomsInTable()) RoomUseTable[o.ChosenRoom].Load = 0;
-      return 1;
-    }
+  if (const int sister = SisterRoom(s->Assignment); sister >= 0) {
+    if (sister < RoomsInTable()) RoomUseTable[sister].Load = 0;
+    return 1;
   }
-  const TAssignmentRec* a = AssignmentAt(s->Assignment);
-  if (!a) return 1;
-  char code[sizeof a->RoomCodes[0] + 1] = {};
-  std::copy_n(a->RoomCodes[0], sizeof a->RoomCodes[0], code);
-  for (int r = 0; r < RoomsInTable(); ++r) {
-    char abbrev[sizeof Rooms[r].Abbrev + 1] = {};
-    std::copy_n(Rooms[r].Abbrev, sizeof Rooms[r].Abbrev, abbrev);
-    if (Rooms[r].Id != NoneId && WildcardMatch(code, abbrev, 0)) RoomUseTable[r].Load = FirstLayerLoad(r);
-  }
+  if (!AssignmentAt(s->Assignment)) return 1;
+  for (int r : FirstCodeRooms(s->Assignment))
+    if (r < RoomsInTable()) RoomUseTable[r].Load = FirstLayerLoad(r);
   return 1;
 }
 
@@ -80,7 +81,9 @@ int ChooseRoom(int member, int start, int span, int preference) {
   for (int r = 0; r < RoomsInTable(); ++r) RoomUseTable[r].Slack = RoomUseTable[r].Load = NotCandidate;
   PrepareRoomChoice(member);
   int candidates[CandidateRoomSlots];
-  CandidateRooms(member, start, span, candidates);
+  const std::vector<int>& matching = MatchingRooms(s.Assignment);
+  FilterCandidateRooms(member, start, span, SisterRoom(s.Assignment), matching.data(),
+                       static_cast<int>(matching.size()), candidates);
   for (int r : candidates) {
     if (r < 0 || r >= RoomsInTable() || !RoomUsable(r, start, span, s.Length, preference)) continue;
     if (RoomUseTable[r].TakenBy != NoneId) continue;

@@ -3,6 +3,8 @@
 // is open. PrepareGenerationRun forgets them all.
 #pragma once
 
+#include <vector>
+
 #include "kernel/model_records.h"
 
 void ResetSearchCaches();
@@ -16,3 +18,15 @@ const char* CandidateClasses(int assignment);
 // The entity's availability with its conditions written over it, marks
 // included; null for no entity.
 const char* EntityCells(const TEntityRec* array, int index);
+
+// The rooms in use whose abbreviation matches the assignment's room codes:
+// per room in index order, once per matching code (the order in which the
+// candidate rooms are listed).
+const std::vector<int>& MatchingRooms(int assignment);
+// The rooms in use that match the assignment's first room code.
+const std::vector<int>& FirstCodeRooms(int assignment);
+// The indices of the sessions of the assignment, ascending. Only a new
+// arrangement of a flexible connection moves sessions between
+// assignments; it forgets them.
+const std::vector<int>& AssignmentSessions(int assignment);
+void ForgetAssignmentSessions();

@@ -1,6 +1,7 @@
 #include "generation/search_nodes.h"
 
 #include <cstring>
+#include <vector>
 
 #include "generation/generation_window.h"
 #include "generation/ring_steps.h"
@@ -13,34 +14,60 @@ signed char CurrentPowerLevel = 0;
 signed char CurrentMinSessionsLevel = 0;
 int TreeClash = 0;
 
+namespace {
+
+// Per session, how many nodes of the live blocks hold a ring it belongs
+// to: a ring is in the tree when its head's entry is not 0.
+std::vector<int> inTree;
+
+void CountInTree(int session, int step) {
+  if (session < 0) return;
+  if (inTree.size() < static_cast<size_t>(SessionCapacity)) inTree.resize(SessionCapacity, 0);
+  ForEachRingMember(session, [&](int m) {
+    inTree[m] += step;
+    return true;
+  });
+}
+
+}  // namespace
+
+void SetNodeSession(TSearchNode& node, int session) {
+  CountInTree(node.Session, -1);
+  node.Session = session;
+  CountInTree(session, 1);
+}
+
 TSearchNode* NewNodeBlock() {
   auto* block = static_cast<TSearchNode*>(ModelAlloc(sizeof(TSearchNode) * NodesPerBlock));
   if (!block) return nullptr;
   std::memset(block, 0, sizeof(TSearchNode) * NodesPerBlock);
+  for (int i = 0; i < NodesPerBlock; ++i) block[i].Session = -1;
   SearchMemory += NodeBlockBytes;
   return block;
 }
 
 void FreeSearchNodes(TSearchNode* block) {
   if (!block) return;
-  for (int i = 0; i < NodesPerBlock; ++i) FreeSearchNodes(block[i].Children);
+  for (int i = 0; i < NodesPerBlock; ++i) {
+    FreeSearchNodes(block[i].Children);
+    CountInTree(block[i].Session, -1);
+  }
   ModelFree(block);
   SearchMemory -= NodeBlockBytes;
 }
 
 void SetUpRootBlock(TSearchNode* block, int session, int previousSlot) {
-  block[0] = {ChainHead(session), previousSlot, -1, nullptr, nullptr};
-  for (int i = 1; i < NodesPerBlock; ++i) block[i] = {-1, -1, -1, nullptr, nullptr};
+  for (int i = 0; i < NodesPerBlock; ++i) {
+    SetNodeSession(block[i], -1);
+    block[i] = {-1, -1, -1, nullptr, nullptr};
+  }
+  SetNodeSession(block[0], ChainHead(session));
+  block[0].FromSlot = previousSlot;
 }
 
 void TreeHasChain(const TSearchNode* block, int session) {
-  for (int i = 0; i < NodesPerBlock; ++i) {
-    if (session != -1 && SameChain(block[i].Session, session)) {
-      TreeClash = 1;
-      return;
-    }
-    if (block[i].Children) TreeHasChain(block[i].Children, session);
-  }
+  if (block && SessionAt(session) && static_cast<size_t>(session) < inTree.size() && inTree[session] > 0)
+    TreeClash = 1;
 }
 
 void UndoSubtree(TSearchNode* block) {

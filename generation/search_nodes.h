@@ -20,7 +20,7 @@ extern signed char CurrentMinSessionsLevel;
 // Set by TreeHasChain when a ring to displace is already in the tree.
 extern int TreeClash;
 
-// A zero-filled block (SearchMemory += 200); null when memory is short.
+// A block of empty nodes (SearchMemory += 200); null when memory is short.
 TSearchNode* NewNodeBlock();
 // Frees a block and, depth first, all its child blocks (SearchMemory
 // -= 200 each).
@@ -28,6 +28,11 @@ void FreeSearchNodes(TSearchNode* block);
 // A root block: node 0 the ring of session, coming from previousSlot.
 void SetUpRootBlock(TSearchNode* block, int session, int previousSlot);
 
+// Gives a node its ring; the tree keeps count of the rings its live blocks
+// hold, so that TreeHasChain need not walk it.
+void SetNodeSession(TSearchNode& node, int session);
+// Sets TreeClash when a node of the tree under block, the search's root,
+// holds the ring of session.
 void TreeHasChain(const TSearchNode* block, int session);
 // Takes every placement of the subtree away, then puts every displaced
 // ring back where it came from.

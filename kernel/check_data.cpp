@@ -33,7 +33,7 @@ void FillOrderEntries() {
 
 }  // namespace
 
-int CheckData() {
+int FillCheckTables() {
   KeysDirty = 1;
   if (!ResolveAssignmentKeys()) return 0;
   KeysDirty = 0;

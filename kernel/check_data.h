@@ -1,9 +1,9 @@
-// The checks before generation. This version runs only what the checks do
-// for a faultless data set when no question is asked: it resolves the keys
-// again and fills the class-hour tables, the order entries with their
-// usable slots and ConnectionSizeWeight; it writes no error list.
+// What the checks before generation leave filled whatever they find: the
+// keys resolved again, the class-hour tables, the order entries with their
+// usable slots and ConnectionSizeWeight. Without the data window this is
+// all the ordering runs; with it, the full checks run it after their rules.
 #pragma once
 
-// 1 when the generation may go on, 0 when it must stop. Needs the tables
-// that OrderByDifficulty allocates; leaves KeysDirty set.
-int CheckData();
+// 0 when the keys cannot be resolved. Needs the tables that
+// OrderByDifficulty allocates; leaves KeysDirty set.
+int FillCheckTables();

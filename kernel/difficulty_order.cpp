@@ -12,7 +12,7 @@
 #include "kernel/sorting.h"
 #include "kernel/text_helpers.h"
 
-int (*CheckDataRoutine)() = CheckData;
+int (*CheckDataRoutine)() = FillCheckTables;
 
 namespace {
 

@@ -6,8 +6,8 @@
 // sorts AssignmentOrder by ascending weight; 1 when the checks passed.
 int OrderByDifficulty();
 
-// The checks OrderByDifficulty runs: CheckData, unless a test installs
-// another routine with the same contract (1 go on, 0 stop).
+// The checks OrderByDifficulty runs (1 go on, 0 stop): FillCheckTables, or
+// the full CheckData while the data window exists, or a test's routine.
 extern int (*CheckDataRoutine)();
 
 // Weight comparison of entries i and j of AssignmentOrder: 0 equal, -1

@@ -30,6 +30,10 @@ int CheckPlacement(int session, int slot, int* list);
 // Rooms the member may take over span half slots from slot (-1 = none);
 // the number of entries written before the filters.
 int CandidateRooms(int session, int slot, int span, int* list);
+// CandidateRooms from what it looks up: the room of a placed sister lesson
+// (-1 none) and the rooms matching the codes, in list order.
+int FilterCandidateRooms(int session, int slot, int span, int sisterRoom, const int* matching,
+                         int count, int* list);
 // The sessions under FreeTextToPlace at slot: 1024 when one is fixed or
 // locked, else the number of list entries in use.
 int CollectSessionsUnderFreeText(int slot, int* list);

@@ -80,9 +80,19 @@ int CandidateRooms(int session, int slot, int span, int* list) {
   if (!s || s->Room != ChooseId) return 0;
   const TAssignmentRec* a = AssignmentAt(s->Assignment);
   if (!a) return 0;
+  int matching[CandidateRoomSlots];
+  const int count = AppendMatchingRooms(*a, matching, 0);
+  return FilterCandidateRooms(session, slot, span, SisterRoom(s->Assignment), matching, count, list);
+}
+
+int FilterCandidateRooms(int session, int slot, int span, int sisterRoom, const int* matching,
+                         int count, int* list) {
+  std::fill(list, list + CandidateRoomSlots, -1);
+  const TSessionRec* s = SessionAt(session);
+  if (!s || s->Room != ChooseId || !AssignmentAt(s->Assignment)) return 0;
   int n = 0;
-  if (const int sister = SisterRoom(s->Assignment); sister >= 0) list[n++] = sister;
-  n = AppendMatchingRooms(*a, list, n);
+  if (sisterRoom >= 0) list[n++] = sisterRoom;
+  for (int i = 0; i < count && n < CandidateRoomSlots; ++i) list[n++] = matching[i];
   const int teacher = IsUsedTeacher(s->Teacher)         ? s->Teacher
                       : IsUsedTeacher(s->ChosenTeacher) ? s->ChosenTeacher
                                                         : -1;

@@ -13,7 +13,7 @@ namespace {
 class DifficultyOrderTest : public SchoolTest {
  protected:
   void TearDown() override {
-    CheckDataRoutine = CheckData;
+    CheckDataRoutine = FillCheckTables;
     SchoolTest::TearDown();
   }
 
@@ -100,6 +100,16 @@ TEST_F(DifficultyOrderTest, TheTablesHoldClassHoursAndWeightLevels) {
   EXPECT_EQ(TeacherHoursTable[t], 8);
   EXPECT_EQ(GroupWeightLevel[0], 1 + 28 / 12);
   EXPECT_EQ(KeysDirty, 1);  // the next resolution rebuilds everything
+}
+
+// No rooms, teachers or groups: the tables of no entries are no lack of memory.
+TEST_F(DifficultyOrderTest, AnEmptySchoolOrdersWithoutComplaint) {
+  EXPECT_EQ(OrderByDifficulty(), 1);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_NE(RoomUseTable, nullptr);
+  EXPECT_NE(TeacherHoursTable, nullptr);
+  EXPECT_NE(GroupWeightLevel, nullptr);
+  EXPECT_NE(AssignmentOrder, nullptr);
 }
 
 TEST_F(DifficultyOrderTest, FailedChecksFreeEveryTable) {

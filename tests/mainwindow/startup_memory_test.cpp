@@ -19,7 +19,8 @@ TEST(MainWindowStartupTest, AModelThatCannotBeAllocatedIsReportedAndEndsTheProgr
   Application->Scripted = true;
   Application->ClearScript();
   const fs::path previous = fs::current_path();
-  const fs::path folder = fs::temp_directory_path() / ("mirtal_start_" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("mirtal_start_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   fs::current_path(folder);
 

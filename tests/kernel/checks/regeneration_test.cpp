@@ -36,7 +36,7 @@ class RegenerationTest : public SchoolTest {
     AddRoom("R1");
   }
   void TearDown() override {
-    CheckDataRoutine = CheckData;
+    CheckDataRoutine = FillCheckTables;
     AutoReorganize = 1;
     FileVersion = 0;
     SchoolTest::TearDown();
@@ -227,7 +227,7 @@ TEST_F(RegenerationTest, AFailureBringsTheOldTimetableBack) {
     AskBeforeChecks = 0;
     c.arrange();
     EXPECT_EQ(RegenerateAfterEdit(), 0);
-    CheckDataRoutine = CheckData;
+    CheckDataRoutine = FillCheckTables;
     FailModelAllocAt(0);
     EXPECT_EQ(static_cast<int>(Boxes().size()), c.boxes);
     EXPECT_EQ(AskBeforeChecks, 0);

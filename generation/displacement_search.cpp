@@ -1,7 +1,8 @@
 #include "generation/displacement_search.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <deque>
 
 #include "generation/candidate_slots.h"
 #include "generation/combinations.h"
@@ -18,6 +19,26 @@ namespace {
 
 struct TLevels {
   int depth, p, t, c, f;
+};
+
+// Candidate lists for the nested calls, kept for the whole run: one per
+// level of recursion, taken and given back in stack order.
+class TCandidateList {
+ public:
+  TCandidateList() {
+    if (pool.size() <= depth) pool.emplace_back();
+    list_ = pool[depth++].data();
+    std::fill(list_, list_ + SlotsPerWeek, -1);
+  }
+  ~TCandidateList() { --depth; }
+  TCandidateList(const TCandidateList&) = delete;
+  TCandidateList& operator=(const TCandidateList&) = delete;
+  int* data() { return list_; }
+
+ private:
+  static inline std::deque<std::array<int, SlotsPerWeek>> pool;
+  static inline size_t depth = 0;
+  int* list_;
 };
 
 bool ClashesWithTree(const int* list) {
@@ -116,7 +137,7 @@ int SearchDisplacements(TSearchNode* block, int depth, int p, int t, int c, int 
   if (!WeekFitsGrids()) return 0;
   bool placed[NodesPerBlock];
   std::fill(placed, placed + NodesPerBlock, true);
-  std::vector<int> candidates(static_cast<size_t>(WeekSlots()), -1);
+  TCandidateList candidates;
   SearchMemory += 4 * DayCount * HourCount;
   const TLevels levels{depth, p, t, c, f};
   for (int j = 0; j < NodesPerBlock; ++j) {

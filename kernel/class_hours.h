@@ -26,7 +26,8 @@ float UndeterminedTeacherHours(const char* subjectCode, const char* level, const
 // Fills DayCount x HourCount records of out (index hour + day x HourCount).
 // kind 0 counts the matching assignment lines (a connection once), kinds
 // 1, 2, 3 the matching groups, teachers or rooms. "*" matches everything.
-void CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
+// 0 when memory was short (the counts are then empty and the box shown).
+int CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
                            const char* teacherPattern, const char* roomPattern, int kind,
                            TSlotCounts* out);
 void AddSlotCounts(const char* availability, TSlotCounts* out);

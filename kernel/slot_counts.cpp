@@ -75,10 +75,11 @@ void CountEntities(const TEntityRec* records, int count, const char* pattern, TS
 
 }  // namespace
 
-void CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
-                           const char* teacherPattern, const char* roomPattern, int kind,
-                           TSlotCounts* out) {
-  if (!out) return;
+int CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
+                          const char* teacherPattern, const char* roomPattern, int kind,
+                          TSlotCounts* out) {
+  if (!out) return 1;
+  int counted = 1;
   ShowBusyStatus(WorkingStatus);
   const WeekHours w = CountedWeek();
   std::fill(out, out + w.days * w.hours, TSlotCounts{});
@@ -88,6 +89,7 @@ void CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
       CountLines(subjectPattern, groupPattern, teacherPattern, roomPattern, out);
     else
       ShowOutOfMemory("EN CONTAR 1");
+    counted = countedLines ? 1 : 0;
     ModelFree(countedLines);
     countedLines = nullptr;
   } else if (kind == 1) {
@@ -98,6 +100,7 @@ void CountSlotAvailability(const char* subjectPattern, const char* groupPattern,
     CountEntities(Rooms, std::clamp(RoomCount, 0, RoomCapacity), roomPattern, out);
   }
   EndBusyStatus();
+  return counted;
 }
 
 void AddSlotCounts(const char* availability, TSlotCounts* out) {

@@ -167,11 +167,13 @@ class TCountArrays {
     return true;
   }
   static int Hours() { return std::max(DayCount * HourCount, 1); }
-  // Array n counted for the patterns; a view of its entries.
+  // Array n counted for the patterns; a copy of its entries. A count that
+  // ran short of memory marks the arrays short.
   std::vector<TSlotCounts> Count(int n, const char* group, const char* teacher, const char* room) {
-    CountSlotAvailability("*", group, teacher, room, 0, arrays_[n]);
+    if (!CountSlotAvailability("*", group, teacher, room, 0, arrays_[n])) Short = true;
     return {arrays_[n], arrays_[n] + Hours()};
   }
+  bool Short = false;
 
  private:
   TSlotCounts* arrays_[3] = {};
@@ -273,5 +275,5 @@ int RunWarnings() {
     EntitiesAgainstLines(arrays, 2);
   }
   EndBusyStatus();
-  return allocated ? 1 : 0;
+  return allocated && !arrays.Short ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "generation/displacement_search.h"
 #include "generation/placement.h"
+#include "generation/search_nodes.h"
 #include "generation/slot_evaluation.h"
 #include "search_fixture.h"
 
@@ -129,6 +130,39 @@ TEST_F(DisplacementTest, NoMemoryForAChildBlockSkipsTheSession) {
   EXPECT_EQ(CurrentSession, SearchAbandoned);
   EXPECT_EQ(SearchMemory, 0);
   EXPECT_NE(HeadlessKernelWindow().Boxes.at(0).Text.find("EN RECURRE 2"), std::string::npos);
+}
+
+// A ring to displace clashes with the tree while any live node holds any
+// member of its ring, and no longer once that node's block is freed.
+TEST_F(DisplacementTest, TheTreeKnowsTheRingsItsNodesHold) {
+  StartRun();
+  const int ring = AddLesson(Sessions[x].Assignment, 3);
+  TSearchNode* root = NewNodeBlock();
+  ASSERT_NE(root, nullptr);
+  SetUpRootBlock(root, x, -1);
+  TSearchNode* children = NewNodeBlock();
+  ASSERT_NE(children, nullptr);
+  root[0].Children = children;
+  SetNodeSession(children[3], ring);
+  auto clashes = [&](int session) {
+    TreeClash = 0;
+    TreeHasChain(root, session);
+    return TreeClash;
+  };
+  EXPECT_EQ(clashes(x), 1);
+  EXPECT_EQ(clashes(ring + 1), 1) << "any member of a ring in the tree";
+  EXPECT_EQ(clashes(y), 0);
+  FreeSearchNodes(children);
+  root[0].Children = nullptr;
+  EXPECT_EQ(clashes(ring + 1), 0);
+  EXPECT_EQ(clashes(x), 1);
+  FreeSearchNodes(root);
+  root = NewNodeBlock();
+  SetUpRootBlock(root, y, -1);
+  EXPECT_EQ(clashes(x), 0);
+  EXPECT_EQ(clashes(y), 1);
+  FreeSearchNodes(root);
+  EXPECT_EQ(SearchMemory, 0);
 }
 
 TEST_F(DisplacementTest, DisplacementListKeepsEachRingOnce) {

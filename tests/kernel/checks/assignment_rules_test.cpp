@@ -188,4 +188,23 @@ TEST_F(AssignmentRulesTest, ATranslationWithOtherPlaceholdersFallsBackToTheDefau
   EXPECT_EQ(ErrorsStarting("Asignatura desconocida en línea nº 1").size(), 1u);
 }
 
+TEST_F(AssignmentRulesTest, OnlyLinesSetTheAssignmentErrorFlag) {
+  const std::string file = start.Path() + "/lang.IDI";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    std::fputs("[Otros]\nSErrAsig=IN ASSIGNMENTS\n", f);
+    std::fclose(f);
+  }
+  TIniFile language(file);
+  LanguageFile = &language;
+  for (const char* heading : {"EN ASIGNATURAS", "IN ASSIGNMENTS"}) {
+    HasAssignmentErrors = 0;
+    AddError(heading, "ASIG", -1, -1);
+    EXPECT_EQ(HasAssignmentErrors, 0) << heading;
+  }
+  AddError("Grupo desconocido en línea nº 1", "ASIG", 0, 1);
+  LanguageFile = nullptr;
+  EXPECT_EQ(HasAssignmentErrors, 1);
+}
+
 }  // namespace

@@ -204,6 +204,31 @@ TEST_F(RegenerationTest, AClashDropsTheLaterRingAndTheGridsFollowThePlacedSessio
   ExpectGridsMatchSessions();
 }
 
+// The flexible lesson takes its old record back, but its group's cell is
+// now held by a lesson that stayed: its ring goes out whole.
+TEST_F(RegenerationTest, AFlexibleLessonWhoseCellsAreTakenGoesOutWhole) {
+  AddLine("MA", "G2", "T2", "1", "1");
+  ConnectFlexible(AddLine("LE", "G1", "T1", "1", "1"), 7, 1, "1");
+  Build();
+  int flexible = -1, plain = -1;
+  for (int i = 0; i <= LastSession; ++i) {
+    if (Sessions[i].FlexConnection == 7) flexible = i;
+    if (Sessions[i].Assignment == 0) plain = i;
+  }
+  ASSERT_GE(flexible, 0);
+  ASSERT_GE(plain, 0);
+  PlaceChain(plain, 4);
+  PlaceChain(flexible, 4);
+  CopyField(Assignments[0].GroupCode, sizeof Assignments[0].GroupCode, "G1");
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  int placed = 0;
+  for (int i = 0; i <= LastSession; ++i)
+    if (Sessions[i].Assignment < AssignmentCapacity && Sessions[i].Start >= 0) ++placed;
+  EXPECT_EQ(placed, 1);
+  ExpectGridsMatchSessions();
+}
+
 TEST_F(RegenerationTest, AFailureBringsTheOldTimetableBack) {
   AddLine("MA", "G1", "T1", "2", "11");
   Build();

@@ -96,6 +96,17 @@ void CloseAllWindows() {
   MarcoSoluc = nullptr;
 }
 
+void CloseSolutionWindows() {
+  TMainForm* main = MainForm;
+  if (!main) return;
+  for (int slot = 0; slot < 10; ++slot) {
+    if (!main->SolutionSlotInUse[slot]) continue;
+    CloseAndFree(ListaMarcoSoluc[slot]);
+    main->SolutionSlotInUse[slot] = 0;
+  }
+  MarcoSoluc = nullptr;
+}
+
 void AdjustPanes() {
   TMainForm* main = MainForm;
   if (!main || !MarcoDatos) return;

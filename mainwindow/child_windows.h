@@ -50,5 +50,7 @@ extern std::function<TSolutionWindow*(TComponent* owner)> SolutionWindowFactory;
 void OpenDataWindow(int fromTables);
 void OpenSolutionWindow();
 void CloseAllWindows();
+// Closes and frees every solution window whose slot is in use.
+void CloseSolutionWindows();
 void AdjustPanes();
 void SyncSolutionToData();

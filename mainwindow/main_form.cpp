@@ -9,6 +9,7 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/kernel_window.h"
 #include "mainwindow/pending_globals.h"
+#include "mainwindow/storage_window.h"
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
@@ -19,6 +20,7 @@
 #include "storage/create_tables.h"
 #include "storage/data_module.h"
 #include "storage/recent_files.h"
+#include "storage/seams.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -81,6 +83,9 @@ void TMainForm::FormCreate(TComponent*) {
   LanguageFile = new TIniFile(LanguageFilePath());
   ::LanguageFile = LanguageFile;
   Application->HelpFile = StartFolder + "/tesselarp10.chm";
+  // From here on the settings read and written reach this window.
+  storageWindow_ = std::make_unique<TMainStorageWindow>(this);
+  SetStorageWindow(storageWindow_.get());
   ReadConfig(1);
   UpdateHistory();
   if (DataMod) CreateTables();
@@ -108,7 +113,7 @@ void TMainForm::StartUp() {
   ChecksEnabled = 1;
   KeysDirty = 1;
   PanelSession = -1;
-  SyncEnabled = 1;
+  // SyncEnabled keeps the stored setting that the check marks already show.
   FromGenerationWizard = 0;
 }
 
@@ -181,6 +186,8 @@ void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
 void TMainForm::FormDestroy(TComponent*) {
   CloseAllWindows();
   WriteConfig(1);
+  if (&StorageWindow() == storageWindow_.get()) SetStorageWindow(nullptr);
+  FreeGeneralFont();
   SetKernelWindow(nullptr);
   delete GridFont;
   GridFont = nullptr;

@@ -17,6 +17,7 @@
 
 class TIniFile;
 class TMainKernelWindow;
+class TMainStorageWindow;
 
 class TMainForm : public TForm {
  public:
@@ -151,6 +152,7 @@ class TMainForm : public TForm {
  private:
   std::unique_ptr<TFont> cellFonts_[6][11];
   std::unique_ptr<TMainKernelWindow> kernelWindow_;
+  std::unique_ptr<TMainStorageWindow> storageWindow_;
   void BuildToolBar();
   void BuildToolPanelOpen();
   void BuildToolPanelSave();

@@ -150,14 +150,7 @@ void TMainForm::NuevaSolucClick(TComponent*) {
   LookupText("SSolucEliminada", "La solución actual será eliminada. ¿Continuar?", TextBuffer);
   if (Ask(TextBuffer, MB_YESNO) != IDYES) return;
   ChecksEnabled = 0;
-  for (int slot = 0; slot < 10; ++slot) {
-    if (!SolutionSlotInUse[slot]) continue;
-    if (ListaMarcoSoluc[slot]) ListaMarcoSoluc[slot]->Close();
-    delete ListaMarcoSoluc[slot];
-    ListaMarcoSoluc[slot] = nullptr;
-    SolutionSlotInUse[slot] = 0;
-  }
-  MarcoSoluc = nullptr;
+  CloseSolutionWindows();
   ChecksEnabled = 1;
   ResetSessions(1);
   AskBeforeChecks = 0;

@@ -5,12 +5,16 @@
 #include <memory>
 
 #include "kernel/model.h"
+#include "kernel/text_helpers.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/state_dialogs.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/pending_globals.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/scoped_temp_folder.h"
+#include "storage/project_file.h"
 #include "storage/settings.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +45,29 @@ class ProjectCommandsTest : public ::testing::Test {
     CurrentDataPath.clear();
     DialogAnswers.clear();
     fs::current_path(saved_);
+  }
+
+  // The file of that name in the test's folder, found without regard to
+  // case (the program spells names in either); empty when there is none.
+  std::string Found(const std::string& name) const {
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      if (Upper(entry.path().filename().string()) == Upper(name)) return entry.path().string();
+    return "";
+  }
+  std::string Content(const std::string& name) const {
+    std::ifstream file(Found(name));
+    std::string text;
+    std::getline(file, text);
+    return text;
+  }
+  static std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  }
+  static void AddTeacher(int slot, const char* abbrev) {
+    Teachers[slot].Id = slot;
+    CopyField(Teachers[slot].Abbrev, sizeof Teachers[slot].Abbrev, abbrev);
+    if (slot >= TeacherCount) TeacherCount = slot + 1;
   }
 
   TScopedTempFolder folder;
@@ -96,6 +123,112 @@ TEST_F(ProjectCommandsTest, SavingAStateTakesTheLowestFreeNumber) {
   form->MSalvarestadoactualClick(nullptr);
   EXPECT_TRUE(fs::exists(folder.Path() + "/CENTRO.M02"));
   EXPECT_EQ(CurrentDataPath, folder.Path() + "/CENTRO.DAT");
+}
+
+struct TSaveAsCase {
+  const char* chosen;       // the dialog's answer, in the test's folder
+  const char* existing;     // a companion of the new name already there, or null
+  const char* newCompanion; // what the new name's companion holds afterwards
+  bool oldStays;
+};
+
+// The old ".MOM" follows the project to its new name unless a file of that
+// name is there (whatever its case) or the project could not be written.
+TEST_F(ProjectCommandsTest, SaveAsTakesTheCompanionAlongOnlyToAFreeName) {
+  const TSaveAsCase cases[] = {{"nuevo.dat", nullptr, "old", false},
+                               {"nuevo.dat", "NUEVO.MOM", "mine", true},
+                               {"bloqueado/nuevo.dat", nullptr, "", true}};
+  for (const TSaveAsCase& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+    std::ofstream(folder.Path() + "/bloqueado") << "a file, no folder";
+    std::ofstream(folder.Path() + "/VIEJO.MOM") << "old";
+    if (c.existing) std::ofstream(folder.Path() + "/" + c.existing) << "mine";
+    CurrentDataPath = folder.Path() + "/VIEJO.DAT";
+    DialogAnswers.push_back(Answer(folder.Path() + "/" + c.chosen));
+    form->MSalvarDatosComoClick(nullptr);
+    EXPECT_EQ(Content("NUEVO.MOM"), c.newCompanion);
+    EXPECT_EQ(Content("VIEJO.MOM"), c.oldStays ? "old" : "");
+    EXPECT_EQ(!Found("NUEVO.DAT").empty(), !c.oldStays || c.existing) << "the project is written";
+  }
+}
+
+TEST_F(ProjectCommandsTest, SaveAsNamesTheWindowAfterTheNewFile) {
+  CurrentDataPath = folder.Path() + "/anonimo.dat";
+  DialogAnswers.push_back(Answer(folder.Path() + "/centro.dat"));
+  form->MSalvarDatosClick(nullptr);
+  EXPECT_EQ(Upper(CurrentDataPath), Upper(folder.Path() + "/centro.DAT"));
+  EXPECT_FALSE(Found("centro.dat").empty());
+  EXPECT_EQ(Upper(form->Caption()), Upper("Tesselar  " + folder.Path() + "/centro"));
+}
+
+// After the question, the old timetable goes and the lessons of the data
+// become a new, empty timetable in a solution window.
+TEST_F(ProjectCommandsTest, ANewSolutionBuildsTheLessonsAndShowsThem) {
+  SubjectNames[0].Id = 0;
+  CopyField(SubjectNames[0].Abbrev, sizeof SubjectNames[0].Abbrev, "MAT");
+  SubjectNames[0].Weighting = 1;
+  SubjectNameCount = 1;
+  Groups[0].Id = 0;
+  CopyField(Groups[0].Abbrev, sizeof Groups[0].Abbrev, "1A");
+  GroupCount = 1;
+  AddTeacher(0, "ANA");
+  TAssignmentRec& line = Assignments[0];
+  line.Id = 0;
+  CopyField(line.SubjectCode, sizeof line.SubjectCode, "MAT");
+  CopyField(line.GroupCode, sizeof line.GroupCode, "1A");
+  CopyField(line.TeacherCode, sizeof line.TeacherCode, "ANA");
+  CopyField(line.Hours, sizeof line.Hours, "3");
+  CopyField(line.Sessions, sizeof line.Sessions, "111");
+  AssignmentCount = 1;
+  SolutionExists = 0;
+  SessionsInStep = 1;
+  Application->MessageBoxAnswers = {IDYES};
+  form->NuevaSolucClick(nullptr);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u) << "only the question about the solution";
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "La soluci\xF3n actual ser\xE1" " eliminada. \xBF" "Continuar?");
+  EXPECT_EQ(LastSession, 2);
+  for (int i = 0; i <= LastSession; ++i) {
+    EXPECT_EQ(Sessions[i].Assignment, 0) << i;
+    EXPECT_EQ(Sessions[i].Start, -1) << i;
+  }
+  EXPECT_EQ(SolutionExists, 1);
+  EXPECT_EQ(SessionsInStep, 0);
+  EXPECT_EQ(AskBeforeChecks, 1);
+  EXPECT_EQ(form->SolutionSlotInUse[0], 1);
+  EXPECT_TRUE(form->MMarcoSoluciones->Enabled());
+}
+
+TEST_F(ProjectCommandsTest, NoToTheNewSolutionKeepsTheTimetable) {
+  SolutionExists = 1;
+  LastSession = 4;
+  Application->MessageBoxAnswers = {IDNO};
+  form->NuevaSolucClick(nullptr);
+  EXPECT_EQ(LastSession, 4);
+  EXPECT_EQ(form->SolutionSlotInUse[0], 0);
+}
+
+// A state saved earlier comes back under the project's own name.
+TEST_F(ProjectCommandsTest, ARestoredStateBecomesTheProjectAgain) {
+  CurrentDataPath = folder.Path() + "/CENTRO.DAT";
+  AddTeacher(0, "ANA");
+  form->MSalvarestadoactualClick(nullptr);
+  ASSERT_FALSE(Found("CENTRO.M01").empty());
+  AddTeacher(0, "LUIS");
+  CurrentDataPath = folder.Path() + "/CENTRO.M01";
+  DataModified = DataLoaded = 0;
+  Application->OnModalShow = [](TForm& dialog) {
+    auto& states = dynamic_cast<TFormEstados&>(dialog);
+    ASSERT_EQ(states.ListBoxEstados->Items().Count(), 1);
+    states.ListBoxEstados->SetItemIndex(0);
+    states.BRecuperar->Click();
+  };
+  form->MRecuperarEstadosAnterioresClick(nullptr);
+  EXPECT_STREQ(Teachers[0].Abbrev, "ANA");
+  EXPECT_EQ(DataLoaded, 1);
+  EXPECT_EQ(SolutionExists, 1);
+  EXPECT_EQ(Upper(CurrentDataPath), Upper(folder.Path() + "/CENTRO.DAT"));
+  EXPECT_EQ(form->SolutionSlotInUse[0], 1);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The settings and recent files that the configuration and project files
+// keep reach the real main window, and go back to the headless stand-in
+// when the window is gone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/model.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/storage_window.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/system/scoped_temp_folder.h"
+#include "storage/config_file.h"
+#include "storage/project_file.h"
+#include "storage/seams.h"
+#include "storage/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StorageWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitApplication();
+    Application->Scripted = true;
+    Application->ClearScript();
+    DialogAnswers.clear();
+    saved_ = fs::current_path();
+    fs::current_path(folder.Path());
+    StartFolder = folder.Path();
+  }
+  void TearDown() override {
+    form.reset();
+    DataModified = SolutionModified = DataLoaded = 0;
+    CurrentDataPath.clear();
+    std::memset(RecentFiles, 0, sizeof RecentFiles);
+    SyncEnabled = 1;
+    fs::current_path(saved_);
+  }
+
+  static std::vector<std::string> Shown(TMenuItem* menu) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < menu->Count(); ++i)
+      if (menu->Items(i)->Visible()) captions.push_back(menu->Items(i)->Caption());
+    return captions;
+  }
+
+  TScopedTempFolder folder;
+  std::unique_ptr<TMainForm> form;
+
+ private:
+  fs::path saved_;
+};
+
+// A global configuration written without a window is shown on the window
+// that starts next; the sync mark comes without running its click.
+TEST_F(StorageWindowTest, TheStoredSettingsReachTheWindowAtStartUp) {
+  std::strcpy(RecentFiles[3], "c:\\datos\\b.dat");
+  std::strcpy(RecentFiles[4], "c:\\datos\\a.dat");
+  SyncEnabled = 0;
+  InfoPaneWidth = 300;
+  SolutionPaneHeight = 200;
+  HeadlessStorageWindow().Fonts[2][3] = {255, "Courier New", 12};
+  WriteConfig(1);
+  SyncEnabled = 1;
+  form = std::make_unique<TMainForm>(nullptr);
+  EXPECT_NE(dynamic_cast<TMainStorageWindow*>(&StorageWindow()), nullptr);
+  EXPECT_EQ(SyncEnabled, 0);
+  EXPECT_FALSE(form->CBSincro->Checked());
+  EXPECT_FALSE(form->MSincro->Checked());
+  EXPECT_EQ(form->PanelInfo->Width(), 300);
+  EXPECT_EQ(form->PanelSol->Height(), 200);
+  const TFont& font = form->CellLayoutFont(2, 3);
+  EXPECT_EQ(font.Name(), "Courier New");
+  EXPECT_EQ(font.Size(), 12);
+  EXPECT_EQ(font.Color(), 255);
+  ASSERT_NE(GeneralFont, nullptr);
+  EXPECT_EQ(GeneralFont->Name(), "Arial");
+  const std::vector<std::string> recent = {"c:\\datos\\a.dat", "c:\\datos\\b.dat"};
+  EXPECT_EQ(Shown(form->MHistoria0), recent);
+  EXPECT_EQ(Shown(form->MHistoria), recent);
+}
+
+// Shut-down writes the window's own fonts and hands the settings back to
+// the headless stand-in.
+TEST_F(StorageWindowTest, ShutDownWritesTheWindowsFontsAndUninstallsIt) {
+  form = std::make_unique<TMainForm>(nullptr);
+  TFont& font = form->CellLayoutFont(4, 10);
+  font.SetName("Times New Roman");
+  font.SetSize(14);
+  form.reset();
+  EXPECT_EQ(&StorageWindow(), &HeadlessStorageWindow());
+  EXPECT_EQ(GeneralFont, nullptr);
+  HeadlessStorageWindow().Fonts[4][10] = {};
+  ReadConfig(1);
+  EXPECT_EQ(HeadlessStorageWindow().Fonts[4][10].Name, "Times New Roman");
+  EXPECT_EQ(HeadlessStorageWindow().Fonts[4][10].Size, 14);
+}
+
+// A saved project enters the history menus; choosing it there reads it
+// back and names the window after it.
+TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
+  form = std::make_unique<TMainForm>(nullptr);
+  CurrentDataPath = folder.Path() + "/CENTRO.DAT";
+  Teachers[0].Id = 0;
+  std::strcpy(Teachers[0].Abbrev, "ANA");
+  TeacherCount = 1;
+  ASSERT_EQ(WriteDataFile(nullptr), 1);
+  TMenuItem* item = form->MHistoria0->Items(0);
+  ASSERT_TRUE(item->Visible());
+  const std::string path = item->Caption();
+  EXPECT_EQ(fs::path(path).filename().string(), "centro.dat");
+  Teachers[0].Id = NoneId;
+  TeacherCount = 0;
+  CurrentDataPath = folder.Path() + "/OTRO.DAT";
+  DataModified = DataLoaded = 0;
+  item->Click();
+  EXPECT_EQ(DataLoaded, 1);
+  EXPECT_EQ(TeacherCount, 1);
+  EXPECT_STREQ(Teachers[0].Abbrev, "ANA");
+  EXPECT_EQ(CurrentDataPath, path);
+  EXPECT_EQ(form->Caption(), "Tesselar  " + path.substr(0, path.size() - 4));
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+}
+
+}  // namespace

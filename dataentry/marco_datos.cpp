@@ -60,6 +60,14 @@ void TMarcoDatos::BuildComponents() {
   MFiltro->Name = "MFiltro";
   MFiltro->SetCaption("&Filtro");
   PopupMenu1->Items()->Add(MFiltro);
+  DataSourceAsig = new TDataSource(this);
+  DataSourceAsig->Name = "DataSourceAsig";
+  DataSourceAsig->SetDataSet(DataMod->TablaAsig);
+  wwFilterDialogAsig = new TFilterDialog(this);
+  wwFilterDialogAsig->Name = "wwFilterDialogAsig";
+  wwFilterDialogAsig->DataSource = DataSourceAsig;
+  wwFilterDialogAsig->DefaultField = "ASIG";
+  wwFilterDialogAsig->Caption = "Filtrar asignaturas";
 }
 
 void TMarcoDatos::BuildPages() {

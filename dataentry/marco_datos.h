@@ -8,6 +8,8 @@
 #include <string>
 
 #include "mainwindow/child_windows.h"
+#include "platform/db/data_source.h"
+#include "platform/dbcontrols/filter_dialog.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
@@ -45,6 +47,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   TMemo* MemoComent;
   TPopupMenu* PopupMenu1;
   TMenuItem* MFiltro;
+  TDataSource* DataSourceAsig;
+  TFilterDialog* wwFilterDialogAsig;  // the assignment grid's filter
 
   TDataSet* CurrentDataSet = nullptr;  // the table the active page edits
   TDataSet* PrefOwnerTable = nullptr;  // the table of the record shown in the page's panel
@@ -87,6 +91,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void DepartmentLineRecordToModel(int slot);
 
   void ShowLinePreferences() override;
+  // Gives every assignment line whose teacher is "*" a teacher-assignment
+  // row for its subject and its group's level and course, when none exists.
+  void AddUndeterminedTeacherRows() override;
+  void ShowTeacherAssignmentPage() override;
+  void AfterAssignmentChecks(bool lineErrors) override;
   std::string ActivePageName() const override;
   std::string FilterText(TAssignmentFilter box) const override;
 
@@ -105,11 +114,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void CopyTablesIntoModel();
   void CommentToMemo();
   void MemoToComment();
+  void EnableFilterCommands(bool enabled);
+  void LiftAssignmentFilter();
 };
-
-// Gives every assignment line whose teacher is "*" a teacher-assignment row
-// for its subject and its group's level and course, when none exists.
-void AddUndeterminedTeacherRows();
 
 // The data window while it exists, else null.
 TMarcoDatos* DataEntryWindow();

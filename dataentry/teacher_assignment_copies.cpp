@@ -91,7 +91,7 @@ void TMarcoDatos::TeacherAssignmentRecordToModel(int n) {
 }
 
 // Only a line whose group is a real index has a level and course to match.
-void AddUndeterminedTeacherRows() {
+void TMarcoDatos::AddUndeterminedTeacherRows() {
   for (int i = 0; i < AssignmentCount && i < AssignmentCapacity; ++i) {
     const TAssignmentRec& a = Assignments[i];
     if (a.TeacherCode[0] != '*' || !IsRealGroup(a.Group)) continue;

@@ -74,11 +74,6 @@ void TMainForm::FormCreate(TComponent*) {
   GridFont = new TFont;
   for (auto& layout : cellFonts_)
     for (auto& font : layout) font = std::make_unique<TFont>();
-  PanelSol->SetHeight(5);
-  PanelInfo->SetWidth(5);
-  MReorganizarAutomat->SetChecked(AutoReorganize != 0);
-  OvcFontComboBox->SetFontName(GridFont->Name());
-  OvcComboSizeFontBox->SetSize(GridFont->Size());
   Application->OnIdle = [this](TComponent* s, bool& done) { AppIdleHandler(s, done); };
   LanguageFile = new TIniFile(LanguageFilePath());
   ::LanguageFile = LanguageFile;
@@ -88,6 +83,12 @@ void TMainForm::FormCreate(TComponent*) {
   SetStorageWindow(storageWindow_.get());
   ReadConfig(1);
   UpdateHistory();
+  // Without a project the panes stay collapsed whatever sizes were stored.
+  PanelSol->SetHeight(5);
+  PanelInfo->SetWidth(5);
+  MReorganizarAutomat->SetChecked(AutoReorganize != 0);
+  OvcFontComboBox->SetFontName(GridFont->Name());
+  OvcComboSizeFontBox->SetSize(GridFont->Size());
   if (DataMod) CreateTables();
   StartAutosaveClock(AutosaveClock);
 }

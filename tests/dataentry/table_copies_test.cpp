@@ -221,7 +221,7 @@ TEST_F(TableCopiesTest, UndeterminedTeacherLinesGetOneRowPerLevelAndCourse) {
     a.Subject = 0;
     a.Group = i == 2 ? ChooseId : i;
   }
-  AddUndeterminedTeacherRows();
+  MakeWindow().AddUndeterminedTeacherRows();
   EXPECT_EQ(TeacherAssignmentCount, 1);
   EXPECT_STREQ(TeacherAssignments[0].Level, "BACHI");
   EXPECT_STREQ(TeacherAssignments[0].Course, "1");

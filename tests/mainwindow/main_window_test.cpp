@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, StartsWithNoProjectOnTheStartMenu) {
   EXPECT_FALSE(form->PanelSBGuardar->Visible());
   EXPECT_EQ(form->Caption(), "Tesselar  ");
   EXPECT_EQ(Screen->ActiveForm(), form.get());
-  EXPECT_EQ(form->PanelSol->Height(), SolutionPaneHeight);  // the configuration's default
+  EXPECT_EQ(form->PanelSol->Height(), 5);  // collapsed until a project opens
   EXPECT_NE(dynamic_cast<TMainKernelWindow*>(&KernelWindow()), nullptr);
   EXPECT_FALSE(form->MMarcoSoluciones->Enabled());
   EXPECT_FALSE(form->MExportar->Enabled());

@@ -74,8 +74,11 @@ TEST_F(StorageWindowTest, TheStoredSettingsReachTheWindowAtStartUp) {
   EXPECT_EQ(SyncEnabled, 0);
   EXPECT_FALSE(form->CBSincro->Checked());
   EXPECT_FALSE(form->MSincro->Checked());
-  EXPECT_EQ(form->PanelInfo->Width(), 300);
-  EXPECT_EQ(form->PanelSol->Height(), 200);
+  // The sizes are kept for the project; without one the panes stay collapsed.
+  EXPECT_EQ(InfoPaneWidth, 300);
+  EXPECT_EQ(SolutionPaneHeight, 200);
+  EXPECT_EQ(form->PanelInfo->Width(), 5);
+  EXPECT_EQ(form->PanelSol->Height(), 5);
   const TFont& font = form->CellLayoutFont(2, 3);
   EXPECT_EQ(font.Name(), "Courier New");
   EXPECT_EQ(font.Size(), 12);

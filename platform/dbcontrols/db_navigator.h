@@ -1,0 +1,45 @@
+// A row of buttons that moves through the data set of its data source,
+// inserts, deletes, edits, posts, cancels and refreshes rows. Buttons are
+// enabled as the position and the state allow.
+#pragma once
+
+#include <array>
+
+#include "platform/dbcontrols/field_link.h"
+#include "platform/forms/std_controls.h"
+
+enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel,
+                    nbRefresh, nbCount };
+using TNavButtonSet = unsigned;
+constexpr TNavButtonSet NavButton(TNavigateBtn b) { return 1u << b; }
+constexpr TNavButtonSet NavMoveButtons =
+    NavButton(nbFirst) | NavButton(nbPrior) | NavButton(nbNext) | NavButton(nbLast);
+constexpr TNavButtonSet NavAllButtons = (1u << nbCount) - 1;
+
+class TDBNavigator : public TPanel {
+ public:
+  explicit TDBNavigator(TComponent* owner);
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* source);
+  TNavButtonSet VisibleButtons() const { return visible_; }
+  void SetVisibleButtons(TNavButtonSet buttons);
+  // Delete asks the user first.
+  bool ConfirmDelete = true;
+  // The button's control (null when not visible).
+  TSpeedButton* Button(TNavigateBtn b) const { return buttons_[b]; }
+  // As a user's click on the button; nothing when it is disabled.
+  void BtnClick(TNavigateBtn b);
+
+ protected:
+  void Resized() override;
+
+ private:
+  TFieldDataLink link_;
+  TNavButtonSet visible_ = NavAllButtons;
+  std::array<TSpeedButton*, nbCount> buttons_{};
+  void Rebuild();
+  void PlaceButtons();
+  void UpdateButtons();
+  bool Allowed(TNavigateBtn b) const;
+  void Act(TNavigateBtn b);
+};

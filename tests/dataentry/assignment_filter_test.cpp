@@ -1,0 +1,98 @@
+// After the assignment check: the filter bar and commands come back, and
+// a faulty line lifts every filter of the assignment table so that the
+// error list's line numbers match the rows.
+#include <string>
+#include <vector>
+
+#include "data_window_fixture.h"
+#include "platform/forms/application.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class AssignmentFilterTest : public DataWindowTest {
+ protected:
+  void SetUp() override {
+    DataWindowTest::SetUp();
+    InitApplication();
+    Application->Scripted = true;
+    AddSubject(0, "MAT");
+    AddSubject(1, "FIS");
+    AddSubject(2, "LEN");
+    AddEntity(Groups, GroupCount, 0, "1A");
+    AddEntity(Teachers, TeacherCount, 0, "ANA");
+    AddEntity(Teachers, TeacherCount, 1, "LUIS");
+    AddLine(0, "MAT", "1A", "ANA");
+    AddLine(1, "FIS", "1A", "LUIS");
+    AddLine(2, "LEN", "1A", "ANA");
+    w = &MakeWindow();
+    lines = DataMod->TablaAsig;
+    lines->Open();
+    lines->SetIndexName("N");
+  }
+
+  // The page as the filter bar and the filter dialog leave it.
+  void Filter() {
+    w->CBProfFiltro->SetText("ANA");
+    w->wwFilterDialogAsig->SetCondition("PROF", "ANA");
+    w->wwFilterDialogAsig->Apply();
+    w->MFiltro->SetEnabled(false);
+    w->Draw3D8->Hide();
+  }
+
+  TMarcoDatos* w = nullptr;
+  TTable* lines = nullptr;
+};
+
+TEST_F(AssignmentFilterTest, WithoutFaultsTheFilterStaysAndTheBarComesBack) {
+  Filter();
+  w->CurrentDataSet = lines;
+  DataEntryLink()->AfterAssignmentChecks(false);
+  EXPECT_TRUE(w->Draw3D8->Visible());
+  EXPECT_TRUE(w->MFiltro->Enabled());
+  EXPECT_EQ(w->CBProfFiltro->Text(), "ANA");
+  EXPECT_TRUE(lines->Filtered());
+  EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"MAT", "LEN"}));
+}
+
+// On the assignment page itself the filter goes only when the table is
+// filtered; beside an entity it always goes, and that page stays current.
+TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
+  for (bool onAssignmentPage : {true, false}) {
+    SCOPED_TRACE(onAssignmentPage);
+    Filter();
+    TDataSet* current = onAssignmentPage ? lines : DataMod->TablaAsigEstruct;
+    w->CurrentDataSet = current;
+    DataEntryLink()->AfterAssignmentChecks(true);
+    EXPECT_EQ(w->CurrentDataSet, current);
+    for (TComboBox* box : {w->CBAsigFiltro, w->CBGrupFiltro, w->CBProfFiltro, w->CBAulaFiltro, w->CBConexFiltro})
+      EXPECT_EQ(box->Text(), "") << box->Name;
+    EXPECT_FALSE(w->Draw3D8->Visible());
+    EXPECT_FALSE(w->MFiltro->Enabled());
+    EXPECT_EQ(w->wwFilterDialogAsig->ConditionCount(), 0);
+    EXPECT_FALSE(lines->Filtered());
+    EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"FIS", "LEN", "MAT"}));
+    EXPECT_EQ(Column(*lines, "N2"), (Strings{"1", "2", "3"}));
+    lines->SetIndexName("N");
+  }
+}
+
+// An unfiltered assignment page is left in its order: only the bar goes.
+TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
+  w->CurrentDataSet = lines;
+  w->CBAsigFiltro->SetText("X");
+  DataEntryLink()->AfterAssignmentChecks(true);
+  EXPECT_EQ(w->CBAsigFiltro->Text(), "");
+  EXPECT_FALSE(w->Draw3D8->Visible());
+  EXPECT_TRUE(w->MFiltro->Enabled());
+  EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"MAT", "FIS", "LEN"}));
+}
+
+TEST_F(AssignmentFilterTest, TheChecksCanBringTheTeacherAssignmentPageBack) {
+  w->TabAsigProf->SetTabVisible(false);
+  DataEntryLink()->ShowTeacherAssignmentPage();
+  EXPECT_TRUE(w->TabAsigProf->TabVisible());
+}
+
+}  // namespace

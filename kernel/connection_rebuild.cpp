@@ -1,6 +1,7 @@
 #include "kernel/connection_rebuild.h"
 
 #include <cstring>
+#include <string>
 
 #include "kernel/connection_grids.h"
 #include "kernel/grid_building.h"
@@ -42,9 +43,9 @@ void EmptySavedConnections() {
 }
 
 void ShowTooManyMembers(int connection) {
-  LookupText("SDemasAsigConect",
-             "Demasiadas asignaturas conectadas (mas de 100) en conexión %d", TextBuffer);
-  FormatText(TextBuffer, connection);
+  const std::string format = LookupFormat(
+      "SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexión %d");
+  FormatText(format.c_str(), connection);
   KernelWindow().MessageBox(FormatBuffer, CaptionAttention, MB_OK | MB_ICONSTOP);
 }
 

@@ -2,6 +2,7 @@
 // one lesson after another, in the first order of them that fits.
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "kernel/field_text.h"
 #include "kernel/grid_building.h"
@@ -31,12 +32,12 @@ void ReportLeftOut(int connection, int member) {
   if (leftOutReported) return;
   leftOutReported = true;
   const TAssignmentRec& a = Assignments[member];
-  LookupText("SFlexFueraDistrib",
-             "La asignatura %s del grupo %s (profesor %s) no cabe en la distribución de la "
-             "conexión flexible %d y sus sesiones en ella no se crearán. Revise los niveles y "
-             "las sesiones de la conexión.",
-             TextBuffer);
-  FormatText(TextBuffer, FieldText<5>(a.SubjectCode).c_str(), FieldText<5>(a.GroupCode).c_str(),
+  const std::string format = LookupFormat(
+      "SFlexFueraDistrib",
+      "La asignatura %s del grupo %s (profesor %s) no cabe en la distribución de la "
+      "conexión flexible %d y sus sesiones en ella no se crearán. Revise los niveles y "
+      "las sesiones de la conexión.");
+  FormatText(format.c_str(), FieldText<5>(a.SubjectCode).c_str(), FieldText<5>(a.GroupCode).c_str(),
              FieldText<5>(a.TeacherCode).c_str(), connection);
   KernelWindow().MessageBox(FormatBuffer, CaptionAttention, MB_OK | MB_ICONSTOP);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "kernel/model.h"
 #include "platform/system/ini_file.h"
@@ -53,6 +54,34 @@ const char* LookupTextIn(const char* section, const char* key, const char* defau
 
 const char* LookupText(const char* key, const char* defaultText, char* buffer) {
   return LookupTextIn("Otros", key, defaultText, buffer);
+}
+
+namespace {
+
+// The conversion letters of a printf format, in order ("%2.1f %d" -> "fd").
+std::string Conversions(const char* format) {
+  std::string letters;
+  for (const char* p = std::strchr(format, '%'); p; p = std::strchr(p, '%')) {
+    ++p;
+    if (*p == '%') {
+      ++p;
+      continue;
+    }
+    p += std::strspn(p, "-+ #0123456789.");
+    if (!*p) break;
+    letters += *p++;
+  }
+  return letters;
+}
+
+}  // namespace
+
+std::string LookupFormat(const char* key, const char* defaultText) {
+  char looked[TextBufferSize];
+  LookupText(key, defaultText, looked);
+  if (Conversions(looked) == Conversions(defaultText)) return looked;
+  LookupTextIn(nullptr, nullptr, defaultText, looked);  // the default alone
+  return looked;
 }
 
 const char* FormatText(const char* format, ...) {

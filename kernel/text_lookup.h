@@ -26,6 +26,11 @@ extern TIniFile* LanguageFile;
 const char* LookupText(const char* key, const char* defaultText, char* buffer);
 const char* LookupTextIn(const char* section, const char* key, const char* defaultText,
                          char* buffer);
+// The looked-up text (as LookupText puts it in a buffer) when it asks for
+// the same printf conversions as the default, else the default: a
+// translated text can never make a formatting read an argument that is not
+// there. Use it for every looked-up text that is formatted.
+std::string LookupFormat(const char* key, const char* defaultText);
 // Bounded sprintf into FormatBuffer, numbers in the "C" notation.
 const char* FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Path of the language file LanguageName.IDI in StartFolder.

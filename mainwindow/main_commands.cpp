@@ -24,15 +24,8 @@ void TMainForm::MBuscarClick(TComponent*) {}
 void TMainForm::MParametrosGeneralesClick(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
 void TMainForm::MAsistenteGenerarClick(TComponent*) {}
-void TMainForm::MPonerTodasClick(TComponent*) {}
-void TMainForm::MPonerNoColocadasClick(TComponent*) {}
-void TMainForm::MPonerEditadaClick(TComponent*) {}
 void TMainForm::MPonerActualClick(TComponent*) {}
-void TMainForm::MMoverNoCondicClick(TComponent*) {}
-void TMainForm::MMoverMarcadasClick(TComponent*) {}
-void TMainForm::MMoverEditadaClick(TComponent*) {}
 void TMainForm::MMoverActualClick(TComponent*) {}
-void TMainForm::MReorganizarSistemaClick(TComponent*) {}
 void TMainForm::MReorganizarAutomatClick(TComponent*) {}
 void TMainForm::MExportarClick(TComponent*) {}
 void TMainForm::MFuenteClick(TComponent*) {}

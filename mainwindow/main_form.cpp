@@ -170,8 +170,8 @@ TFont& TMainForm::CellLayoutFont(int layout, int item) {
 // lost; a Yes whose save fails keeps the program running.
 void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
   if (!DataModified && !SolutionModified) return;
-  LookupText("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?", TextBuffer);
-  const std::string format = TextBuffer;
+  const std::string format =
+      LookupFormat("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?");
   const std::string name = SplitPath(CurrentDataPath).Name;
   char text[TextBufferSize];
   std::snprintf(text, sizeof text, format.c_str(), name.c_str());

@@ -37,9 +37,9 @@ std::string Upper(std::string s) {
 TIniFile ProgramIni() { return TIniFile(StartFolder + "/Tesselar.ini"); }
 
 std::string Formatted(const char* key, const char* text, const std::string& value) {
-  LookupText(key, text, TextBuffer);
+  const std::string format = LookupFormat(key, text);
   char out[TextBufferSize];
-  std::snprintf(out, sizeof out, TextBuffer, value.c_str());
+  std::snprintf(out, sizeof out, format.c_str(), value.c_str());
   return out;
 }
 

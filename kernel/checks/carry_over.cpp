@@ -89,7 +89,7 @@ bool EnterRoomSlot(int x, int room, int slot) {
 // no layer left.
 bool EnterPlacement(int x) {
   const TSessionRec& s = Sessions[x];
-  const int group = EffectiveGroup(s), teacher = EffectiveTeacher(s), room = EffectiveRoom(s);
+  const int group = CarriedGroup(s), teacher = CarriedTeacher(s), room = CarriedRoom(s);
   for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
     if (group >= 0)
       if (int* grid = GridOf(Groups[group])) grid[slot] = x;

@@ -53,7 +53,7 @@ int RingsUsingRoom(int room, const TSessionRec& x, int last) {
     bool uses = false;
     ForEachRingMember(head, [&](int m) {
       const TSessionRec& y = Sessions[m];
-      uses = Placed(m) && EffectiveRoom(y, true) == room && Overlap(x, y);
+      uses = Placed(m) && CarriedRoom(y, true) == room && Overlap(x, y);
       return !uses;
     });
     rings += uses ? 1 : 0;
@@ -66,12 +66,12 @@ bool MembersClash(int x, int y, int e) {
   const TSessionRec& a = Sessions[x];
   const TSessionRec& b = Sessions[y];
   if (!Placed(x) || !Placed(y) || !Overlap(a, b)) return false;
-  const int group = EffectiveGroup(a);
-  if (group >= 0 && group == EffectiveGroup(b)) return true;
-  const int teacher = EffectiveTeacher(a, true);
-  if (teacher >= 0 && teacher == EffectiveTeacher(b, true)) return true;
-  const int room = EffectiveRoom(a, true);
-  if (room < 0 || room != EffectiveRoom(b, true)) return false;
+  const int group = CarriedGroup(a);
+  if (group >= 0 && group == CarriedGroup(b)) return true;
+  const int teacher = CarriedTeacher(a, true);
+  if (teacher >= 0 && teacher == CarriedTeacher(b, true)) return true;
+  const int room = CarriedRoom(a, true);
+  if (room < 0 || room != CarriedRoom(b, true)) return false;
   return RingsUsingRoom(room, a, e) > RoomCapacityAt(Rooms[room].Availability, a.Start, a.Length);
 }
 

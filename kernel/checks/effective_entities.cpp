@@ -21,16 +21,16 @@ int Effective(const TEntityRec* records, bool (*isReal)(int), int reassigned, in
 
 }  // namespace
 
-int EffectiveGroup(const TSessionRec& s) {
+int CarriedGroup(const TSessionRec& s) {
   return Effective(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, false);
 }
 
-int EffectiveTeacher(const TSessionRec& s, bool chosenAlways) {
+int CarriedTeacher(const TSessionRec& s, bool chosenAlways) {
   return Effective(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher, s.ChosenTeacher,
                    chosenAlways);
 }
 
-int EffectiveRoom(const TSessionRec& s, bool chosenAlways) {
+int CarriedRoom(const TSessionRec& s, bool chosenAlways) {
   return Effective(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, chosenAlways);
 }
 

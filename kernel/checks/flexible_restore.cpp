@@ -57,7 +57,7 @@ void FindLineAgain(TSessionRec& s) {
 std::vector<int*> CellsOf(int x) {
   const TSessionRec& s = Sessions[x];
   std::vector<int*> cells;
-  const int group = EffectiveGroup(s), teacher = EffectiveTeacher(s), room = EffectiveRoom(s);
+  const int group = CarriedGroup(s), teacher = CarriedTeacher(s), room = CarriedRoom(s);
   int* grids[3] = {group >= 0 ? GridOf(Groups[group]) : nullptr,
                    teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr,
                    room >= 0 ? GridOf(Rooms[room]) : nullptr};

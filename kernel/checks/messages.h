@@ -3,10 +3,7 @@
 
 #include <string>
 
-// The looked-up text when it asks for the same printf conversions as the
-// default, else the default: a translated text can never make the
-// formatting read an argument that is not there.
-std::string LookupFormat(const char* key, const char* defaultText);
+#include "kernel/text_lookup.h"
 
 // The looked-up text, formatted with the row's line number (line + 1).
 void AddLineError(const char* key, const char* defaultText, const char* code, int line,

@@ -14,9 +14,9 @@ struct TOldSessions {
 // Which record of its kind a session's entity names, or -1. The chosen
 // one counts when the plain one is ChooseId, or (chosenAlways) whenever
 // neither the reassigned nor the plain one names a record.
-int EffectiveGroup(const TSessionRec& s);
-int EffectiveTeacher(const TSessionRec& s, bool chosenAlways = false);
-int EffectiveRoom(const TSessionRec& s, bool chosenAlways = false);
+int CarriedGroup(const TSessionRec& s);
+int CarriedTeacher(const TSessionRec& s, bool chosenAlways = false);
+int CarriedRoom(const TSessionRec& s, bool chosenAlways = false);
 
 // The half slots of a session that lie in its start day.
 int SlotsInStartDay(const TSessionRec& s);

@@ -21,6 +21,8 @@ class TextLookupTest : public ::testing::Test {
                  "SVacia=\r\n"
                  "SLarga=" + std::string(600, 'L') + "\r\n"
                  "SAcento=Atenci\xF3n\r\n"
+                 "SLinea=Line %d of %d, 100%%\r\n"
+                 "SOtra=Line %s\r\n"
                  "[Datos]\r\n"
                  "STitulo=Horario\r\n");
     file = std::make_unique<TIniFile>(folder / "castellano.idi");
@@ -84,6 +86,15 @@ TEST_F(TextLookupTest, WithoutALanguageFileTheDefaultIsUsed) {
 
   EXPECT_STREQ(text, "Pulse\\nSalir");
   EXPECT_STREQ(TextBuffer, "Pulse \nSalir");
+}
+
+// A translation is used for formatting only when it asks for the same
+// arguments as the default.
+TEST_F(TextLookupTest, FormatsComeFromTheFileOnlyWithTheDefaultsConversions) {
+  EXPECT_EQ(LookupFormat("SLinea", "Línea %d de %d"), "Line %d of %d, 100%%");
+  EXPECT_EQ(LookupFormat("SOtra", "Línea %d"), "L\xEDnea %d");
+  EXPECT_EQ(LookupFormat("SLinea", "Línea %d"), "L\xEDnea %d");
+  EXPECT_EQ(LookupFormat("SFalta", "%2.1f horas"), "%2.1f horas");
 }
 
 TEST(FormatTextTest, IsBoundedAndMayReadItsOwnBuffer) {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "dataentry/marco_datos.h"
+#include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 
@@ -11,6 +12,7 @@ int main() {
   try {
     CreateDataModule();  // the data module comes before the main window
     RegisterDataWindow();
+    RegisterGenerationWindow();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;

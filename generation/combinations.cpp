@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "generation/combinations_values.h"
 #include "generation/conditions.h"
 #include "generation/generation_window.h"
 #include "generation/search_nodes.h"
 #include "generation/session_terms.h"
-#include "generation/slot_evaluation.h"
-#include "kernel/availability.h"
 #include "solution/placement_rules.h"
 
 TCombinationRec Combinations[StoredCombinations + 1];
@@ -31,32 +30,6 @@ bool AlreadyStored() {
   for (int i = 0; i < CombinationCount; ++i)
     if (BeginsWithWorkingMoves(Combinations[i])) return true;
   return false;
-}
-
-int TeachersInUse() { return Teachers ? std::clamp(TeacherCount, 0, TeacherCapacity) : 0; }
-
-void ValueTeachers(TCombinationRec& r) {
-  for (int t = 0; t < TeachersInUse(); ++t) {
-    if (Teachers[t].Id == NoneId) continue;
-    int gaps = 0, prohibited = 0, offPreference = 0;
-    CountGapsAndViolations(Teachers, t, &gaps, &prohibited, &offPreference);
-    r.GapsPart += static_cast<float>(gaps / 2);
-    r.ProhibitedPart += static_cast<float>(prohibited / 2);
-    r.PreferencePart += static_cast<float>(offPreference / 2);
-    r.ConditionPart += static_cast<float>(CountConditionViolations(GridOf(Teachers[t]), Teachers[t].Conditions));
-    if (MinSessionsPerTeacher != 0 && CheckTeacherDayLoad(t, -1, -1, MinSessionsPerTeacher) == 0)
-      r.MinSessionsPart += 1;
-  }
-}
-
-void ValueSessions(TCombinationRec& r) {
-  for (int s = 0; s <= LastSession && s < SessionCapacity; ++s) {
-    if (Sessions[s].Start == -1) continue;
-    if (WeightPonder != 0 && CheckHighWeighting(s, Sessions[s].Start, PondMin) == 0)
-      r.PonderationPart += 1;
-    if (WeightAlter != 0)
-      r.AlternationPart += static_cast<float>(2 - CheckAlternation(&Sessions[s], Sessions[s].Start, 2));
-  }
 }
 
 float WeightedTotal(const TCombinationRec& r) {
@@ -94,8 +67,7 @@ void StoreCombination(TSearchNode* root) {
   r.MoveCount = DisplacedCount;
   r.GapsPart = r.PreferencePart = r.ProhibitedPart = r.ConditionPart = 0;
   r.MinSessionsPart = r.PonderationPart = r.AlternationPart = 0;
-  ValueTeachers(r);
-  ValueSessions(r);
+  AddValuationParts(r, CombinationCount == 0);
   r.Total = WeightedTotal(r);
   r.Spare = 0;
   ++CombinationCount;

@@ -1,5 +1,8 @@
 // The contiguity test: a lesson must not open new gaps in its teacher's
 // days, and a half-hour lesson must sit next to its group's other lessons.
+#include <algorithm>
+#include <vector>
+
 #include "generation/conditions.h"
 #include "generation/session_terms.h"
 #include "generation/slot_evaluation.h"
@@ -24,9 +27,10 @@ struct TBlockTally {
 // The blocks of a day: cut at the breaks in use, or the whole day.
 struct TDayCuts {
   int count = 0;
-  int start[8];
-  int end[8];
+  int start[8] = {};
+  int end[8] = {};
 
+  TDayCuts() = default;
   explicit TDayCuts(const TDayBlocks& blocks) {
     const int D = DaySlots();
     for (int from = 0; from < D; ++count) {
@@ -74,12 +78,44 @@ TDayTally TallyDay(const int* grid, int day, const TDayCuts& cuts, const TLesson
   return t;
 }
 
+bool SameCuts(const TDayCuts& a, const TDayCuts& b) {
+  return a.count == b.count && std::equal(a.start, a.start + a.count, b.start) &&
+         std::equal(a.end, a.end + a.count, b.end);
+}
+
+// The tallies of a teacher's days without the lesson, with a copy of the
+// week they were taken from: between two evaluations of a teacher its
+// grid has mostly not changed.
+struct TWeekTally {
+  int daySlots = 0;
+  TDayCuts cuts;
+  std::vector<int> week;
+  TDayTally days[7];
+};
+
+std::vector<TWeekTally> teacherWeeks;
+
+const TWeekTally& TeacherWeek(int teacher, const int* grid, const TDayCuts& cuts) {
+  if (teacherWeeks.size() <= static_cast<size_t>(teacher)) teacherWeeks.resize(teacher + 1);
+  TWeekTally& w = teacherWeeks[teacher];
+  const size_t slots = static_cast<size_t>(DayCount * DaySlots());
+  if (w.daySlots == DaySlots() && SameCuts(w.cuts, cuts) && w.week.size() == slots &&
+      std::equal(w.week.begin(), w.week.end(), grid))
+    return w;
+  w.daySlots = DaySlots();
+  w.cuts = cuts;
+  w.week.assign(grid, grid + slots);
+  for (int day = 0; day < DayCount; ++day) w.days[day] = TallyDay(grid, day, cuts, nullptr);
+  return w;
+}
+
 int TeacherGapsResult(const TSessionRec& s, const TLesson& lesson, int level) {
   const int teacher = EffectiveTeacher(s, false);
   const int* grid = TeacherGrid(teacher);
   if (!grid) return 1;
   const TDayCuts cuts(CurrentDayBlocks());
-  const TDayTally before = TallyDay(grid, lesson.day, cuts, nullptr);
+  const TWeekTally& week = TeacherWeek(teacher, grid, cuts);
+  const TDayTally before = week.days[lesson.day];
   if (before.occupied == 0) return 1;
   const TDayTally after = TallyDay(grid, lesson.day, cuts, &lesson);
   if (after.lessonAlone) return 0;
@@ -88,7 +124,7 @@ int TeacherGapsResult(const TSessionRec& s, const TLesson& lesson, int level) {
   int occupied = after.occupied;
   for (int day = 0; day < DayCount; ++day) {
     if (day == lesson.day) continue;
-    const TDayTally other = TallyDay(grid, day, cuts, nullptr);
+    const TDayTally& other = week.days[day];
     gapsAfter += other.gaps;
     gapsBefore += other.gaps;
     occupied += other.occupied;

@@ -66,6 +66,8 @@ void THeadlessGenerationWindow::Clear() {
   Buttons = TGenButtons::Stopped;
   SoundPlaying.clear();
   TotalTime = 0;
+  FinishedUnplaced = -1;
+  WindowCloses = DataWindowShows = ProjectSaves = 0;
 }
 
 TGenerationWindow& GenerationWindow() { return installed ? *installed : headless; }

@@ -14,8 +14,9 @@
 enum class TGenLabel { Pot, Pond, Alter, Contig, Prefer, Prohib, TextoGen, CombEncontradas, Count };
 
 // Visible buttons: Running shows BParar and BSigSes and hides BGenerar and
-// BSalir; Stopped is the reverse.
-enum class TGenButtons { Running, Stopped };
+// BSalir; Stopped is the reverse; SecondPass shows BParar alone and
+// Finished BSalir alone.
+enum class TGenButtons { Running, Stopped, SecondPass, Finished };
 
 class TGenerationWindow {
  public:
@@ -41,6 +42,17 @@ class TGenerationWindow {
   // The combination the user picks in the review: its index, -1 none,
   // -2 stop the run.
   virtual int ChooseCombination() { return 0; }
+
+  // What the runs ask of the window and of the program around it.
+  // The counters of a finished run: labActSes "0", labMemDisp 1048576,
+  // labSinColSes the sessions left unplaced.
+  virtual void ShowRunFinished(int /*unplaced*/) {}
+  // Closes the generation window once the run has returned.
+  virtual void CloseGenerationWindow() {}
+  // Brings the data window to the front (OpenDataWindow(0)).
+  virtual void ShowDataWindow() {}
+  // Saves the project as the main window's save command does.
+  virtual void SaveProject() {}
 
   // Sets a label's text (CP1252); the window is told only of changes.
   void SetLabel(TGenLabel label, const std::string& text);
@@ -70,6 +82,10 @@ class THeadlessGenerationWindow : public TGenerationWindow {
   double TotalClockTime() override { return TotalTime; }
   void PlayLoopingSound(const char* file) override { SoundPlaying = file ? file : ""; }
   int ChooseCombination() override;
+  void ShowRunFinished(int unplaced) override { FinishedUnplaced = unplaced; }
+  void CloseGenerationWindow() override { ++WindowCloses; }
+  void ShowDataWindow() override { ++DataWindowShows; }
+  void SaveProject() override { ++ProjectSaves; }
   // Back to the state of a new window: no records, no scripts.
   void Clear();
 
@@ -89,6 +105,10 @@ class THeadlessGenerationWindow : public TGenerationWindow {
   TGenButtons Buttons = TGenButtons::Stopped;
   std::string SoundPlaying;
   double TotalTime = 0;
+  int FinishedUnplaced = -1;  // -1 until a run finished
+  int WindowCloses = 0;
+  int DataWindowShows = 0;
+  int ProjectSaves = 0;
 
  protected:
   void LabelChanged(TGenLabel label, const std::string& text) override {

@@ -9,6 +9,7 @@
 #include "generation/slot_evaluation.h"
 #include "kernel/availability.h"
 #include "kernel/difficulty_tables.h"
+#include "kernel/room_loads.h"
 #include "solution/placement_rules.h"
 
 namespace {
@@ -25,13 +26,6 @@ int SisterRoom(int assignment) {
     if (o.Start >= 0 && IsRealRoom(o.ChosenRoom)) return o.ChosenRoom;
   }
   return -1;
-}
-
-int FirstLayerLoad(int room) {
-  const int* grid = RoomGrid(room);
-  int load = 0;
-  for (int j = 0; grid && j < WeekSlots(); ++j) load += grid[j] >= 0;
-  return load;
 }
 
 bool RoomUsable(int room, int start, int span, int length, int preference) {
@@ -71,7 +65,7 @@ int PrepareRoomChoice(int member) {
   }
   if (!AssignmentAt(s->Assignment)) return 1;
   for (int r : FirstCodeRooms(s->Assignment))
-    if (r < RoomsInTable()) RoomUseTable[r].Load = FirstLayerLoad(r);
+    if (r < RoomsInTable()) RoomUseTable[r].Load = RoomFirstLayerLoad(r);
   return 1;
 }
 

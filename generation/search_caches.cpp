@@ -8,6 +8,7 @@
 
 #include "kernel/availability.h"
 #include "kernel/model.h"
+#include "kernel/room_loads.h"
 #include "kernel/text_helpers.h"
 
 namespace {
@@ -105,6 +106,8 @@ void ResetSearchCaches() {
   for (TCellCache* c : {&lessonCells, &candidateClasses, &groupCells, &teacherCells, &roomCells})
     c->Reset();
   for (TListCache* c : {&matchingRooms, &firstCodeRooms, &assignmentSessions}) c->Reset();
+  // The data module empties a deleted room's grid in place.
+  RecountRoomLoads();
 }
 
 const char* LessonCells(int assignment) {

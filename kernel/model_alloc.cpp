@@ -4,6 +4,7 @@
 #include "kernel/difficulty_tables.h"
 #include "kernel/handles.h"
 #include "kernel/model.h"
+#include "kernel/room_loads.h"
 
 namespace {
 
@@ -211,12 +212,14 @@ void ResetModel() {
   ResetConnections();
   FreeTextCount = RoomCount = TeacherCount = GroupCount = 0;
   TeacherAssignmentCount = AssignmentCount = SubjectNameCount = DepartmentLineCount = 0;
+  RecountRoomLoads();
 }
 
 void ClearAllGrids() {
   ClearGrids(Teachers, TeacherCapacity, GridInts);
   ClearGrids(Groups, GroupCapacity, GridInts);
   ClearGrids(Rooms, RoomCapacity, RoomGridInts);
+  RecountRoomLoads();
 }
 
 void ResetSessions(int withFreeTexts) {

@@ -7,6 +7,7 @@
 #include "kernel/handles.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model_ranges.h"
+#include "kernel/room_loads.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void ClearAllOccupancy() {
   ClearFirstLayers(Teachers, TeacherCount, TeacherCapacity, slots);
   ClearFirstLayers(Groups, GroupCount, GroupCapacity, slots);
   ClearFirstLayers(Rooms, RoomCount, RoomCapacity, slots);
+  RecountRoomLoads();
 }
 
 void LinkChosenTeacherRow(int session) {

@@ -7,6 +7,7 @@
 
 #include "kernel/availability.h"
 #include "kernel/model.h"
+#include "kernel/room_loads.h"
 
 namespace {
 
@@ -49,12 +50,13 @@ int RoomLayersAt(const TEntityRec& room, int start, int length) {
 // Writes m into the first of the layers whose entry at slot is free or held
 // by m's own ring; false when other rings hold them all. An entity without
 // a grid claims nothing and refuses nothing.
-bool Claim(const TEntityRec* entity, int layers, int slot, int m) {
+bool Claim(const TEntityRec* entity, int layers, int slot, int m, bool isRoom) {
   int* grid = entity ? GridOf(*entity) : nullptr;
   if (!grid) return true;
   for (int layer = 0; layer < layers; ++layer) {
     int& entry = grid[layer * SlotsPerWeek + slot];
     if (entry < 0 || SameChain(entry, m)) {
+      if (isRoom && layer == 0 && entry < 0) ChangeRoomLoad(*entity, 1);
       entry = m;
       return true;
     }
@@ -64,42 +66,51 @@ bool Claim(const TEntityRec* entity, int layers, int slot, int m) {
 
 // Only the head refuses: a later member leaves another ring's slot alone.
 bool ClaimSlot(const MemberEntities& e, int roomLayers, int slot, int m, bool isHead) {
-  if (!Claim(e.group, 1, slot, m) && isHead) return false;
-  if (!Claim(e.teacher, 1, slot, m) && isHead) return false;
-  return Claim(e.room, roomLayers, slot, m) || !isHead;
+  if (!Claim(e.group, 1, slot, m, false) && isHead) return false;
+  if (!Claim(e.teacher, 1, slot, m, false) && isHead) return false;
+  return Claim(e.room, roomLayers, slot, m, true) || !isHead;
 }
 
 bool HeldByRing(int entry, int m) { return entry >= 0 && SameChain(entry, m); }
 
-void ClearRing(int* grid, int m) {
-  for (int j = 0; j < WeekSlots(); ++j)
-    if (HeldByRing(grid[j], m)) grid[j] = -1;
-}
-
 // Layers above a freed entry move down so that the occupied layers of a
 // slot stay contiguous from layer 0; layer 9 keeps its value.
-void ClearRingFromRoom(int* grid, int m) {
-  for (int layer = 0; layer < RoomLayers; ++layer)
-    for (int j = 0; j < WeekSlots(); ++j) {
-      if (!HeldByRing(grid[layer * SlotsPerWeek + j], m)) continue;
-      grid[layer * SlotsPerWeek + j] = -1;
-      for (int k = layer; k < RoomLayers - 1; ++k)
-        grid[k * SlotsPerWeek + j] = grid[(k + 1) * SlotsPerWeek + j];
-    }
+void ClearRoomSlot(const TEntityRec& room, int* grid, int j, int m) {
+  const bool held = grid[j] >= 0;
+  for (int layer = 0; layer < RoomLayers; ++layer) {
+    if (!HeldByRing(grid[layer * SlotsPerWeek + j], m)) continue;
+    grid[layer * SlotsPerWeek + j] = -1;
+    for (int k = layer; k < RoomLayers - 1; ++k)
+      grid[k * SlotsPerWeek + j] = grid[(k + 1) * SlotsPerWeek + j];
+  }
+  ChangeRoomLoad(room, (grid[j] >= 0 ? 1 : 0) - (held ? 1 : 0));
+}
+
+// The half slots a placed member covers inside the week: the only ones
+// where placing wrote it.
+struct SlotRange {
+  int from;
+  int to;
+};
+
+SlotRange OwnSlots(int start, int length) {
+  return {std::max(start, 0), std::clamp(start + length, 0, WeekSlots())};
 }
 
 // Removal looks at every candidate that is a real index, not only the
 // first: the record of a candidate may have been emptied since the ring was
 // placed, and the ring must not stay behind in the grid placing chose.
 void ClearRingFrom(TEntityRec* array, bool (*isReal)(int), std::initializer_list<int> candidates,
-                   int m, bool isRoom) {
+                   int m, SlotRange slots, bool isRoom) {
   for (int i : candidates) {
     int* grid = isReal(i) ? GridOf(array[i]) : nullptr;
     if (!grid) continue;
-    if (isRoom)
-      ClearRingFromRoom(grid, m);
-    else
-      ClearRing(grid, m);
+    for (int j = slots.from; j < slots.to; ++j) {
+      if (isRoom)
+        ClearRoomSlot(array[i], grid, j, m);
+      else if (HeldByRing(grid[j], m))
+        grid[j] = -1;
+    }
   }
 }
 
@@ -160,10 +171,12 @@ int RemoveChain(int session) {
 int RemoveChainMember(TSessionRec* member, int m, int previous) {
   if (!member) return previous;
   if (previous == -1) previous = member->Start;
+  const SlotRange slots = OwnSlots(member->Start, member->Length);
   member->Start = -1;
   const TSessionRec& s = *member;
-  ClearRingFrom(Groups, IsRealGroup, {s.ReassignedGroup, s.Group}, m, false);
-  ClearRingFrom(Teachers, IsRealTeacher, {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher}, m, false);
-  ClearRingFrom(Rooms, IsRealRoom, {s.ReassignedRoom, s.Room, s.ChosenRoom}, m, true);
+  ClearRingFrom(Groups, IsRealGroup, {s.ReassignedGroup, s.Group}, m, slots, false);
+  ClearRingFrom(Teachers, IsRealTeacher, {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher}, m,
+                slots, false);
+  ClearRingFrom(Rooms, IsRealRoom, {s.ReassignedRoom, s.Room, s.ChosenRoom}, m, slots, true);
   return previous;
 }

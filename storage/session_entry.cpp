@@ -7,6 +7,7 @@
 #include "kernel/availability.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
+#include "kernel/room_loads.h"
 #include "kernel/rings.h"
 #include "kernel/window_services.h"
 
@@ -134,4 +135,5 @@ void EnterSessions(TEntryRule rule) {
     EnterSession(i, rule);
   }
   for (int i = 0; i < n; ++i) LinkChosenTeacherRow(i);
+  RecountRoomLoads();
 }

@@ -100,8 +100,19 @@ void TDBGrid::Layout() {
     }
     SetColWidth(c, std::max(chars, 1) * charWidth + 6);
   }
+  if (StretchLastColumn && !columns.empty()) {
+    int others = 0;
+    for (int c = 0; c + 1 < ColCount(); ++c) others += ColWidths(c) + GridLineWidth();
+    const int last = ColCount() - 1;
+    SetColWidth(last, std::max(ColWidths(last) > 0 ? 20 : 0, ClientWidth() - others - 2 * GridLineWidth() - 18));
+  }
   SetRowHeight(0, lineHeight + 6);
   for (int r = FixedRows(); r < RowCount(); ++r) SetRowHeight(r, rowLines_ * lineHeight + 6);
+}
+
+void TDBGrid::Resized() {
+  TDrawGrid::Resized();
+  if (StretchLastColumn) Layout();
 }
 
 void TDBGrid::FollowCurrentRow() {

@@ -29,6 +29,8 @@ class TDBGrid : public TDrawGrid {
   bool WordWrap = false;
   // Colour of every second row; clNone keeps them all in Color.
   TColor AlternateColor = clNone;
+  // The last column takes the width the others leave.
+  bool StretchLastColumn = false;
   // The text shown in a cell (row counts from 0 at the first record).
   std::string CellText(int column, int row) const;
   int RecordRows() const { return static_cast<int>(rows_.size()); }
@@ -37,6 +39,7 @@ class TDBGrid : public TDrawGrid {
 
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
+  void Resized() override;
 
  private:
   TFieldDataLink link_;

@@ -1,8 +1,6 @@
 // A generated school placed ring by ring, as a run places it, and checked
 // from the sessions' starts alone.
 #include <cstdint>
-#include <map>
-#include <tuple>
 
 #include "bench/school_generator.h"
 #include "generation/placement.h"
@@ -12,6 +10,7 @@
 #include "kernel/key_resolution.h"
 #include "kernel/session_building.h"
 #include "search_fixture.h"
+#include "timetable_check.h"
 
 namespace {
 
@@ -63,32 +62,10 @@ class SchoolRunTest : public SearchTest {
   }
 };
 
-// Each cell of a timetable holds at most one ring per entity, and none
-// lies on a forbidden cell of its group, teacher or room.
 TEST_F(SchoolRunTest, PlacesEverySessionWithoutClashes) {
   BuildSmallSchool();
   EXPECT_EQ(PlaceAll(), 0);
-  std::map<std::tuple<char, int, int>, int> holder;  // (kind, entity, slot) -> ring head
-  int placed = 0;
-  for (int s = 0; s <= LastSession; ++s) {
-    const TSessionRec& r = Sessions[s];
-    if (!HasRealAssignment(r)) continue;
-    ASSERT_GE(r.Start, 0) << "session " << s << " unplaced";
-    ++placed;
-    const std::tuple<char, const TEntityRec*, int> entities[] = {
-        {'G', Groups, EffectiveGroup(r)}, {'T', Teachers, EffectiveTeacher(r, true)},
-        {'R', Rooms, EffectiveRoom(r, true)}};
-    for (int k = 0; k < r.Length; ++k) {
-      const int slot = r.Start + k;
-      for (const auto& [kind, records, e] : entities) {
-        if (e < 0) continue;
-        const auto [it, fresh] = holder.emplace(std::make_tuple(kind, e, slot), ChainHead(s));
-        EXPECT_TRUE(fresh || it->second == ChainHead(s)) << kind << e << " at " << slot;
-        EXPECT_LT(static_cast<unsigned char>(records[e].Availability[slot]), 'x') << kind << e;
-      }
-    }
-  }
-  EXPECT_GT(placed, 300);
+  EXPECT_GT(CheckTimetable(true), 300);
 }
 
 // The timetable a fixed seed gives, recorded before the search was made

@@ -1,0 +1,98 @@
+// A fresh "PonerTodas" run of a project file, as the program runs it: the
+// current folder is the start folder, the data module and the working
+// tables are made, the project is opened as the open command opens it,
+// and the generation window is driven by itself (Generar pressed, every
+// question but the warnings check answered with its default, a stop
+// resumed at once as the timer would after its pause). No window is shown and no sound plays.
+//
+//   bench_generate PROJECT.DAT [--seed N]
+//
+// Last line: placed=<n> unplaced=<n> seconds=<wall seconds>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "dataentry/marco_datos.h"
+#include "generation/run_control.h"
+#include "generation/window/form_generar.h"
+#include "generation/window/run_generation.h"
+#include "kernel/model.h"
+#include "mainwindow/main_form.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/system/sound.h"
+#include "platform/text/cp1252.h"
+#include "storage/create_tables.h"
+#include "storage/data_module.h"
+#include "storage/data_entry_state.h" // DBG
+
+namespace {
+
+// Generar, then the automatic restarts without their pause.
+void DriveGenerationWindow(TForm& form) {
+  if (form.Name != "FormGenerar") return;
+  FormGenerar->BGenerar->Click();
+  for (int restarts = 0; restarts <= LastSession && StopStamp != 0 && StoppedByUser == 0; ++restarts) {
+    StopStamp = 0;
+    GenerationState = RunStop;
+    FormGenerar->BGenerarClick(FormGenerar);
+  }
+}
+
+void CountSessions(int& placed, int& unplaced) {
+  placed = unplaced = 0;
+  for (int s = 0; s <= LastSession; ++s) {
+    if (Sessions[s].Assignment < 0 || Sessions[s].Assignment >= AssignmentCapacity) continue;
+    ++(Sessions[s].Start >= 0 ? placed : unplaced);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bench_generate PROJECT.DAT [--seed N]\n");
+    return 2;
+  }
+  const std::string project = std::filesystem::absolute(argv[1]).string();
+  FixedGenerationSeed = 1;
+  for (int i = 2; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--seed") == 0) FixedGenerationSeed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
+  InitApplication();
+  Application->Scripted = true;
+  SoundEnabled = false;
+  CreateDataModule();
+  RegisterDataWindow();
+  RegisterGenerationWindow();
+  auto* main = new TMainForm(nullptr);
+  CreateTables();
+  TDialogAnswer chosen;
+  chosen.Text = Utf8ToCp1252(project);
+  DialogAnswers.push_back(chosen);
+  main->FileOpen(main);
+  if (!DataEntryWindow()) {
+    std::fprintf(stderr, "bench_generate: cannot open %s\n", argv[1]);
+    return 1;
+  }
+  Application->OnModalShow = DriveGenerationWindow;
+  // The first question of a fresh run, whether to check the warnings too,
+  // is answered No, so that only errors stop the run; the others take
+  // their default.
+  Application->MessageBoxAnswers = {IDNO};
+  const auto start = std::chrono::steady_clock::now();
+  RunGeneration("PonerTodas");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  int placed = 0;
+  int unplaced = 0;
+  CountSessions(placed, unplaced);
+  for (const TShownBox& box : Application->MessageBoxes) std::fprintf(stderr, "box: %s\n", Cp1252ToUtf8(box.Text).c_str());
+  std::fprintf(stderr, "DBG modal: %zu last=%d errors=%d\n", Application->ModalForms.size(), LastSession, HasErrors);
+  std::printf("placed=%d unplaced=%d seconds=%.3f\n", placed, unplaced, seconds);
+  delete main;
+  FreeDataModule();
+  return 0;
+}

@@ -1,0 +1,12 @@
+// The sample school delivered in data/ejemplo: a Spanish secondary school
+// with four groups of each ESO and Bachillerato year, optional subjects
+// taught at the same time in several groups, teachers chosen from
+// teacher-assignment rows, teachers' unavailable hours and room lists.
+#pragma once
+
+// The file name under data/ejemplo.
+constexpr const char* SampleSchoolFile = "instituto_ejemplo.dat";
+
+// Empties the data (AllocateModel must have run) and enters the school.
+// Leaves KeysDirty set and no timetable.
+void BuildSampleSchool();

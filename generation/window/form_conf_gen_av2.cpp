@@ -1,0 +1,100 @@
+#include "generation/window/form_conf_gen_av2.h"
+
+#include "generation/conditions.h"
+#include "platform/db/table.h"
+#include "platform/text/cp1252.h"
+#include "storage/data_module.h"
+
+TFormConfGenAv2* FormConfGenAv2 = nullptr;
+
+namespace {
+
+template <class T>
+T* Make(TForm* form, const char* name, int left, int top, int width, int height, const char* caption = "") {
+  auto* control = new T(form);
+  control->Name = name;
+  control->SetParent(form);
+  control->SetCaption(SourceText(caption));
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+bool ShowsWeightsInForce(TTable& table) {
+  return table.FieldByName("HUECOS")->AsInteger() == WeightGaps &&
+         table.FieldByName("PROHIB")->AsInteger() == WeightProhib &&
+         table.FieldByName("PREFER")->AsInteger() == WeightPrefer &&
+         table.FieldByName("ALTER")->AsInteger() == WeightAlter &&
+         table.FieldByName("PONDER")->AsInteger() == WeightPonder;
+}
+
+}  // namespace
+
+TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
+  Name = "FormConfGenAv2";
+  SetCaption("Configurar generación avanzada");
+  SetCaption(SourceText(Caption()));
+  HelpContext = 1110;
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 420, 330);
+  DataSourceConfGen = new TDataSource(this);
+  DataSourceConfGen->Name = "DataSourceConfGen";
+  LDescripcion = Make<TLabel>(this, "LDescripcion", 14, 14, 100, 16, "Descripción:");
+  DBEditDescrip = Make<TDBEdit>(this, "DBEditDescrip", 14, 32, 390, 22);
+  DBEditDescrip->SetMaxLength(200);
+  struct {
+    TLabel** label;
+    TDBSpinEdit** spin;
+    const char* labelName;
+    const char* spinName;
+    const char* caption;
+    const char* field;
+  } weights[] = {{&LHuecos, &DBSpinHuecos, "LHuecos", "DBSpinHuecos", "Huecos:", "HUECOS"},
+                 {&LProhib, &DBSpinProhib, "LProhib", "DBSpinProhib", "Prohibiciones:", "PROHIB"},
+                 {&LPrefer, &DBSpinPrefer, "LPrefer", "DBSpinPrefer", "Preferencias:", "PREFER"},
+                 {&LAlter, &DBSpinAlter, "LAlter", "DBSpinAlter", "Alternancia", "ALTER"},
+                 {&LPonder, &DBSpinPonder, "LPonder", "DBSpinPonder", "Ponderación", "PONDER"}};
+  int top = 68;
+  for (auto& w : weights) {
+    *w.label = Make<TLabel>(this, w.labelName, 14, top + 3, 110, 16, w.caption);
+    *w.spin = Make<TDBSpinEdit>(this, w.spinName, 130, top, 60, 22);
+    (*w.spin)->SetMinValue(0);
+    (*w.spin)->SetMaxValue(100);
+    (*w.spin)->Increment = 1;
+    (*w.spin)->SetDataSource(DataSourceConfGen);
+    (*w.spin)->SetDataField(w.field);
+    top += 30;
+  }
+  LNota = Make<TLabel>(this, "LNota", 210, 68, 194, 110,
+                       "Peso específico de las horas que incumplen las condiciones Se usa para elegir la "
+                       "mejor de las combinaciones encontradas");
+  LNota->SetAutoSize(false);
+  LNota->SetWordWrap(true);
+  DBNavigator = Make<TDBNavigator>(this, "DBNavigator", 14, 240, 186, 26);
+  DBNavigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
+  BOK = Make<TButton>(this, "BOK", 314, 240, 90, 26, "&OK");
+  BOK->ModalResult = mrOk;
+  BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
+  DBEditDescrip->SetDataSource(DataSourceConfGen);
+  DBEditDescrip->SetDataField("DESCRIP");
+  DBNavigator->SetDataSource(DataSourceConfGen);
+
+  if (!DataMod) return;
+  TTable* table = DataMod->TablaConfGen;
+  DataSourceConfGen->SetDataSet(table);
+  if (!table->Active()) return;
+  for (table->First(); !table->Eof(); table->Next())
+    if (ShowsWeightsInForce(*table)) return;
+  table->First();
+}
+
+TFormConfGenAv2::~TFormConfGenAv2() {
+  DoDestroy();
+  DestroyComponents();
+}
+
+void TFormConfGenAv2::BOKClick(TComponent*) {
+  if (!DataMod) return;
+  TTable* table = DataMod->TablaConfGen;
+  if (table->Active() && (table->State() == dsEdit || table->State() == dsInsert)) table->Post();
+}

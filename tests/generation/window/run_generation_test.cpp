@@ -1,0 +1,80 @@
+// The entry of every generation: nothing without the data window; with
+// it, the incident table emptied, the window shown, and the incidents of
+// the run listed afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "generation/window/form_incidencias.h"
+#include "generation/window/run_generation.h"
+#include "mainwindow/child_windows.h"
+#include "platform/db/table.h"
+#include "platform/text/cp1252.h"
+#include "window_fixture.h"
+
+namespace {
+
+class RunGenerationTest : public GenerationWindowTest {
+ protected:
+  void TearDown() override {
+    MarcoDatos = nullptr;
+    GenerationWindowTest::TearDown();
+  }
+  void AddIncident(int assignment, const char* text) {
+    auto table = Open("inciden.dbf");
+    table->Append();
+    table->FieldByName("NASIG")->SetAsInteger(assignment);
+    table->FieldByName("TEXTO")->SetAsString(SourceText(text));
+    table->Post();
+  }
+};
+
+TEST_F(RunGenerationTest, ReturnsAtOnceWithoutTheDataWindow) {
+  MarcoDatos = nullptr;
+  RunGeneration("PonerTodas");
+  EXPECT_TRUE(Application->ModalForms.empty());
+  EXPECT_EQ(FormGenerar, nullptr);
+}
+
+TEST_F(RunGenerationTest, ShowsTheWindowThenOnlyTheIncidentsOfThisRun) {
+  MarcoDatos = &MakeWindow();
+  AddIncident(1, "De una generación anterior");
+  EditedSessionAtOpen = 4;
+  std::vector<std::string> gridRows;
+  Application->OnModalShow = [&](TForm& form) {
+    if (form.Name == "FormGenerar") {
+      EXPECT_EQ(&form, static_cast<TForm*>(FormGenerar));
+      EXPECT_EQ(Open("inciden.dbf")->RecordCount(), 0);
+      EXPECT_EQ(AskBeforeChecks, 1);
+      AddIncident(7, "No se ha podido respetar la alternancia de la asignatura MAT en el grupo 1A, "
+                     "que tiene más sesiones que días libres");
+      AddIncident(2, "El profesor P03 queda con menos sesiones de las pedidas");
+      FormGenerar->BSalir->Click();
+      return;
+    }
+    ASSERT_EQ(form.Name, "FormIncidencias");
+    TDBGrid* grid = FormIncidencias->GridIncidencias;
+    for (int r = 0; r < grid->RecordRows(); ++r) gridRows.push_back(grid->CellText(0, r));
+    std::filesystem::create_directories(MIRTAL_SCREENSHOTS);
+    EXPECT_TRUE(form.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormIncidencias.png"));
+  };
+  RunGeneration("PonerTodas");
+  EXPECT_EQ(Application->ModalForms, (std::vector<std::string>{"FormGenerar", "FormIncidencias"}));
+  ASSERT_EQ(gridRows.size(), 2u);
+  EXPECT_EQ(gridRows[0], "El profesor P03 queda con menos sesiones de las pedidas");
+  EXPECT_EQ(FormGenerar, nullptr);
+  EXPECT_EQ(FormIncidencias, nullptr);
+  EXPECT_EQ(EditedSessionAtOpen, -1);
+  EXPECT_FALSE(DataMod->TablaConfGen->Active());
+  EXPECT_EQ(&GenerationWindow(), static_cast<TGenerationWindow*>(&HeadlessGenerationWindow()));
+}
+
+TEST_F(RunGenerationTest, NoIncidentsNoIncidentsWindow) {
+  MarcoDatos = &MakeWindow();
+  Application->OnModalShow = [](TForm& form) { EXPECT_EQ(form.Name, "FormGenerar"); };
+  RunGeneration("MoverNoCondic");
+  EXPECT_EQ(Application->ModalForms, (std::vector<std::string>{"FormGenerar"}));
+  EXPECT_EQ(AskBeforeChecks, 0);
+}
+
+}  // namespace

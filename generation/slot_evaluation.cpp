@@ -33,13 +33,27 @@ void ShareFixedRooms(int session) {
   });
 }
 
+int PupilTeacher(const TSessionRec& s) {
+  const int t = IsRealTeacher(s.Teacher) ? s.Teacher : s.ChosenTeacher;
+  return IsRealTeacher(t) && t < TeacherCount ? t : -1;
+}
+
+// A teacher's pupils in the room at the busiest moment of the ring: the
+// members at one position of the run (Offset + UnitIndex) are taught at
+// once, the units of one lesson one after another.
 void CountTeacherPupils(int session) {
   if (!TeacherPupilTable) return;
   std::fill(TeacherPupilTable, TeacherPupilTable + std::max(TeacherCount, 0), 0);
-  ForEachRealMember(session, [](int m) {
+  ForEachRealMember(session, [session](int m) {
     const TSessionRec& s = Sessions[m];
-    const int t = IsRealTeacher(s.Teacher) ? s.Teacher : s.ChosenTeacher;
-    if (IsRealTeacher(t) && t < TeacherCount) TeacherPupilTable[t] += s.Pupils;
+    const int t = PupilTeacher(s);
+    if (t < 0) return;
+    int together = 0;
+    ForEachRealMember(session, [&](int n) {
+      const TSessionRec& o = Sessions[n];
+      if (PupilTeacher(o) == t && o.Offset + o.UnitIndex == s.Offset + s.UnitIndex) together += o.Pupils;
+    });
+    TeacherPupilTable[t] = std::max(TeacherPupilTable[t], together);
   });
 }
 

@@ -27,8 +27,8 @@
 #include "platform/system/sound.h"
 #include "platform/text/cp1252.h"
 #include "storage/create_tables.h"
+#include "storage/data_entry_state.h"
 #include "storage/data_module.h"
-#include "storage/data_entry_state.h" // DBG
 
 namespace {
 
@@ -86,11 +86,10 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   RunGeneration("PonerTodas");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (HasErrors) std::fprintf(stderr, "bench_generate: the checks before generation found errors (errores.dbf)\n");
   int placed = 0;
   int unplaced = 0;
   CountSessions(placed, unplaced);
-  for (const TShownBox& box : Application->MessageBoxes) std::fprintf(stderr, "box: %s\n", Cp1252ToUtf8(box.Text).c_str());
-  std::fprintf(stderr, "DBG modal: %zu last=%d errors=%d\n", Application->ModalForms.size(), LastSession, HasErrors);
   std::printf("placed=%d unplaced=%d seconds=%.3f\n", placed, unplaced, seconds);
   delete main;
   FreeDataModule();

@@ -293,6 +293,8 @@ void AddYearLines(const TYear& year, int firstGroup, TStaff& staff, int& connect
       if (!block) continue;
       Put(a.ConnSessions, line.sessions);
       if (line.flexible) {
+        // A lesson of a flexible connection has one room, no alternatives.
+        for (int r = 1; r < 5; ++r) Put(a.RoomCodes[r], "");
         a.FlexConnection = static_cast<int16_t>(number);
         a.FlexLevel = static_cast<int16_t>(k / 2 + 1);
       } else {

@@ -11,11 +11,14 @@
 
 namespace {
 
+constexpr unsigned char EveryDay = 0x7F;
+
 // The week of each grid of an entity array as it was at the last look, and
-// whether it differs now. The valuation reads no slot beyond the week.
+// the days that differ now. The valuation reads no slot beyond the week.
 class TGridWatch {
  public:
   void Look(const TEntityRec* array, int count, bool fresh) {
+    const int day = DaySlots();
     const size_t week = static_cast<size_t>(WeekSlots());
     if (copies_.size() != week * count) fresh = true;
     if (fresh) copies_.assign(week * count, -1);
@@ -23,16 +26,20 @@ class TGridWatch {
     for (int e = 0; e < count; ++e) {
       int* copy = copies_.data() + e * week;
       const int* grid = GridOf(array[e]);
-      changed_[e] = fresh || !grid || !std::equal(grid, grid + week, copy);
+      changed_[e] = fresh || !grid ? EveryDay : 0;
+      for (int d = 0; grid && !fresh && d < DayCount; ++d)
+        if (!std::equal(grid + d * day, grid + (d + 1) * day, copy + d * day)) changed_[e] |= 1 << d;
       if (grid && changed_[e]) std::copy(grid, grid + week, copy);
     }
   }
-  // An index outside the watched ones counts as changed.
-  bool Changed(int e) const { return e < 0 || e >= static_cast<int>(changed_.size()) || changed_[e]; }
+  // An index outside the watched ones counts as changed on every day.
+  unsigned char ChangedDays(int e) const {
+    return e < 0 || e >= static_cast<int>(changed_.size()) ? EveryDay : changed_[e];
+  }
 
  private:
   std::vector<int> copies_;
-  std::vector<char> changed_;
+  std::vector<unsigned char> changed_;
 };
 
 struct TTeacherParts {
@@ -56,6 +63,13 @@ struct TSessionParts {
   TSessionKey key{};
   bool overweighted = false;
   int alternation = 0;
+  // The grids and days the tests read: the real ones among the session's
+  // groups and teachers; a session with none may read a room's grid,
+  // which is not watched.
+  int groups[2];
+  int teachers[3];
+  unsigned char days = 0;
+  bool unwatched = false;
 };
 
 // The settings the parts depend on; a change values everything again.
@@ -101,10 +115,35 @@ TSessionKey KeyOf(const TSessionRec& s) {
           s.ChosenTeacher, s.Room,  s.ReassignedRoom,  s.ChosenRoom};
 }
 
+// The weighting test reads the day of the session's own start; the
+// alternation test, asked in mode 2, the days on each side of the session's
+// start, in the grid of the first real one of the session's groups,
+// teachers and rooms.
+unsigned char DaysRead(const TSessionRec& s, int start) {
+  const int day = DaySlots();
+  unsigned char days = 0;
+  for (int d = start / day - 1; d <= start / day + 1; ++d)
+    if (d >= 0 && d < 7) days |= 1 << d;
+  const int own = start + s.Offset * UnitSlots();
+  if (own >= 0 && own < WeekSlots()) days |= 1 << (own / day);
+  return days;
+}
+
+void NoteGridsRead(const TSessionRec& s, TSessionParts& p) {
+  const int groups[] = {s.ReassignedGroup, s.Group};
+  const int teachers[] = {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher};
+  for (int k = 0; k < 2; ++k) p.groups[k] = IsRealGroup(groups[k]) ? groups[k] : -1;
+  for (int k = 0; k < 3; ++k) p.teachers[k] = IsRealTeacher(teachers[k]) ? teachers[k] : -1;
+  p.unwatched = std::all_of(std::begin(p.groups), std::end(p.groups), [](int i) { return i < 0; }) &&
+                std::all_of(std::begin(p.teachers), std::end(p.teachers), [](int i) { return i < 0; });
+  p.days = DaysRead(s, p.key.start);
+}
+
 TSessionParts ValueSession(int s, const TSessionKey& key) {
   TSessionParts p;
   p.known = true;
   p.key = key;
+  NoteGridsRead(Sessions[s], p);
   p.overweighted = WeightPonder != 0 && CheckHighWeighting(s, key.start, PondMin) == 0;
   p.alternation = WeightAlter != 0 ? 2 - CheckAlternation(&Sessions[s], key.start, 2) : 0;
   return p;
@@ -115,23 +154,13 @@ void AddSessionParts(TCombinationRec& r, const TSessionParts& p) {
   if (WeightAlter != 0) r.AlternationPart += static_cast<float>(p.alternation);
 }
 
-// The weighting test reads the group's grid; the alternation test the grid
-// of the first real one of the session's groups, teachers and rooms, in
-// that order. A session with no real group or teacher may read a room's
-// grid, which is not watched.
-bool SessionGridsChanged(const TSessionRec& s) {
-  bool watched = false;
-  for (int g : {s.ReassignedGroup, s.Group}) {
-    if (!IsRealGroup(g)) continue;
-    if (groupGrids.Changed(g)) return true;
-    watched = true;
-  }
-  for (int t : {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher}) {
-    if (!IsRealTeacher(t)) continue;
-    if (teacherGrids.Changed(t)) return true;
-    watched = true;
-  }
-  return !watched;
+bool GridsReadChanged(const TSessionParts& p) {
+  if (p.unwatched) return true;
+  for (int g : p.groups)
+    if (g >= 0 && (groupGrids.ChangedDays(g) & p.days)) return true;
+  for (int t : p.teachers)
+    if (t >= 0 && (teacherGrids.ChangedDays(t) & p.days)) return true;
+  return false;
 }
 
 // Every known entry was right at the previous call: what is not looked at
@@ -146,7 +175,7 @@ void AddTeachers(TCombinationRec& r, bool fresh) {
       p.known = false;
       continue;
     }
-    if (!p.known || teacherGrids.Changed(t)) p = ValueTeacher(t);
+    if (!p.known || teacherGrids.ChangedDays(t)) p = ValueTeacher(t);
     AddTeacherParts(r, p);
   }
 }
@@ -162,7 +191,7 @@ void AddSessions(TCombinationRec& r, bool fresh) {
       continue;
     }
     const TSessionKey key = KeyOf(Sessions[s]);
-    if (!p.known || !(p.key == key) || SessionGridsChanged(Sessions[s])) p = ValueSession(s, key);
+    if (!p.known || !(p.key == key) || GridsReadChanged(p)) p = ValueSession(s, key);
     AddSessionParts(r, p);
   }
 }
@@ -171,7 +200,7 @@ void AddSessions(TCombinationRec& r, bool fresh) {
 
 void AddValuationParts(TCombinationRec& r, bool fresh) {
   const TSettings now = CurrentSettings();
-  fresh = fresh || !(now == settings);
+  fresh = fresh || !(now == settings) || !WeekFitsGrids();  // the day masks hold 7 days
   settings = now;
   AddTeachers(r, fresh);
   AddSessions(r, fresh);

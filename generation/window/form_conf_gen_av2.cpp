@@ -36,7 +36,7 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   HelpContext = 1110;
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 420, 330);
+  SetBounds(0, 0, 420, 310);
   DataSourceConfGen = new TDataSource(this);
   DataSourceConfGen->Name = "DataSourceConfGen";
   LDescripcion = Make<TLabel>(this, "LDescripcion", 14, 14, 100, 16, "Descripción:");

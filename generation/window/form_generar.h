@@ -106,6 +106,9 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   void CloseGenerationWindow() override;
   void ShowDataWindow() override;
   void SaveProject() override;
+  // The review of change combinations comes with its own dialog; until
+  // then the first (best valued) combination is taken.
+  int ChooseCombination() override { return 0; }
 
  protected:
   void LabelChanged(TGenLabel label, const std::string& text) override;

@@ -8,7 +8,6 @@
 #include "generation/window/conf_gen_table.h"
 #include "generation/window/form_generar.h"
 #include "generation/window/run_generation.h"
-#include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "platform/db/table.h"

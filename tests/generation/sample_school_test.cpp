@@ -29,7 +29,10 @@ class SampleSchoolTest : public SearchTest {
 };
 
 TEST_F(SampleSchoolTest, AFreshRunPlacesEverySession) {
-  ASSERT_EQ(ReadDataFile(MIRTAL_SAMPLE_SCHOOL, false), 1);
+  // A copy: reading a project writes its configuration file beside it.
+  const std::filesystem::path copy = folder.Path() / std::filesystem::path("ejemplo.dat");
+  std::filesystem::copy_file(MIRTAL_SAMPLE_SCHOOL, copy);
+  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
   EXPECT_EQ(GroupCount, 24);
   EXPECT_GE(TeacherCount, 45);
   EXPECT_GE(RoomCount, 30);

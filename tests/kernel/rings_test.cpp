@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "kernel/model.h"
 #include "kernel/rings.h"
+#include "kernel/room_loads.h"
 
 namespace {
 
@@ -272,6 +275,106 @@ TEST_F(RingsTest, BrokenLinksEndTheWalks) {
   PlaceChain(3, 20);
   EXPECT_EQ(Sessions[3].Start, 20);
   EXPECT_EQ(Sessions[4].Start, -1);
+}
+
+// Removal as first written: every member clears its ring from the whole
+// week of every grid it may be in, the room's layers shifting down.
+void RemoveByFullScan(int session) {
+  ForEachRingMember(session, [](int m) {
+    const TSessionRec& s = Sessions[m];
+    if (s.Assignment < 0 || s.Assignment >= AssignmentCapacity) return true;
+    auto held = [m](int entry) { return entry >= 0 && SameChain(entry, m); };
+    for (int* grid : {IsRealGroup(s.ReassignedGroup) ? GridOf(Groups[s.ReassignedGroup]) : nullptr,
+                      IsRealGroup(s.Group) ? GridOf(Groups[s.Group]) : nullptr,
+                      IsRealTeacher(s.ReassignedTeacher) ? GridOf(Teachers[s.ReassignedTeacher]) : nullptr,
+                      IsRealTeacher(s.Teacher) ? GridOf(Teachers[s.Teacher]) : nullptr,
+                      IsRealTeacher(s.ChosenTeacher) ? GridOf(Teachers[s.ChosenTeacher]) : nullptr})
+      for (int j = 0; grid && j < kWeek; ++j)
+        if (held(grid[j])) grid[j] = -1;
+    for (int r : {s.ReassignedRoom, s.Room, s.ChosenRoom}) {
+      int* grid = IsRealRoom(r) ? GridOf(Rooms[r]) : nullptr;
+      for (int layer = 0; grid && layer < RoomLayers; ++layer)
+        for (int j = 0; j < kWeek; ++j) {
+          if (!held(grid[layer * SlotsPerWeek + j])) continue;
+          grid[layer * SlotsPerWeek + j] = -1;
+          for (int k = layer; k < RoomLayers - 1; ++k)
+            grid[k * SlotsPerWeek + j] = grid[(k + 1) * SlotsPerWeek + j];
+        }
+    }
+    return true;
+  });
+}
+
+class RingsPropertyTest : public RingsTest {
+ protected:
+  std::mt19937 random{7};
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+  // Every grid of the first eight records of each kind, rooms with all layers.
+  static std::vector<int*> Grids() {
+    std::vector<int*> grids;
+    for (TEntityRec* array : {Groups, Teachers, Rooms})
+      for (int i = 0; i < 8; ++i) grids.push_back(GridOf(array[i]));
+    return grids;
+  }
+  static std::vector<int> Snapshot() {
+    std::vector<int> all;
+    for (int* grid : Grids()) all.insert(all.end(), grid, grid + SlotsPerWeek * RoomLayers);
+    return all;
+  }
+  static void Restore(const std::vector<int>& all) {
+    const std::vector<int*> grids = Grids();
+    for (size_t i = 0; i < grids.size(); ++i)
+      std::copy_n(all.begin() + static_cast<long>(i * SlotsPerWeek * RoomLayers), SlotsPerWeek * RoomLayers,
+                  grids[i]);
+  }
+
+  // Rings of one to three units whose members may each have their own
+  // group, teacher (some to be chosen) and room; rooms hold one to three.
+  void AddRandomRings(int count) {
+    for (int r = 0; r < 8; ++r) std::memset(Rooms[r].Availability, '1' + r % 3, SlotsPerWeek);
+    int first = 0;
+    for (int k = 0; k < count; ++k) {
+      const int size = 1 + Below(3);
+      AddRing(first, size, Below(8), Below(8), Below(8));
+      for (int m = first; m < first + size; ++m) {
+        TSessionRec& s = Sessions[m];
+        if (Below(3) == 0) s.Group = Below(8);
+        if (Below(3) == 0) s.Room = Below(8);
+        if (Below(4) == 0) s.Teacher = ChooseId, s.ChosenTeacher = Below(8);
+        if (Below(6) == 0) s.ReassignedRoom = Below(8);
+      }
+      first += size;
+    }
+  }
+
+  static void ExpectLoadsOfTheGrids() {
+    for (int r = 0; r < 8; ++r)
+      EXPECT_EQ(RoomFirstLayerLoad(r), Held(RoomGrid(r), SlotsPerWeek)) << "room " << r;
+  }
+};
+
+// Clearing only the members' own slots leaves the grids a scan of the
+// whole week leaves, and the first-layer counts follow every write.
+TEST_F(RingsPropertyTest, RemovalOfOwnSlotsEqualsAFullScanAndLoadsFollow) {
+  AddRandomRings(40);
+  for (int step = 0; step < 600 && !HasFailure(); ++step) {
+    const int ring = ChainHead(Below(LastSession + 1));
+    if (Sessions[ring].Start < 0 && Below(5) != 0) {
+      PlaceChain(ring, Below(kWeek));
+    } else {
+      const std::vector<int> before = Snapshot();
+      RemoveByFullScan(ring);
+      const std::vector<int> expected = Snapshot();
+      Restore(before);
+      RemoveChain(ring);
+      EXPECT_EQ(Snapshot(), expected) << "step " << step << ", ring " << ring;
+    }
+    ExpectLoadsOfTheGrids();
+  }
+  RecountRoomLoads();
+  ExpectLoadsOfTheGrids();
 }
 
 }  // namespace

@@ -242,6 +242,9 @@ TEST_F(ConditionsTest, ConfigurationDialogOpensOnTheWeightsInForceAndPostsEdits)
   Application->OnModalShow = [&](TForm& dialog) {
     ASSERT_EQ(dialog.Name, "FormConfGenAv2");
     shownOn = DataMod->TablaConfGen->RecNo();
+    fs::create_directories(MIRTAL_SCREENSHOTS);
+    EXPECT_TRUE(dialog.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormConfGenAv2.png"));
+    f.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormGenerar-avanzada.png");
     FormConfGenAv2->DBSpinHuecos->SetText("77");
     FormConfGenAv2->BOK->Click();
   };

@@ -10,6 +10,10 @@
 #include "mainwindow/child_windows.h"
 #include "platform/db/table.h"
 #include "platform/text/cp1252.h"
+#include "platform/core/message_box.h"
+#include "storage/project_file.h"
+#include "kernel/window_services.h"
+#include "storage/data_entry_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -75,6 +79,29 @@ TEST_F(RunGenerationTest, NoIncidentsNoIncidentsWindow) {
   RunGeneration("MoverNoCondic");
   EXPECT_EQ(Application->ModalForms, (std::vector<std::string>{"FormGenerar"}));
   EXPECT_EQ(AskBeforeChecks, 0);
+}
+
+// The delivered sample school, as the program runs it: its data pass the
+// checks and a fresh run places every lesson.
+TEST_F(RunGenerationTest, TheSampleSchoolPassesTheChecksAndIsPlacedCompletely) {
+  // A copy: reading a project writes its configuration file beside it.
+  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
+  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
+  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
+  MarcoDatos = &MakeWindow();
+  Application->OnModalShow = [](TForm& form) {
+    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
+  };
+  Application->MessageBoxAnswers = {IDNO};  // the warnings are not asked for
+  HeadlessKernelWindow().Answers = {IDNO};
+  RunGeneration("PonerTodas");
+  EXPECT_EQ(HasErrors, 0);
+  int placed = 0, unplaced = 0;
+  for (int s = 0; s <= LastSession; ++s)
+    if (Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity)
+      ++(Sessions[s].Start >= 0 ? placed : unplaced);
+  EXPECT_GE(placed, 650);
+  EXPECT_EQ(unplaced, 0);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The rooms' first-layer counts stay those of the grids when a project is
+// read and when the timetable is built again after a data edit.
+#include <random>
+#include <string>
+
+#include "bench/school_generator.h"
+#include "generation/ring_steps.h"
+#include "generation/session_terms.h"
+#include "kernel/checks/regeneration.h"
+#include "kernel/difficulty_order.h"
+#include "kernel/key_resolution.h"
+#include "kernel/room_loads.h"
+#include "kernel/session_building.h"
+#include "platform/system/scoped_temp_folder.h"
+#include "search_fixture.h"
+#include "storage/project_file.h"
+
+namespace {
+
+class RoomLoadsTest : public SearchTest {
+ protected:
+  TScopedTempFolder folder;
+
+  // Every ring at a random slot; those that meet another ring stay out.
+  static void PlaceSchoolAtRandom() {
+    TSchoolShape shape;
+    shape.Groups = 6;
+    shape.Lines = 300;
+    shape.Teachers = 12;
+    shape.Rooms = 8;
+    shape.Connections = 5;
+    shape.FlexibleConnections = 1;
+    BuildSchool(shape);
+    ASSERT_EQ(ResolveAssignmentKeys(), 1);
+    ASSERT_EQ(OrderByDifficulty(), 1);
+    ASSERT_EQ(BuildSessions(), 1);
+    std::mt19937 random(99);
+    for (int s = LastSession; s >= 0; s = SkipToPrevChain(s))
+      PlaceChain(ChainHead(s), std::uniform_int_distribution<int>(0, WeekSlots() - 1)(random));
+  }
+
+  // Compares each room's count with the grid, counted here; returns the
+  // entries held over all rooms.
+  static int CheckLoadsAgainstGrids() {
+    int total = 0;
+    for (int r = 0; r < RoomCapacity; ++r) {
+      const int* grid = GridOf(Rooms[r]);
+      int held = 0;
+      for (int j = 0; grid && j < SlotsPerWeek; ++j) held += grid[j] >= 0;
+      EXPECT_EQ(RoomFirstLayerLoad(r), held) << "room " << r;
+      total += held;
+    }
+    return total;
+  }
+};
+
+TEST_F(RoomLoadsTest, AProjectReadAndARegenerationKeepTheCounts) {
+  PlaceSchoolAtRandom();
+  EXPECT_GT(CheckLoadsAgainstGrids(), 0);
+  const std::string file = folder.Path() + "/ESCUELA.DAT";
+  ASSERT_EQ(WriteDataFile(file.c_str()), 1);
+  ResetSessions(1);
+  EXPECT_EQ(CheckLoadsAgainstGrids(), 0);
+  ASSERT_EQ(ReadDataFile(file.c_str(), false), 1);
+  EXPECT_GT(CheckLoadsAgainstGrids(), 0) << "after the read";
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_GT(CheckLoadsAgainstGrids(), 0) << "after the regeneration";
+}
+
+}  // namespace

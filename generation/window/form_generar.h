@@ -95,6 +95,7 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   void ShowGenerationProgress(int session) override;
   void ProcessGenerationMessages(bool fromSearch) override;
   void InvalidateMiniGrid() override;
+  void RepaintMiniGridIfStale();
   void BPararClick() override { BPararClick(this); }
   void ReadGenerationConditions() override;
   void ShowButtons(TGenButtons set) override;
@@ -117,6 +118,7 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   TGenerationWindow* previousWindow_;
   TYieldThrottle throttle_;
   int running_ = 0;
+  bool miniGridStale_ = false;  // a repaint of the mini-grid is due
   void BuildComponents();
   void BuildConditionArea();
   void BuildTimeArea();

@@ -60,12 +60,22 @@ void TFormGenerar::ProcessGenerationMessages(bool fromSearch) {
     labMemDisp->Repaint();
   }
   if (fromSearch && !throttle_.Due()) return;
+  RepaintMiniGridIfStale();
   Application->ProcessMessages();
 }
 
 void TFormGenerar::SetYieldInterval(int milliseconds) { throttle_ = TYieldThrottle({}, milliseconds); }
 
+// During a run the grid is repainted when the window's events run: the
+// labels repainted for every session would otherwise repaint it as well.
 void TFormGenerar::InvalidateMiniGrid() {
+  miniGridStale_ = true;
+  if (!Running()) RepaintMiniGridIfStale();
+}
+
+void TFormGenerar::RepaintMiniGridIfStale() {
+  if (!miniGridStale_) return;
+  miniGridStale_ = false;
   if (DGCuadritos->Showing()) DGCuadritos->Invalidate();
 }
 

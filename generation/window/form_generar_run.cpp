@@ -111,6 +111,7 @@ void TFormGenerar::BGenerarClick(TComponent*) {
     ~TRunEnd() { --depth; }
   } end{running_};
   RunByMode();
+  RepaintMiniGridIfStale();
 }
 
 void TFormGenerar::RunByMode() {

@@ -1,6 +1,7 @@
 #include "generation/slot_evaluation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "generation/conditions.h"
 #include "generation/generation_window.h"
@@ -44,17 +45,25 @@ int PupilTeacher(const TSessionRec& s) {
 void CountTeacherPupils(int session) {
   if (!TeacherPupilTable) return;
   std::fill(TeacherPupilTable, TeacherPupilTable + std::max(TeacherCount, 0), 0);
-  ForEachRealMember(session, [session](int m) {
+  struct TShare {
+    int teacher, position, pupils;
+  };
+  static std::vector<TShare> shares;  // kept: no allocation once it has grown
+  shares.clear();
+  ForEachRealMember(session, [&](int m) {
     const TSessionRec& s = Sessions[m];
     const int t = PupilTeacher(s);
     if (t < 0) return;
-    int together = 0;
-    ForEachRealMember(session, [&](int n) {
-      const TSessionRec& o = Sessions[n];
-      if (PupilTeacher(o) == t && o.Offset + o.UnitIndex == s.Offset + s.UnitIndex) together += o.Pupils;
-    });
-    TeacherPupilTable[t] = std::max(TeacherPupilTable[t], together);
+    const int position = s.Offset + s.UnitIndex;
+    for (TShare& share : shares)
+      if (share.teacher == t && share.position == position) {
+        share.pupils += s.Pupils;
+        return;
+      }
+    shares.push_back({t, position, s.Pupils});
   });
+  for (const TShare& share : shares)
+    TeacherPupilTable[share.teacher] = std::max(TeacherPupilTable[share.teacher], share.pupils);
 }
 
 bool MemberPasses(int m, int slot, int p, int t, int c, int f, int* list) {

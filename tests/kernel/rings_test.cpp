@@ -311,23 +311,26 @@ class RingsPropertyTest : public RingsTest {
 
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-  // Every grid of the first eight records of each kind, rooms with all layers.
-  static std::vector<int*> Grids() {
-    std::vector<int*> grids;
+  // Every grid of the first eight records of each kind, rooms with all
+  // layers, with its size in ints.
+  static std::vector<std::pair<int*, int>> Grids() {
+    std::vector<std::pair<int*, int>> grids;
     for (TEntityRec* array : {Groups, Teachers, Rooms})
-      for (int i = 0; i < 8; ++i) grids.push_back(GridOf(array[i]));
+      for (int i = 0; i < 8; ++i)
+        grids.emplace_back(GridOf(array[i]), array == Rooms ? SlotsPerWeek * RoomLayers : SlotsPerWeek);
     return grids;
   }
   static std::vector<int> Snapshot() {
     std::vector<int> all;
-    for (int* grid : Grids()) all.insert(all.end(), grid, grid + SlotsPerWeek * RoomLayers);
+    for (auto [grid, size] : Grids()) all.insert(all.end(), grid, grid + size);
     return all;
   }
   static void Restore(const std::vector<int>& all) {
-    const std::vector<int*> grids = Grids();
-    for (size_t i = 0; i < grids.size(); ++i)
-      std::copy_n(all.begin() + static_cast<long>(i * SlotsPerWeek * RoomLayers), SlotsPerWeek * RoomLayers,
-                  grids[i]);
+    auto from = all.begin();
+    for (auto [grid, size] : Grids()) {
+      std::copy_n(from, size, grid);
+      from += size;
+    }
   }
 
   // Rings of one to three units whose members may each have their own

@@ -13,6 +13,7 @@
 #include "kernel/key_resolution.h"
 #include "kernel/session_building.h"
 #include "search_fixture.h"
+#include "small_school.h"
 
 namespace {
 
@@ -23,17 +24,7 @@ class CombinationValuesTest : public SearchTest {
   std::mt19937 random{2024};
 
   void BuildSmallSchool() {
-    TSchoolShape shape;
-    shape.Groups = 6;
-    shape.Lines = 300;
-    shape.Teachers = 12;
-    shape.Rooms = 8;
-    shape.Connections = 5;
-    shape.FlexibleConnections = 1;
-    BuildSchool(shape);
-    ASSERT_EQ(ResolveAssignmentKeys(), 1);
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
+    BuildSchoolSessions();
     PrepareGenerationRun("PonerTodas");
     for (int t = 0; t < TeacherCount; t += 2)
       CopyField(Teachers[t].Conditions, sizeof Teachers[t].Conditions, "3x06");

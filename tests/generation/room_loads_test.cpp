@@ -14,6 +14,7 @@
 #include "platform/system/scoped_temp_folder.h"
 #include "search_fixture.h"
 #include "storage/project_file.h"
+#include "small_school.h"
 
 namespace {
 
@@ -23,17 +24,7 @@ class RoomLoadsTest : public SearchTest {
 
   // Every ring at a random slot; those that meet another ring stay out.
   static void PlaceSchoolAtRandom() {
-    TSchoolShape shape;
-    shape.Groups = 6;
-    shape.Lines = 300;
-    shape.Teachers = 12;
-    shape.Rooms = 8;
-    shape.Connections = 5;
-    shape.FlexibleConnections = 1;
-    BuildSchool(shape);
-    ASSERT_EQ(ResolveAssignmentKeys(), 1);
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
+    BuildSchoolSessions();
     std::mt19937 random(99);
     for (int s = LastSession; s >= 0; s = SkipToPrevChain(s))
       PlaceChain(ChainHead(s), std::uniform_int_distribution<int>(0, WeekSlots() - 1)(random));

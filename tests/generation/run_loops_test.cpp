@@ -22,6 +22,7 @@
 #include "storage/seams.h"
 #include "storage/settings.h"
 #include "timetable_check.h"
+#include "small_school.h"
 
 namespace {
 
@@ -54,16 +55,7 @@ class RunLoopsTest : public SearchTest {
     SearchTest::TearDown();
   }
 
-  static void BuildSmallSchool() {
-    TSchoolShape shape;
-    shape.Groups = 6;
-    shape.Lines = 300;
-    shape.Teachers = 12;
-    shape.Rooms = 8;
-    shape.Connections = 5;
-    shape.FlexibleConnections = 1;
-    BuildSchool(shape);
-  }
+  static void BuildSmallSchool() { BuildSchool(SmallSchool()); }
   // The small school after a fresh "PonerTodas" run with a fixed seed.
   static void FreshTimetable() {
     BuildSmallSchool();

@@ -11,23 +11,14 @@
 #include "kernel/session_building.h"
 #include "search_fixture.h"
 #include "timetable_check.h"
+#include "small_school.h"
 
 namespace {
 
 class SchoolRunTest : public SearchTest {
  protected:
   void BuildSmallSchool() {
-    TSchoolShape shape;
-    shape.Groups = 6;
-    shape.Lines = 300;
-    shape.Teachers = 12;
-    shape.Rooms = 8;
-    shape.Connections = 5;
-    shape.FlexibleConnections = 1;
-    BuildSchool(shape);
-    ASSERT_EQ(ResolveAssignmentKeys(), 1);
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
+    BuildSchoolSessions();
     PrepareGenerationRun("PonerTodas");
     SeedRandom(12345);
   }

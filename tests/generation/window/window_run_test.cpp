@@ -19,6 +19,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/timer.h"
 #include "platform/system/scoped_temp_folder.h"
+#include "tests/generation/small_school.h"
 
 namespace fs = std::filesystem;
 
@@ -42,15 +43,7 @@ class WindowRunTest : public SearchTest {
     MaxMinutesPerSession = 0;
     StoppedByUser = 0;
     StopStamp = 0;
-    TSchoolShape shape;
-    shape.Groups = 6;
-    shape.Lines = 300;
-    shape.Teachers = 12;
-    shape.Rooms = 8;
-    BuildSchool(shape);
-    ASSERT_EQ(ResolveAssignmentKeys(), 1);
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
+    BuildSchoolSessions();
     PrepareGenerationRun("PonerTodas");
     SeedRandom(12345);
     form = std::make_unique<TFormGenerar>(nullptr);

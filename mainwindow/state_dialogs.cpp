@@ -7,6 +7,7 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/project_steps.h"
+#include "platform/forms/component_builder.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
-template <class T>
-T* Make(TForm* form, const char* name, const char* caption, int left, int top, int width, int height) {
-  auto* control = new T(form);
-  control->Name = name;
-  control->SetParent(form);
-  control->SetCaption(caption);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 TButton* MakeButton(TForm* form, const char* name, const char* caption, int left, int top, int result) {
-  TButton* button = Make<TButton>(form, name, caption, left, top, 90, 25);
+  TButton* button = MakeControl<TButton>(form, form, name, left, top, 90, 25, caption);
   button->ModalResult = result;
   return button;
 }
@@ -42,8 +33,8 @@ TFormEstados::TFormEstados(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 420, 300);
-  Label1 = Make<TLabel>(this, "Label1", "Fecha y hora de los archivos conservados", 12, 10, 280, 16);
-  ListBoxEstados = Make<TListBox>(this, "ListBoxEstados", "", 12, 30, 280, 220);
+  Label1 = MakeControl<TLabel>(this, this, "Label1", 12, 10, 280, 16, "Fecha y hora de los archivos conservados");
+  ListBoxEstados = MakeControl<TListBox>(this, this, "ListBoxEstados", 12, 30, 280, 220);
   BRecuperar = MakeButton(this, "BRecuperar", "Recuperar", 308, 30, mrOk);
   BCancelar = MakeButton(this, "BCancelar", "Cancelar", 308, 62, mrCancel);
   BBorrar = MakeButton(this, "BBorrar", "Borrar", 308, 110, mrNone);
@@ -105,10 +96,10 @@ TFormRespaldo::TFormRespaldo(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 300, 160);
-  Label1 = Make<TLabel>(this, "Label1", "Nombre del archivo:", 12, 14, 120, 16);
-  EdArchivo = Make<TEdit>(this, "EdArchivo", "", 140, 10, 140, 21);
-  Label2 = Make<TLabel>(this, "Label2", "Intervalo (minutos):", 12, 46, 120, 16);
-  SpinIntervalo = Make<TSpinEdit>(this, "SpinIntervalo", "", 140, 42, 60, 21);
+  Label1 = MakeControl<TLabel>(this, this, "Label1", 12, 14, 120, 16, "Nombre del archivo:");
+  EdArchivo = MakeControl<TEdit>(this, this, "EdArchivo", 140, 10, 140, 21);
+  Label2 = MakeControl<TLabel>(this, this, "Label2", 12, 46, 120, 16, "Intervalo (minutos):");
+  SpinIntervalo = MakeControl<TSpinEdit>(this, this, "SpinIntervalo", 140, 42, 60, 21);
   SpinIntervalo->SetMinValue(1);
   SpinIntervalo->SetMaxValue(100);
   SpinIntervalo->SetValue(10);

@@ -2,22 +2,13 @@
 
 #include "generation/conditions.h"
 #include "platform/db/table.h"
+#include "platform/forms/component_builder.h"
 #include "platform/text/cp1252.h"
 #include "storage/data_module.h"
 
 TFormConfGenAv2* FormConfGenAv2 = nullptr;
 
 namespace {
-
-template <class T>
-T* Make(TForm* form, const char* name, int left, int top, int width, int height, const char* caption = "") {
-  auto* control = new T(form);
-  control->Name = name;
-  control->SetParent(form);
-  control->SetCaption(SourceText(caption));
-  control->SetBounds(left, top, width, height);
-  return control;
-}
 
 bool ShowsWeightsInForce(TTable& table) {
   return table.FieldByName("HUECOS")->AsInteger() == WeightGaps &&
@@ -39,8 +30,8 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   SetBounds(0, 0, 420, 310);
   DataSourceConfGen = new TDataSource(this);
   DataSourceConfGen->Name = "DataSourceConfGen";
-  LDescripcion = Make<TLabel>(this, "LDescripcion", 14, 14, 100, 16, "Descripción:");
-  DBEditDescrip = Make<TDBEdit>(this, "DBEditDescrip", 14, 32, 390, 22);
+  LDescripcion = MakeControl<TLabel>(this, this, "LDescripcion", 14, 14, 100, 16, "Descripción:");
+  DBEditDescrip = MakeControl<TDBEdit>(this, this, "DBEditDescrip", 14, 32, 390, 22);
   DBEditDescrip->SetMaxLength(200);
   struct {
     TLabel** label;
@@ -56,8 +47,8 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
                  {&LPonder, &DBSpinPonder, "LPonder", "DBSpinPonder", "Ponderación", "PONDER"}};
   int top = 68;
   for (auto& w : weights) {
-    *w.label = Make<TLabel>(this, w.labelName, 14, top + 3, 110, 16, w.caption);
-    *w.spin = Make<TDBSpinEdit>(this, w.spinName, 130, top, 60, 22);
+    *w.label = MakeControl<TLabel>(this, this, w.labelName, 14, top + 3, 110, 16, w.caption);
+    *w.spin = MakeControl<TDBSpinEdit>(this, this, w.spinName, 130, top, 60, 22);
     (*w.spin)->SetMinValue(0);
     (*w.spin)->SetMaxValue(100);
     (*w.spin)->Increment = 1;
@@ -65,14 +56,14 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
     (*w.spin)->SetDataField(w.field);
     top += 30;
   }
-  LNota = Make<TLabel>(this, "LNota", 210, 68, 194, 110,
+  LNota = MakeControl<TLabel>(this, this, "LNota", 210, 68, 194, 110,
                        "Peso específico de las horas que incumplen las condiciones Se usa para elegir la "
                        "mejor de las combinaciones encontradas");
   LNota->SetAutoSize(false);
   LNota->SetWordWrap(true);
-  DBNavigator = Make<TDBNavigator>(this, "DBNavigator", 14, 240, 186, 26);
+  DBNavigator = MakeControl<TDBNavigator>(this, this, "DBNavigator", 14, 240, 186, 26);
   DBNavigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
-  BOK = Make<TButton>(this, "BOK", 314, 240, 90, 26, "&OK");
+  BOK = MakeControl<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK");
   BOK->ModalResult = mrOk;
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
   DBEditDescrip->SetDataSource(DataSourceConfGen);

@@ -1,6 +1,7 @@
 // The components of the generation window, in the manner of a form
 // resource: names, parents, places, captions and handlers.
 #include "generation/window/form_generar.h"
+#include "platform/forms/component_builder.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -9,27 +10,16 @@ constexpr TColor WindowColour = 0xF7EFE6;  // a pale blue-grey
 constexpr TColor BannerColour = 0x6B3A1F;  // dark blue
 constexpr TColor MiniGridColour = 14008331;
 
-template <class T>
-T* Make(TWinControl* parent, TComponent* owner, const char* name, int left, int top, int width, int height,
-        const char* caption = "") {
-  auto* control = new T(owner);
-  control->Name = name;
-  control->SetParent(parent);
-  control->SetCaption(SourceText(caption));
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 TLabel* MakeLabel(TWinControl* parent, TComponent* owner, const char* name, int left, int top, int width,
               const char* caption = "", bool bold = false) {
-  TLabel* label = Make<TLabel>(parent, owner, name, left, top, width, 16, caption);
+  TLabel* label = MakeControl<TLabel>(owner, parent, name, left, top, width, 16, caption);
   label->SetAutoSize(false);
   if (bold) label->Font().SetStyle(fsBold);
   return label;
 }
 
 TSpinEdit* Spin(TWinControl* parent, TComponent* owner, const char* name, int left, int top) {
-  TSpinEdit* spin = Make<TSpinEdit>(parent, owner, name, left, top, 56, 22);
+  TSpinEdit* spin = MakeControl<TSpinEdit>(owner, parent, name, left, top, 56, 22);
   spin->SetMinValue(0);
   spin->SetMaxValue(1000);
   spin->Increment = 1;
@@ -46,7 +36,7 @@ void TFormGenerar::BuildComponents() {
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 714, 540);
   SetColor(WindowColour);
-  PanelTitulo = Make<TGradientPanel>(this, this, "PanelTitulo", 0, 0, 714, 34);
+  PanelTitulo = MakeControl<TGradientPanel>(this, this, "PanelTitulo", 0, 0, 714, 34);
   PanelTitulo->StartColor = 0x8B5A2B;
   PanelTitulo->EndColor = 0xE0B080;
   PanelTitulo->Vertical = false;
@@ -77,8 +67,8 @@ void TFormGenerar::BuildComponents() {
 }
 
 void TFormGenerar::BuildConditionArea() {
-  GBCondiciones = Make<TGroupBox>(this, this, "GBCondiciones", 12, 44, 330, 226, "Condiciones");
-  TreeCondiciones = Make<TCheckTree>(GBCondiciones, this, "TreeCondiciones", 10, 20, 240, 177);
+  GBCondiciones = MakeControl<TGroupBox>(this, this, "GBCondiciones", 12, 44, 330, 226, "Condiciones");
+  TreeCondiciones = MakeControl<TCheckTree>(this, GBCondiciones, "TreeCondiciones", 10, 20, 240, 177);
   TreeCondiciones->Images = ImageList;
   TreeCondiciones->OnToggleCheckbox = [this](TComponent* s, TCheckTreeNode* n) {
     TreeCondicionesToggleCheckbox(s, n);
@@ -95,7 +85,7 @@ void TFormGenerar::BuildConditionArea() {
   LPotencia = MakeLabel(this, this, "LPotencia", 22, 282, 60, "Potencia:", true);
   labPot = MakeLabel(this, this, "labPot", 84, 282, 40);
   labPot->Font().SetColor(BannerColour);
-  TrackBarPotencia = Make<TTrackBar>(this, this, "TrackBarPotencia", 128, 276, 210, 26);
+  TrackBarPotencia = MakeControl<TTrackBar>(this, this, "TrackBarPotencia", 128, 276, 210, 26);
   TrackBarPotencia->SetMin(1);
   TrackBarPotencia->SetMax(6);
   TrackBarPotencia->SetPosition(2);
@@ -112,34 +102,34 @@ void TFormGenerar::BuildTimeArea() {
   EdTiempoParada = Spin(this, this, "EdTiempoParada", 276, 372);
   EdTiempoParada->SetValue(10);
 
-  CBGenAvanzada = Make<TCheckBox>(this, this, "CBGenAvanzada", 22, 408, 150, 20, "Generación avanzada");
+  CBGenAvanzada = MakeControl<TCheckBox>(this, this, "CBGenAvanzada", 22, 408, 150, 20, "Generación avanzada");
   CBGenAvanzada->OnClick = [this](TComponent* s) { CBGenAvanzadaClick(s); };
-  BConfGenAv = Make<TButton>(this, this, "BConfGenAv", 176, 406, 166, 24, "Modificar &configuraciones");
+  BConfGenAv = MakeControl<TButton>(this, this, "BConfGenAv", 176, 406, 166, 24, "Modificar &configuraciones");
   BConfGenAv->OnClick = [this](TComponent* s) { BConfGenAvClick(s); };
   DataSourceConfGen = new TDataSource(this);
   DataSourceConfGen->Name = "DataSourceConfGen";
-  wwDBEditConfGen = Make<TDBMemo>(this, this, "wwDBEditConfGen", 22, 436, 320, 50);
+  wwDBEditConfGen = MakeControl<TDBMemo>(this, this, "wwDBEditConfGen", 22, 436, 320, 50);
   wwDBEditConfGen->SetReadOnly(true);
   wwDBEditConfGen->SetWordWrap(true);
   wwDBEditConfGen->SetDataSource(DataSourceConfGen);
   wwDBEditConfGen->SetDataField("DESCRIP");
-  wwDBNavigatorConfGen = Make<TDBNavigator>(this, this, "wwDBNavigatorConfGen", 22, 490, 120, 24);
+  wwDBNavigatorConfGen = MakeControl<TDBNavigator>(this, this, "wwDBNavigatorConfGen", 22, 490, 120, 24);
   wwDBNavigatorConfGen->SetVisibleButtons(NavMoveButtons);
   wwDBNavigatorConfGen->SetDataSource(DataSourceConfGen);
 }
 
 void TFormGenerar::BuildProgressArea() {
   LTiempoTotal = MakeLabel(this, this, "LTiempoTotal", 362, 48, 160, "Tiempo total", true);
-  OvcClockTotal = Make<TElapsedClock>(this, this, "OvcClockTotal", 362, 66, 150, 26);
+  OvcClockTotal = MakeControl<TElapsedClock>(this, this, "OvcClockTotal", 362, 66, 150, 26);
   LTiempoSesion = MakeLabel(this, this, "LTiempoSesion", 538, 48, 160, "Tiempo sesión actual", true);
-  OvcClockSesion = Make<TElapsedClock>(this, this, "OvcClockSesion", 538, 66, 150, 26);
+  OvcClockSesion = MakeControl<TElapsedClock>(this, this, "OvcClockSesion", 538, 66, 150, 26);
   for (TElapsedClock* clock : {OvcClockTotal, OvcClockSesion}) {
     clock->SetColor(clWhite);
     clock->Font().SetSize(12);
     clock->Font().SetStyle(fsBold);
   }
 
-  PanelProgreso = Make<TPanel>(this, this, "PanelProgreso", 362, 104, 326, 104);
+  PanelProgreso = MakeControl<TPanel>(this, this, "PanelProgreso", 362, 104, 326, 104);
   PanelProgreso->SetBevelOuter(bvLowered);
   LSesiones = MakeLabel(PanelProgreso, this, "LSesiones", 10, 8, 90, "SESIONES:", true);
   LTotal = MakeLabel(PanelProgreso, this, "LTotal", 24, 28, 80, "Total:");
@@ -152,10 +142,10 @@ void TFormGenerar::BuildProgressArea() {
   LMemoria = MakeLabel(PanelProgreso, this, "LMemoria", 180, 28, 130, "Memoria ocupada:");
   labMemDisp = MakeLabel(PanelProgreso, this, "labMemDisp", 180, 46, 130, "", true);
 
-  PanelTexto = Make<TPanel>(this, this, "PanelTexto", 362, 216, 326, 96);
+  PanelTexto = MakeControl<TPanel>(this, this, "PanelTexto", 362, 216, 326, 96);
   PanelTexto->SetBevelOuter(bvLowered);
   PanelTexto->SetColor(BannerColour);
-  labTextoGen = Make<TLabel>(PanelTexto, this, "labTextoGen", 4, 4, 318, 88);
+  labTextoGen = MakeControl<TLabel>(this, PanelTexto, "labTextoGen", 4, 4, 318, 88);
   labTextoGen->SetAutoSize(false);
   labTextoGen->SetWordWrap(true);
   labTextoGen->SetAlignment(taCenter);
@@ -164,10 +154,10 @@ void TFormGenerar::BuildProgressArea() {
   labTextoGen->Font().SetHeight(-16);
   labTextoGen->Font().SetColor(clWhite);
 
-  PanelCuadritos = Make<TPanel>(this, this, "PanelCuadritos", 418, 322, 214, 145);
+  PanelCuadritos = MakeControl<TPanel>(this, this, "PanelCuadritos", 418, 322, 214, 145);
   PanelCuadritos->SetBevelOuter(bvLowered);
   PanelCuadritos->SetColor(MiniGridColour);
-  DGCuadritos = Make<TDrawGrid>(PanelCuadritos, this, "DGCuadritos", 2, 2, 210, 141);
+  DGCuadritos = MakeControl<TDrawGrid>(this, PanelCuadritos, "DGCuadritos", 2, 2, 210, 141);
   DGCuadritos->SetFixedCols(0);
   DGCuadritos->SetFixedRows(0);
   DGCuadritos->SetScrollBars(sbNone);
@@ -191,7 +181,7 @@ void TFormGenerar::BuildButtons() {
                  {&BSigSes, "BSigSes", "S&altar Sesión", 448},
                  {&BSalir, "BSalir", "&Salir", 606}};
   for (auto& b : buttons) {
-    *b.button = Make<TImageButton>(this, this, b.name, b.left, 484, 82, 40, b.caption);
+    *b.button = MakeControl<TImageButton>(this, this, b.name, b.left, 484, 82, 40, b.caption);
     (*b.button)->Font().SetStyle(fsBold);
   }
   BSalir->ModalResult = mrCancel;

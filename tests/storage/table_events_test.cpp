@@ -1,6 +1,9 @@
 // The data module's table events against the model, with the data window
 // played by a recording link and the user's answers scripted.
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +13,9 @@
 #include "kernel/rings.h"
 #include "platform/core/abort.h"
 #include "platform/core/message_box.h"
+#include "platform/text/cp1252.h"
 #include "storage/model_slots.h"
+#include "storage/table_schema.h"
 
 namespace {
 
@@ -377,6 +382,63 @@ TEST_F(TableEventsTest, ASideLineOfAConnectionGoesByItsKind) {
     EXPECT_EQ(lines->FieldByName(kind ? "NCON" : "NCONFLEX")->AsString(), "");
     DataMod->TablaConex->Close();
     DataMod->TablaAsigEstruct->Close();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The curriculum templates refuse a level and course, or a subject, that
+// they hold already, with a message; a new key is posted.
+class TemplateEventsTest : public DataModuleTest {
+ protected:
+  void SetUp() override {
+    DataModuleTest::SetUp();
+    const std::string folder = start.Path() + "/plantillas/general";
+    std::filesystem::create_directories(folder);
+    for (auto [name, schema] : {std::pair{"NomAsgpl", TSchema::NomAsgPl}, {"NivCurPl", TSchema::NivCurPl}}) {
+      TTable t;
+      t.SetDatabaseName(folder);
+      t.SetTableName(name);
+      DeclareSchema(t, schema);
+      t.CreateTable();
+    }
+  }
+  // Appends a row through the module's own table; false when refused.
+  static bool Append(TTable* table, std::initializer_list<std::pair<const char*, const char*>> values) {
+    if (!table->Active()) table->Open();
+    table->Append();
+    for (auto [field, value] : values) table->FieldByName(field)->SetAsString(value);
+    try {
+      table->Post();
+    } catch (const EAbort&) {
+      table->Cancel();
+      return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(TemplateEventsTest, AKeyTheTemplateHoldsIsRefusedWithItsMessage) {
+  struct Case {
+    TTable* TDataMod::*table;
+    std::initializer_list<std::pair<const char*, const char*>> row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {&TDataMod::TablaNivCurPl, {{"NIVEL", "1ESO"}, {"CURSO", "LOM"}}, "Este curso ya existe."},
+      {&TDataMod::TablaNomAsgPl, {{"ABREV", "MAT"}}, "Esta asignatura ya existe."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    HeadlessKernelWindow().Clear();
+    TTable* table = DataMod->*c.table;
+    EXPECT_TRUE(Append(table, c.row));
+    EXPECT_FALSE(Append(table, c.row));
+    EXPECT_EQ(table->RecordCount(), 1);
+    ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
+    EXPECT_EQ(Cp1252ToUtf8(HeadlessKernelWindow().Boxes[0].Text), c.message);
   }
 }
 

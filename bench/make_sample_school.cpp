@@ -1,9 +1,11 @@
 // Writes the sample school as a project file:
-//   make_sample_school <file>
-// The repository keeps its output as data/ejemplo/instituto_ejemplo.dat.
+//   make_sample_school <file> [groups a year]
+// The repository keeps its output (four groups a year) as
+// data/ejemplo/instituto_ejemplo.dat; larger schools serve the benchmarks.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,8 +14,8 @@
 #include "storage/project_file.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <file>\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s <file> [groups a year]\n", argv[0]);
     return 2;
   }
   const std::string file = std::filesystem::absolute(argv[1]).string();
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
   StartFolder = scratch.string();
   int written = 0;
   if (AllocateModel() == 1) {
-    BuildSampleSchool();
+    BuildSampleSchool(argc == 3 ? std::atoi(argv[2]) : 4);
     written = WriteDataFile(file.c_str());
   }
   std::filesystem::remove_all(scratch);

@@ -115,8 +115,11 @@ const TYear Years[] = {
                     {{"FIS", "GEL", "HAR", "EMP"}, 4, "1111"},
                     {{"PSI", "CTM", "FR2", "TIC"}, 2, "11", false, true}}},
 };
-constexpr int GroupsPerYear = 4;
-const char* const Letters[GroupsPerYear] = {"A", "B", "C", "D"};
+// Four groups a year as delivered; a larger school for the benchmarks has
+// more, and its special rooms hold as many classes at once as it has
+// groups of four.
+int GroupsPerYear = 4;
+const char Letters[] = "ABCDEFGHIJKL";
 
 const char* const Surnames[] = {
     "García", "Martínez", "López", "Sánchez", "Pérez", "Gómez", "Martín", "Jiménez", "Ruiz",
@@ -183,15 +186,21 @@ void AddEntity(TEntityRec* records, int& count, const std::string& code, const s
 void AddGroupsAndRooms() {
   for (const TYear& year : Years)
     for (int k = 0; k < GroupsPerYear; ++k) {
-      const std::string code = std::string(year.groupPrefix) + Letters[k];
+      const std::string letter(1, Letters[k]);
+      const std::string code = std::string(year.groupPrefix) + letter;
       TEntityRec& g = Groups[GroupCount];
       AddEntity(Groups, GroupCount, code, "", Hours);
       CopyField(g.Level(), 6, year.level);
       CopyField(g.Course(), 4, "LOM");
-      CopyField(g.Letter(), 2, Letters[k]);
+      CopyField(g.Letter(), 2, letter.c_str());
       AddEntity(Rooms, RoomCount, "A" + code, Cp("Aula ") + code, 30);
     }
-  for (const TRoomDef& r : SpecialRooms) AddEntity(Rooms, RoomCount, r.code, Cp(r.name), 30);
+  const int classesAtOnce = (GroupsPerYear + 3) / 4;
+  for (const TRoomDef& r : SpecialRooms) {
+    TEntityRec& room = Rooms[RoomCount];
+    AddEntity(Rooms, RoomCount, r.code, Cp(r.name), 30);
+    if (classesAtOnce > 1) std::fill(room.Availability, room.Availability + SlotsPerWeek, '0' + classesAtOnce);
+  }
 }
 
 // Teachers by department, added as the lines need them: a teacher takes
@@ -210,7 +219,8 @@ struct TStaff {
                              Surnames[(t * 7 + 3) % std::size(Surnames)] + ", " +
                              FirstNames[t % std::size(FirstNames)];
     char code[8];
-    std::snprintf(code, sizeof code, "%.2s%02d", department.c_str(), t);
+    // Four characters, as the lines hold them.
+    std::snprintf(code, sizeof code, t < 100 ? "%.2s%02d" : "%.1s%03d", department.c_str(), t);
     AddEntity(Teachers, TeacherCount, code, Cp(name.c_str()), 6);
     byDepartment[department].push_back(t);
     load.push_back(hours);
@@ -266,7 +276,7 @@ void AddTeacherRow(int subject, const char* level, TStaff& staff, int hours) {
     const int t = staff.Take(Subjects[subject].department, 2 * hours);
     row.Teachers[k] = t;
     Put(row.TeacherCodes[k], Teachers[t].Abbrev);
-    row.GroupsPerTeacher[k] = 2;
+    row.GroupsPerTeacher[k] = static_cast<uint8_t>(GroupsPerYear / 2);
   }
   ++TeacherAssignmentCount;
 }
@@ -279,7 +289,7 @@ void AddYearLines(const TYear& year, int firstGroup, TStaff& staff, int& connect
     std::vector<int> busy;
     for (int k = 0; k < GroupsPerYear; ++k) {
       const int g = firstGroup + k;
-      const int subject = SubjectIndex(line.subjects[block ? k : 0]);
+      const int subject = SubjectIndex(line.subjects[block ? k % 4 : 0]);
       const std::string department = Subjects[subject].department;
       std::string teacher = "*";
       if (!line.chosenTeacher) {
@@ -316,7 +326,8 @@ void MarkUnavailableHours() {
 
 }  // namespace
 
-void BuildSampleSchool() {
+void BuildSampleSchool(int groupsPerYear) {
+  GroupsPerYear = std::clamp(groupsPerYear / 2 * 2, 2, static_cast<int>(sizeof Letters) - 1);
   ResetModel();
   DayCount = Days;
   HourCount = Hours;

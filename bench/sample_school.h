@@ -7,6 +7,7 @@
 // The file name under data/ejemplo.
 constexpr const char* SampleSchoolFile = "instituto_ejemplo.dat";
 
-// Empties the data (AllocateModel must have run) and enters the school.
-// Leaves KeysDirty set and no timetable.
-void BuildSampleSchool();
+// Empties the data (AllocateModel must have run) and enters the school
+// with that many groups a year (even, 2 to 12; the delivered school has
+// four). Leaves KeysDirty set and no timetable.
+void BuildSampleSchool(int groupsPerYear = 4);

@@ -5,9 +5,10 @@
 // question but the warnings check answered with its default, a stop
 // resumed at once as the timer would after its pause). No window is shown and no sound plays.
 //
-//   bench_generate PROJECT.DAT [--seed N]
+//   bench_generate PROJECT.DAT [--seed N] [--potencia P]
 //
 // Last line: placed=<n> unplaced=<n> seconds=<wall seconds>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "dataentry/marco_datos.h"
+#include "generation/conditions.h"
 #include "generation/run_control.h"
 #include "generation/window/form_generar.h"
 #include "generation/window/run_generation.h"
@@ -55,13 +57,18 @@ void CountSessions(int& placed, int& unplaced) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_generate PROJECT.DAT [--seed N]\n");
+    std::fprintf(stderr, "usage: bench_generate PROJECT.DAT [--seed N] [--potencia P]\n");
     return 2;
   }
   const std::string project = std::filesystem::absolute(argv[1]).string();
   FixedGenerationSeed = 1;
   for (int i = 2; i + 1 < argc; ++i)
+  {
     if (std::strcmp(argv[i], "--seed") == 0) FixedGenerationSeed = static_cast<uint32_t>(std::atoi(argv[i + 1]));
+    // The search's depth, as the window's track bar sets it (1..6).
+    if (std::strcmp(argv[i], "--potencia") == 0)
+      Potencia = static_cast<signed char>(std::clamp(std::atoi(argv[i + 1]), 1, 6));
+  }
   InitApplication();
   Application->Scripted = true;
   SoundEnabled = false;

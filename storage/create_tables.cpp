@@ -36,11 +36,11 @@ std::unique_ptr<TTable> TableOn(const std::string& database, const std::string& 
   return table;
 }
 
-void CreateOne(const TWorkingTable& spec) {
-  DeleteFile(InStart(std::string(spec.Name) + ".dbf"));
-  if (spec.Schema != TSchema::Errores) DeleteFile(InStart(std::string(spec.Name) + ".mdx"));
-  auto table = TableOn("MIRTAL", spec.Name);
-  DeclareSchema(*table, spec.Schema);
+void CreateOne(const TWorkingTable& working) {
+  DeleteFile(InStart(std::string(working.Name) + ".dbf"));
+  if (working.Schema != TSchema::Errores) DeleteFile(InStart(std::string(working.Name) + ".mdx"));
+  auto table = TableOn("MIRTAL", working.Name);
+  DeclareSchema(*table, working.Schema);
   table->CreateTable();
 }
 
@@ -96,9 +96,9 @@ void UpgradeImportAssignments() {
 void CreateTables() {
   DataMod->CloseTables();
   ForceFolders(ExchangeFolder);
-  for (const TWorkingTable& spec : WorkingTables()) {
-    CreateOne(spec);
-    if (const TTempCopy* copy = TempCopyOf(spec.Name)) RemakeTempCopy(*copy);
+  for (const TWorkingTable& working : WorkingTables()) {
+    CreateOne(working);
+    if (const TTempCopy* copy = TempCopyOf(working.Name)) RemakeTempCopy(*copy);
   }
   SeedImportFolder();
   UpgradeImportAssignments();

@@ -12,13 +12,13 @@ TDataMod* DataMod = nullptr;
 
 namespace {
 
-struct TConnectionSpec {
+struct TConnectionDef {
   TDatabase* TDataMod::*member;
   const char* name;
   const char* subfolder;
 };
 
-const TConnectionSpec ConnectionSpecs[] = {
+const TConnectionDef ConnectionDefs[] = {
     {&TDataMod::Database, "Mirtal", ""},
     {&TDataMod::DatabasePlanti, "MirtalPl", "/plantillas/general"},
     {&TDataMod::DatabaseDepart, "MirtalDepart", "/Departamentos"},
@@ -50,11 +50,11 @@ TDataMod::~TDataMod() {
 void TDataMod::DataModCreate(TComponent*) {
   StartFolder = std::filesystem::current_path().string();
   CloseTables();
-  for (const TConnectionSpec& spec : ConnectionSpecs) {
-    TDatabase* database = this->*spec.member;
-    const std::string folder = StartFolder + spec.subfolder;
+  for (const TConnectionDef& def : ConnectionDefs) {
+    TDatabase* database = this->*def.member;
+    const std::string folder = StartFolder + def.subfolder;
     database->Close();
-    database->SetDatabaseName(spec.name);
+    database->SetDatabaseName(def.name);
     database->DriverName = "STANDARD";
     database->Params = {"Path=" + folder};
     ForceFolders(folder);

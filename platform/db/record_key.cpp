@@ -34,7 +34,7 @@ bool IsNumeric(const TDbfColumn& column) {
 
 }  // namespace
 
-TKeySpec::TKeySpec(const TDbfLayout& layout, const TIndexDef& def)
+TKeyLayout::TKeyLayout(const TDbfLayout& layout, const TIndexDef& def)
     : descending_(def.Options & ixDescending),
       caseInsensitive_(def.Options & ixCaseInsensitive),
       expression_(def.Options & ixExpression) {
@@ -50,7 +50,7 @@ TKeySpec::TKeySpec(const TDbfLayout& layout, const TIndexDef& def)
   }
 }
 
-std::string TKeySpec::SegmentKey(const TSegment& segment, std::string_view record) const {
+std::string TKeyLayout::SegmentKey(const TSegment& segment, std::string_view record) const {
   const TDbfColumn& column = segment.Layout;
   if (IsNumeric(column)) {
     double value = 0;
@@ -64,7 +64,7 @@ std::string TKeySpec::SegmentKey(const TSegment& segment, std::string_view recor
   return key;
 }
 
-std::string TKeySpec::SegmentValueKey(const TSegment& segment, const TValue& value) const {
+std::string TKeyLayout::SegmentValueKey(const TSegment& segment, const TValue& value) const {
   const TDbfColumn& column = segment.Layout;
   std::string record(column.Offset + column.Length, ' ');
   if (IsNumeric(column)) return NumberKey(!value.IsNull(), value.AsFloat());
@@ -82,17 +82,17 @@ std::string TKeySpec::SegmentValueKey(const TSegment& segment, const TValue& val
   return SegmentKey(segment, record);
 }
 
-std::string TKeySpec::RecordKey(std::string_view record) const {
+std::string TKeyLayout::RecordKey(std::string_view record) const {
   return RecordKeyPrefix(record, SegmentCount());
 }
 
-std::string TKeySpec::RecordKeyPrefix(std::string_view record, int count) const {
+std::string TKeyLayout::RecordKeyPrefix(std::string_view record, int count) const {
   std::string key;
   for (int i = 0; i < count && i < SegmentCount(); ++i) key += SegmentKey(segments_[i], record);
   return key;
 }
 
-std::string TKeySpec::ValuesKey(const std::vector<TValue>& values) const {
+std::string TKeyLayout::ValuesKey(const std::vector<TValue>& values) const {
   if (static_cast<int>(values.size()) > MaxValues()) DatabaseError("Too many key values for the index");
   if (expression_ && !values.empty()) {
     std::size_t width = 0;

@@ -13,13 +13,13 @@
 #include "platform/db/dbf_layout.h"
 #include "platform/db/value.h"
 
-class TKeySpec {
+class TKeyLayout {
  public:
   // The record-number order of a table without an index.
-  TKeySpec() = default;
+  TKeyLayout() = default;
   // Raises EDatabaseError when the tag names a field the layout lacks or
   // an expression that is not a concatenation of character fields.
-  TKeySpec(const TDbfLayout& layout, const TIndexDef& def);
+  TKeyLayout(const TDbfLayout& layout, const TIndexDef& def);
 
   bool Descending() const { return descending_; }
   bool IsExpression() const { return expression_; }

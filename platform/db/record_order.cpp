@@ -4,13 +4,13 @@
 
 bool TRecordOrder::Before(TRecNo a, TRecNo b) const {
   const int c = keys_[a].compare(keys_[b]);
-  if (c != 0) return spec_.Descending() ? c > 0 : c < 0;
+  if (c != 0) return layout_.Descending() ? c > 0 : c < 0;
   return a < b;
 }
 
 int TRecordOrder::ComparePrefix(TRecNo recNo, std::string_view prefix) const {
   const int c = std::string_view(keys_[recNo]).substr(0, prefix.size()).compare(prefix);
-  return spec_.Descending() ? -c : c;
+  return layout_.Descending() ? -c : c;
 }
 
 void TRecordOrder::SetKey(TRecNo recNo, std::string key) {
@@ -22,14 +22,14 @@ void TRecordOrder::Build(const std::vector<std::pair<TRecNo, std::string_view>>&
   Clear();
   order_.reserve(records.size());
   for (const auto& [recNo, record] : records) {
-    SetKey(recNo, spec_.RecordKey(record));
+    SetKey(recNo, layout_.RecordKey(record));
     order_.push_back(recNo);
   }
   std::sort(order_.begin(), order_.end(), [this](TRecNo a, TRecNo b) { return Before(a, b); });
 }
 
 void TRecordOrder::Insert(TRecNo recNo, std::string_view record) {
-  SetKey(recNo, spec_.RecordKey(record));
+  SetKey(recNo, layout_.RecordKey(record));
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(PositionOf(recNo)), recNo);
 }
 
@@ -38,7 +38,7 @@ void TRecordOrder::Remove(TRecNo recNo) {
 }
 
 void TRecordOrder::Update(TRecNo recNo, std::string_view record) {
-  std::string key = spec_.RecordKey(record);
+  std::string key = layout_.RecordKey(record);
   if (recNo < keys_.size() && key == keys_[recNo] && Contains(recNo)) return;
   Remove(recNo);
   SetKey(recNo, std::move(key));

@@ -14,9 +14,9 @@ using TRecNo = std::uint32_t;
 
 class TRecordOrder {
  public:
-  explicit TRecordOrder(TKeySpec spec = {}) : spec_(std::move(spec)) {}
+  explicit TRecordOrder(TKeyLayout layout = {}) : layout_(std::move(layout)) {}
 
-  const TKeySpec& Spec() const { return spec_; }
+  const TKeyLayout& Layout() const { return layout_; }
   std::size_t Size() const { return order_.size(); }
   TRecNo At(std::size_t position) const { return order_[position]; }
 
@@ -44,7 +44,7 @@ class TRecordOrder {
   int ComparePrefix(TRecNo recNo, std::string_view prefix) const;
   void SetKey(TRecNo recNo, std::string key);
 
-  TKeySpec spec_;
+  TKeyLayout layout_;
   std::vector<std::string> keys_;  // by record number
   std::vector<TRecNo> order_;
 };

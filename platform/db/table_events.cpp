@@ -59,13 +59,13 @@ void TTable::UpdateMasterLink() {
   d_->masterRange.reset();
   const std::vector<std::string> names = SplitFieldNames(d_->masterFields);
   if (names.empty() || !d_->masterLink.Active()) return;
-  const TKeySpec& spec = d_->order->Spec();
-  if (spec.IsExpression() || static_cast<int>(names.size()) > spec.SegmentCount())
+  const TKeyLayout& layout = d_->order->Layout();
+  if (layout.IsExpression() || static_cast<int>(names.size()) > layout.SegmentCount())
     DatabaseError("The index does not match the master fields", Name);
   std::vector<TValue> values;
   TDataSet* master = d_->masterLink.DataSet();
   for (const std::string& name : names) values.push_back(master->FieldByName(name)->Value());
-  const std::string key = spec.ValuesKey(values);
+  const std::string key = layout.ValuesKey(values);
   d_->masterRange = TKeyRange{key, key};
 }
 

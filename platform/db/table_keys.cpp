@@ -57,18 +57,18 @@ void TTable::OrderChanged() {
     DataEvent(deDataSetChange);
 }
 
-int TTable::IndexFieldCount() const { return d_->order ? d_->order->Spec().SegmentCount() : 0; }
+int TTable::IndexFieldCount() const { return d_->order ? d_->order->Layout().SegmentCount() : 0; }
 
 TField* TTable::IndexFields(int i) const {
   if (i < 0 || i >= IndexFieldCount()) DatabaseError("Index field out of range", Name);
-  return d_->fields[d_->order->Spec().SegmentColumn(i)];
+  return d_->fields[d_->order->Layout().SegmentColumn(i)];
 }
 
 namespace {
 
-const TKeySpec& ActiveKey(const TTable& table, const TTableState& d) {
-  if (d.order->Spec().SegmentCount() == 0) DatabaseError("No index is active", table.Name);
-  return d.order->Spec();
+const TKeyLayout& ActiveKey(const TTable& table, const TTableState& d) {
+  if (d.order->Layout().SegmentCount() == 0) DatabaseError("No index is active", table.Name);
+  return d.order->Layout();
 }
 
 }  // namespace
@@ -106,11 +106,11 @@ void TTable::SetKey() {
 }
 
 std::string TTable::KeyFromBuffer() const {
-  const TKeySpec& spec = ActiveKey(*this, *d_);
+  const TKeyLayout& layout = ActiveKey(*this, *d_);
   int count = 0;
-  while (count < spec.SegmentCount() && d_->keyAssigned[spec.SegmentColumn(count)]) ++count;
-  if (spec.IsExpression() && count > 0) count = spec.SegmentCount();
-  return spec.RecordKeyPrefix(d_->keyBuffer, count);
+  while (count < layout.SegmentCount() && d_->keyAssigned[layout.SegmentColumn(count)]) ++count;
+  if (layout.IsExpression() && count > 0) count = layout.SegmentCount();
+  return layout.RecordKeyPrefix(d_->keyBuffer, count);
 }
 
 bool TTable::GotoKey() {
@@ -131,8 +131,8 @@ void TTable::GotoNearest() {
 
 void TTable::SetRange(const std::vector<TValue>& start, const std::vector<TValue>& end) {
   CheckBrowseMode();
-  const TKeySpec& spec = ActiveKey(*this, *d_);
-  d_->range = TKeyRange{spec.ValuesKey(start), spec.ValuesKey(end)};
+  const TKeyLayout& layout = ActiveKey(*this, *d_);
+  d_->range = TKeyRange{layout.ValuesKey(start), layout.ValuesKey(end)};
   First();
 }
 
@@ -177,11 +177,11 @@ std::optional<TRecNo> SeekRow(const TTableState& d, std::string_view fields, con
   const TRecordOrder& order = d.store->FieldsOrder(fields);
   std::string key;
   try {
-    key = order.Spec().ValuesKey(values);
+    key = order.Layout().ValuesKey(values);
   } catch (const EDatabaseError&) {  // a value no row can hold
     return std::nullopt;
   }
-  if (values.size() != static_cast<std::size_t>(order.Spec().SegmentCount())) return std::nullopt;
+  if (values.size() != static_cast<std::size_t>(order.Layout().SegmentCount())) return std::nullopt;
   return TCursorView(*d.store, order, std::nullopt, std::nullopt, nullptr).Seek(key, true);
 }
 

@@ -29,7 +29,7 @@ void CheckIndexDefs(const TIndexDefs& defs, const TDbfLayout& layout) {
     const TIndexDef& def = defs.Items(i);
     if (def.Name.empty() || def.Name.find_first_of("\t\n") != std::string::npos || defs.IndexOf(def.Name) != i)
       DatabaseError("Invalid or duplicate index name '" + def.Name + "'");
-    TKeySpec(layout, def);  // raises for unknown fields and unsupported expressions
+    TKeyLayout(layout, def);  // raises for unknown fields and unsupported expressions
   }
 }
 

@@ -72,7 +72,7 @@ void TTableStore::Load() {
   TDbfLayout layout = ParseDbfHeader(bytes, FileName(path_), slots);
   TIndexDefs tags = ReadTags();
   std::vector<std::unique_ptr<TRecordOrder>> orders;
-  for (const TIndexDef& def : tags.List()) orders.push_back(std::make_unique<TRecordOrder>(TKeySpec(layout, def)));
+  for (const TIndexDef& def : tags.List()) orders.push_back(std::make_unique<TRecordOrder>(TKeyLayout(layout, def)));
 
   stamp_ = file->Stamp();
   file_ = std::move(file);
@@ -195,7 +195,7 @@ const TRecordOrder& TTableStore::FieldsOrder(std::string_view fields) {
   TIndexDef def;
   def.Name = key;
   def.Fields = key;
-  auto order = std::make_unique<TRecordOrder>(TKeySpec(layout_, def));
+  auto order = std::make_unique<TRecordOrder>(TKeyLayout(layout_, def));
   std::vector<std::pair<TRecNo, std::string_view>> live;
   for (std::size_t p = 0; p < natural_.Size(); ++p) live.emplace_back(natural_.At(p), Record(natural_.At(p)));
   order->Build(live);

@@ -59,13 +59,13 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, AnEmptyFolderGetsEveryWorkingTable) {
   RunProgram();
-  for (const TWorkingTable& spec : WorkingTables()) {
-    SCOPED_TRACE(spec.Name);
+  for (const TWorkingTable& working : WorkingTables()) {
+    SCOPED_TRACE(working.Name);
     TTable expected;
-    DeclareSchema(expected, spec.Schema);
+    DeclareSchema(expected, working.Schema);
     TTable table;
     table.SetDatabaseName(start.Path());
-    table.SetTableName(spec.Name);
+    table.SetTableName(working.Name);
     ASSERT_NO_THROW(table.Open());
     EXPECT_TRUE(table.IsEmpty());
     ASSERT_EQ(table.FieldDefs.Count(), expected.FieldDefs.Count());

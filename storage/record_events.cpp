@@ -41,6 +41,27 @@ void Set(TDataSet* d, const char* field, const std::string& value) {
 
 void SetInt(TDataSet* d, const char* field, int value) { d->FieldByName(field)->SetAsInteger(value); }
 
+// fill runs with NewRecordId set to the first free slot of the model's
+// array and says whether the row was filled; a full array gives the row up
+// (back to the first row).
+template <typename Rec, typename Fill>
+bool FillNewLine(TDataMod& module, TDataSet* d, const Rec* records, int capacity, Fill fill) {
+  const int slot = FirstFreeSlot(records, capacity);
+  if (slot < 0) {
+    d->First();
+    return false;
+  }
+  TNewRecordScope scope(module, slot);
+  return fill(slot);
+}
+
+// The fields every new line starts with.
+void StartLine(TDataSet* d, int slot, int number) {
+  SetInt(d, "ID", slot);
+  SetInt(d, "N", number);
+  Set(d, "ASIG", ".");
+}
+
 std::string Trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -146,17 +167,17 @@ void FillFromOwner(TDataMod& module, TDataSet* d, const std::string& page) {
 void TDataMod::TablaNomAsgNewRecord(TDataSet* d) {
   if (Filling) return;
   if (LockNames) Abort();
-  const int slot = FirstFreeSlot(SubjectNames, SubjectNameCapacity);
-  if (slot < 0) return d->First();
-  TNewRecordScope scope(*this, slot);
-  NewRecordNumber = d->RecordCount() + 1;
-  SetInt(d, "N", NewRecordNumber);
-  SetInt(d, "ID", slot);
-  SetInt(d, "POND", 1);
-  Set(d, "COLORFONDO", std::to_string(DefaultColor(NewRecordNumber)));
-  SetInt(d, "ESTILOFOND", 4);
-  Set(d, "COLORFUENT", "0");
-  LinesChanged = 1;
+  const bool filled = FillNewLine(*this, d, SubjectNames, SubjectNameCapacity, [&](int slot) {
+    NewRecordNumber = d->RecordCount() + 1;
+    SetInt(d, "N", NewRecordNumber);
+    SetInt(d, "ID", slot);
+    SetInt(d, "POND", 1);
+    Set(d, "COLORFONDO", std::to_string(DefaultColor(NewRecordNumber)));
+    SetInt(d, "ESTILOFOND", 4);
+    Set(d, "COLORFUENT", "0");
+    return true;
+  });
+  if (filled) LinesChanged = 1;
 }
 
 void TDataMod::TablaProfNewRecord(TDataSet* d) {
@@ -176,71 +197,58 @@ void TDataMod::TablaAulaNewRecord(TDataSet* d) {
 
 void TDataMod::TablaAsigNewRecord(TDataSet* d) {
   if (Filling) return;
-  const int slot = FirstFreeSlot(Assignments, AssignmentCapacity);
-  if (slot < 0) return d->First();
-  {
-    TNewRecordScope scope(*this, slot);
+  const bool filled = FillNewLine(*this, d, Assignments, AssignmentCapacity, [&](int slot) {
     NewRecordNumber = d->RecordCount() + 1;
-    SetInt(d, "ID", slot);
-    SetInt(d, "N", NewRecordNumber);
-    Set(d, "ASIG", ".");
-    if (TDataEntryLink* link = DataEntryLink(); link && !CopyAssignmentFilters(d, *link))
-      return d->Cancel();
+    StartLine(d, slot, NewRecordNumber);
+    if (TDataEntryLink* link = DataEntryLink(); link && !CopyAssignmentFilters(d, *link)) {
+      d->Cancel();
+      return false;
+    }
     if (NewRecordNumber > 1) d->SetIndexName("N");
-  }
-  MarkDataPageChanged();
+    return true;
+  });
+  if (filled) MarkDataPageChanged();
 }
 
 void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   if (Filling) return;
-  const int slot = FirstFreeSlot(Assignments, AssignmentCapacity);
-  if (slot < 0) return d->First();
-  {
-    TNewRecordScope scope(*this, slot);
+  const bool filled = FillNewLine(*this, d, Assignments, AssignmentCapacity, [&](int slot) {
     d->DisableControls();
     struct TEnable {
       TDataSet* d;
       ~TEnable() { d->EnableControls(); }
     } enable{d};
-    SetInt(d, "ID", slot);
-    SetInt(d, "N", NewRecordNumber);
-    Set(d, "ASIG", ".");
+    StartLine(d, slot, NewRecordNumber);
     if (TDataEntryLink* link = DataEntryLink()) FillFromOwner(*this, d, link->ActivePageName());
     d->SetIndexName("N");
-  }
-  MarkDataPageChanged();
+    return true;
+  });
+  if (filled) MarkDataPageChanged();
 }
 
 void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {
   if (Filling) return;
   if (TablaNomAsgList->Active()) TablaNomAsgList->First();
-  const int slot = FirstFreeSlot(TeacherAssignments, TeacherAssignmentCapacity);
-  if (slot < 0) return d->First();
-  {
-    TNewRecordScope scope(*this, slot);
+  const bool filled = FillNewLine(*this, d, TeacherAssignments, TeacherAssignmentCapacity, [&](int slot) {
     NewRecordNumber = d->RecordCount() + 1;
-    SetInt(d, "ID", slot);
-    SetInt(d, "N", NewRecordNumber);
-    Set(d, "ASIG", ".");
-  }
-  MarkDataPageChanged();
+    StartLine(d, slot, NewRecordNumber);
+    return true;
+  });
+  if (filled) MarkDataPageChanged();
 }
 
 // The line is posted at once and left in edit mode for the user.
 void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
   if (Filling) return;
-  const int slot = FirstFreeSlot(DepartmentLines, DepartmentLineCapacity);
-  if (slot < 0) return d->First();
-  {
-    TNewRecordScope scope(*this, slot);
+  const bool filled = FillNewLine(*this, d, DepartmentLines, DepartmentLineCapacity, [&](int slot) {
     if (NewRecordNumber <= 0) NewRecordNumber = d->RecordCount() + 1;
     d->FieldByName("MARCA")->SetAsBoolean(true);
     const bool department = TablaDepart->Active() && !TablaDepart->IsEmpty();
     Set(d, "DEPART", department ? TablaDepart->FieldByName("DEP")->AsString() : "");
-    SetInt(d, "ID", slot);
-    SetInt(d, "N", NewRecordNumber);
-    Set(d, "ASIG", ".");
-  }
+    StartLine(d, slot, NewRecordNumber);
+    return true;
+  });
+  if (!filled) return;
   d->Post();
   MarkDataPageChanged();
   d->Edit();

@@ -6,44 +6,67 @@
 
 #include <string>
 
+#include "platform/db/field.h"
 #include "platform/dbcontrols/field_link.h"
 #include "platform/forms/std_controls.h"
 
-class TDBMemo : public TMemo {
+// A control's link to its field, and the guard that keeps a value shown
+// from the field from counting as the user's change.
+class TFieldBinding {
  public:
-  explicit TDBMemo(TComponent* owner);
-  TDataSource* DataSource() const { return link_.DataSource(); }
-  void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
-  const std::string& DataField() const { return link_.FieldName; }
-  void SetDataField(const std::string& name);
+  TDataSource* DataSource() const { return fieldLink_.DataSource(); }
+  void SetDataSource(TDataSource* source) { fieldLink_.SetDataSource(source); }
+  const std::string& DataField() const { return fieldLink_.FieldName; }
 
- private:
-  TFieldDataLink link_;
-  bool showing_ = false;
+ protected:
+  template <class F>
+  void ShowQuietly(F show) {
+    showingField_ = true;
+    show();
+    showingField_ = false;
+  }
+
+  TFieldDataLink fieldLink_;
+  bool showingField_ = false;
 };
 
-class TDBEdit : public TEdit {
+// A text control on the field's text.
+template <class Edit>
+class TDBTextEdit : public Edit, public TFieldBinding {
  public:
-  explicit TDBEdit(TComponent* owner);
-  TDataSource* DataSource() const { return link_.DataSource(); }
-  void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
-  const std::string& DataField() const { return link_.FieldName; }
-  void SetDataField(const std::string& name);
+  explicit TDBTextEdit(TComponent* owner) : Edit(owner) {
+    fieldLink_.OnDataChange = [this] { ShowField(); };
+    fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(this->Text()); };
+    this->OnChange = [this](TComponent*) {
+      if (!showingField_ && !this->ReadOnly()) fieldLink_.UserChanged();
+    };
+  }
+  void SetDataField(const std::string& name) {
+    fieldLink_.FieldName = name;
+    ShowField();
+  }
 
  private:
-  TFieldDataLink link_;
-  bool showing_ = false;
+  void ShowField() {
+    ShowQuietly([this] { this->SetText(fieldLink_.FieldText()); });
+  }
 };
 
-class TDBSpinEdit : public TSpinEdit {
+class TDBMemo : public TDBTextEdit<TMemo> {
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TDBEdit : public TDBTextEdit<TEdit> {
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
  public:
   explicit TDBSpinEdit(TComponent* owner);
-  TDataSource* DataSource() const { return link_.DataSource(); }
-  void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
-  const std::string& DataField() const { return link_.FieldName; }
   void SetDataField(const std::string& name);
 
  private:
-  TFieldDataLink link_;
-  bool showing_ = false;
+  void ShowField();
 };

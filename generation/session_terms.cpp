@@ -11,22 +11,16 @@ const int* GridIn(const TEntityRec* array, bool (*isReal)(int), int index) {
 }  // namespace
 
 int EffectiveGroup(const TSessionRec& s) {
-  if (IsRealGroup(s.ReassignedGroup)) return s.ReassignedGroup;
-  return IsRealGroup(s.Group) ? s.Group : -1;
+  return EffectiveEntity(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, false, false);
 }
 
 int EffectiveTeacher(const TSessionRec& s, bool anyChosen) {
-  if (IsRealTeacher(s.ReassignedTeacher)) return s.ReassignedTeacher;
-  if (IsRealTeacher(s.Teacher)) return s.Teacher;
-  if ((anyChosen || s.Teacher == ChooseId) && IsRealTeacher(s.ChosenTeacher)) return s.ChosenTeacher;
-  return -1;
+  return EffectiveEntity(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher, s.ChosenTeacher,
+                         anyChosen, false);
 }
 
 int EffectiveRoom(const TSessionRec& s, bool anyChosen) {
-  if (IsRealRoom(s.ReassignedRoom)) return s.ReassignedRoom;
-  if (IsRealRoom(s.Room)) return s.Room;
-  if ((anyChosen || s.Room == ChooseId) && IsRealRoom(s.ChosenRoom)) return s.ChosenRoom;
-  return -1;
+  return EffectiveEntity(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, anyChosen, false);
 }
 
 const int* GroupGrid(int group) { return GridIn(Groups, IsRealGroup, group); }

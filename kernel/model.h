@@ -114,6 +114,13 @@ bool IsRealGroup(int i);
 bool IsRealTeacher(int i);
 bool IsRealRoom(int i);
 
+// The entity of one kind a session occupies: the reassigned one, else the
+// plain one, else the chosen one when the plain one is to be chosen (or
+// always, with anyChosen); -1 when none is a real index. With inUse, a
+// record emptied since (Id NoneId) counts as none.
+int EffectiveEntity(const TEntityRec* records, bool (*isReal)(int), int reassigned, int plain,
+                    int chosen, bool anyChosen, bool inUse);
+
 int DefaultColor(int index);
 int ChainHead(int session);
 int DetectHalfSlots();

@@ -33,6 +33,15 @@ TDistributionCell* CellsOf(const TConnectionRec& connection) {
   return static_cast<TDistributionCell*>(HandleBlock(connection.Grid));
 }
 
+int EffectiveEntity(const TEntityRec* records, bool (*isReal)(int), int reassigned, int plain,
+                    int chosen, bool anyChosen, bool inUse) {
+  auto names = [&](int i) { return records && isReal(i) && (!inUse || records[i].Id != NoneId); };
+  if (names(reassigned)) return reassigned;
+  if (names(plain)) return plain;
+  if ((anyChosen || plain == ChooseId) && names(chosen)) return chosen;
+  return -1;
+}
+
 bool IsRealGroup(int i) { return IsRealIn(Groups, i, GroupCapacity); }
 bool IsRealTeacher(int i) { return IsRealIn(Teachers, i, TeacherCapacity); }
 bool IsRealRoom(int i) { return IsRealIn(Rooms, i, RoomCapacity); }

@@ -5,33 +5,17 @@
 #include "kernel/model.h"
 #include "kernel/window_services.h"
 
-namespace {
-
-bool Names(const TEntityRec* records, bool (*isReal)(int), int i) {
-  return records && isReal(i) && records[i].Id != NoneId;
-}
-
-int Effective(const TEntityRec* records, bool (*isReal)(int), int reassigned, int plain,
-              int chosen, bool chosenAlways) {
-  if (Names(records, isReal, reassigned)) return reassigned;
-  if (Names(records, isReal, plain)) return plain;
-  if ((chosenAlways || plain == ChooseId) && Names(records, isReal, chosen)) return chosen;
-  return -1;
-}
-
-}  // namespace
-
 int CarriedGroup(const TSessionRec& s) {
-  return Effective(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, false);
+  return EffectiveEntity(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, false, true);
 }
 
 int CarriedTeacher(const TSessionRec& s, bool chosenAlways) {
-  return Effective(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher, s.ChosenTeacher,
-                   chosenAlways);
+  return EffectiveEntity(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher, s.ChosenTeacher,
+                         chosenAlways, true);
 }
 
 int CarriedRoom(const TSessionRec& s, bool chosenAlways) {
-  return Effective(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, chosenAlways);
+  return EffectiveEntity(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, chosenAlways, true);
 }
 
 int SlotsInStartDay(const TSessionRec& s) {

@@ -78,6 +78,7 @@ struct TIniFile::TContent {
   TStamp Stamp;
   std::uint64_t WriteCount = 0;
   bool Loaded = false;
+  TStamp FolderWhenMissing;  // the file's folder when it was last looked for
 };
 
 TIniFile::TIniFile(std::string_view fileName)
@@ -91,9 +92,15 @@ const std::string& TIniFile::Path() const { return path_; }
 TIniFile::TContent& TIniFile::Current() {
   TStamp stamp = StampOf(path_);
   if (!stamp.Exists) {
-    // It may have appeared since under another spelling.
-    path_ = ResolvePath(fileName_);
-    stamp = StampOf(path_);
+    // It may have appeared since under another spelling; a new file changes
+    // its folder, so the folder is searched again only then.
+    const fs::path folder = fs::path(path_).parent_path();
+    const TStamp folderStamp = StampOf(folder.empty() ? "." : folder.string());
+    if (!(folderStamp == content_->FolderWhenMissing)) {
+      content_->FolderWhenMissing = folderStamp;
+      path_ = ResolvePath(fileName_);
+      stamp = StampOf(path_);
+    }
   }
   const std::uint64_t writeCount = WriteCount(path_);
   if (!content_->Loaded || !(stamp == content_->Stamp) || writeCount != content_->WriteCount) {

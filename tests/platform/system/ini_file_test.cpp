@@ -168,6 +168,15 @@ TEST_F(IniFileTest, FileNameIsFoundWithoutRegardToCase) {
   EXPECT_FALSE(std::filesystem::exists(folder / "castellano.idi"));
 }
 
+TEST_F(IniFileTest, AFileThatAppearsLaterUnderAnotherSpellingIsRead) {
+  TIniFile ini(folder / "castellano.idi");
+  EXPECT_EQ(ini.ReadString("Otros", "SAtencion", "nada"), "nada");
+  EXPECT_EQ(ini.ReadString("Otros", "SAtencion", "nada"), "nada");
+  folder.Write("Castellano.IDI", "[Otros]\nSAtencion=Si\n");
+  EXPECT_EQ(ini.ReadString("Otros", "SAtencion", "nada"), "Si");
+  EXPECT_EQ(ini.Path(), folder / "Castellano.IDI");
+}
+
 TEST_F(IniFileTest, FailedWriteReturnsFalseAndChangesNothing) {
   folder.Write("fichero", "no es carpeta");
   TIniFile blocked(folder / "fichero/x.ini");

@@ -5,7 +5,6 @@
 #include "mainwindow/pending_globals.h"
 #include "platform/forms/application.h"
 
-void TMainForm::FileNew(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
 void TMainForm::MAsistenteCombinarHorarios1Click(TComponent*) {}
@@ -21,7 +20,6 @@ void TMainForm::MSuprimirLineaClick(TComponent*) {}
 void TMainForm::MRecuperarLineaClick(TComponent*) {}
 void TMainForm::MFiltroClick(TComponent*) {}
 void TMainForm::MBuscarClick(TComponent*) {}
-void TMainForm::MParametrosGeneralesClick(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
 void TMainForm::MAsistenteGenerarClick(TComponent*) {}
 void TMainForm::MPonerActualClick(TComponent*) {}

@@ -12,3 +12,7 @@ void AbandonProject();
 // The windows of a project just read: data, solution (or the old solution
 // file), a new solution when there is none, the caption and the focus.
 void ShowReadProject();
+// The general parameters dialog, shown again while it asks to be (result
+// 3); its last result.
+class TComponent;
+int ShowGeneralParameters(TComponent* owner);

@@ -343,7 +343,8 @@ T* FindButton(const TWinControl* root, F wanted) {
   for (int i = 0; i < root->ControlCount(); ++i) {
     TControl* c = root->Controls(i);
     if (auto* b = dynamic_cast<T*>(c); b && wanted(b) && b->Visible() && b->Enabled()) return b;
-    if (auto* w = dynamic_cast<TWinControl*>(c))
+    // A button inside a hidden container (a page not on top) is not pressed.
+    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Visible())
       if (T* found = FindButton<T>(w, wanted)) return found;
   }
   return nullptr;

@@ -1,0 +1,124 @@
+#include "platform/dbcontrols/lookup_combo_dlg.h"
+
+#include <algorithm>
+
+#include "platform/db/table.h"
+
+namespace {
+
+constexpr int ButtonWidth = 21;
+
+// Walks the table without letting its controls see the moves, and puts
+// back the state it found (closed, or open on its row).
+class TTableWalk {
+ public:
+  explicit TTableWalk(TTable& table) : table_(table), wasOpen_(table.Active()) {
+    if (!wasOpen_) table_.Open();
+    table_.DisableControls();
+    mark_ = table_.GetBookmark();
+  }
+  ~TTableWalk() {
+    if (wasOpen_ && table_.BookmarkValid(mark_)) table_.GotoBookmark(mark_);
+    table_.EnableControls();
+    if (!wasOpen_) table_.Close();
+  }
+  TTableWalk(const TTableWalk&) = delete;
+  TTableWalk& operator=(const TTableWalk&) = delete;
+
+ private:
+  TTable& table_;
+  bool wasOpen_;
+  TBookmark mark_;
+};
+
+}  // namespace
+
+TLookupListDialog::TLookupListDialog(TComponent* owner) : TForm(owner) {
+  Name = "LookupListDialog";
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 260, 304);
+  List = new TListBox(this);
+  List->Name = "List";
+  List->SetParent(this);
+  List->SetBounds(8, 8, 244, 250);
+  List->OnDblClick = [this](TComponent*) {
+    if (List->ItemIndex() >= 0) SetModalResult(mrOk);
+  };
+  BOK = new TButton(this);
+  BOK->Name = "BOK";
+  BOK->SetParent(this);
+  BOK->SetBounds(48, 268, 96, 26);
+  BOK->SetCaption("&OK");
+  BOK->ModalResult = mrOk;
+  BOK->SetDefault(true);
+  BCancelar = new TButton(this);
+  BCancelar->Name = "BCancelar";
+  BCancelar->SetParent(this);
+  BCancelar->SetBounds(152, 268, 96, 26);
+  BCancelar->SetCaption("&Cancelar");
+  BCancelar->ModalResult = mrCancel;
+  BCancelar->Cancel = true;
+}
+
+TLookupListDialog::~TLookupListDialog() {
+  DoDestroy();
+  DestroyComponents();
+}
+
+TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
+  SetBevelOuter(bvNone);
+  SetCaption("");
+  edit_ = new TEdit(this);
+  edit_->SetParent(this);
+  edit_->OnChange = [this](TComponent*) {
+    if (OnChange) OnChange(this);
+  };
+  button_ = new TSpeedButton(this);
+  button_->SetParent(this);
+  button_->SetCaption("...");
+  button_->OnClick = [this](TComponent*) { ShowDialog(); };
+  TabStop = false;
+  SetBounds(0, 0, 121, 21);
+}
+
+const std::string& TLookupComboDlg::Text() const { return edit_->Text(); }
+
+void TLookupComboDlg::SetText(const std::string& text) { edit_->SetText(text); }
+
+void TLookupComboDlg::Resized() {
+  TPanel::Resized();
+  PlaceParts();
+}
+
+void TLookupComboDlg::PlaceParts() {
+  const int buttonWidth = std::min(ButtonWidth, Width());
+  edit_->SetBounds(0, 0, Width() - buttonWidth, Height());
+  button_->SetBounds(Width() - buttonWidth, 0, buttonWidth, Height());
+}
+
+std::vector<std::string> TLookupComboDlg::Values() const {
+  std::vector<std::string> values;
+  if (!LookupTable || LookupField.empty()) return values;
+  TTableWalk walk(*LookupTable);
+  if (!LookupTable->FindField(LookupField)) return values;
+  for (LookupTable->First(); !LookupTable->Eof(); LookupTable->Next()) {
+    std::string value = LookupTable->FieldByName(LookupField)->AsString();
+    if (value.find_first_not_of(' ') != std::string::npos) values.push_back(std::move(value));
+  }
+  return values;
+}
+
+bool TLookupComboDlg::ShowDialog() {
+  const std::vector<std::string> values = Values();
+  TLookupListDialog dialog(nullptr);
+  dialog.SetCaption(SearchDialogCaption);
+  for (const std::string& value : values) dialog.List->Items().Add(value);
+  const auto present = std::find(values.begin(), values.end(), Text());
+  if (present != values.end()) dialog.List->SetItemIndex(static_cast<int>(present - values.begin()));
+  if (dialog.ShowModal() != mrOk) return false;
+  const int chosen = dialog.List->ItemIndex();
+  if (chosen < 0 || chosen >= static_cast<int>(values.size())) return false;
+  SetText(values[chosen]);
+  return true;
+}

@@ -1,0 +1,60 @@
+// A text box with a button beside it that lists one field of a table in a
+// modal dialog; the row chosen there puts its value into the text. The
+// text belongs to the control alone (no data source), and the user may
+// type it as well.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
+
+class TTable;
+
+// The modal list the lookup opens: the values, OK and Cancel. A double
+// click on a value is the same as OK.
+class TLookupListDialog : public TForm {
+ public:
+  explicit TLookupListDialog(TComponent* owner);
+  ~TLookupListDialog() override;
+
+  TListBox* List;
+  TButton* BOK;
+  TButton* BCancelar;
+};
+
+class TLookupComboDlg : public TPanel {
+ public:
+  explicit TLookupComboDlg(TComponent* owner);
+
+  TTable* LookupTable = nullptr;
+  std::string LookupField;
+  // The title of the list dialog (CP1252).
+  std::string SearchDialogCaption;
+
+  const std::string& Text() const override;
+  void SetText(const std::string& text) override;
+  // Runs for typing and for a value chosen in the dialog.
+  TNotifyEvent OnChange;
+
+  TEdit* Edit() const { return edit_; }
+  TSpeedButton* DropButton() const { return button_; }
+
+  // The non-blank values of LookupField in the table's order. A closed
+  // table is opened for the walk and closed again; an open one keeps its
+  // current row.
+  std::vector<std::string> Values() const;
+  // As a click on the button: the list dialog, with the present text
+  // selected when it is listed. True when a value was chosen (it is then
+  // the text).
+  bool ShowDialog();
+
+ protected:
+  void Resized() override;
+
+ private:
+  TEdit* edit_;
+  TSpeedButton* button_;
+  void PlaceParts();
+};

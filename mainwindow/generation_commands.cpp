@@ -1,16 +1,29 @@
-// The generation menu's commands that run a generation mode.
+// The generation menu's commands that run a generation mode, and the
+// generation wizard.
+#include <string>
+
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/translate_form.h"
 
 std::function<void(const char* mode)> GenerationEntry;
 std::function<int()> ReorganizeEntry;
+std::function<std::unique_ptr<TForm>(TComponent* owner)> GenerationWizardFactory;
 
 namespace {
 
 void Generate(const char* mode) {
   if (GenerationEntry) GenerationEntry(mode);
+}
+
+// The solution view's pop-up items open the wizard on its current session.
+int WizardTag(const TComponent* sender) {
+  const std::string name = sender ? sender->Name : "";
+  if (name == "MAsistentePonerGenerar") return 2;
+  if (name == "MAsistenteMoverGenerar" || name == "MAsistenteMoverGenerar2") return 3;
+  return 1;
 }
 
 }  // namespace
@@ -27,4 +40,16 @@ void TMainForm::MReorganizarSistemaClick(TComponent*) {
   SessionsInStep = 0;
   ReorganizeEntry();
   OpenDataWindow(0);
+}
+
+// The generation reads FromGenerationWizard while the wizard runs it.
+void TMainForm::MAsistenteGenerarClick(TComponent* Sender) {
+  if (!GenerationWizardFactory) return;
+  std::unique_ptr<TForm> wizard = GenerationWizardFactory(this);
+  wizard->Tag = WizardTag(Sender);
+  TranslateForm(wizard.get());
+  FromGenerationWizard = 1;
+  wizard->ShowModal();
+  wizard.reset();
+  FromGenerationWizard = 0;
 }

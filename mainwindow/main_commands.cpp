@@ -21,7 +21,6 @@ void TMainForm::MRecuperarLineaClick(TComponent*) {}
 void TMainForm::MFiltroClick(TComponent*) {}
 void TMainForm::MBuscarClick(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
-void TMainForm::MAsistenteGenerarClick(TComponent*) {}
 void TMainForm::MPonerActualClick(TComponent*) {}
 void TMainForm::MMoverActualClick(TComponent*) {}
 void TMainForm::MReorganizarAutomatClick(TComponent*) {}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generation/generation_window.h"
+#include "generation/window/form_cambios.h"
 #include "platform/db/data_source.h"
 #include "platform/dbcontrols/db_edits.h"
 #include "platform/dbcontrols/db_navigator.h"
@@ -86,6 +87,8 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   void BConfGenAvClick(TComponent* Sender);
   // Globals into the tree and the advanced controls.
   void LoadConditionTree();
+  // The strength chosen in the open generation wizard: tree, times, power and weights.
+  void ApplyWizardPreset();
   // True while a run started here has not returned.
   bool Running() const { return running_ > 0; }
   // The pause a yield to the window waits for, in milliseconds.
@@ -107,9 +110,8 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   void CloseGenerationWindow() override;
   void ShowDataWindow() override;
   void SaveProject() override;
-  // The review of change combinations comes with its own dialog; until
-  // then the first (best valued) combination is taken.
-  int ChooseCombination() override { return 0; }
+  // The review of the change combinations found for a session.
+  int ChooseCombination() override { return TFormCambios::ChooseCombination(); }
 
  protected:
   void LabelChanged(TGenLabel label, const std::string& text) override;

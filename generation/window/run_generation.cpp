@@ -5,6 +5,7 @@
 #include "dataentry/marco_datos.h"
 #include "generation/run_control.h"
 #include "generation/run_loops.h"
+#include "generation/window/form_asistente_generar.h"
 #include "generation/window/form_generar.h"
 #include "generation/window/form_incidencias.h"
 #include "kernel/random.h"
@@ -88,6 +89,7 @@ void RunGeneration(const char* mode) {
     std::unique_ptr<TFormGenerar> window(new TFormGenerar(MainForm));
     FormGenerar = window.get();
     TranslateForm(window.get());
+    if (MainForm && MainForm->FromGenerationWizard) window->ApplyWizardPreset();
     IncidentLogged = 0;
     EmptyIncidentTable(window.get());
     window->ShowModal();
@@ -101,4 +103,7 @@ void RunGeneration(const char* mode) {
 void RegisterGenerationWindow() {
   GenerationEntry = RunGeneration;
   ReorganizeEntry = CheckAndReorganize;
+  GenerationWizardFactory = [](TComponent* owner) -> std::unique_ptr<TForm> {
+    return std::make_unique<TFormAsistenteGenerar>(owner);
+  };
 }

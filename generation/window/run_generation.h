@@ -25,5 +25,6 @@ extern int MiniGridRows;
 // A seed for the run instead of the clock (benchmarks and tests).
 extern std::optional<uint32_t> FixedGenerationSeed;
 
-// Gives the main window's generation commands their entry.
+// Gives the main window's generation commands their entry and the
+// generation wizard.
 void RegisterGenerationWindow();

@@ -1,0 +1,54 @@
+#include "generation/placement_report.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "generation/combination_cells.h"
+#include "generation/placement_analysis.h"
+#include "generation/placement_report_lines.h"
+#include "generation/run_loops.h"
+
+int SessionToPlace = -1;
+int PlacementImpossible = 0;
+
+void AddReportLine(TPlacementReport& report, const char* text) {
+  if (report.LineCount < 0 || report.LineCount >= ReportLineCount) return;
+  char* line = report.Lines[report.LineCount++];
+  const std::size_t n = strnlen(text, ReportLineSize - 1);
+  std::memcpy(line, text, n);
+  line[n] = '\0';
+}
+
+namespace {
+
+bool MovedAgainLater(int j, int moves) {
+  for (int k = j + 1; k < moves; ++k)
+    if (DisplacedSessions[k].Session == DisplacedSessions[j].Session) return true;
+  return false;
+}
+
+}  // namespace
+
+void AnalyzePlacement(TPlacementReport& report, int slot, int& impossible, int& conflicts, int* list) {
+  PlacementImpossible = 0;
+  TPlacementAnalysis analysis{report, slot, impossible, conflicts, list};
+  if (SessionToPlace >= 0)
+    AnalyzeSessionPlacement(analysis);
+  else if (FreeTextToPlace.Slot >= 0)
+    AnalyzeFreeTextPlacement(analysis);
+  else
+    analysis.Impossible(ReportText("SSesDesc", "Sesión desconocida."));
+}
+
+void CollectDisplacedAssignments() {
+  std::fill(std::begin(DisplacedAssignments), std::end(DisplacedAssignments), -1);
+  const int moves = std::clamp(DisplacedCount, 0, MovesPerCombination);
+  int n = 0;
+  for (int j = 0; j < moves; ++j) {
+    const TCombinationMove& m = DisplacedSessions[j];
+    if (m.Session < 0 || m.Session == FreeTextMove || m.ToSlot != -1 || MovedAgainLater(j, moves)) continue;
+    if (const TSessionRec* s = SessionAt(m.Session)) DisplacedAssignments[n++] = s->Assignment;
+  }
+  CurrentCombination = WorkingCombination;
+}

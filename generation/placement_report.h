@@ -1,0 +1,37 @@
+// What putting a session or a free text into a cell by hand would cost:
+// the report lines (in the language file's texts), the moves it implies in
+// the working combination record, and whether it is impossible.
+#pragma once
+
+#include "kernel/model_records.h"
+#include "solution/placement_rules.h"  // FreeTextToPlace
+
+constexpr int ReportLineCount = 100;
+constexpr int ReportLineSize = 100;  // a line keeps 99 characters
+
+// The lines of one report; the report dialog shows them.
+struct TPlacementReport {
+  int LineCount = 0;
+  char Lines[ReportLineCount][ReportLineSize] = {};
+};
+
+// What the caller puts: the session (>= 0), else FreeTextToPlace when its
+// Slot is >= 0.
+extern int SessionToPlace;
+// 1 when the last analysis found the placement impossible.
+extern int PlacementImpossible;
+
+// Keeps the first 99 characters of text; a report already full drops it.
+void AddReportLine(TPlacementReport& report, const char* text);
+
+// Analyses putting SessionToPlace (else FreeTextToPlace) at slot (-1: the
+// target is not named). impossible and conflicts are only ever set to 1.
+// list (at least 20 entries, -1 free) receives the rings to displace.
+// Appends moves to the working record (DisplacedSessions); a placement
+// whose moves would not fit the record is reported impossible.
+void AnalyzePlacement(TPlacementReport& report, int slot, int& impossible, int& conflicts, int* list);
+
+// The assignments of the rings the working record displaces, each session
+// once, into DisplacedAssignments (-1 after the last); CurrentCombination
+// becomes the working record.
+void CollectDisplacedAssignments();

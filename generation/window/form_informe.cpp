@@ -1,0 +1,75 @@
+#include "generation/window/form_informe.h"
+
+#include "generation/run_loops.h"
+#include "generation/window/form_ver_cambios.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/translate_form.h"
+#include "platform/forms/component_builder.h"
+
+namespace {
+
+TButton* MakeButton(TFormInforme* form, const char* name, int top, const char* caption, int result) {
+  TButton* button = MakeControl<TButton>(form, form, name, 664, top, 184, 28, caption);
+  button->ModalResult = result;
+  return button;
+}
+
+}  // namespace
+
+TFormInforme::TFormInforme(TComponent* owner) : TForm(owner) {
+  Name = "FormInforme";
+  SetCaption("Informe");
+  HelpContext = 1065;
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 860, 320);
+  // The descriptions are in columns: a fixed-pitch font keeps them aligned.
+  ListBox = MakeControl<TListBox>(this, this, "ListBox", 10, 10, 640, 300);
+  ListBox->Font().SetName("Courier New");
+  ListBox->Font().SetSize(9);
+  BPoner = MakeButton(this, "BPoner", 10, "&Poner", mrOk);
+  BNoPoner = MakeButton(this, "BNoPoner", 46, "&No poner", mrCancel);
+  BNoPoner->Cancel = true;
+  BVerCambios = MakeButton(this, "BVerCambios", 98, "&Ver cambios", mrNone);
+  BPonerDesplazadas = MakeButton(this, "BPonerDesplazadas", 134, "Poner desplazadas (&Generar)", mrYes);
+  BSalvarEstado = MakeButton(this, "BSalvarEstado", 282, "Salvar &estado actual", mrNone);
+  BVerCambios->OnClick = [this](TComponent* s) { BVerCambiosClick(s); };
+  BPonerDesplazadas->OnClick = [this](TComponent* s) { BPonerDesplazadasClick(s); };
+  BSalvarEstado->OnClick = [this](TComponent* s) { BSalvarEstadoClick(s); };
+  OnActivate = [this](TComponent* s) { FormActivate(s); };
+}
+
+TFormInforme::~TFormInforme() {
+  DoDestroy();
+  DestroyComponents();
+}
+
+void TFormInforme::FormActivate(TComponent*) {
+  ListBox->Items().BeginUpdate();
+  ListBox->Items().Clear();
+  for (int i = 0; i < LineCount && i < ReportLineCount; ++i) ListBox->Items().Add(Lines[i]);
+  ListBox->Items().EndUpdate();
+  if (PlacementImpossible) {
+    BPoner->SetEnabled(false);
+    BVerCambios->SetEnabled(false);
+    BPonerDesplazadas->SetEnabled(false);
+  }
+  CollectDisplacedAssignments();
+  if (DisplacedAssignments[0] == -1) BPonerDesplazadas->SetEnabled(false);
+}
+
+// The view offers the same three answers; any other ending is "not put".
+void TFormInforme::BVerCambiosClick(TComponent*) {
+  TFormVerCambios view(this);
+  TranslateForm(&view);
+  view.Tag = 1;
+  const int result = view.ShowModal();
+  SetModalResult(result == mrOk || result == mrYes ? result : mrCancel);
+}
+
+void TFormInforme::BSalvarEstadoClick(TComponent* Sender) {
+  if (MainForm) MainForm->MSalvarestadoactualClick(Sender);
+}
+
+// The button's modal result is the whole answer.
+void TFormInforme::BPonerDesplazadasClick(TComponent*) {}

@@ -7,6 +7,26 @@
 
 int CurrentCombination = 0;
 
+bool StepCombination(TCombinationStep step) {
+  switch (step) {
+    case TCombinationStep::Previous:
+      if (CurrentCombination <= 0) return false;
+      --CurrentCombination;
+      return true;
+    case TCombinationStep::Next:
+      if (CurrentCombination >= CombinationCount - 1) return false;
+      ++CurrentCombination;
+      return true;
+    case TCombinationStep::First:
+      CurrentCombination = 0;
+      return true;
+    case TCombinationStep::Last:
+      CurrentCombination = std::max(0, CombinationCount - 1);
+      return true;
+  }
+  return false;
+}
+
 namespace {
 
 void AddOnce(std::vector<int>& list, int entity) {

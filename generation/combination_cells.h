@@ -13,6 +13,12 @@
 // the working record when the view shows a manual placement.
 extern int CurrentCombination;
 
+// The navigation buttons of the review and of the view.
+enum class TCombinationStep { Previous, Next, First, Last };
+// Moves CurrentCombination within 0..CombinationCount - 1; false when
+// Previous or Next stands at its end and nothing is to be drawn again.
+bool StepCombination(TCombinationStep step);
+
 // Calls visit(move) for the session moves of a record: from the first
 // until the first empty one, free-text moves and broken ones skipped.
 template <typename Visit>

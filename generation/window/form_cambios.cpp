@@ -140,10 +140,10 @@ int TFormCambios::ChooseCombination() {
   auto form = std::make_unique<TFormCambios>(MainForm);
   TranslateForm(form.get());
   form->PrepareReview();
+  KernelWindow().SetBusyCursor(false);  // the user works in the dialog
   const int result = form->ShowModal();
   form.reset();
   KernelWindow().SetStatusText("");
-  KernelWindow().SetBusyCursor(false);
   return ChoiceFor(result);
 }
 
@@ -202,25 +202,19 @@ void TFormCambios::ShowValuation() {
 }
 
 void TFormCambios::BAnteriorClick(TComponent*) {
-  if (CurrentCombination <= 0) return;
-  --CurrentCombination;
-  ShowCombination();
+  if (StepCombination(TCombinationStep::Previous)) ShowCombination();
 }
 
 void TFormCambios::BSiguienteClick(TComponent*) {
-  if (CurrentCombination >= CombinationCount - 1) return;
-  ++CurrentCombination;
-  ShowCombination();
+  if (StepCombination(TCombinationStep::Next)) ShowCombination();
 }
 
 void TFormCambios::BPrimeraClick(TComponent*) {
-  CurrentCombination = 0;
-  ShowCombination();
+  if (StepCombination(TCombinationStep::First)) ShowCombination();
 }
 
 void TFormCambios::BUltimaClick(TComponent*) {
-  CurrentCombination = std::max(0, CombinationCount - 1);
-  ShowCombination();
+  if (StepCombination(TCombinationStep::Last)) ShowCombination();
 }
 
 // "No poner" and the close box of the view keep the review open; its

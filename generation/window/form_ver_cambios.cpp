@@ -227,23 +227,17 @@ void TFormVerCambios::ShowChosen() {
 }
 
 void TFormVerCambios::BAnteriorClick(TComponent*) {
-  if (CurrentCombination <= 0) return;
-  --CurrentCombination;
-  ShowChosen();
+  if (StepCombination(TCombinationStep::Previous)) ShowChosen();
 }
 
 void TFormVerCambios::BSiguienteClick(TComponent*) {
-  if (CurrentCombination >= CombinationCount - 1) return;
-  ++CurrentCombination;
-  ShowChosen();
+  if (StepCombination(TCombinationStep::Next)) ShowChosen();
 }
 
 void TFormVerCambios::BPrimeraClick(TComponent*) {
-  CurrentCombination = 0;
-  ShowChosen();
+  if (StepCombination(TCombinationStep::First)) ShowChosen();
 }
 
 void TFormVerCambios::BUltimaClick(TComponent*) {
-  CurrentCombination = std::max(0, CombinationCount - 1);
-  ShowChosen();
+  if (StepCombination(TCombinationStep::Last)) ShowChosen();
 }

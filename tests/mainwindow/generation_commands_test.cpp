@@ -1,9 +1,7 @@
 // The generation menu reaches the generation through its entries; without
 // them the commands do nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,34 +10,18 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class GenerationCommandsTest : public ::testing::Test {
+class GenerationCommandsTest : public MainFormTest {
  protected:
-  void SetUp() override {
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    previous = fs::current_path();
-    folder = fs::temp_directory_path() / ("mirtal_gencmd_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    form = std::make_unique<TMainForm>(nullptr);
-  }
   void TearDown() override {
-    form.reset();
     GenerationEntry = nullptr;
     ReorganizeEntry = nullptr;
-    fs::current_path(previous);
-    fs::remove_all(folder);
+    MainFormTest::TearDown();
   }
-  fs::path folder;
-  fs::path previous;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(GenerationCommandsTest, MenuItemsRunTheirModes) {

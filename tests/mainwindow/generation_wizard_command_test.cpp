@@ -2,17 +2,14 @@
 // asks for, the flag the generation reads while the wizard is shown, and
 // the wizard freed afterwards.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,28 +23,12 @@ class TFakeWizard : public TForm {
   bool& freed_;
 };
 
-class GenerationWizardCommandTest : public ::testing::Test {
+class GenerationWizardCommandTest : public MainFormTest {
  protected:
-  void SetUp() override {
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    previous = fs::current_path();
-    folder = fs::temp_directory_path() / ("mirtal_wizardcmd_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::current_path(folder);
-    form = std::make_unique<TMainForm>(nullptr);
-  }
   void TearDown() override {
-    form.reset();
     GenerationWizardFactory = nullptr;
-    Application->ClearScript();
-    fs::current_path(previous);
-    fs::remove_all(folder);
+    MainFormTest::TearDown();
   }
-  fs::path folder;
-  fs::path previous;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(GenerationWizardCommandTest, SenderChoosesTheWizardsModeAndTheFlagHoldsWhileShown) {

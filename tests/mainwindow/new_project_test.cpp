@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "generation/parameters/form_para_gen.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_fixture.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/system/ini_file.h"
-#include "platform/system/scoped_temp_folder.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
 
@@ -21,16 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NewProjectTest : public ::testing::Test {
+class NewProjectTest : public MainFormTest {
  protected:
   void SetUp() override {
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    saved_ = fs::current_path();
-    fs::current_path(folder.Path());
-    StartFolder = folder.Path();
-    form = std::make_unique<TMainForm>(nullptr);
+    MainFormTest::SetUp();
     // The user makes a six-day week and accepts it.
     Application->OnModalShow = [](TForm& dialog) {
       auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
@@ -39,18 +32,9 @@ class NewProjectTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    form.reset();
-    DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
-    CurrentDataPath.clear();
+    MainFormTest::TearDown();
     DataFolder.clear();
-    fs::current_path(saved_);
   }
-
-  TScopedTempFolder folder;
-  std::unique_ptr<TMainForm> form;
-
- private:
-  fs::path saved_;
 };
 
 TEST_F(NewProjectTest, ANewProjectIsAnonymousInTheDataFolderAndReady) {

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "generation/parameters/form_para_gen.h"
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
-#include "platform/system/scoped_temp_folder.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,14 +17,9 @@ struct TCountedSolutionWindow : TSolutionWindow {
   }
 };
 
-class ParametersCommandTest : public ::testing::Test {
+class ParametersCommandTest : public MainFormTest {
  protected:
   void SetUp() override {
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    saved_ = fs::current_path();
-    fs::current_path(folder_.Path());
     DataWindowFactory = [this](TComponent* owner) {
       ++windowsMade;
       return new TDataWindow(owner);
@@ -36,25 +28,17 @@ class ParametersCommandTest : public ::testing::Test {
       ++windowsMade;
       return new TCountedSolutionWindow(owner);
     };
-    form = std::make_unique<TMainForm>(nullptr);
+    MainFormTest::SetUp();
     OpenSolutionWindow();
     windowsMade = 0;
   }
   void TearDown() override {
-    form.reset();
-    Application->ClearScript();
+    MainFormTest::TearDown();
     DataWindowFactory = nullptr;
     SolutionWindowFactory = nullptr;
-    DataModified = SolutionModified = 0;
-    fs::current_path(saved_);
   }
 
-  std::unique_ptr<TMainForm> form;
   int windowsMade = 0;
-
- private:
-  TScopedTempFolder folder_;
-  fs::path saved_;
 };
 
 TEST_F(ParametersCommandTest, CancelChangesNothingAndKeepsTheWindows) {

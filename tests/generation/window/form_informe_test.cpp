@@ -1,7 +1,6 @@
 // The placement report dialog: what it offers after an analysis and what
 // each of its answers returns to the solution view.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "generation/window/form_informe.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "solution/placement_rules.h"
@@ -24,29 +24,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class InformeTest : public ::testing::Test {
+class InformeTest : public MainFormTest {
  protected:
   void SetUp() override {
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    saved_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("mirtal_informe_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
-    main_ = std::make_unique<TMainForm>(nullptr);
+    MainFormTest::SetUp();
     ClearCombinations(1);
     PlacementImpossible = 0;
   }
   void TearDown() override {
     ClearCombinations(1);
     PlacementImpossible = 0;
-    Application->ClearScript();
-    main_.reset();
-    CurrentDataPath.clear();
-    DataModified = SolutionModified = DataLoaded = 0;
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
+    MainFormTest::TearDown();
   }
 
   // A displaced ring in the working record, as an analysis leaves it.
@@ -72,11 +60,6 @@ class InformeTest : public ::testing::Test {
   }
 
   std::function<void(TForm&)> onView;
-  fs::path folder_;
-
- private:
-  fs::path saved_;
-  std::unique_ptr<TMainForm> main_;
 };
 
 struct TAnswerCase {
@@ -147,7 +130,7 @@ TEST_F(InformeTest, TheChangesViewAnswersForTheReport) {
 }
 
 TEST_F(InformeTest, SavingTheStateKeepsTheReportOpen) {
-  CurrentDataPath = (folder_ / "CENTRO.DAT").string();
+  CurrentDataPath = folder.Path() + "/CENTRO.DAT";
   int stillOpen = -1;
   const int result = ShowReport({"x"}, [&](TFormInforme& r) {
     r.BSalvarEstado->Click();
@@ -156,7 +139,7 @@ TEST_F(InformeTest, SavingTheStateKeepsTheReportOpen) {
   });
   EXPECT_EQ(stillOpen, mrNone);
   EXPECT_EQ(result, mrCancel);
-  EXPECT_TRUE(fs::exists(folder_ / "CENTRO.M01"));
+  EXPECT_TRUE(fs::exists(folder.Path() + "/CENTRO.M01"));
 }
 
 #ifdef MIRTAL_SCREENSHOTS

@@ -1,4 +1,6 @@
 // Radio groups, combo boxes and list boxes.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,6 +219,22 @@ void TListBox::ClickItem(int i) {
     SetItemIndex(i);
   }
   if (OnClick) OnClick(this);
+}
+
+void TListBox::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  const int last = items_.Count() - 1;
+  if (multiSelect_ || last < 0) return;
+  int chosen;
+  switch (key) {
+    case VK_UP: chosen = std::max(0, itemIndex_ - 1); break;
+    case VK_DOWN: chosen = std::min(last, itemIndex_ + 1); break;
+    case VK_HOME: chosen = 0; break;
+    case VK_END: chosen = last; break;
+    default: return;
+  }
+  key = 0;
+  if (chosen != itemIndex_) ClickItem(chosen);
 }
 
 void TListBox::PushItems() {

@@ -354,6 +354,8 @@ class TListBox : public TWinControl {
   int SelCount() const;
   // As a user's click on item i (OnClick follows).
   void ClickItem(int i);
+  // The arrow, Home and End keys choose an item as a click does.
+  void KeyDown(int& key, TShiftState shift) override;
 
  private:
   TStrings items_;

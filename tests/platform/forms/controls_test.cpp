@@ -107,6 +107,24 @@ TEST_F(ControlsTest, CombosAndListsFollowTheirItems) {
   EXPECT_TRUE(list->Selected(1));
 }
 
+// The keys choose as clicks do, so a dialog that reads ItemIndex sees them.
+TEST_F(ControlsTest, ArrowKeysChooseInAListBox) {
+  auto* list = Make<TListBox>();
+  list->Items().Assign({"uno", "dos", "tres"});
+  int clicks = 0;
+  list->OnClick = [&](TComponent*) { ++clicks; };
+  const struct {
+    int key;
+    int index;
+  } steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_END, 2}, {VK_DOWN, 2}, {VK_UP, 1}, {VK_HOME, 0}, {VK_UP, 0}};
+  for (const auto& step : steps) {
+    EXPECT_TRUE(DispatchKey(list, step.key, 0, 0));
+    EXPECT_EQ(list->ItemIndex(), step.index) << step.key;
+    EXPECT_TRUE(list->Selected(step.index));
+  }
+  EXPECT_EQ(clicks, 5);  // only the keys that moved
+}
+
 TEST_F(ControlsTest, AlignedChildrenShareTheClientAreaAndASplitterResizesItsNeighbour) {
   form.SetBounds(0, 0, 400, 300);
   auto* top = Make<TPanel>();

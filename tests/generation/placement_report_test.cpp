@@ -32,26 +32,14 @@ std::string Desc(int session) {
   return DescribeSession(Sessions[session], buffer);
 }
 
-class PlacementReportTest : public SearchTest {
+class PlacementReportTest : public OneLessonTest {
  public:
-  int mat = 0, len = 0, g1 = 0, g2 = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0;
-  int line = 0, lesson = 0;
   int list[DisplacedListSize];
   TPlacementReport report;
   int impossible = 0, conflicts = 0;
 
   void SetUp() override {
-    SearchTest::SetUp();
-    mat = AddSubject("MAT");
-    len = AddSubject("LEN");
-    g1 = AddGroup("G1");
-    g2 = AddGroup("G2");
-    t1 = AddTeacher("T1");
-    t2 = AddTeacher("T2");
-    r1 = AddRoom("R1");
-    r2 = AddRoom("R2");
-    line = AddLine(mat, g1, t1, r1);
-    lesson = AddLesson(line);
+    OneLessonTest::SetUp();
     ClearCombinations(1);
     SessionToPlace = -1;
     FreeTextToPlace = {-1, {}, NoneId, NoneId, NoneId, {}, {}};
@@ -62,14 +50,7 @@ class PlacementReportTest : public SearchTest {
     FreeTextToPlace = {-1, {}, NoneId, NoneId, NoneId, {}, {}};
     PlacementImpossible = 0;
     ClearCombinations(1);
-    SearchTest::TearDown();
-  }
-
-  int Place(int a, int slot, uint8_t flags = 0, int units = 1) {
-    const int s = AddLesson(a, units);
-    PlaceChain(s, slot);
-    for (int u = 0; u < units; ++u) Sessions[s + u].Flags = flags;
-    return s;
+    OneLessonTest::TearDown();
   }
   int AddFreeText(int slot, int teacher, int group, int room) {
     const int i = FreeTextCount++;

@@ -165,3 +165,37 @@ class SearchTest : public ::testing::Test {
     return all;
   }
 };
+
+// Two subjects, two groups, two teachers and two rooms, and one lesson of
+// MAT for G1 by T1 in R1: the session the placement tests try.
+class OneLessonTest : public SearchTest {
+ public:
+  int mat = 0, len = 0, g1 = 0, g2 = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0;
+  int line = 0;
+  int lesson = 0;
+
+  void SetUp() override {
+    SearchTest::SetUp();
+    mat = AddSubject("MAT");
+    len = AddSubject("LEN");
+    g1 = AddGroup("G1");
+    g2 = AddGroup("G2");
+    t1 = AddTeacher("T1");
+    t2 = AddTeacher("T2");
+    r1 = AddRoom("R1");
+    r2 = AddRoom("R2");
+    line = AddLine(mat, g1, t1, r1);
+    lesson = AddLesson(line);
+  }
+  void TearDown() override {
+    for (int& b : BreakHours) b = 0;
+    SearchTest::TearDown();
+  }
+  // A new lesson of line a placed at slot, every unit with those flags.
+  static int Place(int a, int slot, uint8_t flags = 0, int units = 1) {
+    const int s = AddLesson(a, units);
+    PlaceChain(s, slot);
+    for (int u = 0; u < units; ++u) Sessions[s + u].Flags = flags;
+    return s;
+  }
+};

@@ -6,41 +6,19 @@
 
 namespace {
 
-class FeasibilityTest : public SearchTest {
+class FeasibilityTest : public OneLessonTest {
  public:
-  int mat = 0, len = 0, g1 = 0, g2 = 0, g3 = 0, t1 = 0, t2 = 0, t3 = 0, r1 = 0, r2 = 0;
-  int line = 0;    // MAT for G1 by T1 in R1
-  int lesson = 0;  // the session tested
+  int g3 = 0, t3 = 0;
   int list[DisplacementListSize];
 
   void SetUp() override {
-    SearchTest::SetUp();
-    mat = AddSubject("MAT");
-    len = AddSubject("LEN");
-    g1 = AddGroup("G1");
-    g2 = AddGroup("G2");
+    OneLessonTest::SetUp();
     g3 = AddGroup("G3");
-    t1 = AddTeacher("T1");
-    t2 = AddTeacher("T2");
     t3 = AddTeacher("T3");
-    r1 = AddRoom("R1");
-    r2 = AddRoom("R2");
-    line = AddLine(mat, g1, t1, r1);
-    lesson = AddLesson(line);
-  }
-  void TearDown() override {
-    for (int& b : BreakHours) b = 0;
-    SearchTest::TearDown();
   }
   int Check(int slot) {
     std::fill(list, list + DisplacementListSize, -1);
     return CheckSlotFeasibility(lesson, slot, list, 0);
-  }
-  int Place(int a, int slot, uint8_t flags = 0) {
-    const int s = AddLesson(a);
-    PlaceChain(s, slot);
-    Sessions[s].Flags = flags;
-    return s;
   }
 };
 

@@ -9,39 +9,17 @@
 
 namespace {
 
-class PlacementRulesTest : public SearchTest {
+class PlacementRulesTest : public OneLessonTest {
  public:
-  int mat = 0, len = 0, g1 = 0, g2 = 0, t1 = 0, t2 = 0, r1 = 0, r2 = 0;
-  int line = 0, lesson = 0;
   int list[DisplacedListSize];
 
   void SetUp() override {
-    SearchTest::SetUp();
-    mat = AddSubject("MAT");
-    len = AddSubject("LEN");
-    g1 = AddGroup("G1");
-    g2 = AddGroup("G2");
-    t1 = AddTeacher("T1");
-    t2 = AddTeacher("T2");
-    r1 = AddRoom("R1");
-    r2 = AddRoom("R2");
-    line = AddLine(mat, g1, t1, r1);
-    lesson = AddLesson(line);
+    OneLessonTest::SetUp();
     AnyRoomChosen = -1;
-  }
-  void TearDown() override {
-    for (int& b : BreakHours) b = 0;
-    SearchTest::TearDown();
   }
   int Check(int slot) {
     std::fill(list, list + DisplacedListSize, -1);
     return CheckPlacement(lesson, slot, list);
-  }
-  int Place(int a, int slot, uint8_t flags = 0) {
-    const int s = AddLesson(a);
-    PlaceChain(s, slot);
-    Sessions[s].Flags = flags;
-    return s;
   }
 };
 

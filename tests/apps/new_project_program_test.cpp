@@ -2,12 +2,11 @@
 // project, its first save under a name, and the file read back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "apps/program_fixture.h"
 #include "dataentry/marco_datos.h"
 #include "generation/parameters/form_para_gen.h"
 #include "kernel/model.h"
@@ -15,7 +14,6 @@
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
-#include "platform/system/scoped_temp_folder.h"
 #include "storage/data_module.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
@@ -24,16 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NewProjectProgramTest : public ::testing::Test {
+class NewProjectProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("MIRTAL_DRIVE")) savedDrive_ = old;
-    setenv("MIRTAL_DRIVE", drive.Path().c_str(), 1);
-    savedFolder_ = fs::current_path();
-    fs::current_path(start.Path());
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
+    ProgramTest::SetUp();
     DialogAnswers.clear();
     CreateDataModule();
     RegisterDataWindow();
@@ -42,26 +34,15 @@ class NewProjectProgramTest : public ::testing::Test {
   void TearDown() override {
     main.reset();
     FreeDataModule();
-    Application->ClearScript();
     DialogAnswers.clear();
     DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
     CurrentDataPath.clear();
-    fs::current_path(savedFolder_);
-    if (savedDrive_)
-      setenv("MIRTAL_DRIVE", savedDrive_->c_str(), 1);
-    else
-      unsetenv("MIRTAL_DRIVE");
+    ProgramTest::TearDown();
   }
 
   void Click(const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); }
 
-  TScopedTempFolder start;
-  TScopedTempFolder drive;
   std::unique_ptr<TMainForm> main;
-
- private:
-  fs::path savedFolder_;
-  std::optional<std::string> savedDrive_;
 };
 
 TEST_F(NewProjectProgramTest, ANewProjectIsSavedUnderItsNameAndOpensAgain) {

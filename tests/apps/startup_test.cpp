@@ -2,17 +2,14 @@
 // leaves every working table there, empty and in its layout.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "apps/program_fixture.h"
 #include "dataentry/marco_datos.h"
 #include "mainwindow/main_form.h"
 #include "platform/db/table.h"
-#include "platform/forms/application.h"
-#include "platform/system/scoped_temp_folder.h"
 #include "storage/data_module.h"
 #include "storage/table_schema.h"
 
@@ -20,25 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public ProgramTest {
  protected:
-  void SetUp() override {
-    if (const char* old = std::getenv("MIRTAL_DRIVE")) savedDrive_ = old;
-    setenv("MIRTAL_DRIVE", drive.Path().c_str(), 1);
-    savedFolder_ = fs::current_path();
-    fs::current_path(start.Path());
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-  }
-  void TearDown() override {
-    fs::current_path(savedFolder_);
-    if (savedDrive_)
-      setenv("MIRTAL_DRIVE", savedDrive_->c_str(), 1);
-    else
-      unsetenv("MIRTAL_DRIVE");
-  }
-
   // As main() does it, without the message loop.
   static void RunProgram() {
     CreateDataModule();
@@ -48,13 +28,6 @@ class StartUpTest : public ::testing::Test {
     delete main;
     FreeDataModule();
   }
-
-  TScopedTempFolder start;
-  TScopedTempFolder drive;
-
- private:
-  fs::path savedFolder_;
-  std::optional<std::string> savedDrive_;
 };
 
 TEST_F(StartUpTest, AnEmptyFolderGetsEveryWorkingTable) {

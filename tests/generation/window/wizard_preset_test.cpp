@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <memory>
 #include <string>
 
+#include "apps/program_fixture.h"
 #include "generation/conditions.h"
 #include "generation/run_control.h"
 #include "generation/window/condition_nodes.h"
@@ -19,7 +17,6 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
-#include "platform/system/scoped_temp_folder.h"
 #include "platform/db/table.h"
 #include "platform/forms/menus.h"
 #include "platform/text/cp1252.h"
@@ -222,16 +219,10 @@ TEST_F(WizardPresetTest, NothingChangesWithoutTheWizard) {
 
 // The program as main() makes it, with the data window of a project
 // that has no lessons yet.
-class WizardProgramTest : public ::testing::Test {
+class WizardProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("MIRTAL_DRIVE")) savedDrive_ = old;
-    setenv("MIRTAL_DRIVE", drive.Path().c_str(), 1);
-    savedFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(start.Path());
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
+    ProgramTest::SetUp();
     ASSERT_TRUE(CreateDataModule());
     RegisterDataWindow();
     RegisterGenerationWindow();
@@ -246,23 +237,14 @@ class WizardProgramTest : public ::testing::Test {
     GenerationEntry = nullptr;
     ReorganizeEntry = nullptr;
     GenerationWizardFactory = nullptr;
-    Application->ClearScript();
     saved_.Restore();
-    std::filesystem::current_path(savedFolder_);
-    if (savedDrive_)
-      setenv("MIRTAL_DRIVE", savedDrive_->c_str(), 1);
-    else
-      unsetenv("MIRTAL_DRIVE");
+    ProgramTest::TearDown();
   }
 
-  TScopedTempFolder start;
-  TScopedTempFolder drive;
   std::unique_ptr<TMainForm> main;
 
  private:
   TPresetGlobals saved_;
-  std::filesystem::path savedFolder_;
-  std::optional<std::string> savedDrive_;
 };
 
 // "Asistente" of the generation menu: with nothing placed the wizard asks

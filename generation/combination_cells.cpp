@@ -4,6 +4,7 @@
 
 #include "generation/session_terms.h"
 #include "kernel/field_text.h"
+#include "kernel/rings.h"
 
 int CurrentCombination = 0;
 
@@ -105,6 +106,20 @@ int OccupantAfterChange(const TCombinationRec& rec, const TEntityRec* entities, 
                     : entities == Rooms  ? RoomGrid(entity)
                                          : nullptr;
   return grid && slot >= 0 && slot < SlotsPerWeek ? grid[slot] : -1;
+}
+
+bool OneLessonInBothHalves(const TCombinationRec& rec, const TEntityRec* entities, int entity, int slot) {
+  const int first = OccupantAfterChange(rec, entities, entity, slot);
+  const int second = OccupantAfterChange(rec, entities, entity, slot + 1);
+  if (first < 0 || second < 0) return false;
+  // A session in both halves runs through them (a long session keeps its
+  // one Start, which the comparison of starts below would miss).
+  if (first == second) return true;
+  // A moved ring has no Start at its destination yet: the comparison of
+  // starts would take two moved lessons for one.
+  if (SessionAtSlot(rec, entities, entity, slot) >= 0 || SessionAtSlot(rec, entities, entity, slot + 1) >= 0)
+    return false;
+  return SameCellContent(first, second, slot, slot + 1) != 0;
 }
 
 unsigned CellChange(const TCombinationRec& rec, const TEntityRec* entities, int entity, int slot) {

@@ -43,6 +43,9 @@ int SessionAtSlot(const TCombinationRec& rec, const TEntityRec* entities, int en
 // The occupant of the half slot after the change (-1 empty); rooms are
 // read on their first layer.
 int OccupantAfterChange(const TCombinationRec& rec, const TEntityRec* entities, int entity, int slot);
+// Whether, after the change, half slots `slot` and `slot` + 1 hold one
+// lesson running through them, which the view labels once.
+bool OneLessonInBothHalves(const TCombinationRec& rec, const TEntityRec* entities, int entity, int slot);
 
 // Whether moved lessons leave (origin) or enter (destination) a half slot.
 constexpr unsigned CellOrigin = 1;

@@ -45,9 +45,11 @@ TCombinationRow LessonRow(int number, const TSessionRec& s, const TCombinationMo
 }  // namespace
 
 std::string SlotText(int slot) {
-  const int daySlots = std::max(1, DaySlots());
-  const int day = std::clamp(slot / daySlots, 0, 6);
-  return FieldText(DayNames[day]).c_str() + FormatC("(%1.1f)", (slot % daySlots + 2) * 0.5);
+  const int daySlots = DaySlots();
+  if (slot < 0 || daySlots <= 0) return "";
+  const int day = slot / daySlots;
+  const std::string name = day < 7 ? FieldText(DayNames[day]).c_str() : "";
+  return name + FormatC("(%1.1f)", (slot % daySlots + 2) * 0.5);
 }
 
 std::vector<TCombinationRow> CombinationRows(const TCombinationRec& rec) {

@@ -11,7 +11,8 @@
 constexpr int CombinationColumns = 10;
 using TCombinationRow = std::array<std::string, CombinationColumns>;  // CP1252
 
-// "Lunes(2.5)": the day name and the hour of a half slot of the week.
+// "Lunes(2.5)": the day name and the hour of a half slot of the week;
+// no day name past the seventh day, "" for a negative slot.
 std::string SlotText(int slot);
 // One row per first unit of each lesson of every moved ring, numbered
 // from 1: Nº, subject, group, teacher, room, hours, type, connection,

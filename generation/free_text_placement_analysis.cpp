@@ -1,5 +1,6 @@
 // The analysis of putting FreeTextToPlace into a cell: the sessions under
 // it, the cell's availability and the free texts it replaces.
+#include "generation/combination_rows.h"
 #include "generation/combinations.h"
 #include "generation/placement_analysis.h"
 #include "generation/placement_report_lines.h"
@@ -14,7 +15,7 @@ int RealOr(bool real, int index) { return real ? index : -1; }
 void AnalyzeFreeTextPlacement(TPlacementAnalysis& a) {
   const TFreeTextRec& f = FreeTextToPlace;
   const int r = CollectSessionsUnderFreeText(a.slot, a.list);
-  a.Line(ReportText("SParaPonerTexto", "Para poner texto en") + " " + (a.slot != -1 ? TargetText(a.slot) : ""));
+  a.Line(ReportText("SParaPonerTexto", "Para poner texto en") + " " + (a.slot != -1 ? SlotText(a.slot) : ""));
   if (!a.Move(FreeTextMove, a.slot, -1)) return;
   if (r % 256 >= 10) a.Impossible(ReportText("SExcesoSesDespl", "Exceso de sesiones para desplazar."));
   // Only the fixed sessions of the text's own group, teacher or room are

@@ -7,8 +7,6 @@
 #include "kernel/condition_codec.h"
 #include "kernel/field_text.h"
 #include "kernel/text_lookup.h"
-#include "platform/text/numbers.h"
-#include "storage/settings.h"
 
 namespace {
 
@@ -107,14 +105,6 @@ bool Shares(const TSessionRec& u, int group, int teacher, int room) {
 
 std::string ReportText(const char* key, const char* defaultText) {
   return LookupText(key, defaultText, nullptr);
-}
-
-std::string TargetText(int slot) {
-  const int daySlots = HourCount * 2;
-  if (slot < 0 || daySlots <= 0) return "";
-  const int day = slot / daySlots;
-  const std::string name = day < 7 ? FieldText(DayNames[day]).c_str() : "";
-  return name + "(" + FormatC("%1.1f", HourOf(slot, daySlots)) + ")";
 }
 
 std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index) {

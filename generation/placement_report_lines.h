@@ -10,8 +10,6 @@
 
 // The looked-up text of key, its Spanish default otherwise.
 std::string ReportText(const char* key, const char* defaultText);
-// "Lunes(1.0)": the day and the hour of a half slot of the week.
-std::string TargetText(int slot);
 // An entity's or subject's Abbrev; empty for an index that is not a real one.
 std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index);
 std::string SubjectAbbrev(int subject);

@@ -2,6 +2,7 @@
 // the ring against the placement rules, then the rings it displaces.
 #include <algorithm>
 
+#include "generation/combination_rows.h"
 #include "generation/placement_analysis.h"
 #include "generation/placement_report_lines.h"
 #include "generation/session_terms.h"
@@ -38,7 +39,7 @@ bool AnalyzeLesson(TPlacementAnalysis& a, int m) {
   const bool real = HasRealAssignment(s);
   if (real && s.UnitIndex == 0)
     a.Line(ReportText("SParaPoner", "Para poner") + " " + SessionText(s) +
-           (a.slot != -1 ? " -> " + TargetText(a.slot) : ""));
+           (a.slot != -1 ? " -> " + SlotText(a.slot) : ""));
   const int r = real ? CheckPlacement(m, a.slot, a.list) : 0;
   if (ReportRefusals(a.report, s, a.slot, r % 256, r / 256)) a.impossible = 1;
   PlacementImpossible = a.impossible;

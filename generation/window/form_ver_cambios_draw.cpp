@@ -9,7 +9,6 @@
 #include "generation/window/form_ver_cambios.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
-#include "kernel/rings.h"
 #include "solution/free_text_lookup.h"
 #include "storage/settings.h"
 
@@ -81,7 +80,7 @@ void TFormVerCambios::DrawWeekCell(TCanvas& canvas, const TRect& rect, int kind,
   const TRect lower{rect.Left, middle, rect.Right, rect.Bottom};
   DrawHalf(canvas, lower, kind, entity, s2, unchanged);
   // A lesson running through the hour is labelled once.
-  if (SameCellContent(first, second, s1, s2) && free2 < 0) return;
+  if (OneLessonInBothHalves(Shown(), entities, entity, s1) && free2 < 0) return;
   if (SessionAt(second)) {
     if (HoldsLesson(second))
       canvas.TextRect({rect.Left + 8, lower.Top, rect.Right, lower.Bottom}, rect.Left + 8, lower.Top,

@@ -126,6 +126,46 @@ TEST_F(CombinationCellsTest, TheWholeLessonIsCovered) {
   }
 }
 
+// In half-hour mode the view labels an hour once when one lesson runs
+// through both its halves after the change, whether it was moved there or
+// stays; two lessons, moved or not, are two.
+TEST_F(CombinationCellsTest, OneLessonInBothHalvesOfAnHour) {
+  HalfHourMode = 1;
+  const int line = AddLine(mat, g1, t1, NoneId);
+  const int other = AddLine(len, g1, t1, NoneId);
+  const int movedHour = AddLongLesson(line, 2);
+  const int movedFirst = AddLesson(line);
+  const int movedSecond = AddLesson(other);
+  const int stayingHour = AddLongLesson(line, 2);
+  PlaceChain(stayingHour, Slot(1, 0));
+  const int stayingUnits = Placed(line, Slot(1, 1), 2);
+  const int stayingFirst = Placed(line, Slot(1, 2));
+  Placed(other, Slot(1, 2) + 1);
+  Placed(other, Slot(1, 3) + 1);
+  const TCombinationRec& rec = Record({{movedHour, Slot(0, 0), -1},
+                                       {movedFirst, Slot(0, 1), -1},
+                                       {movedSecond, Slot(0, 1) + 1, -1},
+                                       {stayingFirst, Slot(1, 3), Slot(1, 2)}});
+  ASSERT_EQ(Sessions[stayingUnits].UnitCount, 2);
+  const struct {
+    const char* name;
+    int slot;
+    bool one;
+  } cases[] = {
+      {"one lesson moved into the hour", Slot(0, 0), true},
+      {"two lessons moved into the two halves", Slot(0, 1), false},
+      {"one long session that stays", Slot(1, 0), true},
+      {"two units of one lesson that stay", Slot(1, 1), true},
+      {"the first half vacated", Slot(1, 2), false},
+      {"a lesson moved beside one that stays", Slot(1, 3), false},
+      {"an empty hour", Slot(2, 0), false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(OneLessonInBothHalves(rec, Teachers, t1, k.slot), k.one);
+  }
+}
+
 // A ring is drawn where it is placed: a lesson given to another teacher
 // belongs to that teacher's week, not to the one of its line.
 TEST_F(CombinationCellsTest, AReassignedLessonBelongsToItsNewTeacher) {

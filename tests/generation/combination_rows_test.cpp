@@ -43,6 +43,8 @@ TEST_F(CombinationRowsTest, SlotText) {
   EXPECT_EQ(SlotText(3), "Lunes(2.5)");
   EXPECT_EQ(SlotText(Slot(1, 0)), "Martes(1.0)");
   EXPECT_EQ(SlotText(Slot(1, 5) + 1), "Martes(6.5)");
+  EXPECT_EQ(SlotText(Slot(7, 0)), "(1.0)") << "no eighth day name";
+  EXPECT_EQ(SlotText(-1), "");
 }
 
 // A connection of four lessons moved as one ring lists four rows, each

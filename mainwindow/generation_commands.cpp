@@ -7,6 +7,7 @@
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/translate_form.h"
+#include "storage/settings.h"
 
 std::function<void(const char* mode)> GenerationEntry;
 std::function<int()> ReorganizeEntry;
@@ -52,4 +53,9 @@ void TMainForm::MAsistenteGenerarClick(TComponent* Sender) {
   wizard->ShowModal();
   wizard.reset();
   FromGenerationWizard = 0;
+}
+
+void TMainForm::MReorganizarAutomatClick(TComponent*) {
+  MReorganizarAutomat->SetChecked(!MReorganizarAutomat->Checked());
+  AutoReorganize = MReorganizarAutomat->Checked();
 }

@@ -23,7 +23,6 @@ void TMainForm::MBuscarClick(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
 void TMainForm::MPonerActualClick(TComponent*) {}
 void TMainForm::MMoverActualClick(TComponent*) {}
-void TMainForm::MReorganizarAutomatClick(TComponent*) {}
 void TMainForm::MExportarClick(TComponent*) {}
 void TMainForm::MFuenteClick(TComponent*) {}
 void TMainForm::MCambioIdiomaClick(TComponent*) {}

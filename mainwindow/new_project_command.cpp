@@ -10,7 +10,6 @@
 #include "mainwindow/project_steps.h"
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
-#include "platform/system/ini_file.h"
 #include "storage/data_entry_state.h"
 #include "storage/settings.h"
 
@@ -42,7 +41,7 @@ void TMainForm::FileNew(TComponent*) {
   if ((DataModified || SolutionModified) && !AskToSave(true)) return;
   FileVersion = 'M';
   CloseWindowsAndTables();
-  DataFolder = TIniFile(StartFolder + "/Tesselar.ini").ReadString("Path", "Path", StartFolder);
+  DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
   CurrentDataPath = DataFolder + "\\anonimo.dat";
   HasErrors = 0;
   ResetModel();

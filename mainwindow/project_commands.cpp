@@ -34,8 +34,6 @@ std::string Upper(std::string s) {
   return s;
 }
 
-TIniFile ProgramIni() { return TIniFile(StartFolder + "/Tesselar.ini"); }
-
 std::string Formatted(const char* key, const char* text, const std::string& value) {
   const std::string format = LookupFormat(key, text);
   char out[TextBufferSize];
@@ -48,6 +46,8 @@ int Ask(const std::string& text, int buttons) {
 }
 
 }  // namespace
+
+TIniFile ProgramIni() { return TIniFile(StartFolder + "/Tesselar.ini"); }
 
 bool AskToSave(bool withCancel) {
   const std::string text = Formatted("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?",

@@ -1,6 +1,10 @@
 // Steps shared by the commands that replace the project.
 #pragma once
 
+#include "platform/system/ini_file.h"
+
+// "Tesselar.ini" of the start folder, where the data folder is kept.
+TIniFile ProgramIni();
 // The question whether to save the current project; true when the command
 // may go on (No, or Yes and the save succeeded), false when it must end
 // (Cancel, or a save that failed or was declined).

@@ -12,6 +12,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
+#include "storage/settings.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ TEST_F(GenerationCommandsTest, ReorganisationRegeneratesWithSessionsOutOfStep) {
   };
   form->MReorganizarSistemaClick(form.get());
   EXPECT_EQ(calls, 1);
+}
+
+// The menu item's mark and the setting follow each other.
+TEST_F(GenerationCommandsTest, AutomaticReorganisationToggles) {
+  const unsigned char before = AutoReorganize;
+  form->MReorganizarAutomat->Click();
+  EXPECT_EQ(AutoReorganize, !before);
+  EXPECT_EQ(form->MReorganizarAutomat->Checked(), AutoReorganize != 0);
+  form->MReorganizarAutomat->Click();
+  EXPECT_EQ(AutoReorganize, before);
+  EXPECT_EQ(form->MReorganizarAutomat->Checked(), before != 0);
 }
 
 }  // namespace

@@ -3,20 +3,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generation/placement_report.h"
+#include "kernel/model.h"
 
 struct TPlacementAnalysis {
-  TPlacementReport& report;
+  TPlacementReport &report;
   int slot;
-  int& impossible;
-  int& conflicts;
-  int* list;
-  bool full = false;  // the working record could not take a move
+  int &impossible;
+  int &conflicts;
+  int *list;
+  bool full = false; // the working record could not take a move
+  std::vector<bool> textsRemoved =
+      std::vector<bool>(FreeTextCapacity); // listed once each
 
-  void Line(const std::string& text);
-  void Conflict(const std::string& text);
-  void Impossible(const std::string& text);
+  void Line(const std::string &text);
+  void Conflict(const std::string &text);
+  void Impossible(const std::string &text);
   // Appends a move to the working record; false (and impossible) when full.
   bool Move(int session, int toSlot, int fromSlot);
   bool DisplacedRingMove(int ring);
@@ -24,11 +28,12 @@ struct TPlacementAnalysis {
   // false when the record was full.
   bool ReportDisplacedRings(bool withPlaceholders);
   // The free texts placed in from..to - 1 that hold one of the real
-  // entities given are deleted; false when the record was full.
+  // entities given are deleted (each listed once, however many lessons
+  // cover it); false when the record was full.
   bool RemoveFreeTexts(int from, int to, int group, int teacher, int room);
 };
 
-bool SharesRealEntity(const TFreeTextRec& f, int group, int teacher, int room);
+bool SharesRealEntity(const TFreeTextRec &f, int group, int teacher, int room);
 
-void AnalyzeSessionPlacement(TPlacementAnalysis& a);
-void AnalyzeFreeTextPlacement(TPlacementAnalysis& a);
+void AnalyzeSessionPlacement(TPlacementAnalysis &a);
+void AnalyzeFreeTextPlacement(TPlacementAnalysis &a);

@@ -8,16 +8,14 @@
 #include "generation/session_terms.h"
 #include "generation/slot_evaluation.h"
 
-void TPlacementAnalysis::Line(const std::string &text) {
-  AddReportLine(report, text.c_str());
-}
+void TPlacementAnalysis::Line(const std::string& text) { AddReportLine(report, text.c_str()); }
 
-void TPlacementAnalysis::Conflict(const std::string &text) {
+void TPlacementAnalysis::Conflict(const std::string& text) {
   conflicts = 1;
   Line(text);
 }
 
-void TPlacementAnalysis::Impossible(const std::string &text) {
+void TPlacementAnalysis::Impossible(const std::string& text) {
   impossible = 1;
   PlacementImpossible = 1;
   Line(text);
@@ -27,9 +25,7 @@ void TPlacementAnalysis::Impossible(const std::string &text) {
 // could not keep would be lost to the view and to the re-placing run.
 bool TPlacementAnalysis::Move(int session, int toSlot, int fromSlot) {
   if (DisplacedCount < 0 || DisplacedCount >= MovesPerCombination) {
-    if (!full)
-      Impossible(
-          ReportText("SExcesoSesDespl", "Exceso de sesiones para desplazar."));
+    if (!full) Impossible(ReportText("SExcesoSesDespl", "Exceso de sesiones para desplazar."));
     full = true;
     return false;
   }
@@ -42,53 +38,45 @@ bool TPlacementAnalysis::DisplacedRingMove(int ring) {
   int lowest = ring;
   int start = 1000;
   ForEachRingMember(ring, [&](int m) {
-    const TSessionRec &s = Sessions[m];
-    if (HasRealAssignment(s) && s.Next >= 0 && s.Next < lowest)
-      lowest = s.Next;
-    if (s.Start >= 0 && s.Start < start)
-      start = s.Start;
+    const TSessionRec& s = Sessions[m];
+    if (HasRealAssignment(s) && s.Next >= 0 && s.Next < lowest) lowest = s.Next;
+    if (s.Start >= 0 && s.Start < start) start = s.Start;
     return true;
   });
   return Move(lowest, -1, start);
 }
 
 bool TPlacementAnalysis::ReportDisplacedRings(bool withPlaceholders) {
-  const int *begin = list;
-  const int *end = list + DisplacementListSize;
+  const int* begin = list;
+  const int* end = list + DisplacementListSize;
   if (std::any_of(begin, end, [](int x) { return x != -1; }))
     Line(ReportText("SNecDespl", "Es necesario desplazar:") + " ");
-  for (const int *x = begin; x != end; ++x) {
-    if (*x == -1 || !SessionAt(*x))
-      continue;
-    if (!DisplacedRingMove(*x))
-      return false;
+  for (const int* x = begin; x != end; ++x) {
+    if (*x == -1 || !SessionAt(*x)) continue;
+    if (!DisplacedRingMove(*x)) return false;
     ForEachRingMember(*x, [&](int m) {
-      const TSessionRec &s = Sessions[m];
-      if (s.UnitIndex <= 0 && (withPlaceholders || s.Assignment != NoneId))
-        Conflict(" - " + SessionText(s));
+      const TSessionRec& s = Sessions[m];
+      if (s.UnitIndex <= 0 && (withPlaceholders || s.Assignment != NoneId)) Conflict(" - " + SessionText(s));
       return true;
     });
   }
   return true;
 }
 
-bool SharesRealEntity(const TFreeTextRec &f, int group, int teacher, int room) {
-  return (IsRealTeacher(f.Teacher) && f.Teacher == teacher) ||
-         (IsRealGroup(f.Group) && f.Group == group) ||
+bool SharesRealEntity(const TFreeTextRec& f, int group, int teacher, int room) {
+  return (IsRealTeacher(f.Teacher) && f.Teacher == teacher) || (IsRealGroup(f.Group) && f.Group == group) ||
          (IsRealRoom(f.Room) && f.Room == room);
 }
 
-bool TPlacementAnalysis::RemoveFreeTexts(int from, int to, int group,
-                                         int teacher, int room) {
+bool TPlacementAnalysis::RemoveFreeTexts(int from, int to, int group, int teacher, int room) {
   for (int i = 0; i < FreeTextCapacity; ++i) {
-    const TFreeTextRec &f = FreeTexts[i];
+    const TFreeTextRec& f = FreeTexts[i];
     if (textsRemoved[i] || f.Slot == -1 || f.Slot < from || f.Slot >= to ||
         !SharesRealEntity(f, group, teacher, room))
       continue;
     textsRemoved[i] = true;
     Conflict(FreeTextRemovalText(f));
-    if (!Move(FreeTextMove, -1, f.Slot))
-      return false;
+    if (!Move(FreeTextMove, -1, f.Slot)) return false;
   }
   return true;
 }

@@ -9,18 +9,17 @@
 #include "kernel/model.h"
 
 struct TPlacementAnalysis {
-  TPlacementReport &report;
+  TPlacementReport& report;
   int slot;
-  int &impossible;
-  int &conflicts;
-  int *list;
-  bool full = false; // the working record could not take a move
-  std::vector<bool> textsRemoved =
-      std::vector<bool>(FreeTextCapacity); // listed once each
+  int& impossible;
+  int& conflicts;
+  int* list;
+  bool full = false;  // the working record could not take a move
+  std::vector<bool> textsRemoved = std::vector<bool>(FreeTextCapacity);  // listed once each
 
-  void Line(const std::string &text);
-  void Conflict(const std::string &text);
-  void Impossible(const std::string &text);
+  void Line(const std::string& text);
+  void Conflict(const std::string& text);
+  void Impossible(const std::string& text);
   // Appends a move to the working record; false (and impossible) when full.
   bool Move(int session, int toSlot, int fromSlot);
   bool DisplacedRingMove(int ring);
@@ -33,7 +32,7 @@ struct TPlacementAnalysis {
   bool RemoveFreeTexts(int from, int to, int group, int teacher, int room);
 };
 
-bool SharesRealEntity(const TFreeTextRec &f, int group, int teacher, int room);
+bool SharesRealEntity(const TFreeTextRec& f, int group, int teacher, int room);
 
-void AnalyzeSessionPlacement(TPlacementAnalysis &a);
-void AnalyzeFreeTextPlacement(TPlacementAnalysis &a);
+void AnalyzeSessionPlacement(TPlacementAnalysis& a);
+void AnalyzeFreeTextPlacement(TPlacementAnalysis& a);

@@ -21,10 +21,9 @@ using TMove = std::tuple<int, int, int>;
 using TLines = std::vector<std::string>;
 
 // Expected texts are written in UTF-8; the report holds CP1252.
-TLines Cp(std::initializer_list<const char *> lines) {
+TLines Cp(std::initializer_list<const char*> lines) {
   TLines result;
-  for (const char *l : lines)
-    result.push_back(SourceText(l));
+  for (const char* l : lines) result.push_back(SourceText(l));
   return result;
 }
 
@@ -34,7 +33,7 @@ std::string Desc(int session) {
 }
 
 class PlacementReportTest : public OneLessonTest {
-public:
+ public:
   int list[DisplacedListSize];
   TPlacementReport report;
   int impossible = 0, conflicts = 0;
@@ -55,8 +54,7 @@ public:
   }
   int AddFreeText(int slot, int teacher, int group, int room) {
     const int i = FreeTextCount++;
-    FreeTexts[i] = {
-        static_cast<int16_t>(slot), {}, teacher, group, room, {}, {}};
+    FreeTexts[i] = {static_cast<int16_t>(slot), {}, teacher, group, room, {}, {}};
     return i;
   }
   TLines Analyze(int slot) {
@@ -66,18 +64,14 @@ public:
     AnalyzePlacement(report, slot, impossible, conflicts, list);
     return Lines();
   }
-  TLines Lines() const {
-    return TLines(report.Lines, report.Lines + report.LineCount);
-  }
+  TLines Lines() const { return TLines(report.Lines, report.Lines + report.LineCount); }
   static std::vector<TMove> Moves() {
     std::vector<TMove> moves;
     for (int i = 0; i < DisplacedCount; ++i)
-      moves.emplace_back(DisplacedSessions[i].Session,
-                         DisplacedSessions[i].ToSlot,
-                         DisplacedSessions[i].FromSlot);
+      moves.emplace_back(DisplacedSessions[i].Session, DisplacedSessions[i].ToSlot, DisplacedSessions[i].FromSlot);
     return moves;
   }
-  std::string ToPlace(int session, const char *target) const {
+  std::string ToPlace(int session, const char* target) const {
     return SourceText("Para poner ") + Desc(session) + " -> " + target;
   }
 };
@@ -87,8 +81,7 @@ TEST_F(PlacementReportTest, LinesKeep99CharactersAndTheReportAHundredLines) {
   AddReportLine(report, "corta");
   AddReportLine(report, longText.c_str());
   EXPECT_EQ(Lines(), (TLines{"corta", std::string(99, 'a')}));
-  for (int i = 2; i < 100; ++i)
-    AddReportLine(report, "x");
+  for (int i = 2; i < 100; ++i) AddReportLine(report, "x");
   AddReportLine(report, "la 101");
   EXPECT_EQ(report.LineCount, 100);
   EXPECT_STREQ(report.Lines[99], "x");
@@ -106,34 +99,25 @@ TEST_F(PlacementReportTest, RuleResultLines) {
   const TFlagCase cases[] = {
       {0, 3, {}, false},
       {SameDayFlag, 0, Cp({"MAT  G1   , ya existe en ese día."}), false},
-      {DayMaximumFlag, 0,
-       Cp({"Más horas de las permitidas por profesor y día para  T1"}), false},
+      {DayMaximumFlag, 0, Cp({"Más horas de las permitidas por profesor y día para  T1"}), false},
       {BreakFlag, 0, Cp({"MAT  G1   , se colocará sobre un corte."}), false},
-      {TeacherBuildingFlag, 0,
-       Cp({"MAT  G1   , cambiará de edificio el profesor."}), false},
-      {GroupBuildingFlag, 0, Cp({"MAT  G1   , cambiará de edificio el grupo."}),
-       false},
+      {TeacherBuildingFlag, 0, Cp({"MAT  G1   , cambiará de edificio el profesor."}), false},
+      {GroupBuildingFlag, 0, Cp({"MAT  G1   , cambiará de edificio el grupo."}), false},
       {SameDayFlag | BreakFlag | GroupBuildingFlag, 2,
-       Cp({"MAT  G1   , ya existe en ese día.",
-           "MAT  G1   , se colocará sobre un corte.",
+       Cp({"MAT  G1   , ya existe en ese día.", "MAT  G1   , se colocará sobre un corte.",
            "MAT  G1   , cambiará de edificio el grupo."}),
        false},
       {NoFitFlag, 0, Cp({"Parte de la sesión no cabe."}), true},
       {0, 10, Cp({"Exceso de sesiones para desplazar."}), true},
-      {NoFitFlag, 12,
-       Cp({"Exceso de sesiones para desplazar.",
-           "Parte de la sesión no cabe."}),
-       true},
+      {NoFitFlag, 12, Cp({"Exceso de sesiones para desplazar.", "Parte de la sesión no cabe."}), true},
   };
-  for (const TFlagCase &c : cases) {
+  for (const TFlagCase& c : cases) {
     SCOPED_TRACE(c.flags * 256 + c.listed);
     report = {};
-    const bool refused =
-        ReportRefusals(report, Sessions[lesson], Slot(0, 0), c.listed, c.flags);
+    const bool refused = ReportRefusals(report, Sessions[lesson], Slot(0, 0), c.listed, c.flags);
     EXPECT_EQ(refused, c.impossible);
     if (!refused) {
-      EXPECT_EQ(ReportRuleConflicts(report, Sessions[lesson], c.flags),
-                !c.lines.empty());
+      EXPECT_EQ(ReportRuleConflicts(report, Sessions[lesson], c.flags), !c.lines.empty());
     }
     EXPECT_EQ(Lines(), c.lines);
   }
@@ -141,13 +125,13 @@ TEST_F(PlacementReportTest, RuleResultLines) {
 
 struct TCodeCase {
   int code;
-  const char *line; // null: none
+  const char* line;  // null: none
 };
 
 // The entities named are those the lesson occupies: reassigned group G2,
 // chosen teacher T2, no room at all (an empty name).
 TEST_F(PlacementReportTest, AvailabilityCodeLines) {
-  TSessionRec &s = Sessions[lesson];
+  TSessionRec& s = Sessions[lesson];
   s.ReassignedGroup = g2;
   s.Teacher = ChooseId;
   s.ChosenTeacher = t2;
@@ -171,7 +155,7 @@ TEST_F(PlacementReportTest, AvailabilityCodeLines) {
       {-12, "No se cumplen pref () del aula "},
       {-13, "No se cumplen pref (Mx(1,2)) de la asignatura MAT"},
   };
-  for (const TCodeCase &c : cases) {
+  for (const TCodeCase& c : cases) {
     SCOPED_TRACE(c.code);
     report = {};
     EXPECT_EQ(ReportAvailability(report, s, c.code), c.line != nullptr);
@@ -195,7 +179,7 @@ TEST_F(PlacementReportTest, FreeTextAvailabilityCodeLines) {
       {-5, "Celda no deseada por el profesor T1"},
       {-6, "Celda no deseada para el aula "},
   };
-  for (const TCodeCase &c : cases) {
+  for (const TCodeCase& c : cases) {
     SCOPED_TRACE(c.code);
     report = {};
     EXPECT_EQ(ReportFreeTextAvailability(report, c.code), c.line != nullptr);
@@ -207,11 +191,9 @@ TEST_F(PlacementReportTest, NothingToPlaceOrAlreadyPlacedIsImpossible) {
   const int placed = Place(line, Slot(1, 1));
   const struct {
     int session;
-    const char *line;
-  } cases[] = {{-1, "Sesión desconocida."},
-               {SessionCapacity, "Sesión desconocida."},
-               {placed, "Sesión ya colocada."}};
-  for (const auto &c : cases) {
+    const char* line;
+  } cases[] = {{-1, "Sesión desconocida."}, {SessionCapacity, "Sesión desconocida."}, {placed, "Sesión ya colocada."}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.session);
     SessionToPlace = c.session;
     EXPECT_EQ(Analyze(Slot(0, 0)), Cp({c.line}));
@@ -238,13 +220,10 @@ TEST_F(PlacementReportTest, ARingInTheWayIsListedAndRecorded) {
   StartRun();
   const int other = Place(AddLine(len, g1, t2, r2), Slot(1, 0), 0, 2);
   SessionToPlace = lesson;
-  EXPECT_EQ(Analyze(Slot(1, 1)),
-            (TLines{ToPlace(lesson, "MARTES(2.0)"),
-                    "Es necesario desplazar: ", " - " + Desc(other)}));
+  EXPECT_EQ(Analyze(Slot(1, 1)), (TLines{ToPlace(lesson, "MARTES(2.0)"), "Es necesario desplazar: ", " - " + Desc(other)}));
   EXPECT_EQ(conflicts, 1);
   EXPECT_EQ(impossible, 0);
-  EXPECT_EQ(Moves(), (std::vector<TMove>{{lesson, Slot(1, 1), -1},
-                                         {other, -1, Slot(1, 0)}}));
+  EXPECT_EQ(Moves(), (std::vector<TMove>{{lesson, Slot(1, 1), -1}, {other, -1, Slot(1, 0)}}));
 }
 
 // Only a fixed session of the lesson's own group, teacher or room is
@@ -259,8 +238,7 @@ TEST_F(PlacementReportTest, AFixedSessionInTheWayEndsTheAnalysis) {
   SessionToPlace = toPlace;
   EXPECT_EQ(Analyze(Slot(2, 2)),
             (TLines{ToPlace(toPlace, "MIERCOLES(3.0)"),
-                    SourceText("Es necesario desplazar una sesión fija: (") +
-                        Desc(fixed) + ")"}));
+                    SourceText("Es necesario desplazar una sesión fija: (") + Desc(fixed) + ")"}));
   EXPECT_EQ(impossible, 1);
   EXPECT_EQ(PlacementImpossible, 1);
   EXPECT_EQ(Moves().size(), 1u);
@@ -271,8 +249,7 @@ TEST_F(PlacementReportTest, AFixedSessionInTheWayEndsTheAnalysis) {
 TEST_F(PlacementReportTest, FreeTextsUnderTheLessonAreDeleted) {
   const int line2 = AddLine(mat, g1, t2, r1);
   const int twoUnits = AddLesson(line2, 2);
-  for (int u = 0; u < 2; ++u)
-    Sessions[twoUnits + u].ReassignedTeacher = t1;
+  for (int u = 0; u < 2; ++u) Sessions[twoUnits + u].ReassignedTeacher = t1;
   StartRun();
   AddFreeText(Slot(2, 0), t1, g2, NoneId);
   AddFreeText(Slot(2, 1), t1, NoneId, r2);
@@ -282,10 +259,8 @@ TEST_F(PlacementReportTest, FreeTextsUnderTheLessonAreDeleted) {
   SessionToPlace = twoUnits;
   EXPECT_EQ(Analyze(Slot(2, 0)),
             (TLines{ToPlace(twoUnits, "MIERCOLES(1.0)"),
-                    SourceText("Se eliminará un texto del prof: T1 grupo: G2 y "
-                               "aula: . dia: 3 hora: 1.0"),
-                    SourceText("Se eliminará un texto del prof: T1 grupo:  y "
-                               "aula: R2. dia: 3 hora: 2.0")}));
+                    SourceText("Se eliminará un texto del prof: T1 grupo: G2 y aula: . dia: 3 hora: 1.0"),
+                    SourceText("Se eliminará un texto del prof: T1 grupo:  y aula: R2. dia: 3 hora: 2.0")}));
   EXPECT_EQ(conflicts, 1);
   EXPECT_EQ(Moves(), (std::vector<TMove>{{twoUnits, Slot(2, 0), -1},
                                          {FreeTextMove, -1, Slot(2, 0)},
@@ -300,8 +275,7 @@ TEST_F(PlacementReportTest, EveryLessonOfAConnectionRing) {
   const int split = AddLesson(AddLine(len, g1, t2, r2), 2);
   StartRun();
   SessionToPlace = lesson;
-  EXPECT_EQ(Analyze(Slot(0, 0)), (TLines{ToPlace(lesson, "LUNES(1.0)"),
-                                         ToPlace(connected, "LUNES(1.0)")}));
+  EXPECT_EQ(Analyze(Slot(0, 0)), (TLines{ToPlace(lesson, "LUNES(1.0)"), ToPlace(connected, "LUNES(1.0)")}));
   ClearCombinations(1);
   SessionToPlace = split;
   EXPECT_EQ(Analyze(Slot(0, 0)), (TLines{ToPlace(split, "LUNES(1.0)")}));
@@ -317,26 +291,21 @@ TEST_F(PlacementReportTest, AFreeTextUnderTwoConnectedLessonsIsDeletedOnce) {
   SessionToPlace = lesson;
   const TLines lines = Analyze(Slot(0, 0));
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                       SourceText("Se eliminará un texto del prof: T1 grupo: "
-                                  "G2 y aula: . dia: 1 hora: 1.0")),
+                       SourceText("Se eliminará un texto del prof: T1 grupo: G2 y aula: . dia: 1 hora: 1.0")),
             1);
   const std::vector<TMove> moves = Moves();
-  EXPECT_EQ(std::count(moves.begin(), moves.end(),
-                       TMove{FreeTextMove, -1, Slot(0, 0)}),
-            1);
+  EXPECT_EQ(std::count(moves.begin(), moves.end(), TMove{FreeTextMove, -1, Slot(0, 0)}), 1);
 }
 
 TEST_F(PlacementReportTest, AlternationWithAPlacedLessonOfTheLine) {
   StartRun();
-  AssignmentWork = static_cast<TAssignmentWork *>(
-      ModelAlloc(sizeof(TAssignmentWork) * AssignmentCapacity));
+  AssignmentWork = static_cast<TAssignmentWork*>(ModelAlloc(sizeof(TAssignmentWork) * AssignmentCapacity));
   ASSERT_NE(AssignmentWork, nullptr);
   AssignmentWork[line].TotalSessions = 3;
   Place(line, Slot(1, 0));
   SessionToPlace = lesson;
   EXPECT_EQ(Analyze(Slot(2, 0)),
-            (TLines{ToPlace(lesson, "MIERCOLES(1.0)"),
-                    "La alternancia no se cumple para MAT  G1  "}));
+            (TLines{ToPlace(lesson, "MIERCOLES(1.0)"), "La alternancia no se cumple para MAT  G1  "}));
   EXPECT_EQ(conflicts, 1);
   ClearCombinations(1);
   EXPECT_EQ(Analyze(Slot(3, 0)), (TLines{ToPlace(lesson, "JUEVES(1.0)")}));
@@ -351,16 +320,13 @@ TEST_F(PlacementReportTest, MovesBeyondTheWorkingRecordMakeItImpossible) {
     int taken;
     TLines lines;
   } cases[] = {
-      {199,
-       {ToPlace(lesson, "LUNES(1.0)"),
-        "Es necesario desplazar: ", "Exceso de sesiones para desplazar."}},
+      {199, {ToPlace(lesson, "LUNES(1.0)"), "Es necesario desplazar: ", "Exceso de sesiones para desplazar."}},
       {200, {"Exceso de sesiones para desplazar."}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.taken);
     ClearCombinations(1);
-    for (int i = 0; i < c.taken; ++i)
-      DisplacedSessions[i] = {other, -1, 0};
+    for (int i = 0; i < c.taken; ++i) DisplacedSessions[i] = {other, -1, 0};
     DisplacedCount = c.taken;
     SessionToPlace = lesson;
     EXPECT_EQ(Analyze(Slot(0, 0)), c.lines);
@@ -377,17 +343,14 @@ TEST_F(PlacementReportTest, AFreeTextDisplacesWhatHoldsItsEntities) {
   const int under = Place(AddLine(len, g2, t1, r2), Slot(0, 0));
   AddFreeText(Slot(0, 0), t1, NoneId, NoneId);
   AddFreeText(Slot(0, 0), t2, g2, NoneId);
-  FreeTextToPlace = {
-      static_cast<int16_t>(Slot(4, 0)), {}, t1, NoneId, NoneId, {}, {}};
+  FreeTextToPlace = {static_cast<int16_t>(Slot(4, 0)), {}, t1, NoneId, NoneId, {}, {}};
   EXPECT_EQ(Analyze(Slot(0, 0)),
             (TLines{"Para poner texto en LUNES(1.0)",
-                    SourceText("Se eliminará un texto del prof: T1 grupo:  y "
-                               "aula: . dia: 1 hora: 1.0"),
+                    SourceText("Se eliminará un texto del prof: T1 grupo:  y aula: . dia: 1 hora: 1.0"),
                     "Es necesario desplazar: ", " - " + Desc(under)}));
   EXPECT_EQ(impossible, 0);
   EXPECT_EQ(conflicts, 1);
-  EXPECT_EQ(Moves(), (std::vector<TMove>{{FreeTextMove, Slot(0, 0), -1},
-                                         {FreeTextMove, -1, Slot(0, 0)},
+  EXPECT_EQ(Moves(), (std::vector<TMove>{{FreeTextMove, Slot(0, 0), -1}, {FreeTextMove, -1, Slot(0, 0)},
                                          {under, -1, Slot(0, 0)}}));
 }
 
@@ -395,12 +358,10 @@ TEST_F(PlacementReportTest, AFreeTextOnAFixedSessionOfItsTeacherIsImpossible) {
   StartRun();
   const int fixed = Place(AddLine(len, g2, t1, r2), Slot(0, 0), 1);
   Place(AddLine(len, AddGroup("G3"), t2, r1), Slot(0, 0), 1);
-  FreeTextToPlace = {
-      static_cast<int16_t>(Slot(4, 0)), {}, t1, NoneId, NoneId, {}, {}};
+  FreeTextToPlace = {static_cast<int16_t>(Slot(4, 0)), {}, t1, NoneId, NoneId, {}, {}};
   EXPECT_EQ(Analyze(Slot(0, 0)),
             (TLines{"Para poner texto en LUNES(1.0)",
-                    SourceText("Es necesario desplazar una sesión fija: (") +
-                        Desc(fixed) + ")"}));
+                    SourceText("Es necesario desplazar una sesión fija: (") + Desc(fixed) + ")"}));
   EXPECT_EQ(impossible, 1);
   EXPECT_EQ(PlacementImpossible, 1);
 }
@@ -412,21 +373,16 @@ TEST_F(PlacementReportTest, DisplacedAssignmentsTakeEachSessionOnce) {
   const int a3 = AddLine(len, g1, t2, r2);
   const int s2 = AddLesson(a2);
   const int s3 = AddLesson(a3);
-  std::fill(std::begin(DisplacedAssignments), std::end(DisplacedAssignments),
-            77);
+  std::fill(std::begin(DisplacedAssignments), std::end(DisplacedAssignments), 77);
   CurrentCombination = 0;
-  const TCombinationMove moves[] = {{lesson, 4, -1}, {FreeTextMove, -1, 2},
-                                    {s2, -1, 6},     {s3, -1, 8},
-                                    {s2, -1, 6},     {SessionCapacity, -1, 3}};
+  const TCombinationMove moves[] = {{lesson, 4, -1}, {FreeTextMove, -1, 2}, {s2, -1, 6},
+                                    {s3, -1, 8},     {s2, -1, 6},           {SessionCapacity, -1, 3}};
   std::copy(std::begin(moves), std::end(moves), DisplacedSessions);
   DisplacedCount = 6;
   CollectDisplacedAssignments();
-  EXPECT_EQ(std::vector<int>(DisplacedAssignments, DisplacedAssignments + 3),
-            (std::vector<int>{a3, a2, -1}));
-  EXPECT_EQ(std::count(std::begin(DisplacedAssignments),
-                       std::end(DisplacedAssignments), -1),
-            203);
+  EXPECT_EQ(std::vector<int>(DisplacedAssignments, DisplacedAssignments + 3), (std::vector<int>{a3, a2, -1}));
+  EXPECT_EQ(std::count(std::begin(DisplacedAssignments), std::end(DisplacedAssignments), -1), 203);
   EXPECT_EQ(CurrentCombination, WorkingCombination);
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ void AnalyzeFreeTextPlacement(TPlacementAnalysis& a) {
   // in its way.
   if ((r / 256) & PinnedFlag) {
     a.impossible = 1;
-    ReportFixedSessionsAt(a.report, a.slot, f.Group, f.Teacher, f.Room);
+    ReportFixedSessionsAt(a.report, a.slot, a.slot + 1, f.Group, f.Teacher, f.Room);
   }
   if (ReportFreeTextAvailability(a.report, CheckFreeTextAvailability(a.slot))) a.conflicts = 1;
   const int group = RealOr(IsRealGroup(f.Group), f.Group);

@@ -1,6 +1,7 @@
 #include "generation/placement_report_lines.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "generation/session_description.h"
 #include "generation/session_terms.h"
@@ -134,7 +135,8 @@ bool ReportRefusals(TPlacementReport& report, const TSessionRec& s, int slot, in
   }
   if (flags & PinnedFlag) {
     impossible = true;
-    ReportFixedSessionsAt(report, slot, s.Group, s.Teacher, s.Room);
+    const int from = slot + s.Offset * UnitSlots();
+    ReportFixedSessionsAt(report, from, from + MemberSpan(s), s.Group, s.Teacher, s.Room);
   }
   return impossible;
 }
@@ -191,11 +193,20 @@ bool ReportFreeTextAvailability(TPlacementReport& report, int code) {
   return true;
 }
 
-void ReportFixedSessionsAt(TPlacementReport& report, int slot, int group, int teacher, int room) {
+// Not only the sessions starting at the target: a lesson that began
+// earlier, or one under a later hour of a longer lesson, is as much in the
+// way, and the report is to say why the placement cannot be made.
+void ReportFixedSessionsAt(TPlacementReport& report, int from, int to, int group, int teacher, int room) {
   const int last = std::min(LastSession, SessionCapacity - 1);
+  std::vector<int> named;
   for (int u = 0; u <= last; ++u) {
     const TSessionRec& s = Sessions[u];
-    if (!(s.Flags & 1) || s.Start != slot || !Shares(s, group, teacher, room)) continue;
+    if (!(s.Flags & 1) || s.Start < 0 || s.Start >= to || s.Start + s.Length <= from ||
+        !Shares(s, group, teacher, room))
+      continue;
+    const int head = ChainHead(u);
+    if (std::find(named.begin(), named.end(), head) != named.end()) continue;
+    named.push_back(head);
     const std::string format = LookupFormat("SDesplazarSesFija", "Es necesario desplazar una sesión fija: (%s)");
     Line(report, FormatText(format.c_str(), SessionText(s).c_str()));
   }

@@ -25,8 +25,9 @@ bool ReportRuleConflicts(TPlacementReport& report, const TSessionRec& s, int fla
 bool ReportAvailability(TPlacementReport& report, const TSessionRec& s, int code);
 // The same for CheckFreeTextAvailability and FreeTextToPlace.
 bool ReportFreeTextAvailability(TPlacementReport& report, int code);
-// Every fixed session that starts at slot and shares one of the real
-// entities given is named as one that would have to move.
-void ReportFixedSessionsAt(TPlacementReport& report, int slot, int group, int teacher, int room);
+// Every fixed session that holds one of the half slots from..to - 1 and
+// shares one of the real entities given is named, once a lesson, as one
+// that would have to move.
+void ReportFixedSessionsAt(TPlacementReport& report, int from, int to, int group, int teacher, int room);
 // The line of a free text that the placement deletes.
 std::string FreeTextRemovalText(const TFreeTextRec& f);

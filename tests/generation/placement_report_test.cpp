@@ -244,6 +244,23 @@ TEST_F(PlacementReportTest, AFixedSessionInTheWayEndsTheAnalysis) {
   EXPECT_EQ(Moves().size(), 1u);
 }
 
+// A fixed lesson in the way is named when it began earlier or lies under
+// a later hour of the lesson too, once however many of its hours are hit.
+TEST_F(PlacementReportTest, AFixedLessonOverAnyCellOfTheLessonIsNamedOnce) {
+  const int twoHours = AddLesson(AddLine(mat, g1, t1, r1), 2);
+  StartRun();
+  const int earlier = Place(AddLine(len, g2, t1, r2), Slot(2, 1), 1, 3);  // hours 2 and 3 hit
+  const int later = Place(AddLine(len, g1, t2, r1), Slot(2, 3), 1);
+  SessionToPlace = twoHours;
+  const TLines lines = Analyze(Slot(2, 2));
+  const std::string fixedLine = SourceText("Es necesario desplazar una sesión fija: (");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), fixedLine + Desc(earlier + 1) + ")"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), fixedLine + Desc(later) + ")"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(fixedLine, 0) == 0; }),
+            2);
+  EXPECT_EQ(impossible, 1);
+}
+
 // The free texts under every cell the lesson covers go when they hold an
 // entity the lesson will occupy (here its reassigned teacher T1).
 TEST_F(PlacementReportTest, FreeTextsUnderTheLessonAreDeleted) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "generation/session_terms.h"
-#include "kernel/field_text.h"
 #include "kernel/rings.h"
 
 int CurrentCombination = 0;
@@ -153,7 +152,5 @@ std::string OccupantSubject(int occupant, const TEntityRec* entities, int entity
     labelled = m;
     return false;
   });
-  const int subject = Sessions[labelled].Subject;
-  if (subject < 0 || subject >= SubjectNameCapacity) return "";
-  return FieldText(SubjectNames[subject].Abbrev).c_str();
+  return SubjectAbbrev(Sessions[labelled].Subject);
 }

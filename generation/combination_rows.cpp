@@ -9,15 +9,6 @@
 
 namespace {
 
-std::string EntityAbbrev(const TEntityRec* entities, int i) {
-  return i >= 0 ? FieldText(entities[i].Abbrev).c_str() : "";
-}
-
-std::string SubjectAbbrev(int subject) {
-  if (subject < 0 || subject >= SubjectNameCapacity) return "";
-  return FieldText(SubjectNames[subject].Abbrev).c_str();
-}
-
 // The lesson's length in hours from this unit on; "" for none.
 std::string Hours(const TSessionRec& s) {
   const int halves = MemberSpan(s);
@@ -32,9 +23,9 @@ std::string Connection(const TSessionRec& s) {
 TCombinationRow LessonRow(int number, const TSessionRec& s, const TCombinationMove& move) {
   return {FormatC("%3d", number),
           SubjectAbbrev(s.Subject),
-          EntityAbbrev(Groups, EffectiveGroup(s)),
-          EntityAbbrev(Teachers, EffectiveTeacher(s, true)),
-          EntityAbbrev(Rooms, EffectiveRoom(s, true)),
+          EntityAbbrev(Groups, IsRealGroup, EffectiveGroup(s)),
+          EntityAbbrev(Teachers, IsRealTeacher, EffectiveTeacher(s, true)),
+          EntityAbbrev(Rooms, IsRealRoom, EffectiveRoom(s, true)),
           Hours(s),
           s.Type ? std::string(1, s.Type) : "",
           Connection(s),

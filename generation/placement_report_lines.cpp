@@ -6,7 +6,6 @@
 #include "generation/session_description.h"
 #include "generation/session_terms.h"
 #include "kernel/condition_codec.h"
-#include "kernel/field_text.h"
 #include "kernel/text_lookup.h"
 
 namespace {
@@ -106,15 +105,6 @@ bool Shares(const TSessionRec& u, int group, int teacher, int room) {
 
 std::string ReportText(const char* key, const char* defaultText) {
   return LookupText(key, defaultText, nullptr);
-}
-
-std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index) {
-  return isReal(index) ? FieldText(records[index].Abbrev).c_str() : "";
-}
-
-std::string SubjectAbbrev(int subject) {
-  const bool real = SubjectNames && subject >= 0 && subject < SubjectNameCapacity && subject < ChooseId;
-  return real ? FieldText(SubjectNames[subject].Abbrev).c_str() : "";
 }
 
 std::string SessionText(const TSessionRec& s, int width) {

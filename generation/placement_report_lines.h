@@ -10,9 +10,6 @@
 
 // The looked-up text of key, its Spanish default otherwise.
 std::string ReportText(const char* key, const char* defaultText);
-// An entity's or subject's Abbrev; empty for an index that is not a real one.
-std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index);
-std::string SubjectAbbrev(int subject);
 // The session's one-line description, cut to width characters.
 std::string SessionText(const TSessionRec& s, int width = DescriptionSize);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kernel/field_text.h"
+
 namespace {
 
 const int* GridIn(const TEntityRec* array, bool (*isReal)(int), int index) {
@@ -63,4 +65,13 @@ bool TDayBlocks::SomeBlockAtLeast(int width) const {
     start = breaks[i];
   }
   return DaySlots() - start >= width;
+}
+
+std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index) {
+  return isReal(index) ? FieldText(records[index].Abbrev).c_str() : "";
+}
+
+std::string SubjectAbbrev(int subject) {
+  const bool real = SubjectNames && subject >= 0 && subject < SubjectNameCapacity && subject < ChooseId;
+  return real ? FieldText(SubjectNames[subject].Abbrev).c_str() : "";
 }

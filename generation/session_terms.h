@@ -2,6 +2,8 @@
 // the entities whose grids it occupies.
 #pragma once
 
+#include <string>
+
 #include "kernel/model.h"
 #include "kernel/rings.h"
 
@@ -28,6 +30,10 @@ inline int MemberSpan(const TSessionRec& s) {
   const int u = UnitSlots();
   return s.Length > u ? s.Length : (s.UnitCount - s.UnitIndex) * u;
 }
+
+// An entity's or subject's Abbrev; empty for an index that is not a real one.
+std::string EntityAbbrev(const TEntityRec* records, bool (*isReal)(int), int index);
+std::string SubjectAbbrev(int subject);
 
 // Effective entities, -1 when none is real. A chosen teacher or room
 // counts only when the session says it is to be chosen, unless anyChosen.

@@ -70,3 +70,16 @@ class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
  private:
   void ShowField();
 };
+
+// A label showing one field of the current row; never edits it.
+class TDBText : public TLabel, public TFieldBinding {
+ public:
+  explicit TDBText(TComponent* owner) : TLabel(owner) {
+    SetAutoSize(false);
+    fieldLink_.OnDataChange = [this] { SetCaption(fieldLink_.FieldText()); };
+  }
+  void SetDataField(const std::string& name) {
+    fieldLink_.FieldName = name;
+    SetCaption(fieldLink_.FieldText());
+  }
+};

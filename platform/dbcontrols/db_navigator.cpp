@@ -2,7 +2,9 @@
 
 #include "platform/core/message_box.h"
 #include "platform/db/table.h"
+#include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/application.h"
+#include "platform/forms/timer.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -17,8 +19,19 @@ constexpr TButtonLook Looks[nbCount] = {
     {"First", "|<", "Primero"},    {"Prior", "<", "Anterior"},  {"Next", ">", "Siguiente"},
     {"Last", ">|", "Último"},      {"Insert", "+", "Insertar"}, {"Delete", "-", "Borrar"},
     {"Edit", "^", "Modificar"},    {"Post", "OK", "Grabar"},    {"Cancel", "X", "Cancelar"},
-    {"Refresh", "R", "Refrescar"},
+    {"Refresh", "R", "Refrescar"}, {"PriorPage", "<<", "Retroceder 10"},
+    {"NextPage", ">>", "Avanzar 10"}, {"SaveBookmark", "M", "Marcar"},
+    {"RestoreBookmark", "<M", "Ir a la marca"}, {"Search", "?", "Buscar"},
 };
+
+// Left to right on the bar.
+constexpr TNavigateBtn Order[nbCount] = {
+    nbFirst, nbPriorPage, nbPrior, nbNext, nbNextPage, nbLast, nbInsert, nbDelete,
+    nbEdit, nbPost, nbCancel, nbRefresh, nbSaveBookmark, nbRestoreBookmark, nbSearch};
+
+bool Repeats(TNavigateBtn b) {
+  return b == nbPrior || b == nbNext || b == nbPriorPage || b == nbNextPage;
+}
 
 }  // namespace
 
@@ -26,7 +39,27 @@ TDBNavigator::TDBNavigator(TComponent* owner) : TPanel(owner) {
   SetBevelOuter(bvNone);
   SetBounds(0, 0, 240, 25);
   link_.OnDataChange = [this] { UpdateButtons(); };
+  repeat_ = new TTimer(this);
+  repeat_->SetEnabled(false);
+  repeat_->OnTimer = [this](TComponent*) { RepeatTick(); };
   Rebuild();
+}
+
+void TDBNavigator::SetButtonHint(TNavigateBtn b, const std::string& hint) {
+  if (b < 0 || b >= nbCount) return;
+  hints_[b] = hint;
+  if (buttons_[b]) buttons_[b]->SetHint(hint);
+}
+
+void TDBNavigator::StartRepeat(TNavigateBtn b) {
+  repeating_ = b;
+  repeat_->SetInterval(RepeatDelay);
+  repeat_->SetEnabled(true);
+}
+
+void TDBNavigator::RepeatTick() {
+  repeat_->SetInterval(RepeatInterval);
+  if (repeating_ < nbCount) BtnClick(repeating_);
 }
 
 void TDBNavigator::SetDataSource(TDataSource* source) {
@@ -44,14 +77,23 @@ void TDBNavigator::Rebuild() {
     delete button;
     button = nullptr;
   }
-  for (int b = 0; b < nbCount; ++b) {
-    if (!(visible_ & NavButton(static_cast<TNavigateBtn>(b)))) continue;
+  for (TNavigateBtn b : Order) {
+    if (!(visible_ & NavButton(b))) continue;
     auto* button = new TSpeedButton(this);
     button->Name = std::string(Name) + Looks[b].name;
     button->SetParent(this);
     button->SetCaption(Looks[b].caption);
-    button->SetHint(SourceText(Looks[b].hint));
-    button->OnClick = [this, b](TComponent*) { BtnClick(static_cast<TNavigateBtn>(b)); };
+    button->SetHint(hints_[b].empty() ? SourceText(Looks[b].hint) : hints_[b]);
+    button->OnClick = [this, b](TComponent*) { BtnClick(b); };
+    if (Repeats(b)) {
+      button->OnMouseDown = [this, b](TComponent*, TMouseButton mb, TShiftState, int, int) {
+        if (mb == mbLeft) StartRepeat(b);
+      };
+      button->OnMouseUp = [this](TComponent*, TMouseButton, TShiftState, int, int) {
+        repeat_->SetEnabled(false);
+        repeating_ = nbCount;
+      };
+    }
     buttons_[b] = button;
   }
   PlaceButtons();
@@ -70,7 +112,8 @@ void TDBNavigator::PlaceButtons() {
   if (count == 0) return;
   int left = 0;
   int i = 0;
-  for (TSpeedButton* button : buttons_) {
+  for (TNavigateBtn b : Order) {
+    TSpeedButton* button = buttons_[b];
     if (!button) continue;
     const int right = Width() * ++i / count;
     button->SetBounds(left, 0, right - left, Height());
@@ -95,6 +138,11 @@ bool TDBNavigator::Allowed(TNavigateBtn b) const {
     case nbPost:
     case nbCancel: return editing;
     case nbRefresh: return !editing;
+    case nbPriorPage: return !editing && recNo > 1;
+    case nbNextPage: return !editing && recNo < count;
+    case nbSaveBookmark: return !editing && count > 0;
+    case nbRestoreBookmark: return !editing && data->BookmarkValid(bookmark_);
+    case nbSearch: return !editing && SearchDialog != nullptr;
     case nbCount: break;
   }
   return false;
@@ -128,6 +176,11 @@ void TDBNavigator::Act(TNavigateBtn b) {
     case nbPost: return data->Post();
     case nbCancel: return data->Cancel();
     case nbRefresh: return data->Refresh();
+    case nbPriorPage: data->MoveBy(-10); return;
+    case nbNextPage: data->MoveBy(10); return;
+    case nbSaveBookmark: bookmark_ = data->GetBookmark(); return;
+    case nbRestoreBookmark: return data->GotoBookmark(bookmark_);
+    case nbSearch: SearchDialog->Execute(); return;
     case nbCount: return;
   }
 }

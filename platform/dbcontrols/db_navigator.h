@@ -1,15 +1,23 @@
-// A row of buttons that moves through the data set of its data source,
-// inserts, deletes, edits, posts, cancels and refreshes rows. Buttons are
-// enabled as the position and the state allow.
+// A row of buttons that moves through the data set of its data source
+// (also ten rows at a time, to a saved bookmark and through a search
+// dialog), inserts, deletes, edits, posts, cancels and refreshes rows.
+// Buttons are enabled as the position and the state allow; the moving
+// buttons repeat while held down.
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "platform/db/table.h"
 #include "platform/dbcontrols/field_link.h"
 #include "platform/forms/std_controls.h"
 
+class TSearchDialog;
+class TTimer;
+
 enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbPost, nbCancel,
-                    nbRefresh, nbCount };
+                    nbRefresh, nbPriorPage, nbNextPage, nbSaveBookmark, nbRestoreBookmark, nbSearch,
+                    nbCount };
 using TNavButtonSet = unsigned;
 constexpr TNavButtonSet NavButton(TNavigateBtn b) { return 1u << b; }
 constexpr TNavButtonSet NavMoveButtons =
@@ -29,6 +37,14 @@ class TDBNavigator : public TPanel {
   TSpeedButton* Button(TNavigateBtn b) const { return buttons_[b]; }
   // As a user's click on the button; nothing when it is disabled.
   void BtnClick(TNavigateBtn b);
+  // The button's hint in place of the standard one (CP1252).
+  void SetButtonHint(TNavigateBtn b, const std::string& hint);
+  // The search button opens it.
+  TSearchDialog* SearchDialog = nullptr;
+  // Held down, a moving button acts again after RepeatDelay and then every
+  // RepeatInterval milliseconds.
+  int RepeatDelay = 500;
+  int RepeatInterval = 100;
 
  protected:
   void Resized() override;
@@ -37,6 +53,12 @@ class TDBNavigator : public TPanel {
   TFieldDataLink link_;
   TNavButtonSet visible_ = NavAllButtons;
   std::array<TSpeedButton*, nbCount> buttons_{};
+  std::array<std::string, nbCount> hints_{};
+  TBookmark bookmark_;
+  TTimer* repeat_ = nullptr;
+  TNavigateBtn repeating_ = nbCount;
+  void StartRepeat(TNavigateBtn b);
+  void RepeatTick();
   void Rebuild();
   void PlaceButtons();
   void UpdateButtons();

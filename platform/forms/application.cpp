@@ -27,11 +27,16 @@ namespace {
 class TKeyFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || watched != QApplication::focusWidget())
       return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
     if (!control) return false;
+    if (!press) {
+      if (!key->isAutoRepeat()) DispatchKeyUp(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()));
+      return false;
+    }
     const std::string text = FromQ(key->text());
     const char character = text.size() == 1 && static_cast<unsigned char>(text[0]) >= 32
                                ? text[0]
@@ -255,6 +260,23 @@ bool KeyPressStage(TWinControl* target, TForm* form, char character) {
 }
 
 }  // namespace
+
+void DispatchKeyUp(TWinControl* target, int key, TShiftState shift) {
+  if (target && key != 0) Dispatch([&] { target->KeyUp(key, shift); });
+}
+
+void DispatchMouse(TControl* target, TMouseAction action, int x, int y, TMouseButton button,
+                   TShiftState shift) {
+  if (!target) return;
+  Dispatch([&] {
+    switch (action) {
+      case maDown: return TBackend::MouseDown(target, button, shift, x, y);
+      case maMove: return TBackend::MouseMove(target, shift, x, y);
+      case maUp: return TBackend::MouseUp(target, button, shift, x, y);
+      case maDblClick: return TBackend::DblClick(target);
+    }
+  });
+}
 
 bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character) {
   if (!target) return false;

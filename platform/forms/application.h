@@ -131,6 +131,15 @@ void InitApplication();
 // through here.
 class TWinControl;
 bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character);
+// A key let go: the control's OnKeyUp.
+void DispatchKeyUp(TWinControl* target, int key, TShiftState shift);
+
+// The mouse on a control as its widget reports it (x, y in the control's
+// client area); the test helpers and the headless driver use it.
+enum TMouseAction { maDown, maMove, maUp, maDblClick };
+class TControl;
+void DispatchMouse(TControl* target, TMouseAction action, int x, int y, TMouseButton button = mbLeft,
+                   TShiftState shift = 0);
 
 // Runs an event handler; an exception that leaves it is shown in a message
 // box and the program goes on. Returns false when one did.

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/forms/application.h"
@@ -113,6 +114,17 @@ void TForm::PlaceOnFirstShow() {
   }
 }
 
+namespace {
+
+// The control and its containers up to (not including) the form.
+std::vector<TWinControl*> FocusChain(TWinControl* control, const TForm* form) {
+  std::vector<TWinControl*> chain;
+  for (TWinControl* c = control; c && c != form; c = c->Parent()) chain.push_back(c);
+  return chain;
+}
+
+}  // namespace
+
 void TForm::Activate() {
   if (Parent() || !Visible()) return;
   QWidget* w = TBackend::Widget(this);
@@ -125,6 +137,20 @@ void TForm::Activate() {
   if (old) old->Deactivate();
   Screen->SetActiveForm(this);
   if (OnActivate) Dispatch([this] { OnActivate(this); });
+  if (old) EnterDockedForm();
+}
+
+// A docked form gets no activation of its own: when the focus comes back
+// from another window to a control inside one, the containers inside the
+// docked form hear of it as an enter, outermost first.
+void TForm::EnterDockedForm() {
+  std::vector<TWinControl*> chain = FocusChain(activeControl_, this);
+  auto docked = std::find_if(chain.rbegin(), chain.rend(),
+                             [](TWinControl* c) { return dynamic_cast<TForm*>(c) != nullptr; });
+  if (docked == chain.rend()) return;
+  TWinControl* const focused = activeControl_;
+  for (auto it = std::next(docked); it != chain.rend() && activeControl_ == focused; ++it)
+    Dispatch([c = *it] { c->DoEnter(); });
 }
 
 bool TForm::Active() const { return Screen->ActiveForm() == this; }
@@ -288,13 +314,6 @@ void TForm::ApplyWindowFlags() {
 
 namespace {
 
-// The control and its containers up to (not including) the form.
-std::vector<TWinControl*> FocusChain(TWinControl* control, const TForm* form) {
-  std::vector<TWinControl*> chain;
-  for (TWinControl* c = control; c && c != form; c = c->Parent()) chain.push_back(c);
-  return chain;
-}
-
 bool Holds(const std::vector<TWinControl*>& chain, TWinControl* c) {
   return std::find(chain.begin(), chain.end(), c) != chain.end();
 }
@@ -363,9 +382,12 @@ TButton* TForm::CancelButton() const {
 bool TForm::IsShortCut(int key, TShiftState shift, TWinControl* focused) {
   const TShortCut shortCut = ShortCut(key, shift & (ssShift | ssCtrl | ssAlt));
   if (shortCut == 0) return false;
-  TMenuItem* item = menu_ ? menu_->Items()->FindShortCut(shortCut) : nullptr;
+  // The focused control's pop-up menu (or its containers') comes first, so
+  // a grid's own Ctrl+C is not taken by the main menu's.
+  TMenuItem* item = nullptr;
   for (TControl* c = focused; !item && c; c = c->Parent())
     if (c->PopupMenu()) item = c->PopupMenu()->Items()->FindShortCut(shortCut);
+  if (!item && menu_) item = menu_->Items()->FindShortCut(shortCut);
   if (!item) return false;
   item->Click();
   return true;

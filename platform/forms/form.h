@@ -81,8 +81,8 @@ class TForm : public TWinControl {
   // The default and cancel buttons that Return and Escape press.
   TButton* DefaultButton() const;
   TButton* CancelButton() const;
-  // A shortcut of the form's menu (or of the pop-up menu of focused or
-  // one of its parents) runs its item; true when one did.
+  // A shortcut of the pop-up menu of focused or one of its parents, else
+  // of the form's menu, runs its item; true when one did.
   bool IsShortCut(int key, TShiftState shift, TWinControl* focused);
   // Return presses the default button, Escape the cancel button (or ends
   // a modal form with mrCancel); true when the key was used.
@@ -130,6 +130,7 @@ class TForm : public TWinControl {
   struct TFormWidgets;
   std::unique_ptr<TFormWidgets> widgets_;
   bool CloseModal();
+  void EnterDockedForm();
   void PlaceOnFirstShow();
   void PushVisibleWindow();
   void LayoutClientArea();

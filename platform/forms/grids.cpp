@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
@@ -285,7 +286,26 @@ void TDrawGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState sta
   if (OnDrawCell) OnDrawCell(this, col, row, rect, state);
 }
 
+// A line between two headings, within 2 pixels: the column left of it
+// (in the heading rows) or the row above it (in the heading columns).
+bool TDrawGrid::SizingLineAt(int x, int y, int& col, int& row) const {
+  col = row = -1;
+  const int headingBottom = fixedRows_ > 0 ? RowTop(fixedRows_ - 1) + rowHeights_[fixedRows_ - 1] : 0;
+  const int headingRight = fixedCols_ > 0 ? ColLeft(fixedCols_ - 1) + colWidths_[fixedCols_ - 1] : 0;
+  if ((options_ & goColSizing) && y < headingBottom)
+    for (int c = 0; c < ColCount(); ++c)
+      if (const int left = ColLeft(c); left >= 0 && std::abs(left + colWidths_[c] - x) <= 2) col = c;
+  if ((options_ & goRowSizing) && x < headingRight)
+    for (int r = 0; r < RowCount(); ++r)
+      if (const int top = RowTop(r); top >= 0 && std::abs(top + rowHeights_[r] - y) <= 2) row = r;
+  return col >= 0 || row >= 0;
+}
+
 void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && SizingLineAt(x, y, sizingCol_, sizingRow_)) {
+    TControl::MouseDown(button, shift, x, y);
+    return;
+  }
   if (button == mbLeft) {
     int col = -1;
     int row = -1;
@@ -297,8 +317,43 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
   TControl::MouseDown(button, shift, x, y);
 }
 
+void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
+  if (sizingCol_ >= 0) SetColWidth(sizingCol_, std::max(1, x - ColLeft(sizingCol_)));
+  if (sizingRow_ >= 0) SetRowHeight(sizingRow_, std::max(1, y - RowTop(sizingRow_)));
+  int col = -1;
+  int row = -1;
+  // The sizing cursor over a line; the grid's own cursor elsewhere.
+  if (sizingCol_ < 0 && sizingRow_ < 0 && SizingLineAt(x, y, col, row) != onSizingLine_) {
+    onSizingLine_ = !onSizingLine_;
+    if (onSizingLine_) ownCursor_ = Cursor();
+    SetCursor(!onSizingLine_ ? ownCursor_ : col >= 0 ? crSizeWE : crSizeNS);
+  }
+  TControl::MouseMove(shift, x, y);
+}
+
+void TDrawGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  sizingCol_ = sizingRow_ = -1;
+  TControl::MouseUp(button, shift, x, y);
+}
+
+// Tab goes on to the next cell, from the end of a row to the start of the
+// next; Shift+Tab back. At the grid's last (first) cell the key is left to
+// move the focus on.
+bool TDrawGrid::TabKey(int& key, TShiftState shift) {
+  if (key != VK_TAB || !(options_ & goTabs)) return false;
+  int col = col_ + ((shift & ssShift) ? -1 : 1);
+  int row = row_;
+  if (col >= ColCount()) col = fixedCols_, ++row;
+  if (col < fixedCols_) col = ColCount() - 1, --row;
+  if (row < fixedRows_ || row >= RowCount()) return false;
+  key = 0;
+  if (MoveTo(col, row)) TControl::Click();
+  return true;
+}
+
 void TDrawGrid::KeyDown(int& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
+  if (TabKey(key, shift)) return;
   int col = col_;
   int row = row_;
   const int page = std::max(1, VisibleRowCount() - 1);

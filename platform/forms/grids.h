@@ -21,6 +21,11 @@ constexpr TGridOptions goDrawFocusSelected = 32;
 constexpr TGridOptions goRowSelect = 64;
 constexpr TGridOptions goEditing = 128;
 constexpr TGridOptions goThumbTracking = 256;
+// The user drags the line between two headings to size a row or column.
+constexpr TGridOptions goRowSizing = 512;
+constexpr TGridOptions goColSizing = 1024;
+// Tab and Shift+Tab move between the cells instead of leaving the grid.
+constexpr TGridOptions goTabs = 2048;
 
 using TGridDrawState = unsigned;
 constexpr TGridDrawState gdSelected = 1;
@@ -96,6 +101,8 @@ class TDrawGrid : public TWinControl {
  protected:
   void Paint(TCanvas& canvas) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
   virtual void DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
   TCanvas* paintCanvas_ = nullptr;
@@ -115,6 +122,13 @@ class TDrawGrid : public TWinControl {
   int topRow_ = 1;
   int leftCol_ = 1;
   std::unique_ptr<TBitmap> measure_;
+  // The row or column being sized by the user: -1 none.
+  int sizingCol_ = -1;
+  int sizingRow_ = -1;
+  bool onSizingLine_ = false;
+  TCursor ownCursor_ = crDefault;
+  bool SizingLineAt(int x, int y, int& col, int& row) const;
+  bool TabKey(int& key, TShiftState shift);
   int ColLeft(int col) const;
   int RowTop(int row) const;
   void ClampPosition();

@@ -9,6 +9,10 @@
 #include "platform/dbcontrols/db_edits.h"
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_navigator.h"
+#include "platform/dbcontrols/search_dialog.h"
+#include "platform/core/clock.h"
+#include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
 #include "platform/forms/application.h"
 
 namespace {
@@ -101,6 +105,124 @@ TEST_F(DataControlsTest, GridListsTheRowsAndFollowsTheCurrentOne) {
   table->Post();
   EXPECT_EQ(grid.RecordRows(), 4);
   EXPECT_EQ(grid.CellText(0, 3), "Teo");
+}
+
+class PagedNavigatorTest : public DataControlsTest {
+ protected:
+  void SetUp() override {
+    InitApplication();
+    Application->Scripted = true;
+    Application->ClearScript();
+    std::vector<std::tuple<std::string, int, std::string>> rows;
+    for (int n = 1; n <= 25; ++n) rows.emplace_back("P" + std::to_string(n), n, "Prof " + std::to_string(n));
+    MakeNames("names", rows);
+    table = OpenTable("names", "N");
+    source.SetDataSet(table.get());
+    navigator.SetVisibleButtons(NavMoveButtons | NavButton(nbPriorPage) | NavButton(nbNextPage) |
+                                NavButton(nbSaveBookmark) | NavButton(nbRestoreBookmark) |
+                                NavButton(nbSearch));
+    navigator.SetDataSource(&source);
+  }
+  TDBNavigator navigator{nullptr};
+};
+
+TEST_F(PagedNavigatorTest, TenAtATimeAndBackToTheBookmark) {
+  struct TStep {
+    TNavigateBtn button;
+    int recNo;
+  };
+  const std::vector<TStep> steps = {
+      {nbNextPage, 11}, {nbNextPage, 21}, {nbNextPage, 25}, {nbSaveBookmark, 25}, {nbPriorPage, 15},
+      {nbFirst, 1},     {nbPriorPage, 1}, {nbRestoreBookmark, 25},
+  };
+  EXPECT_FALSE(navigator.Button(nbRestoreBookmark)->Enabled());  // nothing saved yet
+  EXPECT_FALSE(navigator.Button(nbSearch)->Enabled());           // no dialog
+  for (const TStep& step : steps) {
+    navigator.BtnClick(step.button);
+    EXPECT_EQ(table->RecNo(), step.recNo) << step.button;
+  }
+}
+
+TEST_F(PagedNavigatorTest, ButtonsStandInTheirOrderWithTheHintsGiven) {
+  navigator.SetBounds(0, 0, 240, 25);
+  navigator.SetButtonHint(nbPriorPage, "Retroceder 10 aulas");
+  EXPECT_EQ(navigator.Button(nbPriorPage)->Hint(), "Retroceder 10 aulas");
+  EXPECT_EQ(navigator.Button(nbNext)->Hint(), "Siguiente");
+  const TNavigateBtn order[] = {nbFirst, nbPriorPage, nbPrior, nbNext, nbNextPage, nbLast,
+                                nbSaveBookmark, nbRestoreBookmark, nbSearch};
+  for (int i = 1; i < 9; ++i)
+    EXPECT_LT(navigator.Button(order[i - 1])->Left(), navigator.Button(order[i])->Left()) << i;
+}
+
+TEST_F(PagedNavigatorTest, AHeldButtonRepeatsAfterTheDelay) {
+  SetTestClock();
+  TSpeedButton* next = navigator.Button(nbNextPage);
+  DispatchMouse(next, maDown, 2, 2);
+  AdvanceClock(499);
+  Application->ProcessMessages();
+  EXPECT_EQ(table->RecNo(), 1);
+  AdvanceClock(1);
+  Application->ProcessMessages();
+  EXPECT_EQ(table->RecNo(), 11);
+  AdvanceClock(100);
+  Application->ProcessMessages();
+  EXPECT_EQ(table->RecNo(), 21);
+  DispatchMouse(next, maUp, 2, 2);  // the release is a click of its own
+  AdvanceClock(1000);
+  Application->ProcessMessages();
+  EXPECT_EQ(table->RecNo(), 25);
+  UseRealClock();
+}
+
+// The dialog lists the shadow table's rows by the chosen field; the table
+// itself moves only on OK.
+TEST_F(PagedNavigatorTest, TheSearchDialogFindsByTheChosenFieldAndPositionsTheTable) {
+  auto shadow = OpenTable("names", "N");
+  TSearchDialog dialog(nullptr);
+  dialog.Caption = "Lista de profesores";
+  dialog.ShadowTable = shadow.get();
+  dialog.DataSource = &source;
+  dialog.SearchFields = {"ABREV", "NOMBRE"};
+  navigator.SearchDialog = &dialog;
+  navigator.BtnClick(nbFirst);  // enables the search button
+  struct TCase {
+    int field;
+    const char* typed;
+    int result;
+    int recNo;
+  };
+  const std::vector<TCase> cases = {
+      {0, "p2", mrOk, 2}, {1, "prof 17", mrOk, 17}, {0, "p9", mrCancel, 17}, {1, "zz", mrOk, 17}};
+  for (const TCase& c : cases) {
+    int height = 0;
+    std::string firstLine;
+    Application->OnModalShow = [&](TForm& form) {
+      height = form.Height();
+      auto* field = static_cast<TComboBox*>(form.FindComponent("CBCampo"));
+      auto* list = static_cast<TListBox*>(form.FindComponent("LBFilas"));
+      field->SelectItem(c.field);
+      static_cast<TEdit*>(form.FindComponent("EBuscar"))->SetText(c.typed);
+      if (std::string(c.typed) == "zz") list->SetItemIndex(-1);
+      firstLine = list->Items()[0];
+      form.SetModalResult(c.result);
+    };
+    navigator.BtnClick(nbSearch);
+    EXPECT_EQ(table->RecNo(), c.recNo) << c.typed;
+    EXPECT_LE(height, 400);
+    EXPECT_EQ(firstLine, c.field == 0 ? "P1   Prof 1" : "Prof 1   P1");
+  }
+  EXPECT_EQ(shadow->RecNo(), 1);
+}
+
+TEST_F(DataControlsTest, ADataAwareLabelShowsItsFieldOfTheCurrentRow) {
+  TDBText label(nullptr);
+  label.SetDataSource(&source);
+  label.SetDataField("NOMBRE");
+  EXPECT_EQ(label.Caption(), "Ana");
+  table->Last();
+  EXPECT_EQ(label.Caption(), "Eva");
+  table->Close();
+  EXPECT_EQ(label.Caption(), "");
 }
 
 }  // namespace

@@ -169,6 +169,29 @@ TEST_F(ControlsTest, FocusEntersAndLeavesTheContainersToo) {
   EXPECT_TRUE(b->Focused());
 }
 
+// A form docked in a panel has no activation of its own: coming back from
+// another window to a control inside it, its containers hear an enter.
+TEST_F(ControlsTest, ADockedFormsContainersEnterWhenItsWindowIsActivatedAgain) {
+  auto* site = Make<TPanel>();
+  auto* docked = new TForm(&form);
+  docked->SetParent(site);
+  auto* pages = new TPanel(docked);
+  pages->SetParent(docked);
+  auto* grid = new TEdit(docked);
+  grid->SetParent(pages);
+  std::vector<std::string> log;
+  pages->OnEnter = [&](TComponent*) { log.push_back("pages in"); };
+  grid->OnEnter = [&](TComponent*) { log.push_back("grid in"); };
+  site->OnEnter = [&](TComponent*) { log.push_back("site in"); };
+  form.Show();
+  docked->Show();
+  grid->SetFocus();
+  TForm floating(nullptr);
+  floating.Show();
+  form.Activate();
+  EXPECT_EQ(log, (std::vector<std::string>{"site in", "pages in", "grid in", "pages in", "grid in"}));
+}
+
 TEST_F(ControlsTest, PagesChangeByCodeQuietlyAndByTheUserWithPermission) {
   auto* pages = Make<TPageControl>();
   auto* one = new TTabSheet(&form);

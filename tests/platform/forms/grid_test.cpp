@@ -105,4 +105,53 @@ TEST_F(GridTest, ArrowKeysMoveTheCurrentCellWithinTheGrid) {
   EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(GridTest, TheUserSizesColumnsAndRowsByTheLinesBetweenHeadings) {
+  struct TCase {
+    TGridOptions options;
+    int downX, downY, upX, upY;
+    int col1Width, row1Height;
+  };
+  // Column 1 ends at x 101 (50 + 1 + 50), row 1 at y 41 in the headings.
+  const std::vector<TCase> cases = {
+      {goColSizing, 101, 5, 131, 5, 80, 20},   // widened from the heading row
+      {goColSizing, 101, 30, 131, 30, 50, 20},  // not in the heading row
+      {goRowSizing, 10, 41, 10, 61, 50, 40},
+      {0, 101, 5, 131, 5, 50, 20},             // sizing not allowed
+  };
+  for (const TCase& c : cases) {
+    grid->SetDefaultColWidth(50);
+    grid->SetDefaultRowHeight(20);
+    grid->SetOptions(goFixedVertLine | goFixedHorzLine | c.options);
+    DispatchMouse(grid, maDown, c.downX, c.downY);
+    DispatchMouse(grid, maMove, c.upX, c.upY);
+    DispatchMouse(grid, maUp, c.upX, c.upY);
+    EXPECT_EQ(grid->ColWidths(1), c.col1Width) << c.options << " at " << c.downX << "," << c.downY;
+    EXPECT_EQ(grid->RowHeights(1), c.row1Height) << c.options << " at " << c.downX << "," << c.downY;
+  }
+}
+
+TEST_F(GridTest, TabMovesBetweenCellsOnlyWhenTheGridWantsIt) {
+  grid->SetFocus();
+  grid->MoveTo(3, 1);
+  EXPECT_FALSE(DispatchKey(grid, VK_TAB, 0, 0));  // left to move the focus on
+  EXPECT_EQ(grid->Col(), 3);
+  grid->SetOptions(grid->Options() | goTabs);
+  EXPECT_TRUE(DispatchKey(grid, VK_TAB, 0, 0));
+  EXPECT_EQ(grid->Col(), 1);  // the next row's first cell
+  EXPECT_EQ(grid->Row(), 2);
+  DispatchKey(grid, VK_TAB, ssShift, 0);
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 1);
+  grid->MoveTo(3, 4);
+  EXPECT_FALSE(DispatchKey(grid, VK_TAB, 0, 0));  // the last cell
+}
+
+TEST_F(GridTest, ALetGoKeyReachesOnKeyUp) {
+  std::vector<int> keys;
+  grid->OnKeyUp = [&](TComponent*, int& key, TShiftState) { keys.push_back(key); };
+  DispatchKeyUp(grid, VK_DOWN, 0);
+  DispatchKeyUp(grid, 0, 0);
+  EXPECT_EQ(keys, (std::vector<int>{VK_DOWN}));
+}
+
 }  // namespace

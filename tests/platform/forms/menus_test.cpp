@@ -97,6 +97,22 @@ TEST_F(MenusTest, APopupMenuRunsOnPopupAndItsShortcutsWorkForItsControl) {
   edit->SetPopupMenu(nullptr);
 }
 
+// A grid's own Ctrl+C copies its cell, not what the main menu copies.
+TEST_F(MenusTest, TheFocusedControlsPopupShortcutComesBeforeTheFormsMenu) {
+  TPopupMenu popup(&form);
+  int cellCopies = 0;
+  NewItem(&form, popup.Items(), "MCopiarCelda", "C&opiar", [&](TComponent*) { ++cellCopies; },
+          ShortCut('C', ssCtrl));
+  edit->SetPopupMenu(&popup);
+  DispatchKey(edit, 'C', ssCtrl, 0);
+  EXPECT_EQ(cellCopies, 1);
+  EXPECT_EQ(copies, 0);
+  popup.Items()->Items(0)->SetEnabled(false);
+  DispatchKey(edit, 'C', ssCtrl, 0);
+  EXPECT_EQ(copies, 1);
+  edit->SetPopupMenu(nullptr);
+}
+
 TEST_F(MenusTest, ItemsFreedWithTheirFormLeaveTheMenuConsistent) {
   auto* temp = NewItem(&form, menu->Items(), "MTemp", "Temp");
   EXPECT_EQ(menu->Items()->IndexOf(temp), 1);

@@ -15,8 +15,9 @@ unsigned Word(const std::string& bytes, int at) {
   return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
+// From the source folder: __FILE__ may be relative to the build folder.
 std::string FixturePath(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+  return (std::filesystem::path(MIRTAL_SOURCE_DIR) / "tests/platform/db/fixtures" / name).string();
 }
 
 class DbfFormatTest : public DbTest {

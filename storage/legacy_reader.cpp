@@ -98,7 +98,8 @@ TFileFailure TLegacyBody::ReadAvailability(const TArrayInfo& info, TEntityRec& e
     std::memcpy(e.Availability, stored_.data(), stored_.size());
     return TFileFailure::None;
   }
-  if (info.kind == TEntityArray::Groups) std::memset(e.Name, 0, sizeof e.Name);
+  // Names of these versions are not kept; teachers alone hold on to theirs.
+  if (info.kind != TEntityArray::Teachers) std::memset(e.Name, 0, sizeof e.Name);
   SpreadHours(stored_.data(), e.Availability);
   return TFileFailure::None;
 }

@@ -127,6 +127,18 @@ TEST_F(LegacyVersionTest, Version8KeepsOneCharacterPerHour) {
   EXPECT_STREQ(Assignments[0].Hours, "3");
 }
 
+// Files that keep one availability character per hour lose the names of
+// their rooms (as of their groups), never those of their teachers.
+TEST_F(LegacyVersionTest, VersionsUpTo8ClearRoomNames) {
+  for (const char version : {'2', '5', '8', '9'}) {
+    SCOPED_TRACE(version);
+    ASSERT_EQ(Read(Basic(version)), 1);
+    EXPECT_STREQ(Rooms[0].Name, version <= '8' ? "" : "Aula uno");
+    EXPECT_STREQ(Rooms[0].Abbrev, "A1");
+    EXPECT_STREQ(Teachers[0].Name, "Ana");
+  }
+}
+
 TEST_F(LegacyVersionTest, Version2GivesTeachersTheDefaultLimits) {
   TLegacyProject p = Basic('2');
   p.defaultMax = 7;

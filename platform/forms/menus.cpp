@@ -133,12 +133,17 @@ void TMenuItem::Click() {
   if (enabled_ && OnClick) Dispatch([this] { OnClick(this); });
 }
 
+bool TMenuItem::ShownAsLine() const { return link_->action && link_->action->isSeparator(); }
+
+std::string TMenuItem::ShownText() const { return link_->action ? FromQ(link_->action->text()) : ""; }
+
 void TMenuItem::Push() {
   QAction* action = link_->action;
   if (!action) return;
   action->setSeparator(IsLine());
-  QString text = Q(caption_);
-  if (shortCut_) text += "\t" + Q(ShortCutToText(shortCut_));
+  // A line has no text: some styles would print it as a heading.
+  QString text = IsLine() ? QString() : Q(caption_);
+  if (shortCut_ && !IsLine()) text += "\t" + Q(ShortCutToText(shortCut_));
   action->setText(text);
   action->setEnabled(enabled_);
   action->setVisible(visible_);

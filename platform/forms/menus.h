@@ -49,6 +49,10 @@ class TMenuItem : public TComponent {
   // As a user's choice: OnClick through the library's dispatch.
   void Click();
 
+  // Test seams: what the platform shows for the item.
+  bool ShownAsLine() const;
+  std::string ShownText() const;
+
   TMenuLink& Link() const { return *link_; }
 
  private:

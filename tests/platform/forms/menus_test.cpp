@@ -113,6 +113,22 @@ TEST_F(MenusTest, TheFocusedControlsPopupShortcutComesBeforeTheFormsMenu) {
   edit->SetPopupMenu(nullptr);
 }
 
+// A "-" item is a bare line wherever it stands; its text never shows.
+TEST_F(MenusTest, ADashItemIsALineInMainAndPopupMenus) {
+  TPopupMenu popup(&form);
+  for (TMenuItem* parent : {copy->Parent(), popup.Items()}) {
+    TMenuItem* line = NewLine(&form, parent);
+    NewItem(&form, parent, "", "&Otro");
+    EXPECT_TRUE(line->ShownAsLine());
+    EXPECT_EQ(line->ShownText(), "");
+    line->SetCaption("Ya no");
+    EXPECT_FALSE(line->ShownAsLine());
+    EXPECT_EQ(line->ShownText(), "Ya no");
+  }
+  EXPECT_FALSE(copy->ShownAsLine());
+  EXPECT_EQ(copy->ShownText(), "&Copiar\tCtrl+C");
+}
+
 TEST_F(MenusTest, ItemsFreedWithTheirFormLeaveTheMenuConsistent) {
   auto* temp = NewItem(&form, menu->Items(), "MTemp", "Temp");
   EXPECT_EQ(menu->Items()->IndexOf(temp), 1);

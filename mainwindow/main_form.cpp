@@ -120,6 +120,7 @@ void TMainForm::StartUp() {
 
 void TMainForm::FormActivate(TComponent*) {
   TranslateForm(this);
+  ShowRecentFiles();  // the history items are file names, not texts to translate
   ReloadCaptionsAndDayNames();
   UpdateCaption();
 }

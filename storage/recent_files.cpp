@@ -43,13 +43,6 @@ void RemoveDuplicates() {
       if (RecentFiles[i][0] && SameSlots(i, j)) ClearSlot(j);
 }
 
-void ShowInMenus() {
-  std::vector<std::string> captions;
-  for (int i = Newest; i >= 0; --i)
-    if (RecentFiles[i][0]) captions.emplace_back(RecentFiles[i]);
-  StorageWindow().ShowRecentFiles(captions);
-}
-
 void Enter(const std::string& path) {
   for (int i = 0; i < Newest; ++i)
     if (SameIgnoringCase(RecentFiles[i], path)) ClearSlot(i);
@@ -62,6 +55,13 @@ void Enter(const std::string& path) {
 }
 
 }  // namespace
+
+void ShowRecentFiles() {
+  std::vector<std::string> captions;
+  for (int i = Newest; i >= 0; --i)
+    if (RecentFiles[i][0]) captions.emplace_back(RecentFiles[i]);
+  StorageWindow().ShowRecentFiles(captions);
+}
 
 std::string FolderOfFile(const std::string& path) {
   const TPathParts parts = SplitPath(path);
@@ -81,7 +81,7 @@ void TidyRecentFiles() {
 void UpdateHistory() {
   if (!CurrentDataPath.empty() && !SameIgnoringCase(RecentFiles[Newest], CurrentDataPath))
     Enter(CurrentDataPath);
-  ShowInMenus();
+  ShowRecentFiles();
   DataFolder = FolderOfFile(CurrentDataPath);
   WriteConfig(1);
 }

@@ -11,6 +11,9 @@ void TidyRecentFiles();
 // already, shows the list in the history menus, renews DataFolder and
 // writes the global configuration file.
 void UpdateHistory();
+// Shows the list in the history menus again (a translation of the main
+// window puts the items' design captions back).
+void ShowRecentFiles();
 // Drive and folder of a file's path without the trailing separator (a
 // root folder keeps it); empty for a bare name.
 std::string FolderOfFile(const std::string& path);

@@ -132,4 +132,38 @@ TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
   EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
+// The list outlives a restart: the next window shows it in both menus,
+// whatever captions the language file gives the items, and opens from it.
+TEST_F(StorageWindowTest, TheRecentFilesOutliveARestart) {
+  folder.Write("Castellano.IDI", "[Menu]\r\nMHist01=1\r\nMHist02=2\r\nMHist1=1\r\nMHist2=2\r\n");
+  fs::create_directory(folder / "Horarios");
+  form = std::make_unique<TMainForm>(nullptr);
+  Teachers[0].Id = 0;
+  std::strcpy(Teachers[0].Abbrev, "ANA");
+  for (const char* name : {"UNO", "DOS"}) {
+    CurrentDataPath = folder / "Horarios/" + name + ".DAT";
+    TeacherCount = name[0] == 'U' ? 1 : 0;
+    ASSERT_EQ(WriteDataFile(nullptr), 1);
+  }
+  DataModified = SolutionModified = 0;
+  form.reset();
+  std::memset(RecentFiles, 0, sizeof RecentFiles);
+  CurrentDataPath.clear();
+
+  form = std::make_unique<TMainForm>(nullptr);
+  const std::vector<std::string> shown = Shown(form->MHistoria0);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(fs::path(shown[0]).filename(), "dos.dat");
+  EXPECT_EQ(fs::path(shown[1]).filename(), "uno.dat");
+  EXPECT_EQ(Shown(form->MHistoria), shown);
+  form->MHistoria0->Items(1)->Click();
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+  EXPECT_EQ(DataLoaded, 1);
+  EXPECT_EQ(TeacherCount, 1);
+  EXPECT_STREQ(Teachers[0].Abbrev, "ANA");
+  EXPECT_EQ(CurrentDataPath, shown[1]);
+  EXPECT_EQ(form->Caption(), "Tesselar  " + shown[1].substr(0, shown[1].size() - 4));
+  EXPECT_EQ(Shown(form->MHistoria), (std::vector<std::string>{shown[1], shown[0]}));
+}
+
 }  // namespace

@@ -33,17 +33,9 @@ bool TPlacementAnalysis::Move(int session, int toSlot, int fromSlot) {
   return true;
 }
 
-// The ring's lowest index and its lowest start (1000 when none is placed).
 bool TPlacementAnalysis::DisplacedRingMove(int ring) {
-  int lowest = ring;
-  int start = 1000;
-  ForEachRingMember(ring, [&](int m) {
-    const TSessionRec& s = Sessions[m];
-    if (HasRealAssignment(s) && s.Next >= 0 && s.Next < lowest) lowest = s.Next;
-    if (s.Start >= 0 && s.Start < start) start = s.Start;
-    return true;
-  });
-  return Move(lowest, -1, start);
+  const TCombinationMove move = RingRemoval(ring);
+  return Move(move.Session, move.ToSlot, move.FromSlot);
 }
 
 bool TPlacementAnalysis::ReportDisplacedRings(bool withPlaceholders) {

@@ -8,9 +8,21 @@
 #include "generation/placement_analysis.h"
 #include "generation/placement_report_lines.h"
 #include "generation/run_loops.h"
+#include "generation/session_terms.h"
 
-int SessionToPlace = -1;
 int PlacementImpossible = 0;
+
+TCombinationMove RingRemoval(int ring) {
+  int lowest = ring;
+  int start = 1000;
+  ForEachRingMember(ring, [&](int m) {
+    const TSessionRec& s = Sessions[m];
+    if (HasRealAssignment(s) && s.Next >= 0 && s.Next < lowest) lowest = s.Next;
+    if (s.Start >= 0 && s.Start < start) start = s.Start;
+    return true;
+  });
+  return {lowest, -1, start};
+}
 
 void AddReportLine(TPlacementReport& report, const char* text) {
   if (report.LineCount < 0 || report.LineCount >= ReportLineCount) return;

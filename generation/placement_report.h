@@ -3,7 +3,8 @@
 // the working combination record, and whether it is impossible.
 #pragma once
 
-#include "kernel/model_records.h"
+#include "generation/combinations.h"
+#include "kernel/model.h"  // SessionToPlace: the session to put, else FreeTextToPlace
 #include "solution/placement_rules.h"  // FreeTextToPlace
 
 constexpr int ReportLineCount = 100;
@@ -15,11 +16,12 @@ struct TPlacementReport {
   char Lines[ReportLineCount][ReportLineSize] = {};
 };
 
-// What the caller puts: the session (>= 0), else FreeTextToPlace when its
-// Slot is >= 0.
-extern int SessionToPlace;
 // 1 when the last analysis found the placement impossible.
 extern int PlacementImpossible;
+
+// The move that takes a ring out: its lowest member index, -1, and its
+// lowest start (1000 when no member is placed).
+TCombinationMove RingRemoval(int ring);
 
 // Keeps the first 99 characters of text; a report already full drops it.
 void AddReportLine(TPlacementReport& report, const char* text);

@@ -94,12 +94,6 @@ TCellCache* EntityCache(const TEntityRec* array) {
   return nullptr;
 }
 
-int CapacityOf(const TEntityRec* array) {
-  if (array == Groups) return GroupCapacity;
-  if (array == Teachers) return TeacherCapacity;
-  return RoomCapacity;
-}
-
 }  // namespace
 
 void ResetSearchCaches() {
@@ -129,7 +123,7 @@ const char* CandidateClasses(int assignment) {
 const char* EntityCells(const TEntityRec* array, int index) {
   TCellCache* cache = EntityCache(array);
   if (!cache) return nullptr;
-  return cache->Get(index, CapacityOf(array), [&](char* cells) {
+  return cache->Get(index, EntityCapacity(array), [&](char* cells) {
     std::memcpy(cells, array[index].Availability, SlotsPerWeek);
     ApplyConditions(cells, array[index].Conditions, 1);
   });

@@ -13,13 +13,17 @@ bool HeldBySession(const TEntityRec* array, int index, bool real, int slot) {
 }
 
 void ClearFreeText(TFreeTextRec& f) {
-  std::memset(&f, 0, sizeof f);
-  f.Teacher = f.Group = f.Room = NoneId;
-  f.Slot = -1;
+  EmptyFreeText(f);
   SolutionModified = 1;
 }
 
 }  // namespace
+
+void EmptyFreeText(TFreeTextRec& f) {
+  std::memset(&f, 0, sizeof f);
+  f.Teacher = f.Group = f.Room = NoneId;
+  f.Slot = -1;
+}
 
 void ProjectFreeTexts() {
   const int weekSlots = DayCount * HourCount * 2;

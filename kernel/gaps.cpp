@@ -14,15 +14,6 @@ struct Tally {
   int offPreference = 0;
 };
 
-// The capacity of one of the three entity arrays; 0 for anything else.
-int CapacityOf(const TEntityRec* entities) {
-  if (!entities) return 0;
-  if (entities == Teachers) return TeacherCapacity;
-  if (entities == Groups) return GroupCapacity;
-  if (entities == Rooms) return RoomCapacity;
-  return 0;
-}
-
 bool IsBreakAt(int halfSlot) {
   for (int b : BreakHours)
     if (static_cast<long long>(b) * 2 == halfSlot) return true;
@@ -59,7 +50,7 @@ void TallyDay(const int* grid, const char* marks, const WeekShape& w, int day, T
 void CountGapsAndViolations(const TEntityRec* entities, int index, int* gaps, int* onForbidden,
                             int* offPreference) {
   Tally t;
-  const bool real = index >= 0 && index < CapacityOf(entities) && index < ChooseId;
+  const bool real = index >= 0 && index < EntityCapacity(entities) && index < ChooseId;
   const int* grid = real ? GridOf(entities[index]) : nullptr;
   if (grid) {
     const WeekShape w = CurrentWeek();

@@ -72,6 +72,34 @@ extern int SelectedFreeText;
 extern int PanelSession;
 extern int PanelFreeText;
 extern int MovingSession;  // the session the solution view is moving; -1 none
+extern int SessionToPlace;  // what the next placement puts; -1 none
+
+// Sessions marked for a cyclic permutation: entries 1..9, session -1 free.
+struct TPermutationEntry {
+  int Session;
+  int Slot;
+};
+constexpr int PermutationListSize = 10;
+extern TPermutationEntry PermutationList[PermutationListSize];
+void ClearPermutationList();
+
+// The entity indices of the rows of the overview built last, in the
+// order of its table; one list for every solution window.
+constexpr int RowListSize = 1000;
+extern int RowList[RowListSize];
+extern int RowListCount;
+// The entity of an overview's row r; -1 for a row the list does not hold.
+int RowListEntry(int r);
+
+// The cell of the last press in a solution grid: day, half slot within the
+// day, entity index, and the session (-1 none) and free text (-1 none) it held.
+extern int DragSourceDay;
+extern int DragSourceSlot;
+extern int DragSourceRow;
+extern int DragSourceSession;
+extern int DragSourceFreeText;
+// Set while a session list table is filled.
+extern int ListFilling;
 
 // Project settings kept beside the model.
 extern char FileVersion;
@@ -109,6 +137,9 @@ int* GridOf(const TEntityRec& entity);  // occupancy grid, or null
 int* MembersOf(const TConnectionRec& connection);
 TDistributionCell* CellsOf(const TConnectionRec& connection);
 
+// The capacity of Teachers, Groups or Rooms; 0 for any other array.
+int EntityCapacity(const TEntityRec* rows);
+
 // A real index of an entity array: below its capacity and below ChooseId.
 bool IsRealGroup(int i);
 bool IsRealTeacher(int i);
@@ -125,6 +156,8 @@ int DefaultColor(int index);
 int ChainHead(int session);
 int DetectHalfSlots();
 void ProjectFreeTexts();
+// A free-text record unused: no text, no entity (NoneId), no slot (-1).
+void EmptyFreeText(TFreeTextRec& f);
 
 // Day blocks from BreakHours and HourCount (block conditions use them).
 void DeriveDayBlocks();

@@ -42,6 +42,13 @@ int EffectiveEntity(const TEntityRec* records, bool (*isReal)(int), int reassign
   return -1;
 }
 
+int EntityCapacity(const TEntityRec* rows) {
+  if (rows && rows == Teachers) return TeacherCapacity;
+  if (rows && rows == Groups) return GroupCapacity;
+  if (rows && rows == Rooms) return RoomCapacity;
+  return 0;
+}
+
 bool IsRealGroup(int i) { return IsRealIn(Groups, i, GroupCapacity); }
 bool IsRealTeacher(int i) { return IsRealIn(Teachers, i, TeacherCapacity); }
 bool IsRealRoom(int i) { return IsRealIn(Rooms, i, RoomCapacity); }

@@ -229,15 +229,13 @@ void ResetSessions(int withFreeTexts) {
   for (int i = 0; i < TeacherAssignmentCapacity; ++i)
     std::memset(TeacherAssignments[i].Used, 0, sizeof TeacherAssignments[i].Used);
   if (withFreeTexts) {
-    for (int i = 0; i < FreeTextCapacity; ++i) {
-      TFreeTextRec& f = FreeTexts[i];
-      std::memset(&f, 0, sizeof f);
-      f.Teacher = f.Group = f.Room = NoneId;
-      f.Slot = -1;
-    }
+    for (int i = 0; i < FreeTextCapacity; ++i) EmptyFreeText(FreeTexts[i]);
   }
   ClearAssignmentWork();
+  // Session indices kept anywhere would name other sessions now.
   PanelSession = SelectedSession = PanelFreeText = SelectedFreeText = -1;
+  SessionToPlace = DragSourceSession = -1;
+  ClearPermutationList();
 }
 
 void ClearAssignmentWork() {

@@ -60,6 +60,26 @@ int SelectedFreeText = -1;
 int PanelSession = -1;
 int PanelFreeText = -1;
 int MovingSession = -1;
+int SessionToPlace = -1;
+
+TPermutationEntry PermutationList[PermutationListSize] = {
+    {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}};
+
+void ClearPermutationList() {
+  for (TPermutationEntry& e : PermutationList) e = {-1, -1};
+}
+
+int RowList[RowListSize] = {};
+int RowListCount = 0;
+
+int RowListEntry(int r) { return r >= 0 && r < RowListCount && r < RowListSize ? RowList[r] : -1; }
+
+int DragSourceDay = 0;
+int DragSourceSlot = 0;
+int DragSourceRow = -1;
+int DragSourceSession = -1;
+int DragSourceFreeText = -1;
+int ListFilling = 0;
 
 char FileVersion = 0;
 int HasUndeterminedTeachers = 0;

@@ -41,6 +41,8 @@ int THeadlessKernelWindow::MessageBox(const char* text, const char* caption, int
 
 void THeadlessKernelWindow::SetMeterPercent(int percent) { MeterPercent = percent; }
 
+void THeadlessKernelWindow::SetSelectionText(const char* text) { SelectionText = TextOf(text); }
+
 void THeadlessKernelWindow::Clear() { *this = THeadlessKernelWindow(); }
 
 TKernelWindow& KernelWindow() { return installed ? *installed : headless; }

@@ -15,6 +15,8 @@ class TKernelWindow {
   // flags and results as platform/core/message_box.h defines them
   virtual int MessageBox(const char* text, const char* caption, int flags) = 0;
   virtual void SetMeterPercent(int percent) = 0;
+  // The description of the current selection (status panel 2); CP1252.
+  virtual void SetSelectionText(const char* text) = 0;
 };
 
 struct TRecordedBox {
@@ -29,6 +31,7 @@ class THeadlessKernelWindow : public TKernelWindow {
   void SetBusyCursor(bool busy) override;
   int MessageBox(const char* text, const char* caption, int flags) override;
   void SetMeterPercent(int percent) override;
+  void SetSelectionText(const char* text) override;
   // Forgets the records and the answers left (tests start from here).
   void Clear();
 
@@ -40,6 +43,7 @@ class THeadlessKernelWindow : public TKernelWindow {
   std::string StatusText;
   bool Busy = false;
   int MeterPercent = 0;
+  std::string SelectionText;
 };
 
 // The installed implementation; never null (the headless one by default).

@@ -17,3 +17,8 @@ int TMainKernelWindow::MessageBox(const char* text, const char* caption, int fla
 }
 
 void TMainKernelWindow::SetMeterPercent(int percent) { form_->OvcMeter1->SetPercent(percent); }
+
+void TMainKernelWindow::SetSelectionText(const char* text) {
+  form_->StatusLine->Panels(2)->SetText(text ? text : "");
+  form_->StatusLine->Repaint();
+}

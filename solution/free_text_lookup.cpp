@@ -13,17 +13,11 @@ const int32_t TFreeTextRec::*EntityField(const TEntityRec* entities) {
   return nullptr;
 }
 
-int CapacityOf(const TEntityRec* entities) {
-  if (entities == Teachers) return TeacherCapacity;
-  if (entities == Groups) return GroupCapacity;
-  return RoomCapacity;
-}
-
 }  // namespace
 
 int FindFreeText(int day, int halfSlot, const TEntityRec* entities, int index) {
   const auto field = EntityField(entities);
-  if (!field || !FreeTexts || index < 0 || index >= CapacityOf(entities)) return -1;
+  if (!field || !FreeTexts || index < 0 || index >= EntityCapacity(entities)) return -1;
   // An empty record (Id NoneId) must not match the free texts that name no
   // entity of this kind.
   const int id = entities[index].Id;

@@ -83,7 +83,7 @@ struct TAnswer {
 
 TAnswer Ask(TRoomQuestion& q, const TAssignmentRec& a) {
   auto dialog = std::make_unique<TFormSelecAula>(Application ? Application->MainForm() : nullptr);
-  if (TranslateSolutionWindow) TranslateSolutionWindow(dialog.get());
+  if (TranslateRoomChoiceDialog) TranslateRoomChoiceDialog(dialog.get());
   dialog->CBAula->Items().Clear();
   for (int r : q.candidates)
     if (r >= 0) dialog->CBAula->Items().Add(Abbrev(Rooms[r]));

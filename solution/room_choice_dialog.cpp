@@ -3,7 +3,7 @@
 #include "solution/placement_rules.h"
 
 TFormSelecAula* FormSelecAula = nullptr;
-std::function<void(TWinControl*)> TranslateSolutionWindow;
+std::function<void(TWinControl*)> TranslateRoomChoiceDialog;
 
 namespace {
 

@@ -32,6 +32,6 @@ class TFormSelecAula : public TForm {
 // The dialog while it is shown; null otherwise.
 extern TFormSelecAula* FormSelecAula;
 
-// Translates a window from the language file; the main window installs
-// its translation, without it a window keeps its built-in texts.
-extern std::function<void(TWinControl*)> TranslateSolutionWindow;
+// Translates the dialog from the language file; the generation window's
+// module installs it, without it the dialog keeps its built-in texts.
+extern std::function<void(TWinControl*)> TranslateRoomChoiceDialog;

@@ -8,12 +8,15 @@
 #include "generation/window/form_asistente_generar.h"
 #include "generation/window/form_generar.h"
 #include "generation/window/form_incidencias.h"
+#include "generation/window/form_informe.h"
 #include "kernel/random.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/translate_form.h"
 #include "platform/db/db_errors.h"
+#include "solution/manual_placement.h"
+#include "solution/room_choice_dialog.h"
 #include "platform/db/table.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
@@ -72,6 +75,14 @@ void ShowIncidents() {
   FormIncidencias = nullptr;
 }
 
+// The report of a manual placement, over the active solution window.
+int ShowPlacementReport(const TPlacementReport& report) {
+  TFormInforme dialog(MarcoSoluc ? static_cast<TComponent*>(MarcoSoluc) : MainForm);
+  TranslateForm(&dialog);
+  static_cast<TPlacementReport&>(dialog) = report;
+  return dialog.ShowModal();
+}
+
 }  // namespace
 
 // Without the data window (a failed read, a cancelled merge) there is no
@@ -102,6 +113,8 @@ void RunGeneration(const char* mode) {
 
 void RegisterGenerationWindow() {
   GenerationEntry = RunGeneration;
+  PlacementReportDialog = ShowPlacementReport;
+  TranslateRoomChoiceDialog = [](TWinControl* dialog) { TranslateForm(dialog); };
   ReorganizeEntry = CheckAndReorganize;
   GenerationWizardFactory = [](TComponent* owner) -> std::unique_ptr<TForm> {
     return std::make_unique<TFormAsistenteGenerar>(owner);

@@ -89,6 +89,8 @@ int RegenerateAfterEdit() {
   const unsigned char askBeforeChecks = AskBeforeChecks;
   AskBeforeChecks = 0;
   ResetSessions(0);
+  // The sessions are numbered anew: a layout's cell would name another one.
+  for (TCellLayout& layout : CellLayouts) layout.CurrentSession = -1;
   if (!OrderByDifficulty() || !BuildSessions()) {
     RestoreOldTimetable(old, askBeforeChecks);
     ModelFree(old.Records);

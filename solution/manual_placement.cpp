@@ -1,0 +1,202 @@
+#include "solution/manual_placement.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "generation/session_terms.h"
+#include "kernel/busy_status.h"
+#include "kernel/model.h"
+#include "kernel/model_ranges.h"
+#include "kernel/rings.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "solution/cell_edits.h"
+#include "solution/free_text_lookup.h"
+#include "solution/placement_rules.h"
+#include "solution/selection.h"
+
+std::function<int(const TPlacementReport& report)> PlacementReportDialog;
+
+namespace {
+
+constexpr int NotPut = 2;
+
+bool CellInWeek(int day, int half) {
+  return day >= 0 && day < DayCount && half >= 0 && half < HourCount * 2 &&
+         (day * HourCount + HourCount) * 2 <= SlotsPerWeek;
+}
+
+// An unplaced session of the same connection, else of the same lesson;
+// -1 when every one is placed.
+int UnplacedTwin(int session) {
+  const TSessionRec& s = Sessions[session];
+  const bool connected = InConnectionTable(s.Connection);
+  for (int i = 0; i <= LastSession && i < SessionCapacity; ++i) {
+    const TSessionRec& t = Sessions[i];
+    if (t.Start != -1 || !HasRealAssignment(t)) continue;
+    if (connected ? t.Connection == s.Connection : t.Assignment == s.Assignment) return i;
+  }
+  return -1;
+}
+
+// The report's answer: 0 when nothing needs one, 2 when it is impossible
+// or no dialog can ask.
+int Analyze(int slot, int* displaced) {
+  ShowBusyStatus(WorkingStatus);
+  std::fill(displaced, displaced + DisplacedListSize, -1);
+  for (int i = 0; i <= LastSession && i < SessionCapacity; ++i) Sessions[i].Flags &= ~4;
+  TPlacementReport report;
+  int impossible = 0, warnings = 0;
+  AnalyzePlacement(report, slot, impossible, warnings, displaced);
+  if (impossible)
+    AddReportLine(report, LookupText("SImposibleColocar", "¡¡¡Imposible colocar la sesión!!!", nullptr));
+  int result = 0;
+  if (impossible || warnings) result = PlacementReportDialog ? PlacementReportDialog(report) : NotPut;
+  EndBusyStatus();
+  return impossible ? NotPut : result;
+}
+
+// The Id of the row's record; NoneId when rows is none of the three arrays
+// or the row is outside it.
+int RowId(const TEntityRec* rows, int row) {
+  return row >= 0 && row < EntityCapacity(rows) ? rows[row].Id : NoneId;
+}
+
+// The free text at the cell, attached to the row only; dropped when it
+// names no entity or has no text.
+void PutFreeText(int slot, const TEntityRec* rows, int row) {
+  TFreeTextRec* f = FreeTextAt(NewFreeText());
+  if (!f) return;
+  *f = FreeTextToPlace;
+  f->Slot = static_cast<int16_t>(slot);
+  f->Teacher = f->Group = f->Room = NoneId;
+  const int id = RowId(rows, row);
+  if (rows == Teachers) f->Teacher = id;
+  if (rows == Groups) f->Group = id;
+  if (rows == Rooms) f->Room = id;
+  const bool hasText = std::any_of(std::begin(f->Lines), std::end(f->Lines), [](const char* l) { return l[0]; });
+  if (id < 0 || id >= ChooseId || !hasText) return EmptyFreeText(*f);
+  SolutionModified = 1;
+}
+
+}  // namespace
+
+int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row) {
+  const bool session = SessionAt(SessionToPlace) && SessionToPlace <= LastSession;
+  if (!session && FreeTextToPlace.Slot < 0) return 1;
+  if (!CellInWeek(day, half)) return NotPut;
+  if (session && Sessions[SessionToPlace].Start != -1) {
+    const int twin = UnplacedTwin(SessionToPlace);
+    if (twin < 0) {
+      LookupText("STodasColoc",
+                 "Todas las sesiones idénticas a la editada\\n o de la misma conexión están colocadas",
+                 TextBuffer);
+      KernelWindow().MessageBox(TextBuffer, CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+      return 0;
+    }
+    SessionToPlace = twin;
+  }
+  const int slot = day * HourCount * 2 + half;
+  int displaced[DisplacedListSize];
+  const int result = Analyze(slot, displaced);
+  if (result == NotPut) return NotPut;
+  for (int i = 0; i < 20; ++i)
+    if (displaced[i] >= 0) RemoveChain(displaced[i]);
+  if (session) {
+    PlaceChain(SessionToPlace, slot);
+    ForEachRingMember(SessionToPlace, [](int m) {
+      CountChosenTeacher(m);
+      return true;
+    });
+    SolutionModified = 1;
+  } else {
+    PutFreeText(slot, rows, row);
+  }
+  return result;
+}
+
+namespace {
+
+// What a cancelled drop gives back to the ring: the rooms and teachers its
+// members had chosen before the analysis chose again.
+struct TMemberChoice {
+  int Session;
+  int ChosenRoom;
+  int ChosenTeacher;
+};
+
+std::vector<TMemberChoice> RingChoices(int session) {
+  std::vector<TMemberChoice> choices;
+  ForEachRingMember(session, [&](int m) {
+    choices.push_back({m, Sessions[m].ChosenRoom, Sessions[m].ChosenTeacher});
+    return true;
+  });
+  return choices;
+}
+
+void PutRingBack(const std::vector<TMemberChoice>& choices, int session, int slot) {
+  for (const TMemberChoice& c : choices) {
+    Sessions[c.Session].ChosenRoom = c.ChosenRoom;
+    Sessions[c.Session].ChosenTeacher = c.ChosenTeacher;
+  }
+  PlaceChain(session, slot);
+  // Clearing the cell released the chosen teachers.
+  ForEachRingMember(session, [](int m) {
+    CountChosenTeacher(m);
+    return true;
+  });
+}
+
+void PutFreeTextBack() {
+  const int index = NewFreeText();
+  if (TFreeTextRec* f = FreeTextAt(index)) *f = FreeTextToPlace;
+  SelectedFreeText = PanelFreeText = index;
+  SelectFreeText(index);
+}
+
+int DaySlotsOrOne() { return std::max(HourCount * 2, 1); }
+
+}  // namespace
+
+int DropDraggedCell(const TEntityRec* rows, int row, int day, int half, const TGenerationRun& runGeneration) {
+  if (day == DragSourceDay && half == DragSourceSlot) return -1;
+  const bool session = SessionAt(DragSourceSession) && Sessions[DragSourceSession].Start >= 0;
+  if (!session && !FreeTextAt(DragSourceFreeText)) return -1;
+  ClearCombinations(1);
+  if (session) {
+    const TCombinationMove removal = RingRemoval(DragSourceSession);
+    DragSourceDay = removal.FromSlot / DaySlotsOrOne();
+    DragSourceSlot = removal.FromSlot % DaySlotsOrOne();
+    DisplacedSessions[DisplacedCount++] = removal;
+  }
+  SelectedFreeText = PanelFreeText = FindFreeText(DragSourceDay, DragSourceSlot, rows, DragSourceRow);
+  int held = CellSession(rows, DragSourceRow, DragSourceDay, DragSourceSlot);
+  // A member of another entity may start the ring: the row's own session
+  // stands for it.
+  if (session && (held < 0 || !SameChain(held, DragSourceSession))) held = DragSourceSession;
+  SelectedSession = PanelSession = SessionToPlace = held;
+  const TFreeTextRec* text = FreeTextAt(SelectedFreeText);
+  FreeTextToPlace = text ? *text : TFreeTextRec{};
+  if (!text) FreeTextToPlace.Slot = -1;
+  const std::vector<TMemberChoice> choices = RingChoices(session ? held : -1);
+  ClearCell(rows, DragSourceRow, DragSourceDay, DragSourceSlot);
+
+  const int result = PlaceCurrentSession(day, half, rows, row);
+  if (result == NotPut && session) {
+    PutRingBack(choices, held, DragSourceDay * HourCount * 2 + DragSourceSlot);
+    SessionToPlace = SelectedSession = -1;
+    SelectSession(-1);
+  } else if (result == NotPut) {
+    PutFreeTextBack();
+  } else if (result == 6 && runGeneration) {
+    runGeneration("PonerDesplazadas");
+  }
+  ProjectFreeTexts();
+  if (SelectedSession >= 0)
+    SelectSession(SelectedSession);
+  else if (SelectedFreeText >= 0)
+    SelectFreeText(SelectedFreeText);
+  return result;
+}

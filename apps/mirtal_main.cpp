@@ -5,6 +5,7 @@
 #include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
+#include "solution/window/marco_soluc.h"
 
 int main() {
   InitApplication();
@@ -13,6 +14,7 @@ int main() {
     CreateDataModule();  // the data module comes before the main window
     RegisterDataWindow();
     RegisterGenerationWindow();
+    RegisterSolutionWindow();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;

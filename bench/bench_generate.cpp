@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/generation_driver.h"
 #include "dataentry/marco_datos.h"
 #include "generation/conditions.h"
 #include "generation/run_control.h"
@@ -33,17 +34,6 @@
 #include "storage/data_module.h"
 
 namespace {
-
-// Generar, then the automatic restarts without their pause.
-void DriveGenerationWindow(TForm& form) {
-  if (form.Name != "FormGenerar") return;
-  FormGenerar->BGenerar->Click();
-  for (int restarts = 0; restarts <= LastSession && StopStamp != 0 && StoppedByUser == 0; ++restarts) {
-    StopStamp = 0;
-    GenerationState = RunStop;
-    FormGenerar->BGenerarClick(FormGenerar);
-  }
-}
 
 void CountSessions(int& placed, int& unplaced) {
   placed = unplaced = 0;
@@ -85,13 +75,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_generate: cannot open %s\n", argv[1]);
     return 1;
   }
-  Application->OnModalShow = DriveGenerationWindow;
-  // The first question of a fresh run, whether to check the warnings too,
-  // is answered No, so that only errors stop the run; the others take
-  // their default.
-  Application->MessageBoxAnswers = {IDNO};
   const auto start = std::chrono::steady_clock::now();
-  RunGeneration("PonerTodas");
+  RunDrivenGeneration(*FixedGenerationSeed);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (HasErrors) std::fprintf(stderr, "bench_generate: the checks before generation found errors (errores.dbf)\n");
   int placed = 0;

@@ -107,6 +107,13 @@ void CloseSolutionWindows() {
   MarcoSoluc = nullptr;
 }
 
+void InvalidateSolutionWindows(const TSolutionWindow* except) {
+  if (!MainForm) return;
+  for (int slot = 0; slot < 10; ++slot)
+    if (MainForm->SolutionSlotInUse[slot] && ListaMarcoSoluc[slot] && ListaMarcoSoluc[slot] != except)
+      ListaMarcoSoluc[slot]->Invalidate();
+}
+
 void AdjustPanes() {
   TMainForm* main = MainForm;
   if (!main || !MarcoDatos) return;

@@ -22,6 +22,8 @@ class TDataWindow : public TForm {
   virtual std::string CurrentAbbrev(TEntityKind) const { return ""; }
   virtual void CheckAllData() {}
   virtual void HideFindDialog() {}
+  // The focus entered the window's pages (its page-enter handler).
+  virtual void PageEnter() {}
 };
 
 class TSolutionWindow : public TForm {
@@ -53,4 +55,6 @@ void CloseAllWindows();
 // Closes and frees every solution window whose slot is in use.
 void CloseSolutionWindows();
 void AdjustPanes();
+// Every solution window in use repaints, all but `except`.
+void InvalidateSolutionWindows(const TSolutionWindow* except = nullptr);
 void SyncSolutionToData();

@@ -107,6 +107,7 @@ void RunGeneration(const char* mode) {
     window.reset();
     FormGenerar = nullptr;
   }
+  InvalidateSolutionWindows();
   if (HasErrors == 0 && !SolutionWindowOpen()) OpenSolutionWindow();
   if (RunHadIncidents()) ShowIncidents();
 }

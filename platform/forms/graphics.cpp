@@ -167,6 +167,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
+  if (TextLog && !text.empty()) TextLog->push_back(text);
   WithPainter(*target_, [&](QPainter& p) {
     const QFont font = ToQFont(Font);
     const QFontMetrics m(font);
@@ -180,6 +181,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+  if (TextLog && !text.empty()) TextLog->push_back(text);
   WithPainter(*target_, [&](QPainter& p) {
     const QRect box(r.Left, r.Top, r.Width(), r.Height());
     if (Brush.Style != bsClear) p.fillRect(box, QtBrush(Brush));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/types.h"
 
@@ -79,6 +80,9 @@ class TCanvas {
   TPen Pen;
   TFont Font;
   TPoint PenPos;
+  // When set, every non-empty text written is also appended here, so a
+  // test or a checking tool can read what a painter wrote.
+  std::vector<std::string>* TextLog = nullptr;
 
   void FillRect(const TRect& r);  // brush only
   void FrameRect(const TRect& r);  // brush colour, one pixel

@@ -1,0 +1,186 @@
+// The solution window: six timetable views of the one timetable in memory
+// (a teacher, a group, a room, and the overviews of all of each) in owner-
+// drawn grids, the pages of the session lists, and the moving of a session
+// or free text by drag and drop. Up to ten exist; the first is docked in
+// the main window, the others float.
+#pragma once
+
+#include <string>
+
+#include "mainwindow/child_windows.h"
+#include "kernel/model_records.h"
+#include "platform/db/data_source.h"
+#include "platform/db/table.h"
+#include "platform/dbcontrols/db_edits.h"
+#include "platform/dbcontrols/db_navigator.h"
+#include "platform/dbcontrols/search_dialog.h"
+#include "platform/forms/grids.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
+#include "platform/forms/std_controls.h"
+
+class TMarcoSoluc : public TSolutionWindow {
+ public:
+  explicit TMarcoSoluc(TComponent* owner);
+  ~TMarcoSoluc() override;
+
+  TPageControl* PageControl;
+  TTabSheet* TabProfe;
+  TTabSheet* TabGrupo;
+  TTabSheet* TabAula;
+  TTabSheet* TabProfes;
+  TTabSheet* TabGrupos;
+  TTabSheet* TabAulas;
+  TTabSheet* TabSinColocar;
+  TTabSheet* TabColocadas;
+  TTabSheet* TabOtros;
+  TTabSheet* TabComent;
+  TPageControl* PageControlOtros;
+  TTabSheet* TabFijas;
+  TTabSheet* TabMarcadas;
+  TTabSheet* TabLibres;
+  TTabSheet* TabNoProhib;
+  TTabSheet* TabNoPrefer;
+  TTabSheet* TabNoAlter;
+  TTabSheet* TabInfHorProf;
+  TTabSheet* TabProfDisp;
+  TDrawGrid* DrawGridProf;
+  TDrawGrid* DrawGridGrup;
+  TDrawGrid* DrawGridAula;
+  TDrawGrid* DrawGridProfes;
+  TDrawGrid* DrawGridGrupos;
+  TDrawGrid* DrawGridAulas;
+  TPanel* PanelProf;
+  TPanel* PanelGrup;
+  TPanel* PanelAula;
+  TDBNavigator* wwDBNavigatorProf;
+  TDBNavigator* wwDBNavigatorGrup;
+  TDBNavigator* wwDBNavigatorAula;
+  TTable* TablaProf;
+  TTable* TablaGrup;
+  TTable* TablaAula;
+  TDataSource* DataSourceProf;
+  TDataSource* DataSourceGrup;
+  TDataSource* DataSourceAula;
+  TSearchDialog* wwSearchDialogProf;
+  TSearchDialog* wwSearchDialogGrup;
+  TSearchDialog* wwSearchDialogAula;
+  TPopupMenu* PopupMenuSol;
+  TMenuItem* MCopiar;
+  TMenuItem* MQuitar;
+  TMenuItem* MPoner;
+  TMenuItem* MEditar;
+  TMenuItem* MFijar;
+  TMenuItem* MFijarTodo;
+  TMenuItem* MFijarHorario;
+  TMenuItem* MMarcar;
+  TMenuItem* MMarcarTodo;
+  TMenuItem* MPermutar;
+  TMenuItem* MIntercambiar;
+  TMenuItem* MConfigurarcelda;
+  TMenuItem* MMoverGenerar;
+  TMenuItem* MAsistenteMoverGenerar2;
+
+  // The model array the current view shows: Teachers, Groups or Rooms.
+  TEntityRec* Rows = nullptr;
+  // The row of a single view; in an overview the row of the current cell.
+  int CurrentRow = 0;
+  int ShownHours = 1;
+  TCellLayout* Layout = nullptr;
+  TDrawGrid* ActiveGrid = nullptr;
+  // 1 teacher, 2 group, 3 room, 4 all teachers, 5 all groups, 6 all rooms.
+  int ViewKind = 1;
+  int HeaderHeight = 0;
+  // 0 idle, 1 a cell was pressed and a drop may follow, -1 a double click
+  // happened and the next press is ignored.
+  int DragState = 0;
+  std::string ListName;
+
+  // Handlers of the form, the pages, the grids and the tables.
+  void FormCreate(TComponent* Sender);
+  void FormActivate(TComponent* Sender);
+  void FormDeactivate(TComponent* Sender);
+  void FormClose(TComponent* Sender, TCloseAction& Action);
+  void FormDestroy(TComponent* Sender);
+  void PageControlChange(TComponent* Sender);
+  void PageControlOtrosChange(TComponent* Sender);
+  void PageControlEnter(TComponent* Sender);
+  void PageControlExit(TComponent* Sender);
+  void DrawGridDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+  void DrawGridMouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DrawGridMouseUp(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DrawGridDblClick(TComponent* Sender);
+  void DrawGridKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
+  void DrawGridKeyUp(TComponent* Sender, int& Key, TShiftState Shift);
+  void DataSourceProfDataChange(TComponent* Sender, TField* Field);
+  void DataSourceGrupDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAulaDataChange(TComponent* Sender, TField* Field);
+  void MConfCeldaClick(TComponent* Sender);
+  void PopupMenuSolPopup(TComponent* Sender);
+  void MAsistenteMoverGenerarClick(TComponent* Sender);
+
+  void EditCellLayout();
+  void TranslateSolutionWindow();
+  void ShowSessionPanel(int session, int freeText);
+
+  // Grid layout, painting and the cell under the mouse or the cursor.
+  void GridLayout(TDrawGrid* grid, TCellLayout& layout);
+  void DrawTimetableCell(TCanvas& canvas, int column, int row, const TRect& rect);
+  int DrawSessionLines(TCanvas& canvas, const TRect& band, int gridRow, int bandIndex, int halfSlot,
+                       int day, int session);
+  int CellHitTest(TDrawGrid* grid, TCellLayout& layout, int y, int x);
+  int CurrentCell(int& day, int& halfSlot, int& row);
+
+  // The window as the main window sees it.
+  void UpdateSummaryLine() override;
+  std::string ActivePageName() const override;
+  void FollowEntity(TEntityKind kind, const std::string& abbrev) override;
+
+  // The page of each timetable view kind 1..6; its grid; its table.
+  TTabSheet* ViewPage(int kind) const;
+  TDrawGrid* ViewGrid(int kind) const;
+  TTable* ViewTable(int kind) const;
+  // 1..6 for a timetable page, else 0.
+  int PageViewKind(const TTabSheet* page) const;
+
+ private:
+  // One half-hour area of a data cell being painted.
+  struct TArea {
+    TRect rect;
+    TColor back = clWhite;
+    TColor text = clBlack;
+    int session = -1;  // CellLayers[0] at the area's half slot
+    int freeText = -1;
+    int modelSlot = 0;
+    int halfSlot = 0;  // of the day
+    int lines = 0;
+    bool second = false;
+  };
+  TArea* currentArea_ = nullptr;  // the area being painted
+  void PaintArea(TCanvas& canvas, TArea& area, int row, int day, int entity, const TRect& cell, int hourSlot);
+  void AreaColours(TArea& area);
+  void PaintBreakLine(TCanvas& canvas, const TRect& cell, int slot);
+  void PaintFocus(TCanvas& canvas, const TRect& cell, int mid, int day, int slot, int entity);
+  std::string ItemText(const std::string& code, int session, int halfSlot, int day, int entity,
+                       char pref);
+  int DurationMinutes(int session, int halfSlot, int day, int entity);
+  void BuildComponents();
+  void BuildPages();
+  TDrawGrid* BuildGrid(TTabSheet* page, const char* name);
+  TPanel* BuildHeading(TTabSheet* page, const char* name);
+  void BuildHeadings();
+  void BuildTables();
+  void BuildPopupMenu();
+  void ShowView(int kind);
+  void BuildRowList(TTable& table, bool skipPlaceholder);
+  void FollowTable(TTable& table, TEntityRec* rows, int count, bool skipPlaceholder);
+  void SetMainWindowForSolutions();
+  void ActivationSteps();
+  void MoveByDrop(int day, int halfSlot);
+  void ShowCellInPanel(int session, int freeText);
+};
+
+// The solution window of the active slot as a TMarcoSoluc; null when none.
+TMarcoSoluc* ActiveSolutionWindow();
+// Makes OpenSolutionWindow create TMarcoSoluc.
+void RegisterSolutionWindow();

@@ -1,0 +1,198 @@
+// The timetable cells painted from the model: colours of the areas, the
+// related sessions, marks, break lines and item texts, read from a bitmap
+// the cell is painted on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "kernel/rings.h"
+#include "solution/window/cell_work.h"
+#include "solution_window_fixture.h"
+
+namespace {
+
+constexpr TColor Sentinel = 0x00FF00;
+
+class PaintingTest : public SolutionWindowTest {
+ protected:
+  void SetUp() override {
+    SolutionWindowTest::SetUp();
+    w = &OpenGeneratedSample();
+    savedLayouts_ = std::vector<TCellLayout>(CellLayouts, CellLayouts + 6);
+    std::memcpy(savedBreaks_, BreakHours, sizeof BreakHours);
+    savedHalfHour_ = HalfHourMode;
+    for (int t = 0; t < TeacherCount && teacher < 0; ++t)
+      if (FirstSession(t) >= 0) teacher = t;
+    ASSERT_GE(teacher, 0);
+    w->CurrentRow = teacher;
+    w->Rows = Teachers;
+    w->Layout->Lines = 3;
+    w->Layout->FirstHour = 1;
+    w->Layout->LastHour = HourCount;
+    w->Layout->CurrentSession = -1;
+  }
+  void TearDown() override {
+    std::copy(savedLayouts_.begin(), savedLayouts_.end(), CellLayouts);
+    std::memcpy(BreakHours, savedBreaks_, sizeof BreakHours);
+    HalfHourMode = savedHalfHour_;
+    ClearPermutationList();
+    SolutionWindowTest::TearDown();
+  }
+
+  // The first session placed in the teacher's week, by slot.
+  int FirstSession(int t) const {
+    const int* grid = GridOf(Teachers[t]);
+    for (int slot = 0; grid && slot < DayCount * HourCount * 2; ++slot)
+      if (grid[slot] >= 0) return grid[slot];
+    return -1;
+  }
+  int SessionAtSlot(int slot) const { return GridOf(Teachers[teacher])[slot]; }
+
+  // The cell of the teacher's single view holding the week slot.
+  static void CellOf(int slot, int& column, int& row) {
+    column = slot / (HourCount * 2) + 1;
+    row = slot % (HourCount * 2) / 2 + 1;
+  }
+
+  // Paints one cell of the active grid on a bitmap of its size.
+  TBitmap Paint(int column, int row, std::vector<std::string>* texts = nullptr) {
+    const int width = w->ActiveGrid->ColWidths(column);
+    const int height = w->ActiveGrid->RowHeights(row);
+    TBitmap bitmap(width + 2, height + 2);
+    bitmap.Canvas().Brush.Color = Sentinel;
+    bitmap.Canvas().FillRect({0, 0, width + 2, height + 2});
+    bitmap.Canvas().TextLog = texts;
+    w->DrawTimetableCell(bitmap.Canvas(), column, row, {1, 1, width + 1, height + 1});
+    bitmap.Canvas().TextLog = nullptr;
+    return bitmap;
+  }
+
+  void Relayout() { w->GridLayout(w->ActiveGrid, *w->Layout); }
+
+  TMarcoSoluc* w = nullptr;
+  int teacher = -1;
+
+ private:
+  std::vector<TCellLayout> savedLayouts_;
+  int savedBreaks_[6] = {};
+  int savedHalfHour_ = 0;
+};
+
+TEST_F(PaintingTest, AreasTakeTheColourOfWhatTheyHold) {
+  const int session = FirstSession(teacher);
+  int column = 0;
+  int row = 0;
+  CellOf(Sessions[session].Start, column, row);
+  struct TCase {
+    const char* what;
+    std::function<void()> set;
+    TColor expected;
+  };
+  const std::vector<TCase> cases = {
+      {"a lesson", [] {}, 0xE0E0E0},
+      {"fixed", [&] { Sessions[session].Flags = 1; }, 0xA78B92},
+      {"marked", [&] { Sessions[session].Flags = 2; }, 0x808080},
+      {"marked wins over fixed", [&] { Sessions[session].Flags = 3; }, 0x808080},
+      {"related to the current one",
+       [&] {
+         Sessions[session].Flags = 0;
+         w->Layout->CurrentSession = session;
+         w->Layout->CurrentRow = teacher;
+         w->Layout->CurrentDay = column - 1;
+         w->Layout->CurrentHourSlot = (row - 1) * 2;
+       },
+       clBlack},
+  };
+  Relayout();
+  for (const TCase& c : cases) {
+    c.set();
+    const TBitmap cell = Paint(column, row);
+    // The third band is left to the background.
+    EXPECT_EQ(cell.Pixel(4, cell.Height() - 4), c.expected) << c.what;
+  }
+}
+
+TEST_F(PaintingTest, NothingIsPaintedForARowThatIsNoEntity) {
+  struct TCase {
+    const char* what;
+    int kind;
+    int currentRow;
+    int rowListEntry;
+  };
+  const std::vector<TCase> cases = {
+      {"a single view past the teachers", 1, TeacherCount, 0},
+      {"an overview row left -1 by a shorter list", 4, 0, -1},
+      {"an overview row of another array's index", 4, 0, TeacherCount + 5},
+  };
+  for (const TCase& c : cases) {
+    w->PageControl->SelectPage(w->ViewPage(c.kind));
+    w->CurrentRow = c.currentRow;
+    RowList[0] = c.rowListEntry;
+    const TBitmap cell = Paint(2, 1);
+    EXPECT_EQ(cell.Pixel(5, 5), Sentinel) << c.what;
+  }
+}
+
+// In half-hour mode a lesson starting on the second half paints only the
+// lower area, silver grey when fixed.
+TEST_F(PaintingTest, ALessonStartingOnTheSecondHalfPaintsTheLowerArea) {
+  const int session = FirstSession(teacher);
+  const int start = Sessions[session].Start;
+  ASSERT_EQ(start % 2, 0);
+  RemoveChain(session);
+  PlaceChain(session, start + 1);
+  HalfHourMode = 1;
+  Relayout();
+  int column = 0;
+  int row = 0;
+  CellOf(start, column, row);
+  for (const auto& [flags, lower] : std::vector<std::pair<int, TColor>>{{0, 0xE0E0E0}, {1, 0xC0C0C0}}) {
+    Sessions[session].Flags = static_cast<uint8_t>(flags);
+    const TBitmap cell = Paint(column, row);
+    EXPECT_EQ(cell.Pixel(4, 4), clWhite) << flags;
+    EXPECT_EQ(cell.Pixel(4, cell.Height() - 4), lower) << flags;
+  }
+}
+
+TEST_F(PaintingTest, MarksBreakLinesAndItemTexts) {
+  const int session = FirstSession(teacher);
+  const int start = Sessions[session].Start;
+  int column = 0;
+  int row = 0;
+  CellOf(start, column, row);
+  Relayout();
+  // A permutation mark: the digit white on black at the top left.
+  PermutationList[3].Session = session;
+  TBitmap marked = Paint(column, row);
+  bool black = false;
+  for (int x = 1; x < 8; ++x)
+    for (int y = 1; y < 10; ++y) black = black || marked.Pixel(x, y) == clBlack;
+  EXPECT_TRUE(black);
+  ClearPermutationList();
+  // A break after the lesson's hour: a black line along the cell's bottom.
+  w->Layout->DrawLines = 1;
+  BreakHours[0] = row;
+  TBitmap broken = Paint(column, row);
+  EXPECT_EQ(broken.Pixel(broken.Width() / 2, broken.Height() - 2), clBlack);
+  BreakHours[0] = 0;
+  // "Dura" sums the minutes of the hours the lesson covers; "Pref" shows
+  // the availability character.
+  std::strcpy(w->Layout->ItemCodes[0], "Dura");
+  std::strcpy(w->Layout->ItemCodes[1], "As4");
+  const int hour = start % (HourCount * 2);
+  for (int k = 0; k < HourLabelCount; ++k) std::strcpy(HourLabels[k].Minutes, "0");
+  std::strcpy(HourLabels[hour].Minutes, "45");
+  std::strcpy(HourLabels[hour + 2].Minutes, "50");
+  std::vector<std::string> texts;
+  Paint(column, row, &texts);
+  const int hours = Sessions[session].Length / 2;
+  const std::string expected = hours >= 2 ? "[95m]" : "[45m]";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << texts.size();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), FieldText(SubjectNames[Sessions[session].Subject].Abbrev).c_str()),
+            texts.end());
+}
+
+}  // namespace

@@ -311,6 +311,7 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     int row = -1;
     MouseToCell(x, y, col, row);
     const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
+    selecting_ = true;
     if (CanFocus()) SetFocus();
     if (moved && MoveTo(col, row)) TControl::Click();
   }
@@ -322,6 +323,11 @@ void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
   if (sizingRow_ >= 0) SetRowHeight(sizingRow_, std::max(1, y - RowTop(sizingRow_)));
   int col = -1;
   int row = -1;
+  // Moved with the button down, the current cell follows the mouse.
+  if (selecting_ && sizingCol_ < 0 && sizingRow_ < 0) {
+    MouseToCell(x, y, col, row);
+    if (col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_)) MoveTo(col, row);
+  }
   // The sizing cursor over a line; the grid's own cursor elsewhere.
   if (sizingCol_ < 0 && sizingRow_ < 0 && SizingLineAt(x, y, col, row) != onSizingLine_) {
     onSizingLine_ = !onSizingLine_;
@@ -333,6 +339,7 @@ void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
 
 void TDrawGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   sizingCol_ = sizingRow_ = -1;
+  selecting_ = false;
   TControl::MouseUp(button, shift, x, y);
 }
 

@@ -126,6 +126,7 @@ class TDrawGrid : public TWinControl {
   int sizingCol_ = -1;
   int sizingRow_ = -1;
   bool onSizingLine_ = false;
+  bool selecting_ = false;  // the left button went down on a cell
   TCursor ownCursor_ = crDefault;
   bool SizingLineAt(int x, int y, int& col, int& row) const;
   bool TabKey(int& key, TShiftState shift);

@@ -130,6 +130,16 @@ TEST_F(GridTest, TheUserSizesColumnsAndRowsByTheLinesBetweenHeadings) {
   }
 }
 
+TEST_F(GridTest, ACellPressedAndDraggedMovesTheCurrentCellAlong) {
+  DispatchMouse(grid, maDown, 60, 30);  // column 1, row 1
+  DispatchMouse(grid, maMove, 170, 75, mbLeft, ssLeft);
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 3);
+  DispatchMouse(grid, maUp, 170, 75);
+  DispatchMouse(grid, maMove, 60, 30);  // the button is up
+  EXPECT_EQ(grid->Col(), 3);
+}
+
 TEST_F(GridTest, TabMovesBetweenCellsOnlyWhenTheGridWantsIt) {
   grid->SetFocus();
   grid->MoveTo(3, 1);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "solution/window/cell_work.h"
 #include "solution_window_fixture.h"
@@ -139,12 +140,24 @@ TEST_F(PaintingTest, NothingIsPaintedForARowThatIsNoEntity) {
 // In half-hour mode a lesson starting on the second half paints only the
 // lower area, silver grey when fixed.
 TEST_F(PaintingTest, ALessonStartingOnTheSecondHalfPaintsTheLowerArea) {
-  const int session = FirstSession(teacher);
-  const int start = Sessions[session].Start;
-  ASSERT_EQ(start % 2, 0);
-  RemoveChain(session);
-  PlaceChain(session, start + 1);
   HalfHourMode = 1;
+  // A lesson of the teacher that can move half an hour later.
+  int session = -1;
+  int start = -1;
+  for (int slot = 0; slot < DayCount * HourCount * 2 && session < 0; slot += 2) {
+    const int s = SessionAtSlot(slot);
+    if (s < 0 || Sessions[s].Start != slot) continue;
+    RemoveChain(s);
+    PlaceChain(s, slot + 1);
+    if (Sessions[s].Start == slot + 1) {
+      session = s;
+      start = slot;
+    } else {
+      RemoveChain(s);
+      PlaceChain(s, slot);
+    }
+  }
+  ASSERT_GE(session, 0);
   Relayout();
   int column = 0;
   int row = 0;

@@ -1,0 +1,122 @@
+// The solution windows in the whole program on the generated sample
+// school: up to ten, the docked one first; a closed slot is reused and
+// MarcoSoluc never names a freed window; a lesson dragged to another time;
+// the views as the user sees them.
+#include <gtest/gtest.h>
+
+#include "kernel/rings.h"
+#include "solution/manual_placement.h"
+#include "solution/window/cell_work.h"
+#include "solution_window_fixture.h"
+
+namespace {
+
+using ProgramWindowsTest = SolutionWindowTest;
+
+TEST_F(ProgramWindowsTest, TenWindowsAtMostTheDockedOneFirstAndAClosedSlotReused) {
+  TMarcoSoluc& docked = OpenGeneratedSample();
+  EXPECT_EQ(docked.Name, "MarcoSoluc");
+  EXPECT_EQ(docked.Parent(), main->PanelSol);
+  EXPECT_EQ(MarcoSoluc, &docked);
+  for (int i = 1; i <= 10; ++i) main->MMarcoSolucionesClick(nullptr);  // the tenth is refused
+  for (int slot = 0; slot < 10; ++slot) ASSERT_NE(Window(slot), nullptr) << slot;
+  EXPECT_EQ(Window(3)->Name, "MarcoSoluc_3");
+  EXPECT_EQ(Window(9)->Parent(), nullptr);  // floating
+  int windows = 0;
+  for (int i = 0; i < main->ComponentCount(); ++i) windows += dynamic_cast<TMarcoSoluc*>(main->Components(i)) != nullptr;
+  EXPECT_EQ(windows, 10);
+
+  TMarcoSoluc* third = Window(3);
+  MarcoSoluc = third;
+  third->Close();
+  EXPECT_EQ(main->SolutionSlotInUse[3], 0);
+  EXPECT_EQ(ListaMarcoSoluc[3], nullptr);
+  EXPECT_EQ(MarcoSoluc, &docked);  // slot 0 in use
+  Application->ProcessMessages();  // the closed window is freed
+  main->MMarcoSolucionesClick(nullptr);
+  ASSERT_NE(Window(3), nullptr);
+  EXPECT_EQ(MarcoSoluc, Window(3));
+}
+
+TEST_F(ProgramWindowsTest, AnOverviewInAnyWindowRebuildsTheSharedRowList) {
+  TMarcoSoluc& docked = OpenGeneratedSample();
+  main->MMarcoSolucionesClick(nullptr);
+  TMarcoSoluc* floating = Window(1);
+  docked.PageControl->SelectPage(docked.TabProfes);
+  EXPECT_EQ(RowListCount, TeacherCount);
+  EXPECT_EQ(docked.DrawGridProfes->RowCount(), TeacherCount + 1);
+  floating->PageControl->SelectPage(floating->TabGrupos);
+  EXPECT_EQ(RowListCount, GroupCount);
+  // The list follows the table's order: the teachers' index by name.
+  docked.TablaProf->SetIndexName("ABREV");
+  docked.PageControl->SelectPage(docked.TabProfe);
+  docked.PageControl->SelectPage(docked.TabProfes);
+  ASSERT_GE(RowListCount, 2);
+  for (int r = 1; r < RowListCount; ++r)
+    EXPECT_LE(std::string(Teachers[RowList[r - 1]].Abbrev), std::string(Teachers[RowList[r]].Abbrev)) << r;
+}
+
+// The pressed cell and the released one are found by the mouse; the ring
+// goes to the released time when its rules allow (the report, when shown,
+// is accepted), else it stays where it was.
+TEST_F(ProgramWindowsTest, ALessonDraggedToAnotherHourMovesThereOrStays) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  main->SetBounds(0, 0, 1200, 900);
+  main->LayoutClick(main->SBLayout3);
+  PlacementReportDialog = [](const TPlacementReport&) { return 1; };
+  TDrawGrid* grid = w.DrawGridProf;
+  const int* week = GridOf(Teachers[w.CurrentRow]);
+  int from = -1;
+  for (int slot = 0; slot < DayCount * HourCount * 2 && from < 0; slot += 2)
+    if (week[slot] >= 0 && Sessions[week[slot]].Start == slot) from = slot;
+  ASSERT_GE(from, 0);
+  const int session = week[from];
+  const auto cell = [&](int slot) { return grid->CellRect(slot / (HourCount * 2) + 1, slot % (HourCount * 2) / 2 + 1); };
+  bool moved = false;
+  for (int to = 0; to < DayCount * HourCount * 2 && !moved; to += 2) {
+    if (week[to] >= 0 || cell(to).Width() == 0) continue;
+    DispatchMouse(grid, maDown, cell(from).Left + 3, cell(from).Top + 3);
+    EXPECT_EQ(DragSourceSession, session);
+    EXPECT_EQ(w.DragState, 1);
+    DispatchMouse(grid, maMove, cell(to).Left + 3, cell(to).Top + 3, mbLeft, ssLeft);
+    DispatchMouse(grid, maUp, cell(to).Left + 3, cell(to).Top + 3);
+    EXPECT_EQ(w.DragState, 0);
+    moved = Sessions[session].Start == to;
+    if (!moved) {
+      EXPECT_EQ(Sessions[session].Start, from) << to;
+    }
+  }
+  EXPECT_TRUE(moved);
+  PlacementReportDialog = nullptr;
+}
+
+TEST_F(ProgramWindowsTest, Screenshots) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  main->SetBounds(0, 0, 1200, 800);
+  main->LayoutClick(main->SBLayout3);
+  w.TablaProf->Next();
+  EXPECT_TRUE(main->SaveScreenshot(Screenshots() + "/TMainForm-soluciones.png"));
+  main->MMarcoSolucionesClick(nullptr);
+  TMarcoSoluc* floating = Window(1);
+  ASSERT_NE(floating, nullptr);
+  floating->SetBounds(0, 0, 1000, 560);
+  floating->TablaProf->Next();
+  EXPECT_TRUE(floating->SaveScreenshot(Screenshots() + "/TMarcoSoluc.png"));
+  floating->PageControl->SelectPage(floating->TabProfes);
+  EXPECT_TRUE(floating->SaveScreenshot(Screenshots() + "/TMarcoSoluc-profes.png"));
+  floating->PageControl->SelectPage(floating->TabAula);
+  EXPECT_TRUE(floating->SaveScreenshot(Screenshots() + "/TMarcoSoluc-aula.png"));
+  // Half-hour mode with a fixed and a marked lesson of the teacher.
+  const int saved = HalfHourMode;
+  HalfHourMode = 1;
+  floating->PageControl->SelectPage(floating->TabProfe);
+  const int* grid = GridOf(Teachers[floating->CurrentRow]);
+  int flagged = 0;
+  for (int slot = 0; slot < SlotsPerWeek && flagged < 2; ++slot)
+    if (grid[slot] >= 0 && Sessions[grid[slot]].Start == slot) Sessions[grid[slot]].Flags = ++flagged;
+  floating->GridLayout(floating->ActiveGrid, *floating->Layout);
+  EXPECT_TRUE(floating->SaveScreenshot(Screenshots() + "/TMarcoSoluc-medias.png"));
+  HalfHourMode = saved;
+}
+
+}  // namespace

@@ -27,10 +27,7 @@ void ClearCell(const TEntityRec* rows, int row, int day, int half) {
   if (session >= 0) {
     SolutionModified = 1;
     RemoveChain(session);
-    ForEachRingMember(session, [](int m) {
-      ReleaseChosenTeacher(m);
-      return true;
-    });
+    ReleaseRingTeachers(session);
     return;
   }
   if (TFreeTextRec* f = FreeTextAt(FindFreeText(day, half, rows, row))) {

@@ -18,8 +18,12 @@ void ClearCell(const TEntityRec* rows, int row, int day, int half);
 int NewFreeText();
 
 // The teacher-assignment row's use count of the session's chosen teacher,
-// raised (Count) or lowered (Release) when no other placed session of the
-// same assignment has that teacher. Sessions whose teacher is not chosen
-// are left alone.
+// raised (Count) or lowered (Release) when no placed session of the same
+// line outside the session's ring has that teacher. Sessions whose
+// teacher is not chosen are left alone.
 void CountChosenTeacher(int session);
 void ReleaseChosenTeacher(int session);
+// The same once for each line of the ring: what placing it (Count) or
+// taking it out (Release) does to the counts.
+void CountRingTeachers(int ring);
+void ReleaseRingTeachers(int ring);

@@ -106,10 +106,7 @@ int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row) {
     if (displaced[i] >= 0) RemoveChain(displaced[i]);
   if (session) {
     PlaceChain(SessionToPlace, slot);
-    ForEachRingMember(SessionToPlace, [](int m) {
-      CountChosenTeacher(m);
-      return true;
-    });
+    CountRingTeachers(SessionToPlace);
     SolutionModified = 1;
   } else {
     PutFreeText(slot, rows, row);
@@ -143,10 +140,7 @@ void PutRingBack(const std::vector<TMemberChoice>& choices, int session, int slo
   }
   PlaceChain(session, slot);
   // Clearing the cell released the chosen teachers.
-  ForEachRingMember(session, [](int m) {
-    CountChosenTeacher(m);
-    return true;
-  });
+  CountRingTeachers(session);
 }
 
 void PutFreeTextBack() {

@@ -69,11 +69,16 @@ TEST_F(ModelTest, ResetSessionsClearsFreeTextsOnlyWhenAsked) {
   GridOf(Rooms[2])[SlotsPerWeek * 9 + 3] = 12;
   Sessions[5].Start = 4;
   LastSession = 5;
-  SelectedSession = 5;
+  SelectedSession = SessionToPlace = DragSourceSession = 5;
+  PermutationList[1] = {5, 4};
   ResetSessions(0);
   EXPECT_EQ(FreeTexts[1].Slot, 8);
   EXPECT_EQ(GridOf(Rooms[2])[SlotsPerWeek * 9 + 3], -1);
+  // No index of the old numbering is kept.
   EXPECT_EQ(SelectedSession, -1);
+  EXPECT_EQ(SessionToPlace, -1);
+  EXPECT_EQ(DragSourceSession, -1);
+  EXPECT_EQ(PermutationList[1].Session, -1);
   ResetSessions(1);
   EXPECT_EQ(FreeTexts[1].Slot, -1);
   EXPECT_EQ(FreeTexts[1].Teacher, NoneId);

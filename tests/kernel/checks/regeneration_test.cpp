@@ -116,6 +116,22 @@ TEST_F(RegenerationTest, WithoutEditsEveryPlacementAndChoiceIsKept) {
   ExpectGridsMatchSessions();
 }
 
+TEST_F(RegenerationTest, NoSessionIndexOfTheOldNumberingSurvives) {
+  AddLine("MA", "G1", "T1", "2", "11", "R1");
+  Build();
+  PlaceChain(SessionOf(0, 1), 12);
+  SelectedSession = PanelSession = SessionToPlace = SessionOf(0, 1);
+  PermutationList[1] = {SessionOf(0, 1), 12};
+  for (TCellLayout& layout : CellLayouts) layout.CurrentSession = SessionOf(0, 1);
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(SelectedSession, -1);
+  EXPECT_EQ(PanelSession, -1);
+  EXPECT_EQ(SessionToPlace, -1);
+  EXPECT_EQ(PermutationList[1].Session, -1);
+  for (const TCellLayout& layout : CellLayouts) EXPECT_EQ(layout.CurrentSession, -1);
+}
+
 TEST_F(RegenerationTest, ChangedLessonsAreLeftUnplacedAndTheUserIsTold) {
   struct Case {
     unsigned char autoReorganize;

@@ -121,3 +121,11 @@ void RegisterGenerationWindow() {
     return std::make_unique<TFormAsistenteGenerar>(owner);
   };
 }
+
+void UnregisterGenerationWindow() {
+  GenerationEntry = nullptr;
+  PlacementReportDialog = nullptr;
+  TranslateRoomChoiceDialog = nullptr;
+  ReorganizeEntry = nullptr;
+  GenerationWizardFactory = nullptr;
+}

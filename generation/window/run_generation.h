@@ -28,3 +28,5 @@ extern std::optional<uint32_t> FixedGenerationSeed;
 // Gives the main window's generation commands their entry and the
 // generation wizard.
 void RegisterGenerationWindow();
+// Takes them back (tests).
+void UnregisterGenerationWindow();

@@ -12,11 +12,13 @@
 #include "generation/combinations.h"
 #include "generation/run_loops.h"
 #include "generation/window/form_informe.h"
+#include "generation/window/run_generation.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
+#include "solution/manual_placement.h"
 #include "solution/placement_rules.h"
 #include "storage/settings.h"
 
@@ -140,6 +142,26 @@ TEST_F(InformeTest, SavingTheStateKeepsTheReportOpen) {
   EXPECT_EQ(stillOpen, mrNone);
   EXPECT_EQ(result, mrCancel);
   EXPECT_TRUE(fs::exists(folder.Path() + "/CENTRO.M01"));
+}
+
+// The manual placements reach the report through the generation window's
+// module.
+TEST_F(InformeTest, APlacementShowsItsReportOnceTheGenerationWindowIsRegistered) {
+  RegisterGenerationWindow();
+  ASSERT_TRUE(PlacementReportDialog);
+  TPlacementReport report;
+  AddReportLine(report, "Es necesario desplazar: ");
+  std::vector<std::string> shown;
+  Application->OnModalShow = [&](TForm& form) {
+    auto& dialog = static_cast<TFormInforme&>(form);
+    shown = dialog.ListBox->Items().Lines();
+    dialog.BPonerDesplazadas->Click();
+  };
+  RecordDisplacedRing();
+
+  EXPECT_EQ(PlacementReportDialog(report), mrYes);
+  EXPECT_EQ(shown, std::vector<std::string>{"Es necesario desplazar: "});
+  UnregisterGenerationWindow();
 }
 
 #ifdef MIRTAL_SCREENSHOTS

@@ -234,9 +234,7 @@ class WizardProgramTest : public ProgramTest {
   void TearDown() override {
     main.reset();
     FreeDataModule();
-    GenerationEntry = nullptr;
-    ReorganizeEntry = nullptr;
-    GenerationWizardFactory = nullptr;
+    UnregisterGenerationWindow();
     saved_.Restore();
     ProgramTest::TearDown();
   }

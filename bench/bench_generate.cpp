@@ -17,21 +17,12 @@
 #include <string>
 
 #include "bench/generation_driver.h"
-#include "dataentry/marco_datos.h"
 #include "generation/conditions.h"
 #include "generation/run_control.h"
-#include "generation/window/form_generar.h"
 #include "generation/window/run_generation.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
-#include "platform/core/message_box.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/system/sound.h"
-#include "platform/text/cp1252.h"
-#include "storage/create_tables.h"
 #include "storage/data_entry_state.h"
-#include "storage/data_module.h"
 
 namespace {
 
@@ -59,22 +50,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--potencia") == 0)
       Potencia = static_cast<signed char>(std::clamp(std::atoi(argv[i + 1]), 1, 6));
   }
-  InitApplication();
-  Application->Scripted = true;
-  SoundEnabled = false;
-  CreateDataModule();
-  RegisterDataWindow();
-  RegisterGenerationWindow();
-  auto* main = new TMainForm(nullptr);
-  CreateTables();
-  TDialogAnswer chosen;
-  chosen.Text = Utf8ToCp1252(project);
-  DialogAnswers.push_back(chosen);
-  main->FileOpen(main);
-  if (!DataEntryWindow()) {
-    std::fprintf(stderr, "bench_generate: cannot open %s\n", argv[1]);
-    return 1;
-  }
+  TMainForm* main = OpenProjectWithoutScreen(project, "bench_generate");
+  if (!main) return 1;
   const auto start = std::chrono::steady_clock::now();
   RunDrivenGeneration(*FixedGenerationSeed);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -83,7 +60,6 @@ int main(int argc, char** argv) {
   int unplaced = 0;
   CountSessions(placed, unplaced);
   std::printf("placed=%d unplaced=%d seconds=%.3f\n", placed, unplaced, seconds);
-  delete main;
-  FreeDataModule();
+  CloseProjectWithoutScreen(main);
   return 0;
 }

@@ -5,7 +5,8 @@
 //
 //   bench_solution_paint PROJECT.DAT [--seed N]
 //
-// One line per view: view=<1..6> cells=<n> ms=<milliseconds>
+// One line per view, the best of three paints: view=<1..6> cells=<n> ms=<milliseconds>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,16 +15,9 @@
 #include <string>
 
 #include "bench/generation_driver.h"
-#include "dataentry/marco_datos.h"
 #include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
-#include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/system/sound.h"
-#include "platform/text/cp1252.h"
 #include "solution/window/marco_soluc.h"
-#include "storage/create_tables.h"
-#include "storage/data_module.h"
 
 namespace {
 
@@ -55,23 +49,9 @@ int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   for (int i = 2; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--seed") == 0) seed = static_cast<std::uint32_t>(std::atoi(argv[i + 1]));
-  InitApplication();
-  Application->Scripted = true;
-  SoundEnabled = false;
-  CreateDataModule();
-  RegisterDataWindow();
-  RegisterGenerationWindow();
   RegisterSolutionWindow();
-  auto* main = new TMainForm(nullptr);
-  CreateTables();
-  TDialogAnswer chosen;
-  chosen.Text = Utf8ToCp1252(std::filesystem::absolute(argv[1]).string());
-  DialogAnswers.push_back(chosen);
-  main->FileOpen(main);
-  if (!DataEntryWindow()) {
-    std::fprintf(stderr, "bench_solution_paint: cannot open %s\n", argv[1]);
-    return 1;
-  }
+  TMainForm* main = OpenProjectWithoutScreen(argv[1], "bench_solution_paint");
+  if (!main) return 1;
   RunDrivenGeneration(seed);
   TMarcoSoluc* w = ActiveSolutionWindow();
   if (!w) {
@@ -86,13 +66,16 @@ int main(int argc, char** argv) {
     for (int c = 0; c < grid->ColCount(); ++c) width += grid->ColWidths(c) + 1;
     for (int r = 0; r < grid->RowCount(); ++r) height += grid->RowHeights(r) + 1;
     TBitmap bitmap(width, height);
-    const auto start = std::chrono::steady_clock::now();
-    const int cells = PaintView(*w, bitmap);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The best of three, so that the first paint's font loading does not count.
+    int cells = 0;
+    double ms = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      cells = PaintView(*w, bitmap);
+      ms = std::min(ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     std::printf("view=%d cells=%d ms=%.1f\n", kind, cells, ms);
   }
-  CloseAllWindows();
-  delete main;
-  FreeDataModule();
+  CloseProjectWithoutScreen(main);
   return 0;
 }

@@ -1,5 +1,17 @@
 #include "bench/generation_driver.h"
 
+#include <cstdio>
+#include <filesystem>
+
+#include "dataentry/marco_datos.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+#include "platform/forms/dialogs.h"
+#include "platform/system/sound.h"
+#include "platform/text/cp1252.h"
+#include "storage/create_tables.h"
+#include "storage/data_module.h"
+
 #include "generation/run_control.h"
 #include "generation/window/form_generar.h"
 #include "generation/window/run_generation.h"
@@ -23,4 +35,29 @@ void RunDrivenGeneration(std::uint32_t seed) {
   Application->MessageBoxAnswers = {IDNO};
   RunGeneration("PonerTodas");
   Application->OnModalShow = nullptr;
+}
+
+TMainForm* OpenProjectWithoutScreen(const std::string& project, const char* tool) {
+  InitApplication();
+  Application->Scripted = true;
+  SoundEnabled = false;
+  CreateDataModule();
+  RegisterDataWindow();
+  RegisterGenerationWindow();
+  auto* main = new TMainForm(nullptr);
+  CreateTables();
+  TDialogAnswer chosen;
+  chosen.Text = Utf8ToCp1252(std::filesystem::absolute(project).string());
+  DialogAnswers.push_back(chosen);
+  main->FileOpen(main);
+  if (DataEntryWindow()) return main;
+  std::fprintf(stderr, "%s: cannot open %s\n", tool, project.c_str());
+  CloseProjectWithoutScreen(main);
+  return nullptr;
+}
+
+void CloseProjectWithoutScreen(TMainForm* main) {
+  CloseAllWindows();
+  delete main;
+  FreeDataModule();
 }

@@ -27,20 +27,16 @@
 #include <vector>
 
 #include "bench/generation_driver.h"
-#include "dataentry/marco_datos.h"
+#include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
-#include "platform/forms/dialogs.h"
-#include "platform/system/sound.h"
 #include "platform/text/cp1252.h"
 #include "solution/manual_placement.h"
 #include "solution/window/cell_work.h"
 #include "solution/window/marco_soluc.h"
-#include "storage/create_tables.h"
-#include "storage/data_module.h"
 
 namespace {
 
@@ -187,23 +183,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "solution_script: cannot read %s\n", argv[2]);
     return 2;
   }
-  InitApplication();
-  Application->Scripted = true;
-  SoundEnabled = false;
-  CreateDataModule();
-  RegisterDataWindow();
-  RegisterGenerationWindow();
   RegisterSolutionWindow();
-  auto* main = new TMainForm(nullptr);
-  CreateTables();
-  TDialogAnswer chosen;
-  chosen.Text = Utf8ToCp1252(std::filesystem::absolute(argv[1]).string());
-  DialogAnswers.push_back(chosen);
-  main->FileOpen(main);
-  if (!DataEntryWindow()) {
-    std::fprintf(stderr, "solution_script: cannot open %s\n", argv[1]);
-    return 1;
-  }
+  TMainForm* main = OpenProjectWithoutScreen(argv[1], "solution_script");
+  if (!main) return 1;
   main->SetBounds(0, 0, 1600, 1200);
   main->Show();
   main->LayoutClick(main->SBLayout3);
@@ -219,8 +201,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (!result.ok) status = 1;
   }
-  CloseAllWindows();
-  delete main;
-  FreeDataModule();
+  CloseProjectWithoutScreen(main);
   return status;
 }

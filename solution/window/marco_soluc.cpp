@@ -210,13 +210,18 @@ void TMarcoSoluc::BuildRowList(TTable& table, bool skipPlaceholder) {
 // The current record of a view's table sets the row shown: the first
 // entity of its abbreviation, 0 when none has it. The "*" placeholder row
 // stands for no one: the next (else the prior) record is taken instead.
+// A row being edited, or a change of one field, moves nothing.
 void TMarcoSoluc::FollowTable(TTable& table, TEntityRec* rows, int count, bool skipPlaceholder) {
-  if (!table.Active() || ViewTable(ViewKind) != &table) return;
+  if (leavingPlaceholder_ || table.State() != dsBrowse || ViewTable(ViewKind) != &table) return;
   if (skipPlaceholder && table.RecordCount() > 1 && Abbrev(table) == "*") {
-    const int before = table.RecNo();
+    leavingPlaceholder_ = true;  // the moves' own notices are not followed
+    const TBookmark placeholder = table.GetBookmark();
     table.Next();
-    if (Abbrev(table) == "*") table.Prior();
-    if (table.RecNo() != before) return;  // the move came back here
+    if (table.Eof() || Abbrev(table) == "*") {
+      table.GotoBookmark(placeholder);
+      table.Prior();
+    }
+    leavingPlaceholder_ = false;
   }
   Rows = rows;
   CurrentRow = 0;
@@ -231,16 +236,16 @@ void TMarcoSoluc::FollowTable(TTable& table, TEntityRec* rows, int count, bool s
   if (ActiveGrid->CanFocus()) ActiveGrid->SetFocus();
 }
 
-void TMarcoSoluc::DataSourceProfDataChange(TComponent*, TField*) {
-  FollowTable(*TablaProf, Teachers, TeacherCount, true);
+void TMarcoSoluc::DataSourceProfDataChange(TComponent*, TField* Field) {
+  if (!Field) FollowTable(*TablaProf, Teachers, TeacherCount, true);
 }
 
-void TMarcoSoluc::DataSourceGrupDataChange(TComponent*, TField*) {
-  FollowTable(*TablaGrup, Groups, GroupCount, false);
+void TMarcoSoluc::DataSourceGrupDataChange(TComponent*, TField* Field) {
+  if (!Field) FollowTable(*TablaGrup, Groups, GroupCount, false);
 }
 
-void TMarcoSoluc::DataSourceAulaDataChange(TComponent*, TField*) {
-  FollowTable(*TablaAula, Rooms, RoomCount, true);
+void TMarcoSoluc::DataSourceAulaDataChange(TComponent*, TField* Field) {
+  if (!Field) FollowTable(*TablaAula, Rooms, RoomCount, true);
 }
 
 // The slot is freed here and its entry forgotten; MarcoSoluc then names

@@ -157,6 +157,7 @@ class TMarcoSoluc : public TSolutionWindow {
     bool second = false;
   };
   TArea* currentArea_ = nullptr;  // the area being painted
+  bool leavingPlaceholder_ = false;
   void PaintArea(TCanvas& canvas, TArea& area, int row, int day, int entity, const TRect& cell, int hourSlot);
   void AreaColours(TArea& area);
   void PaintBreakLine(TCanvas& canvas, const TRect& cell, int slot);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/rings.h"
+#include "storage/data_entry_state.h"
 #include "solution/manual_placement.h"
 #include "solution/window/cell_work.h"
 #include "solution_window_fixture.h"
@@ -88,6 +89,71 @@ TEST_F(ProgramWindowsTest, ALessonDraggedToAnotherHourMovesThereOrStays) {
   }
   EXPECT_TRUE(moved);
   PlacementReportDialog = nullptr;
+}
+
+// The "*" row of undetermined teachers or rooms stands for no one: the
+// views take the next real row (the prior one when it is the last), and
+// the overviews leave it out.
+TEST_F(ProgramWindowsTest, ThePlaceholderRowIsPassedOverAndLeftOutOfTheOverviews) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  struct TCase {
+    TTable* table;
+    TEntityRec* rows;
+    int count;
+    TTabSheet* single;
+    TTabSheet* overview;
+  };
+  const std::vector<TCase> cases = {{w.TablaProf, Teachers, TeacherCount, w.TabProfe, w.TabProfes},
+                                    {w.TablaAula, Rooms, RoomCount, w.TabAula, w.TabAulas}};
+  for (const TCase& c : cases) {
+    w.PageControl->SelectPage(c.single);
+    c.table->SetIndexName("");
+    const bool appended = !c.table->Locate("ABREV", {TValue("*")});
+    if (appended) {
+      c.table->Append();
+      c.table->FieldByName("ABREV")->SetAsString("*");
+      c.table->FieldByName("ID")->SetAsInteger(1);  // an index the list would take
+      c.table->Post();
+    }
+    const auto rowOf = [&](const std::string& abbrev) {
+      for (int i = 0; i < c.count; ++i)
+        if (abbrev == c.rows[i].Abbrev) return i;
+      return -1;
+    };
+    const auto shown = [&] { return c.table->FieldByName("ABREV")->AsString(); };
+    c.table->Locate("ABREV", {TValue("*")});
+    EXPECT_NE(shown(), "*") << c.single->Name;
+    EXPECT_EQ(w.CurrentRow, rowOf(shown())) << c.single->Name;
+    if (appended) {  // the last row: the one before it
+      c.table->Last();
+      c.table->Prior();
+      const std::string before = shown();
+      c.table->First();
+      c.table->Last();
+      EXPECT_EQ(shown(), before) << c.single->Name;
+    }
+    w.PageControl->SelectPage(c.overview);
+    EXPECT_EQ(RowListCount, c.count) << c.overview->Name;
+  }
+}
+
+TEST_F(ProgramWindowsTest, ThePopupOffersTheEditsOnlyOnASolutionWithoutErrors) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  struct TCase {
+    unsigned char solution;
+    int errors;
+    bool edits;
+  };
+  for (const TCase& c : std::vector<TCase>{{1, 0, true}, {0, 0, false}, {1, 1, false}}) {
+    SolutionExists = c.solution;
+    HasErrors = c.errors;
+    w.PopupMenuSol->Popup(0, 0);
+    for (TMenuItem* item : {w.MQuitar, w.MPoner, w.MFijar, w.MPermutar, w.MConfigurarcelda, w.MMoverGenerar})
+      EXPECT_EQ(item->Enabled(), c.edits) << item->Name << " " << int(c.solution) << c.errors;
+    EXPECT_TRUE(w.MCopiar->Enabled());
+    EXPECT_TRUE(w.MAsistenteMoverGenerar2->Enabled());
+  }
+  HasErrors = 0;
 }
 
 TEST_F(ProgramWindowsTest, Screenshots) {

@@ -184,6 +184,9 @@ int DropDraggedCell(const TEntityRec* rows, int row, int day, int half, const TG
     SelectSession(-1);
   } else if (result == NotPut) {
     PutFreeTextBack();
+  } else if (!session) {
+    // The text went into the first free record, not always its own.
+    SelectedFreeText = PanelFreeText = FindFreeText(day, half, rows, row);
   } else if (result == 6 && runGeneration) {
     runGeneration("PonerDesplazadas");
   }

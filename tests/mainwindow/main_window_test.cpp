@@ -103,11 +103,13 @@ TEST_F(MainWindowTest, KernelServicesReachTheStatusLineTheMeterAndTheBoxes) {
   Start();
   KernelWindow().SetStatusText(" - Trabajando . . .");
   KernelWindow().SetMeterPercent(40);
+  KernelWindow().SetSelectionText("Asig: MAT");
   Application->MessageBoxAnswers = {IDNO};
   EXPECT_EQ(KernelWindow().MessageBox("\xBFSeguir?", CaptionAttention, MB_YESNO), IDNO);
   ShowOutOfMemory("EN APILA");
   EXPECT_EQ(form->StatusLine->Panels(0)->Text(), " - Trabajando . . .");
   EXPECT_EQ(form->OvcMeter1->Percent(), 40);
+  EXPECT_EQ(form->StatusLine->Panels(2)->Text(), "Asig: MAT");
   ASSERT_EQ(Application->MessageBoxes.size(), 2u);
   EXPECT_EQ(Application->MessageBoxes[1].Text, "MEMORIA INSUFICIENTE EN APILA");
   EXPECT_EQ(Application->MessageBoxes[1].Caption, "Atenci\xF3n");

@@ -57,10 +57,11 @@ class DropTest : public OneLessonTest {
     Press(from);
     return DropDraggedCell(to.rows, to.row, to.day, to.half, [this](const char* mode) { runs.push_back(mode); });
   }
-  int AddFreeText(int slot, int teacher, const char* text) {
-    FreeTexts[0] = {static_cast<int16_t>(slot), {}, teacher, NoneId, NoneId, {}, {}};
-    CopyField(FreeTexts[0].Lines[0], sizeof FreeTexts[0].Lines[0], text);
-    return 0;
+  // Records before it are free: a text put again may land in another one.
+  static void AddFreeText(int slot, int teacher, const char* text) {
+    TFreeTextRec& f = FreeTexts[3];
+    f = {static_cast<int16_t>(slot), {}, teacher, NoneId, NoneId, {}, {}};
+    CopyField(f.Lines[0], sizeof f.Lines[0], text);
   }
 };
 
@@ -196,7 +197,9 @@ TEST_P(FreeTextDropTest, AFreeTextMovesWithItsRowOrGoesBackWhenCancelled) {
   EXPECT_EQ(Sessions[lesson].Start, c.lessonAtTarget ? Slot(2, 0) : -1);
   EXPECT_EQ(CheckTimetable(false), c.lessonAtTarget ? 1 : 0);
   // Either way the text is the selection, where it now is.
+  EXPECT_EQ(SelectedFreeText, text);
   EXPECT_EQ(FreeTextToPlace.Slot, c.end.day * 12 + c.end.half);
+  EXPECT_STREQ(FreeTextToPlace.Lines[0], "Guardia");
 }
 
 INSTANTIATE_TEST_SUITE_P(

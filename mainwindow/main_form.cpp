@@ -13,6 +13,7 @@
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
+#include "platform/forms/standard_language.h"
 #include "platform/system/ini_file.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
@@ -75,13 +76,15 @@ void TMainForm::FormCreate(TComponent*) {
   for (auto& layout : cellFonts_)
     for (auto& font : layout) font = std::make_unique<TFont>();
   Application->OnIdle = [this](TComponent* s, bool& done) { AppIdleHandler(s, done); };
-  LanguageFile = new TIniFile(LanguageFilePath());
-  ::LanguageFile = LanguageFile;
-  Application->HelpFile = StartFolder + "/tesselarp10.chm";
   // From here on the settings read and written reach this window.
   storageWindow_ = std::make_unique<TMainStorageWindow>(this);
   SetStorageWindow(storageWindow_.get());
   ReadConfig(1);
+  // The language stored in the configuration file names the language file.
+  LanguageFile = new TIniFile(LanguageFilePath());
+  ::LanguageFile = LanguageFile;
+  SetStandardLanguage(LanguageName);
+  Application->HelpFile = StartFolder + "/tesselarp10.chm";
   UpdateHistory();
   // Without a project the panes stay collapsed whatever sizes were stored.
   PanelSol->SetHeight(5);

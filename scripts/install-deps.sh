@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev
+  qt6-translations-l10n
   libpugixml-dev
   libgtest-dev googletest
   fonts-liberation2

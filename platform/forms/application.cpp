@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
+#include "platform/forms/standard_language.h"
 #include "platform/forms/timer.h"
 #include "platform/text/cp1252.h"
 
@@ -50,8 +52,7 @@ int DefaultAnswer(int flags) {
   return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
-int RealMessageBox(const std::string& text, const std::string& caption, int flags) {
-  QMessageBox box;
+void BuildBox(QMessageBox& box, const std::string& text, const std::string& caption, int flags) {
   box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   switch (flags & MB_ICONMASK) {
@@ -69,6 +70,11 @@ int RealMessageBox(const std::string& text, const std::string& caption, int flag
     case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
+}
+
+int RealMessageBox(const std::string& text, const std::string& caption, int flags) {
+  QMessageBox box;
+  BuildBox(box, text, caption, flags);
   switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
@@ -93,6 +99,7 @@ void InitApplication() {
     QFont font("Arial");
     font.setPixelSize(11);
     QApplication::setFont(font);
+    SetStandardLanguage("Castellano");
   }
   QApplication::instance()->installEventFilter(new TKeyFilter);
   Screen = new TScreen;
@@ -141,6 +148,14 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   const int answer = MessageBoxAnswers.front();
   MessageBoxAnswers.pop_front();
   return answer;
+}
+
+std::vector<std::string> TApplication::ButtonCaptions(int flags) const {
+  QMessageBox box;
+  BuildBox(box, "", "", flags);
+  std::vector<std::string> captions;
+  for (const QAbstractButton* button : box.buttons()) captions.push_back(FromQ(button->text()));
+  return captions;
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -81,6 +81,8 @@ class TApplication : public TComponent {
   std::vector<std::string> ModalForms;  // names of the modal forms shown
   std::function<void()> OnProcessMessages;
   std::vector<THelpCall> HelpCalls;
+  // The captions of the buttons a box of these flags shows.
+  std::vector<std::string> ButtonCaptions(int flags) const;
   // Forgets the records, scripts and hooks above (Scripted stays).
   void ClearScript();
 

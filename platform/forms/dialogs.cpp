@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <memory>
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
@@ -46,7 +47,22 @@ QWidget* ActiveWindow() {
   return form ? TBackend::Widget(form) : nullptr;
 }
 
+// The dialog as Execute shows it.
+std::unique_ptr<QFileDialog> BuildFileDialog(const TFileDialog& d, bool saving) {
+  const QString folder = QString::fromStdString(ToLinuxPath(d.InitialDir));
+  const QString start = d.FileName.empty() ? folder : folder + "/" + Q(d.FileName);
+  auto dialog = std::make_unique<QFileDialog>(ActiveWindow(), Q(d.Title), start, QtFilter(d.Filter));
+  dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!d.DefaultExt.empty()) dialog->setDefaultSuffix(Q(d.DefaultExt));
+  return dialog;
+}
+
 }  // namespace
+
+std::string TFileDialog::ShownTitle() const {
+  return FromQ(BuildFileDialog(*this, Saving())->windowTitle());
+}
 
 bool TFileDialog::Execute() {
   TDialogAnswer answer;
@@ -54,14 +70,9 @@ bool TFileDialog::Execute() {
     if (answer.Ok) FileName = answer.Text;
     return answer.Ok;
   }
-  const QString folder = QString::fromStdString(ToLinuxPath(InitialDir));
-  const QString start = FileName.empty() ? folder : folder + "/" + Q(FileName);
-  QFileDialog dialog(ActiveWindow(), Q(Title), start, QtFilter(Filter));
-  dialog.setAcceptMode(Saving() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(Saving() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!DefaultExt.empty()) dialog.setDefaultSuffix(Q(DefaultExt));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  FileName = FromQ(dialog.selectedFiles().first());
+  const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(*this, Saving());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return false;
+  FileName = FromQ(dialog->selectedFiles().first());
   return true;
 }
 

@@ -29,6 +29,8 @@ class TFileDialog : public TComponent {
   std::string DefaultExt;  // without the dot
   std::string Title;
   bool Execute();
+  // Test seam: the title its window shows (a default one when Title is empty).
+  std::string ShownTitle() const;
 
  protected:
   virtual bool Saving() const { return false; }

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "kernel/model.h"
+#include "kernel/window_services.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/storage_window.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/standard_language.h"
 #include "platform/system/scoped_temp_folder.h"
 #include "storage/config_file.h"
 #include "storage/project_file.h"
@@ -41,6 +44,8 @@ class StorageWindowTest : public ::testing::Test {
     CurrentDataPath.clear();
     std::memset(RecentFiles, 0, sizeof RecentFiles);
     SyncEnabled = 1;
+    std::strcpy(LanguageName, "Castellano");
+    SetStandardLanguage(LanguageName);
     fs::current_path(saved_);
   }
 
@@ -104,6 +109,19 @@ TEST_F(StorageWindowTest, ShutDownWritesTheWindowsFontsAndUninstallsIt) {
   ReadConfig(1);
   EXPECT_EQ(HeadlessStorageWindow().Fonts[4][10].Name, "Times New Roman");
   EXPECT_EQ(HeadlessStorageWindow().Fonts[4][10].Size, 14);
+}
+
+// The language kept in the configuration file names the language file of
+// the messages and the language of the standard dialogs.
+TEST_F(StorageWindowTest, TheStoredLanguageSpeaksFromTheStart) {
+  folder.Write("English.IDI", "[Otros]\r\nSAtencion=Attention\r\n");
+  std::strcpy(LanguageName, "English");
+  WriteConfig(1);
+  std::strcpy(LanguageName, "Castellano");
+  form = std::make_unique<TMainForm>(nullptr);
+  EXPECT_STREQ(LanguageName, "English");
+  EXPECT_STREQ(CaptionAttention, "Attention");
+  EXPECT_EQ(Application->ButtonCaptions(MB_OK), std::vector<std::string>{"OK"});
 }
 
 // A saved project enters the history menus; choosing it there reads it

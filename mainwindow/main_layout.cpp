@@ -2,6 +2,8 @@
 // window, as its form resource would hold them.
 #include "mainwindow/main_form.h"
 
+#include "mainwindow/tool_icons.h"
+#include "platform/forms/icon_theme.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -22,6 +24,16 @@ TBitmap Glyph(const std::string& sign, TColor color) {
   c.Brush.Style = bsClear;
   c.TextOut((28 - c.TextWidth(sign)) / 2, (28 - c.TextHeight(sign)) / 2, sign);
   return b;
+}
+
+// Without the icon theme: the capitals of the hint on a tile.
+TBitmap LetteredGlyph(const std::string& name, const std::string& hint) {
+  std::string sign;
+  for (char c : hint)
+    if (c >= 'A' && c <= 'Z' && sign.size() < 2) sign += c;
+  if (sign.empty()) sign = hint.substr(0, 2);
+  static const TColor colors[] = {0x8B4513, 0x2E8B57, 0x1E69D2, 0x800080, 0x6B8E23, 0x4682B4};
+  return Glyph(sign, colors[name.size() % 6]);
 }
 
 TPanel* NewToolPanel(TMainForm* form, TWinControl* parent, const std::string& name, int left,
@@ -51,16 +63,14 @@ TSpeedButton* TMainForm::NewToolButton(TPanel* panel, const std::string& name,
   const std::string text = SourceText(hint);
   b->SetHint(text + "|" + text);
   b->OnClick = std::move(onClick);
-  std::string sign;
-  for (char c : hint)
-    if (c >= 'A' && c <= 'Z' && sign.size() < 2) sign += c;
-  if (sign.empty()) sign = hint.substr(0, 2);
-  static const TColor colors[] = {0x8B4513, 0x2E8B57, 0x1E69D2, 0x800080, 0x6B8E23, 0x4682B4};
-  b->SetGlyph(Glyph(sign, colors[name.size() % 6]));
+  TBitmap glyph;
+  if (!LoadThemeIcon(ToolIconName(name), 24, glyph)) glyph = LetteredGlyph(name, hint);
+  b->SetGlyph(glyph);
   return b;
 }
 
 void TMainForm::BuildToolBar() {
+  SetApplicationIcon(ProgramIconName);
   SpeedBarInicio = new TPanel(this);
   SpeedBarInicio->Name = "SpeedBarInicio";
   SpeedBarInicio->SetParent(this);

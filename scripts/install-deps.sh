@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev libgl-dev
-  qt6-translations-l10n
+  qt6-translations-l10n         # Qt's own texts in Spanish (standard dialogs, buttons)
+  breeze-icon-theme libqt6svg6  # the tool-button icons, drawn from SVG
   libpugixml-dev
   libgtest-dev googletest
   fonts-liberation2

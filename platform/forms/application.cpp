@@ -16,6 +16,7 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
+#include "platform/forms/icon_theme.h"
 #include "platform/forms/standard_language.h"
 #include "platform/forms/timer.h"
 #include "platform/text/cp1252.h"
@@ -100,6 +101,7 @@ void InitApplication() {
     font.setPixelSize(11);
     QApplication::setFont(font);
     SetStandardLanguage("Castellano");
+    UseIconTheme();
   }
   QApplication::instance()->installEventFilter(new TKeyFilter);
   Screen = new TScreen;

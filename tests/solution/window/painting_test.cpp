@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "generation/session_terms.h"
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "solution/window/cell_work.h"
@@ -206,6 +207,60 @@ TEST_F(PaintingTest, MarksBreakLinesAndItemTexts) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << texts.size();
   EXPECT_NE(std::find(texts.begin(), texts.end(), FieldText(SubjectNames[Sessions[session].Subject].Abbrev).c_str()),
             texts.end());
+}
+
+// Two lessons of one line joined into a two-hour block: with
+// WriteInEveryCell 0 the second hour continues the first (only "Pref"),
+// with 1 it repeats the items; "Dura" adds the minutes of both hours.
+TEST_F(PaintingTest, ATwoHourLessonContinuesOrRepeatsItsItems) {
+  // Two lessons of one line of the teacher, and a free day-start for both.
+  int a = -1, b = -1;
+  for (int s = 0; s <= LastSession && b < 0; ++s) {
+    if (Sessions[s].Next != s || Sessions[s].Start < 0 || EffectiveTeacher(Sessions[s], false) != teacher) continue;
+    if (a < 0) a = s;
+    else if (Sessions[s].Assignment == Sessions[a].Assignment) b = s;
+  }
+  ASSERT_GE(b, 0);
+  RemoveChain(a);
+  RemoveChain(b);
+  Sessions[a].Next = b;
+  Sessions[b].Next = a;
+  Sessions[a].UnitIndex = 0;
+  Sessions[b].UnitIndex = 1;
+  Sessions[a].Offset = Sessions[b].Offset = 0;
+  int start = -1;
+  for (int slot = 0; slot + 3 < DayCount * HourCount * 2 && start < 0; slot += 2) {
+    if (slot % (HourCount * 2) + 4 > HourCount * 2) continue;
+    PlaceChain(a, slot);
+    if (Sessions[a].Start == slot && Sessions[b].Start == slot + 2) start = slot;
+    else RemoveChain(a);
+  }
+  ASSERT_GE(start, 0);
+  std::strcpy(w->Layout->ItemCodes[0], "Dura");
+  std::strcpy(w->Layout->ItemCodes[1], "As4");
+  std::strcpy(w->Layout->ItemCodes[2], "Pref");
+  const int hour = start % (HourCount * 2);
+  for (int k = 0; k < HourLabelCount; ++k) std::strcpy(HourLabels[k].Minutes, "0");
+  std::strcpy(HourLabels[hour].Minutes, "45");
+  std::strcpy(HourLabels[hour + 2].Minutes, "50");
+  Relayout();
+  int column = 0, row = 0;
+  CellOf(start, column, row);
+  const std::string subject = FieldText(SubjectNames[Sessions[a].Subject].Abbrev).c_str();
+  const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  for (int every : {0, 1}) {
+    w->Layout->WriteInEveryCell = static_cast<uint8_t>(every);
+    std::vector<std::string> first, second;
+    Paint(column, row, &first);
+    const TBitmap next = Paint(column, row + 1, &second);
+    EXPECT_TRUE(has(first, subject)) << every;
+    EXPECT_TRUE(has(first, "[95m]")) << every;
+    EXPECT_EQ(has(second, subject), every == 1);
+    EXPECT_EQ(second.size(), every == 1 ? first.size() : 1u) << every;  // the Pref item alone
+    EXPECT_EQ(next.Pixel(4, next.Height() - 4), TColor(0xE0E0E0)) << every;
+  }
 }
 
 }  // namespace

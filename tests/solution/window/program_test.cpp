@@ -4,6 +4,7 @@
 // the views as the user sees them.
 #include <gtest/gtest.h>
 
+#include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "storage/data_entry_state.h"
 #include "solution/manual_placement.h"
@@ -154,6 +155,69 @@ TEST_F(ProgramWindowsTest, ThePopupOffersTheEditsOnlyOnASolutionWithoutErrors) {
     EXPECT_TRUE(w.MAsistenteMoverGenerar2->Enabled());
   }
   HasErrors = 0;
+}
+
+// The summary goes to the docked window's row, or to the floating window
+// that was activated last; a page without a timetable leaves it as it was.
+TEST_F(ProgramWindowsTest, TheSummaryFollowsTheLastActiveWindow) {
+  TMarcoSoluc& docked = OpenGeneratedSample();
+  FormInfoSesion = new TForm(main.get());
+  auto* label = new TLabel(FormInfoSesion);
+  label->Name = "labHoras";
+  label->SetParent(FormInfoSesion);
+  main->MMarcoSolucionesClick(nullptr);
+  main->MMarcoSolucionesClick(nullptr);
+  TMarcoSoluc* one = Window(1);
+  TMarcoSoluc* two = Window(2);
+  docked.TablaProf->First();
+  one->TablaProf->First();
+  one->TablaProf->Next();
+  two->PageControl->SelectPage(two->TabGrupo);
+  const auto teacherName = [](int t) { return std::string(FieldText(Teachers[t].Name).c_str()); };
+  one->Activate();
+  docked.UpdateSummaryLine();
+  EXPECT_NE(label->Caption().find(teacherName(one->CurrentRow)), std::string::npos);
+  two->Activate();
+  docked.UpdateSummaryLine();
+  EXPECT_NE(label->Caption().find(FieldText(Groups[two->CurrentRow].Abbrev).c_str()), std::string::npos);
+  two->PageControl->SelectPage(two->TabComent);
+  const std::string kept = label->Caption();
+  docked.UpdateSummaryLine();
+  EXPECT_EQ(label->Caption(), kept);
+  two->Close();
+  one->Close();
+  Application->ProcessMessages();
+  docked.UpdateSummaryLine();
+  EXPECT_NE(label->Caption().find(teacherName(docked.CurrentRow)), std::string::npos);
+}
+
+// The data window moves the solution window to its teacher without the
+// solution window taking the focus or moving the data window back.
+TEST_F(ProgramWindowsTest, TheWindowFollowsAnEntityOfTheDataWindow) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  const std::string abbrev = FieldText(Teachers[2].Abbrev).c_str();
+  w.FollowEntity(ekTeacher, abbrev);
+  EXPECT_EQ(w.CurrentRow, 2);
+  EXPECT_EQ(w.TablaProf->FieldByName("ABREV")->AsString(), abbrev);
+  EXPECT_EQ(DataMod->Syncing, 0);
+}
+
+TEST_F(ProgramWindowsTest, ADoubleClickMakesTheNextPressNoDrag) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  main->SetBounds(0, 0, 1200, 900);
+  main->LayoutClick(main->SBLayout3);
+  const TRect cell = w.DrawGridProf->CellRect(2, 2);
+  // A double click comes after the press and release of its first click.
+  DispatchMouse(w.DrawGridProf, maDown, cell.Left + 3, cell.Top + 3);
+  DispatchMouse(w.DrawGridProf, maUp, cell.Left + 3, cell.Top + 3);
+  DispatchMouse(w.DrawGridProf, maDblClick, cell.Left + 3, cell.Top + 3);
+  EXPECT_EQ(w.DragState, -1);
+  DispatchMouse(w.DrawGridProf, maDown, cell.Left + 3, cell.Top + 3);
+  EXPECT_EQ(w.DragState, 0);
+  DispatchMouse(w.DrawGridProf, maDown, cell.Left + 3, cell.Top + 3);
+  EXPECT_EQ(w.DragState, 1);
+  DispatchMouse(w.DrawGridProf, maUp, cell.Left + 3, cell.Top + 3);  // the same cell: no move
+  EXPECT_EQ(w.DragState, 0);
 }
 
 TEST_F(ProgramWindowsTest, Screenshots) {

@@ -229,8 +229,15 @@ void TDrawGrid::PushScrollBars() {
   QScrollBar* v = BarOf(this, Qt::Vertical);
   QScrollBar* h = BarOf(this, Qt::Horizontal);
   if (!v || !h) return;
-  const bool showV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1;
-  const bool showH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1;
+  // A bar shows only while the cells do not all fit (or are scrolled).
+  int height = 0;
+  int width = 0;
+  for (int h : rowHeights_) height += h + gridLineWidth_;
+  for (int w : colWidths_) width += w + gridLineWidth_;
+  const bool showV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1 &&
+                     (height > Height() || topRow_ > fixedRows_);
+  const bool showH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1 &&
+                     (width > Width() || leftCol_ > fixedCols_);
   QSignalBlocker blockV(v);
   QSignalBlocker blockH(h);
   v->setRange(fixedRows_, std::max(fixedRows_, RowCount() - 1));

@@ -145,6 +145,7 @@ void TMarcoDatos::AssignmentsToTable() {
 
 // A table without rows leaves the model's lines as they are.
 void TMarcoDatos::TableToAssignments() {
+  if (!TablesInStep) return;
   TTable* table = DataMod->TablaAsig;
   if (!table->Active()) table->Open();
   table->FlushBuffers();

@@ -52,6 +52,7 @@ void TMarcoDatos::DepartmentLinesToTable() {
 
 // Every department's lines are read, whatever the filter shows.
 void TMarcoDatos::TableToDepartmentLines() {
+  if (!TablesInStep) return;
   TTable* t = DataMod->TablaAsigDepart;
   if (!t->Active()) t->Open();
   for (int i = 0; i < DepartmentLineCapacity; ++i) EmptyDepartmentLine(DepartmentLines[i]);

@@ -77,6 +77,7 @@ void WriteKind(const TKind& k, const TFields& fields, const char* pseudoRow) {
 }
 
 void ReadKind(const TKind& k, void (TMarcoDatos::*reader)(int), TMarcoDatos& window) {
+  if (!TablesInStep) return;
   TDataSet* table = DataMod->*k.table;
   if (!table->Active()) table->Open();
   table->FlushBuffers();

@@ -3,12 +3,14 @@
 #include "dataentry/marco_datos.h"
 
 #include <cstring>
+#include <exception>
 
 #include "kernel/checks/checks.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
+#include "kernel/text_lookup.h"
 #include "storage/error_table.h"
 
 namespace {
@@ -143,7 +145,9 @@ void TMarcoDatos::FormCreate(TComponent*) {
   ChecksEnabled = 1;
 }
 
+// The tables were filled whole (by an import): they hold the data now.
 void TMarcoDatos::CopyTablesIntoModel() {
+  TablesInStep = 1;
   for (TTable* t : {DataMod->TablaNomAsg, DataMod->TablaNomAsgList, DataMod->TablaProf,
                     DataMod->TablaProfList, DataMod->TablaGrup, DataMod->TablaGrupList,
                     DataMod->TablaAula, DataMod->TablaAulaList, DataMod->TablaAsig})
@@ -161,15 +165,27 @@ void TMarcoDatos::CopyTablesIntoModel() {
   AssignmentsToTable();
 }
 
+// A copy that fails leaves the model as it is; the tables it did not fill
+// are never read back into it (TablesInStep).
 void TMarcoDatos::CopyModelIntoTables() {
-  SubjectsToTable();
-  TeachersToTable();
-  GroupsToTable();
-  RoomsToTable();
-  ConnectionsToTable();
-  AssignmentsToTable();
-  TeacherAssignmentsToTable();
-  DepartmentLinesToTable();
+  try {
+    SubjectsToTable();
+    TeachersToTable();
+    GroupsToTable();
+    RoomsToTable();
+    ConnectionsToTable();
+    AssignmentsToTable();
+    TeacherAssignmentsToTable();
+    DepartmentLinesToTable();
+    TablesInStep = 1;
+  } catch (const std::exception& error) {
+    TablesInStep = 0;
+    ShowTableError(LookupText("SCopiaTablas",
+                              "No se han podido copiar los datos a las tablas de trabajo. Los datos del "
+                              "proyecto no se han modificado, pero la ventana de datos no los muestra todos.",
+                              nullptr),
+                   error);
+  }
 }
 
 void TMarcoDatos::FormClose(TComponent*, TCloseAction&) {

@@ -55,6 +55,7 @@ void TMarcoDatos::SubjectsToTable() {
 }
 
 void TMarcoDatos::TableToSubjects() {
+  if (!TablesInStep) return;
   TDataSet* table = DataMod->TablaNomAsg;
   if (!table->Active()) table->Open();
   table->FlushBuffers();

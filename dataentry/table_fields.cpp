@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <vector>
 
+#include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 
 std::string ColumnText(TDataSet* table, const char* field) { return table->FieldByName(field)->AsString(); }
@@ -52,7 +54,7 @@ TQuietWalk::~TQuietWalk() {
   table_->EnableControls();
 }
 
-TRewrite::TRewrite(TDataSet* table) : table_(table) {
+TRewrite::TRewrite(TDataSet* table) : table_(table), exceptions_(std::uncaught_exceptions()) {
   table_->Close();
   DataMod->EmptyTable(table_);
   table_->Open();
@@ -62,7 +64,15 @@ TRewrite::TRewrite(TDataSet* table) : table_(table) {
 
 TRewrite::~TRewrite() {
   DataMod->Filling = 0;
-  table_->First();
+  if (std::uncaught_exceptions() > exceptions_) {
+    TablesInStep = 0;
+    try {
+      table_->Cancel();
+    } catch (...) {  // the first error is the one reported
+    }
+  } else {
+    table_->First();
+  }
   table_->EnableControls();
 }
 

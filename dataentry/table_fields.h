@@ -42,7 +42,9 @@ class TQuietWalk {
 };
 
 // A table rewritten from the model: closed, emptied and reopened with its
-// controls quiet and TDataMod.Filling set; afterwards on its first row.
+// controls quiet and TDataMod.Filling set; afterwards on its first row. A
+// rewrite left by an exception cancels its unposted row and marks the
+// tables as no longer holding the model (TablesInStep).
 class TRewrite {
  public:
   explicit TRewrite(TDataSet* table);
@@ -52,6 +54,7 @@ class TRewrite {
 
  private:
   TDataSet* table_;
+  int exceptions_;
 };
 
 // TDataMod.Filling set for a write of the data window's own; cleared on

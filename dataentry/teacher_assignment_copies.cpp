@@ -51,6 +51,7 @@ void TMarcoDatos::TeacherAssignmentsToTable() {
 }
 
 void TMarcoDatos::TableToTeacherAssignments() {
+  if (!TablesInStep) return;
   TTable* t = DataMod->TablaAsigProf;
   if (!t->Active()) t->Open();
   for (int i = 0; i < TeacherAssignmentCapacity; ++i) EmptyTeacherAssignment(TeacherAssignments[i]);

@@ -65,10 +65,15 @@ void CloseWindowsAndTables() {
 }
 
 // A project that failed to read is empty: it becomes anonymous, so no save
-// can put the empty model over the file.
+// can put the empty model over the file. A file that did not open left the
+// previous project whole, under its own name: its windows come back.
 void AbandonProject() {
+  if (DataLoaded) {
+    OpenDataWindow(0);
+    if (SolutionExists) OpenSolutionWindow();
+    return;
+  }
   CurrentDataPath = DataFolder + "\\anonimo.dat";
-  DataLoaded = 0;
   if (MainForm) MainForm->UpdateCaption();
 }
 
@@ -90,15 +95,15 @@ void TMainForm::FileOpen(TComponent*) {
   OpenDialog->InitialDir = DataFolder;
   OpenDialog->Filter = std::string(LookupText("SArchiDatos", "Archivos de datos de Mirtal", TextBuffer)) + "|*.dat";
   if (!OpenDialog->Execute()) return;
-  const std::string chosen = Upper(OpenDialog->FileName);
+  // The name as chosen: another file may differ from it in case only.
+  const std::string chosen = OpenDialog->FileName;
   DataFolder = FolderOfFile(chosen);
-  if (SplitPath(chosen).Extension != ".DAT") {
+  if (Upper(SplitPath(chosen).Extension) != ".DAT") {
     const std::string text = std::string(LookupText("SExtension", "La extensión debe ser ", TextBuffer)) + " 'DAT'";
     KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
     return;
   }
-  CurrentDataPath = chosen;
-  if (!ReadDataFile(nullptr)) return AbandonProject();
+  if (!ReadDataFile(chosen.c_str())) return AbandonProject();
   ProgramIni().WriteString("Path", "Path", DataFolder);
   ShowReadProject();
 }

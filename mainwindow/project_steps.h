@@ -11,7 +11,9 @@ TIniFile ProgramIni();
 bool AskToSave(bool withCancel);
 // Checks off, every window closed, checks on, the working tables re-made.
 void CloseWindowsAndTables();
-// After a failed read: the empty model is anonymous and not loaded.
+// After a failed read: an emptied model is anonymous and not loaded; the
+// previous project that a file which did not open left in place gets its
+// windows back.
 void AbandonProject();
 // The windows of a project just read: data, solution (or the old solution
 // file), a new solution when there is none, the caption and the focus.

@@ -2,6 +2,7 @@
 
 int EditsUnchecked = 1;
 int LinesChanged = 0;
+int TablesInStep = 1;
 
 void MarkDataPageChanged() { EditsUnchecked = LinesChanged = 1; }
 

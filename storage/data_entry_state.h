@@ -14,6 +14,12 @@ extern int LinesChanged;
 // Both page flags, as the table events set them.
 void MarkDataPageChanged();
 
+// Set while the working tables hold the whole model. A copy of the model
+// into them that failed half way clears it; until a full copy succeeds no
+// copy from the tables into the model runs, so the rows the copy never
+// wrote cannot empty the model.
+extern int TablesInStep;
+
 // Flags of the checks before generation.
 extern int HasErrors;            // the error list holds an error line
 extern int HasAssignmentErrors;  // an assignment line has an error

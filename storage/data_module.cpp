@@ -4,6 +4,12 @@
 #include <memory>
 
 #include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "platform/db/db_errors.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
 #include "platform/system/files.h"
 #include "storage/module_project_tables.h"
 #include "storage/seams.h"
@@ -24,7 +30,20 @@ const TConnectionDef ConnectionDefs[] = {
     {&TDataMod::DatabaseDepart, "MirtalDepart", "/Departamentos"},
 };
 
+std::string ProgramTitle() { return Application && !Application->Title.empty() ? Application->Title : "Mirtal"; }
+
+void ShowDispatchedError(const std::exception& error) {
+  if (dynamic_cast<const EDatabaseError*>(&error))
+    return ShowTableError(LookupText("SErrorTablas", "Error en las tablas de datos.", nullptr), error);
+  KernelWindow().MessageBox(SourceText(error.what()).c_str(), ProgramTitle().c_str(), MB_OK | MB_ICONSTOP);
+}
+
 }  // namespace
+
+void ShowTableError(const char* failed, const std::exception& error) {
+  const std::string text = std::string(failed) + "\n(" + SourceText(error.what()) + ")";
+  KernelWindow().MessageBox(text.c_str(), SourceText(ProgramTitle()).c_str(), MB_OK | MB_ICONSTOP);
+}
 
 // Old creation order: the components, DataModCreate, then the body.
 TDataMod::TDataMod(TComponent* owner) : TComponent(owner) {
@@ -38,9 +57,11 @@ TDataMod::TDataMod(TComponent* owner) : TComponent(owner) {
   DataModCreate(this);
   Filling = Checking = Syncing = 0;
   NewRecordId = -1;
+  if (Application) Application->OnException = ShowDispatchedError;
 }
 
 TDataMod::~TDataMod() {
+  if (Application) Application->OnException = nullptr;
   DataModDestroy(this);
   DestroyComponents();
 }

@@ -5,6 +5,8 @@
 // whole run; it is created before the main window.
 #pragma once
 
+#include <exception>
+
 #include "platform/core/component.h"
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
@@ -111,6 +113,12 @@ class TDataMod : public TComponent {
 };
 
 extern TDataMod* DataMod;
+
+// An error of the tables as the user sees it: what failed, in Spanish,
+// with the engine's own words below, under the program's title. While the
+// data module exists it shows every engine error that reaches the event
+// dispatch this way.
+void ShowTableError(const char* failed, const std::exception& error);
 
 // Makes DataMod when it does not exist yet; true when this call made it.
 bool CreateDataModule();

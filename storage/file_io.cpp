@@ -14,11 +14,13 @@ namespace fs = std::filesystem;
 
 TFileReader::~TFileReader() { Close(); }
 
+// Only a regular file (or a link to one) is read: a folder fails, a named
+// pipe would wait for a writer for ever, a device never ends.
 bool TFileReader::Open(std::string_view path) {
   Close();
   const std::string file = ResolvePath(path);
   std::error_code error;
-  if (fs::is_directory(file, error)) return false;
+  if (!fs::is_regular_file(file, error)) return false;
   file_ = std::fopen(file.c_str(), "rb");
   if (!file_) return false;
   if (std::fseek(file_, 0, SEEK_END) != 0 || (size_ = std::ftell(file_)) < 0 ||

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+// Reads regular files only.
 class TFileReader {
  public:
   TFileReader() = default;

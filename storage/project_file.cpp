@@ -18,6 +18,7 @@
 #include "storage/recent_files.h"
 #include "storage/seams.h"
 #include "storage/settings.h"
+#include "storage/stored_ranges.h"
 
 namespace {
 
@@ -95,9 +96,15 @@ int ReadProjectFile(const char* path) {
   TFileHeader header;
   const TFileFailure failure = ReadFileHeader(in, 0, header);
   if (failure != TFileFailure::None) return AbandonRead(failure);
-  if (header.Version < 'H') return ReadLegacyFile(in);
-  in.Close();
-  return ReadDataFileFull(file.c_str());
+  int read = 0;
+  if (header.Version < 'H') {
+    read = ReadLegacyFile(in);
+  } else {
+    in.Close();
+    read = ReadDataFileFull(file.c_str());
+  }
+  if (read) ShowClampedNumbers(ClampStoredNumbers());
+  return read;
 }
 
 int ReadDataFileFull(const char* path) {
@@ -114,8 +121,9 @@ int ReadDataFileFull(const char* path) {
   return failure == TFileFailure::None ? 1 : AbandonRead(failure);
 }
 
+// A file that does not open changes nothing: the previous project keeps
+// its model, its path and its flags.
 int ReadDataFile(const char* path, bool makeCurrent) {
-  if (path && makeCurrent) CurrentDataPath = path;
   const std::string file = PathOrCurrent(path);
   TFileReader probe;
   if (!probe.Open(file)) {
@@ -123,6 +131,7 @@ int ReadDataFile(const char* path, bool makeCurrent) {
     return 0;
   }
   probe.Close();
+  if (path && makeCurrent) CurrentDataPath = path;
   ProjectTables().ClearErrors();
   ResetModel();
   ResetSessions(1);

@@ -161,6 +161,7 @@ std::vector<std::string> TApplication::ButtonCaptions(int flags) const {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+  if (OnException) return OnException(error);
   MessageBox(SourceText(error.what()), Title, MB_OK | MB_ICONSTOP);
 }
 

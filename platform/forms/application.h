@@ -59,7 +59,9 @@ class TApplication : public TComponent {
 
   // Returns IDOK, IDCANCEL, IDYES or IDNO.
   int MessageBox(const std::string& text, const std::string& caption, int flags);
+  // OnException's message when it is set, else the error's text.
   void ShowException(const std::exception& error);
+  std::function<void(const std::exception& error)> OnException;
 
   // The hint under the mouse or of the menu item hovered; OnHint runs when
   // it changes.

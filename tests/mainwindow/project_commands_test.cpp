@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,67 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesAnAnonymousProject) {
   std::string text;
   std::getline(file, text);
   EXPECT_EQ(text, "not a project");
+}
+
+// A chosen file that does not open leaves the project in memory as it was:
+// its model, its name and its flags; a save then writes its own file and
+// leaves the chosen one alone.
+TEST_F(ProjectCommandsTest, AFileThatDoesNotOpenKeepsThePreviousProject) {
+  struct TCase {
+    const char* name;
+    void (*make)(const std::string& path);
+  } const cases[] = {{"missing", [](const std::string&) {}},
+                     {"folder", [](const std::string& path) { fs::create_directory(path); }},
+                     {"named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddTeacher(0, "ANA");
+    CurrentDataPath = folder.Path() + "/VIEJO.DAT";
+    ASSERT_EQ(WriteDataFile(nullptr), 1);
+    AddTeacher(0, "LUIS");  // edited, and not to be saved before the open
+    DataLoaded = DataModified = 1;
+    const std::string chosen = folder.Path() + "/" + c.name + ".dat";
+    c.make(chosen);
+    Application->ClearScript();
+    Application->MessageBoxAnswers = {IDNO};
+    DialogAnswers.push_back(Answer(chosen));
+    form->FileOpen(nullptr);
+    ASSERT_EQ(Application->MessageBoxes.size(), 2u);
+    EXPECT_EQ(Application->MessageBoxes[1].Text, "Imposible abrir archivo.");
+    EXPECT_EQ(CurrentDataPath, folder.Path() + "/VIEJO.DAT");
+    EXPECT_STREQ(Teachers[0].Abbrev, "LUIS");
+    EXPECT_EQ(DataLoaded + DataModified, 2);
+
+    form->MSalvarDatosClick(nullptr);
+    ASSERT_EQ(ReadDataFile((folder.Path() + "/VIEJO.DAT").c_str()), 1);
+    EXPECT_STREQ(Teachers[0].Abbrev, "LUIS");
+    EXPECT_EQ(fs::exists(chosen), c.make != cases[0].make);
+    EXPECT_FALSE(fs::is_regular_file(chosen));
+  }
+}
+
+// Of two files whose names differ in case only, the one chosen is opened
+// and saved; the other stays as it was.
+TEST_F(ProjectCommandsTest, TheFileChosenIsTheOneOpenedAndSaved) {
+  const std::pair<const char*, const char*> files[] = {{"school.dat", "LOW"}, {"SCHOOL.DAT", "UP"}};
+  for (const auto& [name, teacher] : files) {
+    AddTeacher(0, teacher);
+    ASSERT_EQ(WriteDataFile((folder.Path() + "/written.dat").c_str()), 1);
+    fs::rename(folder.Path() + "/written.dat", folder.Path() + "/" + name);
+  }
+  std::ifstream upper(folder.Path() + "/SCHOOL.DAT", std::ios::binary);
+  const std::string upperBytes{std::istreambuf_iterator<char>(upper), {}};
+  DialogAnswers.push_back(Answer(folder.Path() + "/school.dat"));
+  form->FileOpen(nullptr);
+  EXPECT_STREQ(Teachers[0].Abbrev, "LOW");
+  EXPECT_EQ(CurrentDataPath, folder.Path() + "/school.dat");
+
+  AddTeacher(0, "NEW");
+  form->MSalvarDatosClick(nullptr);
+  ASSERT_EQ(ReadDataFile((folder.Path() + "/school.dat").c_str()), 1);
+  EXPECT_STREQ(Teachers[0].Abbrev, "NEW");
+  std::ifstream after(folder.Path() + "/SCHOOL.DAT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), upperBytes);
 }
 
 TEST_F(ProjectCommandsTest, OpeningAnotherExtensionIsRefused) {

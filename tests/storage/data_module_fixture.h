@@ -34,6 +34,7 @@ class DataModuleTest : public ::testing::Test {
     ResetSessions(1);
     LockNames = 0;
     EditsUnchecked = LinesChanged = 0;
+    TablesInStep = 1;
     HeadlessKernelWindow().Clear();
     ASSERT_TRUE(CreateDataModule());
     CreateTables();

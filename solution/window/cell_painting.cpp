@@ -187,7 +187,7 @@ void TMarcoSoluc::PaintArea(TCanvas& canvas, TArea& area, int row, int day, int 
       canvas.TextOut(cell.Left + 1, area.rect.Top, std::to_string(mark));
     }
   } else if (const TFreeTextRec* text = FreeTextAt(area.freeText)) {
-    canvas.Font = ActiveGrid ? ActiveGrid->Font() : canvas.Font;
+    if (ActiveGrid) canvas.Font = ActiveGrid->Font();
     for (int j = 0; j < std::min(5, area.lines); ++j) {
       const std::string line = FieldText(text->Lines[j]).c_str();
       if (line.empty()) continue;

@@ -1,4 +1,6 @@
 // Painting the items of one session in one line band of a cell.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -26,6 +26,7 @@ class PaintingTest : public SolutionWindowTest {
     savedLayouts_ = std::vector<TCellLayout>(CellLayouts, CellLayouts + 6);
     std::memcpy(savedBreaks_, BreakHours, sizeof BreakHours);
     savedHalfHour_ = HalfHourMode;
+    std::memcpy(savedLabels_, HourLabels, sizeof HourLabels);
     for (int t = 0; t < TeacherCount && teacher < 0; ++t)
       if (FirstSession(t) >= 0) teacher = t;
     ASSERT_GE(teacher, 0);
@@ -40,6 +41,7 @@ class PaintingTest : public SolutionWindowTest {
     std::copy(savedLayouts_.begin(), savedLayouts_.end(), CellLayouts);
     std::memcpy(BreakHours, savedBreaks_, sizeof BreakHours);
     HalfHourMode = savedHalfHour_;
+    std::memcpy(HourLabels, savedLabels_, sizeof HourLabels);
     ClearPermutationList();
     SolutionWindowTest::TearDown();
   }
@@ -74,6 +76,18 @@ class PaintingTest : public SolutionWindowTest {
 
   void Relayout() { w->GridLayout(w->ActiveGrid, *w->Layout); }
 
+  // Items "Dura", "As4" and "Pref"; 45 minutes for the hour of the slot,
+  // 50 for the next, none for the others.
+  void DurationItems(int slot) {
+    std::strcpy(w->Layout->ItemCodes[0], "Dura");
+    std::strcpy(w->Layout->ItemCodes[1], "As4");
+    std::strcpy(w->Layout->ItemCodes[2], "Pref");
+    const int hour = slot % (HourCount * 2);
+    for (THourLabelRec& label : HourLabels) std::strcpy(label.Minutes, "0");
+    std::strcpy(HourLabels[hour].Minutes, "45");
+    std::strcpy(HourLabels[hour + 2].Minutes, "50");
+  }
+
   TMarcoSoluc* w = nullptr;
   int teacher = -1;
 
@@ -81,6 +95,7 @@ class PaintingTest : public SolutionWindowTest {
   std::vector<TCellLayout> savedLayouts_;
   int savedBreaks_[6] = {};
   int savedHalfHour_ = 0;
+  THourLabelRec savedLabels_[HourLabelCount] = {};
 };
 
 TEST_F(PaintingTest, AreasTakeTheColourOfWhatTheyHold) {
@@ -192,19 +207,12 @@ TEST_F(PaintingTest, MarksBreakLinesAndItemTexts) {
   TBitmap broken = Paint(column, row);
   EXPECT_EQ(broken.Pixel(broken.Width() / 2, broken.Height() - 2), clBlack);
   BreakHours[0] = 0;
-  // "Dura" sums the minutes of the hours the lesson covers; "Pref" shows
-  // the availability character.
-  std::strcpy(w->Layout->ItemCodes[0], "Dura");
-  std::strcpy(w->Layout->ItemCodes[1], "As4");
-  const int hour = start % (HourCount * 2);
-  for (int k = 0; k < HourLabelCount; ++k) std::strcpy(HourLabels[k].Minutes, "0");
-  std::strcpy(HourLabels[hour].Minutes, "45");
-  std::strcpy(HourLabels[hour + 2].Minutes, "50");
+  // "Dura" sums the minutes of the hours the lesson covers.
+  DurationItems(start);
   std::vector<std::string> texts;
   Paint(column, row, &texts);
-  const int hours = Sessions[session].Length / 2;
-  const std::string expected = hours >= 2 ? "[95m]" : "[45m]";
-  EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << texts.size();
+  ASSERT_EQ(Sessions[session].Next, session);  // a lesson of one hour
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "[45m]"), texts.end()) << texts.size();
   EXPECT_NE(std::find(texts.begin(), texts.end(), FieldText(SubjectNames[Sessions[session].Subject].Abbrev).c_str()),
             texts.end());
 }
@@ -236,13 +244,7 @@ TEST_F(PaintingTest, ATwoHourLessonContinuesOrRepeatsItsItems) {
     else RemoveChain(a);
   }
   ASSERT_GE(start, 0);
-  std::strcpy(w->Layout->ItemCodes[0], "Dura");
-  std::strcpy(w->Layout->ItemCodes[1], "As4");
-  std::strcpy(w->Layout->ItemCodes[2], "Pref");
-  const int hour = start % (HourCount * 2);
-  for (int k = 0; k < HourLabelCount; ++k) std::strcpy(HourLabels[k].Minutes, "0");
-  std::strcpy(HourLabels[hour].Minutes, "45");
-  std::strcpy(HourLabels[hour + 2].Minutes, "50");
+  DurationItems(start);
   Relayout();
   int column = 0, row = 0;
   CellOf(start, column, row);

@@ -46,7 +46,7 @@ class TFullBody {
   TFileFailure ReadGrids();
   TFileFailure ReadGrid(TConnectionRec& c, int columns);
   bool ReadFreeTexts();
-  void ReadEntityComments();
+  bool ReadEntityComments();
 };
 
 template <typename Convert>
@@ -152,11 +152,16 @@ bool TFullBody::ReadFreeTexts() {
   });
 }
 
-// The file may end inside this last block: what it holds is taken.
-void TFullBody::ReadEntityComments() {
+// A file of the current version cut inside this last block is refused like
+// any other short file: the comments after the cut would be lost by the
+// next save. Older files may end after any whole record (the companion
+// file gives the rest); a cut inside a record is refused all the same.
+bool TFullBody::ReadEntityComments() {
   const int count = TeacherCount + GroupCount + RoomCount;
-  for (int i = 0; i < count; ++i)
-    if (!file_.Read(&EntityComments[i], sizeof(TEntityCommentRec))) return;
+  if (Since('M')) return ReadArray(EntityComments, count);
+  int read = 0;
+  while (read < count && file_.Read(&EntityComments[read], sizeof(TEntityCommentRec))) ++read;
+  return read == count || file_.Left() == 0;
 }
 
 void ZeroUsedCounts() {
@@ -206,7 +211,7 @@ TFileFailure TFullBody::Read() {
     return TFileFailure::Incompatible;
   TerminateComments();
   ReadCompanionComments(path_);
-  ReadEntityComments();
+  if (!ReadEntityComments()) return TFileFailure::Incompatible;
   EnterTeacherDepartments(true);
   EnterFreeTextLines();
   return TFileFailure::None;

@@ -81,7 +81,9 @@ int ReadCompanion(const std::string& path) {
   FreeTextCount = 0;
   while (FreeTextCount < count && file.Read(stored.data(), stored.size()))
     TakeFreeText(stored.data(), FileVersion, FreeTexts[FreeTextCount++]);
-  return 1;
+  if (FreeTextCount == count) return 1;
+  FreeTextCount = 0;  // a short file: none of its texts
+  return Fail(TFileFailure::Incompatible);
 }
 
 TFileFailure CheckSolutionHeader(const TFileHeader& header) {
@@ -89,14 +91,15 @@ TFileFailure CheckSolutionHeader(const TFileHeader& header) {
   return header.Values[0] >= SessionCapacity ? TFileFailure::TooLarge : TFileFailure::None;
 }
 
-// The sessions and the comment; a file that ends inside the sessions is
-// refused and leaves none.
+// The sessions and the comment; a file that ends before the end of the
+// comment is refused and leaves no session.
 TFileFailure ReadSessions(TFileReader& file) {
   for (int i = 0; i <= LastSession; ++i)
     if (!ConvertSessionRecord(Sessions[i], file)) return TFileFailure::Incompatible;
+  if (!file.Read(SolutionComment, CommentBytes)) return TFileFailure::Incompatible;
+  SolutionComment[CommentBytes - 1] = '\0';
   RepairRings();
   EnterSessions(TEntryRule::SolutionFile);
-  if (file.Read(SolutionComment, CommentBytes)) SolutionComment[CommentBytes - 1] = '\0';
   if (FileVersion < 'B') OemFieldToAnsi(SolutionComment, CommentBytes);
   return TFileFailure::None;
 }

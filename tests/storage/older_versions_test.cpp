@@ -104,6 +104,17 @@ TEST_F(OlderVersionTest, CompanionCommentsFillWhatTheFileLacks) {
   EXPECT_EQ(EntityComments[2].EntityId, NoneId);
 }
 
+// An older file may end after a whole comment record, never inside one.
+TEST_F(OlderVersionTest, AFileCutInsideACommentRecordIsRefused) {
+  TOlderProject p;
+  p.version = 'K';
+  const std::string bytes = OlderProjectFile(p);
+  folder.Write("viejo.dat", bytes.substr(0, bytes.size() - 1));
+  EXPECT_EQ(ReadDataFile((folder / "viejo.dat").c_str()), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Archivo incompatible."});
+  EXPECT_EQ(GroupCount + TeacherCount + RoomCount, 0);
+}
+
 class StoredModelTest : public StorageTest {
  protected:
   void WriteAndRead() {

@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         TDamage{"EndsBeforeTheEntityComments",
                 [](std::string b) { return b.substr(0, EntityCommentsOffset(b) - 1); },
                 Incompatible},
+        TDamage{"EndsInsideTheEntityComments",
+                [](std::string b) { return b.substr(0, EntityCommentsOffset(b) + 400); }, Incompatible},
+        TDamage{"OneByteShort", [](std::string b) { return b.substr(0, b.size() - 1); }, Incompatible},
         TDamage{"EndsInsideTheHeader", [](std::string b) { return b.substr(0, 40); }, Incompatible},
         TDamage{"ForeignSignature", Signature("MIRTAL-XM.00E"), Incompatible},
         TDamage{"VersionBelow2", Signature("MIRTAL-V1.00E"), Incompatible},
@@ -103,14 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         TDamage{"GridOfHundredRows", StoredGrid(100, 3), TooLarge},
         TDamage{"GridWiderThanTheWeek", StoredGrid(2, 31), TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ProjectRejectionTest, AFileMayEndInsideTheEntityComments) {
-  const std::string path =
-      WriteDamaged([](std::string b) { return b.substr(0, EntityCommentsOffset(b) + 400); });
-  ASSERT_EQ(ReadDataFile(path.c_str()), 1);
-  EXPECT_STREQ(EntityComments[0].Text, "Jefe de estudios");
-  EXPECT_EQ(EntityComments[1].EntityId, NoneId);
-}
 
 TEST_F(ProjectRejectionTest, ASignatureInLowerCaseIsAccepted) {
   const std::string path = WriteDamaged(Signature("mirtal-vm.00e"));

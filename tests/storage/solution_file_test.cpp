@@ -181,6 +181,18 @@ TEST_F(SolutionFileTest, RefusedFilesLeaveNoSessions) {
   EXPECT_EQ(SolutionExists, 0);
 }
 
+// A file cut anywhere before the end of its comment is refused whole.
+TEST_F(SolutionFileTest, AFileCutInsideTheCommentLeavesNoSessions) {
+  TFileBuilder f;
+  f.Header('8', {0}).Raw(Session8("MAT", "1A", "P1", "A1", 0, 1, 1)).Field("Comentario", 1199);
+  folder.Write("CURSO.R01", f.Str());
+  EXPECT_EQ(ReadSolutionFile((folder / "CURSO.R01").c_str()), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Archivo incompatible."});
+  EXPECT_EQ(Sessions[0].Assignment, NoneId);
+  EXPECT_EQ(GridOf(Groups[0])[0], -1);
+  EXPECT_EQ(SolutionExists, 0);
+}
+
 class CompanionTest : public SolutionFileTest {
  protected:
   int ReadWithCompanion(const std::string& companion) {
@@ -213,6 +225,16 @@ TEST_F(CompanionTest, TextsAnnouncedBeyondTheCapacityAreCut) {
   ASSERT_EQ(ReadWithCompanion(f.Str()), 1);
   EXPECT_EQ(FreeTextCount, 3000);
   EXPECT_EQ(FreeTexts[2999].Slot, 2999 % 60);
+}
+
+// Fewer texts than the header announces: the file was cut, none is taken.
+TEST_F(CompanionTest, ACutCompanionGivesNoTexts) {
+  TFileBuilder f;
+  f.Header('B', {3});
+  for (int i = 0; i < 2; ++i) f.Short(i).Field("P1", 15).Field("x", 131);
+  EXPECT_EQ(ReadWithCompanion(f.Str()), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Archivo incompatible."});
+  EXPECT_EQ(FreeTextCount, 0);
 }
 
 TEST_F(CompanionTest, AForeignCompanionKeepsTheSessions) {

@@ -22,8 +22,8 @@
 void DriveGenerationWindow(TForm& form) {
   if (form.Name != "FormGenerar") return;
   FormGenerar->BGenerar->Click();
-  for (int restarts = 0; restarts <= LastSession && StopStamp != 0 && StoppedByUser == 0; ++restarts) {
-    StopStamp = 0;
+  for (int restarts = 0; restarts <= LastSession && StopStamp != NoStopStamp && StoppedByUser == 0; ++restarts) {
+    StopStamp = NoStopStamp;
     GenerationState = RunStop;
     FormGenerar->BGenerarClick(FormGenerar);
   }

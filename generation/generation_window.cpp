@@ -81,7 +81,7 @@ TGenerationWindow* SetGenerationWindow(TGenerationWindow* w) {
 THeadlessGenerationWindow& HeadlessGenerationWindow() { return headless; }
 
 void StopRequested(TGenerationWindow& window) {
-  StopStamp = 0;
+  StopStamp = NoStopStamp;
   StoppedByUser = 1;
   window.ShowButtons(TGenButtons::Stopped);
   GenerationState = RunStop;

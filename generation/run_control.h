@@ -20,7 +20,10 @@ extern int CurrentSession;
 extern int LoopResumeSession;
 extern int LastAttemptedSession;
 extern int EditedSessionAtOpen;
-extern double StopStamp;  // days of the total clock; 0 = none
+// The total clock's time of the last stop on an unplaceable session, in
+// days; NoStopStamp when there is none. A stop at time 0 is a real stop.
+constexpr double NoStopStamp = -1;
+extern double StopStamp;
 extern int StoppedByUser;
 extern int PlacingMode;  // 1 in the Poner* modes, 0 in the Mover* modes
 extern int SecondPass;

@@ -37,7 +37,7 @@ void FinishGeneration() {
   ForgetUnplacedChoices();
   window.ShowRunFinished(CountUnplacedSessions());
   window.SetLabel(TGenLabel::TextoGen, " \n* * *   F I N   * * * ");
-  StopStamp = 0;
+  StopStamp = NoStopStamp;
   SolutionExists = 1;
   SolutionModified = 1;
   WriteBackupCopy();

@@ -121,6 +121,8 @@ class TFormGenerar : public TForm, public TGenerationWindow {
   TYieldThrottle throttle_;
   int running_ = 0;
   bool miniGridStale_ = false;  // a repaint of the mini-grid is due
+  int pendingMemory_ = -1;      // SearchMemory not shown yet; -1 = none
+  void ShowPendingMemory();
   void BuildComponents();
   void BuildConditionArea();
   void BuildTimeArea();

@@ -36,9 +36,7 @@ void TFormGenerar::ShowGenerationProgress(int s) {
   labTotSes->SetCaption(std::to_string(LastSession + 1));
   labActSes->SetCaption(std::to_string(s + 1));
   SetLabel(TGenLabel::CombEncontradas, "0");
-  labActSes->Repaint();
   labSinColSes->SetCaption(std::to_string(UnplacedCount(s)));
-  labSinColSes->Repaint();
   if (SecondPass == 1)
     LookupText("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n", TextBuffer);
   else if (RegeneratingRun)
@@ -48,20 +46,24 @@ void TFormGenerar::ShowGenerationProgress(int s) {
   char description[DescriptionSize] = "";
   if (s >= 0 && s < SessionCapacity) DescribeSession(Sessions[s], description);
   SetLabel(TGenLabel::TextoGen, std::string(TextBuffer) + "* " + description + "  *\n*");
-  labTextoGen->Repaint();
 }
 
-// The label follows every call; the window's events run at most once per
-// throttle interval, since the search calls this for every candidate.
+// The search calls this for every candidate: the memory figure and the
+// window's events follow at most once per throttle interval (painting the
+// label at every candidate cost more than the search), and the figure left
+// pending shows when the run returns.
 void TFormGenerar::ProcessGenerationMessages(bool fromSearch) {
-  const std::string memory = std::to_string(static_cast<long long>(SearchMemory) * 100);
-  if (labMemDisp->Caption() != memory) {
-    labMemDisp->SetCaption(memory);
-    labMemDisp->Repaint();
-  }
+  pendingMemory_ = SearchMemory;
   if (fromSearch && !throttle_.Due()) return;
+  ShowPendingMemory();
   RepaintMiniGridIfStale();
   Application->ProcessMessages();
+}
+
+void TFormGenerar::ShowPendingMemory() {
+  if (pendingMemory_ < 0) return;
+  labMemDisp->SetCaption(std::to_string(static_cast<long long>(pendingMemory_) * 100));
+  pendingMemory_ = -1;
 }
 
 void TFormGenerar::SetYieldInterval(int milliseconds) { throttle_ = TYieldThrottle({}, milliseconds); }
@@ -105,6 +107,7 @@ void TFormGenerar::ShowButtons(TGenButtons set) {
 }
 
 void TFormGenerar::ShowRunFinished(int unplaced) {
+  pendingMemory_ = -1;
   labActSes->SetCaption("0");
   labMemDisp->SetCaption("1048576");
   labSinColSes->SetCaption(std::to_string(unplaced));

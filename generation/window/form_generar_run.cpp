@@ -99,7 +99,7 @@ void TFormGenerar::FormClose(TComponent*, TCloseAction&) {
 void TFormGenerar::BGenerarClick(TComponent*) {
   if (Running()) return;
   StopSound();
-  StopStamp = 0;
+  StopStamp = NoStopStamp;
   StoppedByUser = 0;
   ShowButtons(TGenButtons::Running);
   CurrentSession = LoopResumeSession;
@@ -111,6 +111,7 @@ void TFormGenerar::BGenerarClick(TComponent*) {
     ~TRunEnd() { --depth; }
   } end{running_};
   RunByMode();
+  ShowPendingMemory();
   RepaintMiniGridIfStale();
 }
 
@@ -152,8 +153,8 @@ void TFormGenerar::Timer1Timer(TComponent*) {
     BSigSesClick(this);
   if (Running() || TimerReanudar->Enabled()) return;
   const long long sinceStop = OvcClockTotal->ElapsedMilliseconds() - static_cast<long long>(StopStamp * 86400000.0);
-  if (StoppedByUser == 0 && StopStamp != 0 && sinceStop > pause) {
-    StopStamp = 0;
+  if (StoppedByUser == 0 && StopStamp != NoStopStamp && sinceStop > pause) {
+    StopStamp = NoStopStamp;
     GenerationState = RunStop;
     TimerReanudar->SetEnabled(true);
   }

@@ -96,7 +96,7 @@ TEST_F(SearchTest, BannerOnlyOutsideTheSecondPass) {
   ShowCannotPlace(s);
   EXPECT_EQ(Window().SoundPlaying, "nopuedo.wav");
   EXPECT_EQ(Window().Label(TGenLabel::TextoGen), "");
-  EXPECT_EQ(StopStamp, 0);
+  EXPECT_EQ(StopStamp, NoStopStamp);
   SecondPass = 0;
   PlacingMode = 0;
   ShowCannotPlace(s);

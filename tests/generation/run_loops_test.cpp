@@ -39,7 +39,7 @@ class RunLoopsTest : public SearchTest {
     previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     StoppedByUser = 0;
-    StopStamp = 0;
+    StopStamp = NoStopStamp;
     RegeneratingRun = 0;
     LastAttemptedSession = -1;
     DisplacedAssignments[0] = -1;

@@ -22,7 +22,7 @@ class GenerationWindowTest : public DataWindowTest {
     saved_ = {Potencia, MaxMinutesPerSession, StopSeconds, AdvancedGeneration, ShowChanges, HalfHourStarts};
     MaxMinutesPerSession = 0;
     StopSeconds = 10;
-    StopStamp = 0;
+    StopStamp = NoStopStamp;
     StoppedByUser = 0;
     PlacingMode = 1;
     ModeName = "Ninguno";

@@ -42,7 +42,7 @@ class WindowRunTest : public SearchTest {
     StopSeconds = 10;
     MaxMinutesPerSession = 0;
     StoppedByUser = 0;
-    StopStamp = 0;
+    StopStamp = NoStopStamp;
     BuildSchoolSessions();
     PrepareGenerationRun("PonerTodas");
     SeedRandom(12345);
@@ -85,7 +85,7 @@ TEST_F(WindowRunTest, OnlyNewStartsAreRefusedDuringARun) {
     StopStamp = 1e-9;
     AdvanceClock(20000);
     ServiceTimers();
-    EXPECT_NE(StopStamp, 0);  // the restart left it alone
+    EXPECT_NE(StopStamp, NoStopStamp);  // the restart left it alone
     EXPECT_EQ(GenerationState, RunGoing);
     MaxMinutesPerSession = 1;
     AdvanceClock(61000);
@@ -93,7 +93,7 @@ TEST_F(WindowRunTest, OnlyNewStartsAreRefusedDuringARun) {
     EXPECT_EQ(GenerationState, RunSkip);  // the limit still skips
     EXPECT_FALSE(form->BParar->Visible());
     MaxMinutesPerSession = 0;
-    StopStamp = 0;
+    StopStamp = NoStopStamp;
     form->BPararClick(form.get());
   });
   EXPECT_TRUE(checked);
@@ -101,6 +101,24 @@ TEST_F(WindowRunTest, OnlyNewStartsAreRefusedDuringARun) {
   EXPECT_EQ(GenerationState, RunStop);
   EXPECT_EQ(StoppedByUser, 1);
   EXPECT_TRUE(form->BGenerar->Visible());
+}
+
+// The search reports its memory at every candidate; the figure follows
+// with the window's event passes, and the last one shows when the run
+// returns.
+TEST_F(WindowRunTest, MemoryFigureFollowsTheEventPasses) {
+  form->SetYieldInterval(60000);
+  SearchMemory = 5;
+  form->ProcessGenerationMessages(true);
+  EXPECT_EQ(form->labMemDisp->Caption(), "500");
+  SearchMemory = 7;
+  form->ProcessGenerationMessages(true);
+  EXPECT_EQ(form->labMemDisp->Caption(), "500");
+  ModeName = "Ninguno";
+  GenerationState = RunStop;
+  form->BGenerar->Click();
+  EXPECT_EQ(form->labMemDisp->Caption(), "700");
+  SearchMemory = 0;
 }
 
 // A fresh run's first session shows the total, its number and every

@@ -78,7 +78,7 @@ TEST_F(GenerationWindowTest, StopAndSkip) {
   f.BParar->Click();
   EXPECT_EQ(GenerationState, RunStop);
   EXPECT_EQ(StoppedByUser, 1);
-  EXPECT_EQ(StopStamp, 0);
+  EXPECT_EQ(StopStamp, NoStopStamp);
   EXPECT_FALSE(f.OvcClockSesion->Running());
   EXPECT_TRUE(StoppedButtons(f));
 
@@ -90,28 +90,32 @@ TEST_F(GenerationWindowTest, StopAndSkip) {
 
 // A run that stopped on a session resumes by itself once the pause has
 // passed; the move modes wait one second; Parar blocks it. The pause is
-// counted in seconds, so values beyond a minute work.
+// counted in seconds, so values beyond a minute work, and a stop in the
+// clock's first millisecond is a stop like any other.
 TEST_F(GenerationWindowTest, AutomaticRestartAfterThePause) {
   struct Case {
-    int placing, stopSeconds, stoppedByUser, quietFor, restartBy;
-  } cases[] = {
-      {1, 10, 0, 10000, 11200}, {0, 10, 0, 1000, 2200}, {1, 100, 0, 100000, 101200}, {1, 10, 1, 30000, -1}};
+    int placing, stopSeconds, stoppedByUser, stopAt, quietFor, restartBy;
+  } cases[] = {{1, 10, 0, 2000, 10000, 11200},
+               {0, 10, 0, 2000, 1000, 2200},
+               {1, 100, 0, 2000, 100000, 101200},
+               {1, 10, 1, 2000, 30000, -1},
+               {1, 10, 0, 0, 10000, 11200}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stopSeconds);
+    SCOPED_TRACE(testing::Message() << c.stopSeconds << " s, stopped at " << c.stopAt << " ms");
     TFormGenerar& f = OpenWindow();
     StopSeconds = c.stopSeconds;
     PlacingMode = c.placing;
     StoppedByUser = c.stoppedByUser;
     GenerationState = RunStop;
     LoopResumeSession = 17;
-    Wait(2000);
+    if (c.stopAt > 0) Wait(c.stopAt);
     StopStamp = f.TotalClockTime();
     Wait(c.quietFor);
-    EXPECT_NE(StopStamp, 0);
+    EXPECT_NE(StopStamp, NoStopStamp);
     EXPECT_TRUE(StoppedButtons(f));
     if (c.restartBy < 0) continue;
     Wait(c.restartBy - c.quietFor);
-    EXPECT_EQ(StopStamp, 0);
+    EXPECT_EQ(StopStamp, NoStopStamp);
     EXPECT_EQ(GenerationState, RunStop);  // a resume, not a new start
     EXPECT_EQ(CurrentSession, 17);
     EXPECT_TRUE(RunningButtons(f));

@@ -5,6 +5,7 @@
 
 #include "generation/combinations.h"
 #include "generation/conditions.h"
+#include "generation/search_caches.h"
 #include "generation/session_terms.h"
 #include "generation/slot_evaluation.h"
 #include "kernel/availability.h"
@@ -96,7 +97,7 @@ TTeacherParts ValueTeacher(int t) {
   TTeacherParts p;
   p.known = true;
   CountGapsAndViolations(Teachers, t, &p.gaps, &p.prohibited, &p.offPreference);
-  p.conditions = CountConditionViolations(GridOf(Teachers[t]), Teachers[t].Conditions);
+  p.conditions = CountConditionViolations(GridOf(Teachers[t]), EntityConditions(Teachers, t));
   p.shortOfMinimum = MinSessionsPerTeacher != 0 &&
                      CheckTeacherDayLoad(t, -1, -1, MinSessionsPerTeacher) == 0;
   return p;

@@ -12,11 +12,12 @@ namespace {
 struct TEntityCells {
   const TEntityRec* entity;
   const char* cells;
+  const TConditionSet* conditions;
 };
 
 TEntityCells CellsOf(const TEntityRec* array, int index) {
-  if (index < 0) return {nullptr, nullptr};
-  return {&array[index], EntityCells(array, index)};
+  if (index < 0) return {nullptr, nullptr, nullptr};
+  return {&array[index], EntityCells(array, index), &EntityConditions(array, index)};
 }
 
 struct TPreferenceTest {
@@ -29,7 +30,7 @@ struct TPreferenceTest {
   bool AnyCell(bool (*refuses)(char lesson, char entity)) const;
   bool EntityConditionsHold(int slot, char minKind) const;
   bool LessonConditionsHold(char minKind) const {
-    return CheckAssignmentConditions(&s, Assignments[s.Assignment].Conditions, start, minKind) == 0;
+    return CheckAssignmentConditions(&s, LessonConditions(s.Assignment), start, minKind) == 0;
   }
 };
 
@@ -46,7 +47,8 @@ bool TPreferenceTest::AnyCell(bool (*refuses)(char lesson, char entity)) const {
 
 bool TPreferenceTest::EntityConditionsHold(int slot, char minKind) const {
   for (const TEntityCells& e : entities)
-    if (e.entity && CheckEntityConditions(GridOf(*e.entity), e.entity->Conditions, slot, minKind) != 0)
+    if (e.entity && !e.conditions->Empty() &&
+        CheckEntityConditions(GridOf(*e.entity), *e.conditions, slot, minKind) != 0)
       return false;
   return true;
 }

@@ -15,58 +15,46 @@ namespace {
 
 using TCells = std::array<char, SlotsPerWeek>;
 
-// Cells built on first use, one entry per index.
-struct TCellCache {
-  std::vector<TCells> cells;
+// Values built on first use, one entry per index below a capacity.
+template <typename T>
+struct TIndexCache {
+  std::vector<T> values;
   std::vector<bool> ready;
 
   void Reset() {
-    cells.clear();
+    values.clear();
     ready.clear();
   }
+  // Null for an index outside 0..capacity-1.
   template <typename Build>
-  const char* Get(int index, int capacity, Build build) {
+  const T* Get(int index, int capacity, Build build) {
     if (index < 0 || index >= capacity) return nullptr;
-    if (cells.empty()) {
-      cells.resize(static_cast<size_t>(capacity));
+    if (values.empty()) {
+      values.resize(static_cast<size_t>(capacity));
       ready.assign(static_cast<size_t>(capacity), false);
     }
     if (!ready[index]) {
-      build(cells[index].data());
+      build(values[index]);
       ready[index] = true;
     }
-    return cells[index].data();
+    return &values[index];
   }
 };
+
+using TCellCache = TIndexCache<TCells>;
+using TListCache = TIndexCache<std::vector<int>>;
+using TConditionCache = TIndexCache<TConditionSet>;
 
 TCellCache lessonCells, candidateClasses, groupCells, teacherCells, roomCells;
-
-// Index lists built on first use, one per assignment.
-struct TListCache {
-  std::vector<std::vector<int>> lists;
-  std::vector<bool> ready;
-
-  void Reset() {
-    lists.clear();
-    ready.clear();
-  }
-  template <typename Build>
-  const std::vector<int>& Get(int index, Build build) {
-    static const std::vector<int> none;
-    if (index < 0 || index >= AssignmentCapacity) return none;
-    if (lists.empty()) {
-      lists.resize(static_cast<size_t>(AssignmentCapacity));
-      ready.assign(static_cast<size_t>(AssignmentCapacity), false);
-    }
-    if (!ready[index]) {
-      build(lists[index]);
-      ready[index] = true;
-    }
-    return lists[index];
-  }
-};
-
 TListCache matchingRooms, firstCodeRooms, assignmentSessions;
+TConditionCache lessonConditions, groupConditions, teacherConditions, roomConditions;
+
+const char* CellsOrNull(const TCells* cells) { return cells ? cells->data() : nullptr; }
+
+const std::vector<int>& ListOrNone(const std::vector<int>* list) {
+  static const std::vector<int> none;
+  return list ? *list : none;
+}
 
 template <size_t N>
 std::string FieldString(const char (&field)[N]) {
@@ -94,58 +82,85 @@ TCellCache* EntityCache(const TEntityRec* array) {
   return nullptr;
 }
 
+TConditionCache* ConditionCache(const TEntityRec* array) {
+  if (array == Groups) return &groupConditions;
+  if (array == Teachers) return &teacherConditions;
+  if (array == Rooms) return &roomConditions;
+  return nullptr;
+}
+
 }  // namespace
 
 void ResetSearchCaches() {
   for (TCellCache* c : {&lessonCells, &candidateClasses, &groupCells, &teacherCells, &roomCells})
     c->Reset();
   for (TListCache* c : {&matchingRooms, &firstCodeRooms, &assignmentSessions}) c->Reset();
+  for (TConditionCache* c : {&lessonConditions, &groupConditions, &teacherConditions, &roomConditions})
+    c->Reset();
   // The data module empties a deleted room's grid in place.
   RecountRoomLoads();
 }
 
 const char* LessonCells(int assignment) {
-  return lessonCells.Get(assignment, AssignmentCapacity, [&](char* cells) {
-    std::memset(cells, '.', SlotsPerWeek);
-    MergeConditions(cells, Assignments[assignment].Conditions, 0);
-    MergeConditions(cells, Assignments[assignment].Conditions, 1);
-  });
+  return CellsOrNull(lessonCells.Get(assignment, AssignmentCapacity, [&](TCells& cells) {
+    cells.fill('.');
+    MergeConditions(cells.data(), Assignments[assignment].Conditions, 0);
+    MergeConditions(cells.data(), Assignments[assignment].Conditions, 1);
+  }));
 }
 
 const char* CandidateClasses(int assignment) {
-  return candidateClasses.Get(assignment, AssignmentCapacity, [&](char* cells) {
-    std::memset(cells, '.', SlotsPerWeek);
-    BuildAssignmentAvailability(&Assignments[assignment], cells, 0);
-    BuildAssignmentAvailability(&Assignments[assignment], cells, 1);
-  });
+  return CellsOrNull(candidateClasses.Get(assignment, AssignmentCapacity, [&](TCells& cells) {
+    cells.fill('.');
+    BuildAssignmentAvailability(&Assignments[assignment], cells.data(), 0);
+    BuildAssignmentAvailability(&Assignments[assignment], cells.data(), 1);
+  }));
 }
 
 const char* EntityCells(const TEntityRec* array, int index) {
   TCellCache* cache = EntityCache(array);
   if (!cache) return nullptr;
-  return cache->Get(index, EntityCapacity(array), [&](char* cells) {
-    std::memcpy(cells, array[index].Availability, SlotsPerWeek);
-    ApplyConditions(cells, array[index].Conditions, 1);
+  return CellsOrNull(cache->Get(index, EntityCapacity(array), [&](TCells& cells) {
+    std::memcpy(cells.data(), array[index].Availability, SlotsPerWeek);
+    ApplyConditions(cells.data(), array[index].Conditions, 1);
+  }));
+}
+
+const TConditionSet& LessonConditions(int assignment) {
+  static const TConditionSet none{};
+  const TConditionSet* set = lessonConditions.Get(assignment, AssignmentCapacity, [&](TConditionSet& c) {
+    c = DecodeConditions(Assignments[assignment].Conditions);
   });
+  return set ? *set : none;
+}
+
+const TConditionSet& EntityConditions(const TEntityRec* array, int index) {
+  static const TConditionSet none{};
+  TConditionCache* cache = ConditionCache(array);
+  const TConditionSet* set = cache ? cache->Get(index, EntityCapacity(array), [&](TConditionSet& c) {
+    c = DecodeConditions(array[index].Conditions);
+  })
+                                   : nullptr;
+  return set ? *set : none;
 }
 
 const std::vector<int>& MatchingRooms(int assignment) {
-  return matchingRooms.Get(assignment, [&](std::vector<int>& rooms) {
+  return ListOrNone(matchingRooms.Get(assignment, AssignmentCapacity, [&](std::vector<int>& rooms) {
     AppendRoomsMatching(Assignments[assignment], std::size(Assignments[assignment].RoomCodes), rooms);
-  });
+  }));
 }
 
 const std::vector<int>& FirstCodeRooms(int assignment) {
-  return firstCodeRooms.Get(assignment, [&](std::vector<int>& rooms) {
+  return ListOrNone(firstCodeRooms.Get(assignment, AssignmentCapacity, [&](std::vector<int>& rooms) {
     AppendRoomsMatching(Assignments[assignment], 1, rooms);
-  });
+  }));
 }
 
 const std::vector<int>& AssignmentSessions(int assignment) {
-  return assignmentSessions.Get(assignment, [&](std::vector<int>& sessions) {
+  return ListOrNone(assignmentSessions.Get(assignment, AssignmentCapacity, [&](std::vector<int>& sessions) {
     for (int i = 0; i <= LastSession && i < SessionCapacity; ++i)
       if (Sessions[i].Assignment == assignment) sessions.push_back(i);
-  });
+  }));
 }
 
 void ForgetAssignmentSessions() { assignmentSessions.Reset(); }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "kernel/availability.h"
 #include "kernel/model_records.h"
 
 void ResetSearchCaches();
@@ -18,6 +19,11 @@ const char* CandidateClasses(int assignment);
 // The entity's availability with its conditions written over it, marks
 // included; null for no entity.
 const char* EntityCells(const TEntityRec* array, int index);
+
+// The condition lists decoded for the checks: the assignment's own, and
+// a group's, teacher's or room's (an empty set for no entity).
+const TConditionSet& LessonConditions(int assignment);
+const TConditionSet& EntityConditions(const TEntityRec* array, int index);
 
 // The rooms in use whose abbreviation matches the assignment's room codes:
 // per room in index order, once per matching code (the order in which the

@@ -49,3 +49,19 @@ struct ConditionEntry {
 ConditionEntry ConditionEntryAt(const char* list, int k);
 // A bound character as half slots, kept to 0..daySlots.
 int ConditionBound(unsigned char bound, int daySlots);
+
+// A condition list as the checks read it: the entries a check can fail on
+// (counting, either-or with its 'i' partner, block), in list order. The
+// search decodes each list once; an empty set costs one test.
+struct TConditionSet {
+  int count = 0;
+  ConditionEntry entries[ConditionEntryCount];
+  ConditionEntry partners[ConditionEntryCount];  // of the either-or entries
+
+  bool Empty() const { return count == 0; }
+};
+TConditionSet DecodeConditions(const char* list);
+int CheckEntityConditions(const int* grid, const TConditionSet& set, int slot, char minKind);
+int CheckAssignmentConditions(const TSessionRec* session, const TConditionSet& set, int slot,
+                              char minKind);
+int CountConditionViolations(const int* grid, const TConditionSet& set);

@@ -78,12 +78,6 @@ bool BlockExamines(const ConditionEntry& e, int day) {
   return day >= 0 && (e.day == '@' || e.DayIndex() == day);
 }
 
-// An 'I' entry's partner, or false when the list has none after it.
-bool PartnerOf(const char* list, int k, ConditionEntry& partner) {
-  partner = ConditionEntryAt(list, k + 1);
-  return k + 1 < ConditionEntryCount && partner.kind == 'i';
-}
-
 bool BothRangesUsed(const Check& c, const ConditionEntry& first, const ConditionEntry& second) {
   int firstDay = c.slotDay;
   int secondDay = c.slotDay;
@@ -112,32 +106,27 @@ int BlockViolation(const Check& c, const ConditionEntry& e) {
   return sum;
 }
 
-int EntryShortfall(const Check& c, const char* list, int k, unsigned char minKind) {
-  const ConditionEntry e = ConditionEntryAt(list, k);
-  ConditionEntry partner;
+int EntryShortfall(const Check& c, const ConditionEntry& e, const ConditionEntry& partner,
+                   unsigned char minKind) {
   if (e.IsCounting()) return e.kind >= minKind ? e.Days() - FreeDays(c, e) : 0;
-  if (e.kind == 'I')
-    return PartnerOf(list, k, partner) && BothRangesUsed(c, e, partner) ? EitherOrShortfall : 0;
-  if (e.kind == 'B' && BlockExamines(e, c.slotDay))
-    return BlockTarget(e) - FreeBlocks(c, c.slotDay);
+  if (e.kind == 'I') return BothRangesUsed(c, e, partner) ? EitherOrShortfall : 0;
+  if (BlockExamines(e, c.slotDay)) return BlockTarget(e) - FreeBlocks(c, c.slotDay);
   return 0;
 }
 
-int FirstShortfall(const Check& c, const char* list, char minKind) {
-  for (int k = 0; k < ConditionEntryCount; ++k) {
-    const int shortfall = EntryShortfall(c, list, k, static_cast<unsigned char>(minKind));
+int FirstShortfall(const Check& c, const TConditionSet& set, char minKind) {
+  for (int k = 0; k < set.count; ++k) {
+    const int shortfall =
+        EntryShortfall(c, set.entries[k], set.partners[k], static_cast<unsigned char>(minKind));
     if (shortfall > 0) return shortfall;
   }
   return 0;
 }
 
-int EntryViolation(const Check& c, const char* list, int k) {
-  const ConditionEntry e = ConditionEntryAt(list, k);
-  ConditionEntry partner;
+int EntryViolation(const Check& c, const ConditionEntry& e, const ConditionEntry& partner) {
   if (e.IsCounting()) return e.Days() - FreeDays(c, e);
-  if (e.kind == 'I') return PartnerOf(list, k, partner) ? UsedRanges(c, e, partner) : 0;
-  if (e.kind == 'B') return BlockViolation(c, e);
-  return 0;
+  if (e.kind == 'I') return UsedRanges(c, e, partner);
+  return BlockViolation(c, e);
 }
 
 // reassigned, else own, else chosen when own is ChooseId; -1 when none is real.
@@ -163,20 +152,53 @@ const TEntityRec* AssignmentGridOwner(const TSessionRec& s) {
 
 }  // namespace
 
+// Entries of other kinds, and an 'I' entry without an 'i' entry after it,
+// never fail a check.
+TConditionSet DecodeConditions(const char* list) {
+  TConditionSet set;
+  for (int k = 0; k < ConditionEntryCount; ++k) {
+    const ConditionEntry e = ConditionEntryAt(list, k);
+    const ConditionEntry next = ConditionEntryAt(list, k + 1);
+    const bool eitherOr = !e.IsCounting() && e.kind == 'I';
+    if (eitherOr && (k + 1 >= ConditionEntryCount || next.kind != 'i')) continue;
+    if (!e.IsCounting() && !eitherOr && e.kind != 'B') continue;
+    set.entries[set.count] = e;
+    set.partners[set.count] = eitherOr ? next : ConditionEntry{0, 0, 0, 0};
+    ++set.count;
+  }
+  return set;
+}
+
+int CheckEntityConditions(const int* grid, const TConditionSet& set, int slot, char minKind) {
+  if (set.Empty()) return 0;
+  return FirstShortfall(MakeCheck(grid, true, 0, slot), set, minKind);
+}
+
 int CheckEntityConditions(const int* grid, const char* list, int slot, char minKind) {
-  return FirstShortfall(MakeCheck(grid, true, 0, slot), list, minKind);
+  return CheckEntityConditions(grid, DecodeConditions(list), slot, minKind);
+}
+
+int CheckAssignmentConditions(const TSessionRec* session, const TConditionSet& set, int slot,
+                              char minKind) {
+  if (set.Empty()) return 0;
+  const TEntityRec* owner = session ? AssignmentGridOwner(*session) : nullptr;
+  if (!owner) return 0;
+  return FirstShortfall(MakeCheck(GridOf(*owner), false, session->Assignment, slot), set, minKind);
 }
 
 int CheckAssignmentConditions(const TSessionRec* session, const char* list, int slot,
                               char minKind) {
-  const TEntityRec* owner = session ? AssignmentGridOwner(*session) : nullptr;
-  if (!owner) return 0;
-  return FirstShortfall(MakeCheck(GridOf(*owner), false, session->Assignment, slot), list, minKind);
+  return CheckAssignmentConditions(session, DecodeConditions(list), slot, minKind);
+}
+
+int CountConditionViolations(const int* grid, const TConditionSet& set) {
+  if (set.Empty()) return 0;
+  const Check c = MakeCheck(grid, true, 0, -1);
+  int sum = 0;
+  for (int k = 0; k < set.count; ++k) sum += EntryViolation(c, set.entries[k], set.partners[k]);
+  return std::max(sum, 0);
 }
 
 int CountConditionViolations(const int* grid, const char* list) {
-  const Check c = MakeCheck(grid, true, 0, -1);
-  int sum = 0;
-  for (int k = 0; k < ConditionEntryCount; ++k) sum += EntryViolation(c, list, k);
-  return std::max(sum, 0);
+  return CountConditionViolations(grid, DecodeConditions(list));
 }

@@ -61,6 +61,24 @@ TEST_F(SoftChecksTest, PreferenceLevels) {
   }
 }
 
+// The search reads each condition list decoded once per run: a list
+// changed between runs is read anew, an emptied one stops refusing.
+TEST_F(SoftChecksTest, ConditionListsAreReadAgainForEachRun) {
+  struct Case {
+    const char* teacherConditions;
+    const char* lessonConditions;
+    int expected;
+  };
+  const Case cases[] = {{"", "", 1}, {"5x02", "", 0}, {"", "", 1}, {"", "5x02", 0}, {"AB2@", "", 1}, {"", "", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.teacherConditions) + "/" + c.lessonConditions);
+    CopyField(Teachers[teacher].Conditions, sizeof Teachers[teacher].Conditions, c.teacherConditions);
+    CopyField(Assignments[line].Conditions, sizeof Assignments[line].Conditions, c.lessonConditions);
+    StartRun();
+    EXPECT_EQ(CheckPreferences(lesson, 0, 0), c.expected);
+  }
+}
+
 TEST_F(SoftChecksTest, ContiguityRefusesNewGaps) {
   StartRun();
   TeacherHoursTable[teacher] = 4;

@@ -78,6 +78,46 @@ TEST_F(ConditionChecksTest, EntityConditionsForACandidateSlot) {
   }
 }
 
+// The decoded list holds, in order, the entries of the coded list that a
+// check can fail on, each as the list's own decoder reads it.
+TEST_F(ConditionChecksTest, DecodedListKeepsTheEntriesChecksReadInOrder) {
+  struct Case {
+    const char* entries;
+    std::vector<int> kept;  // positions in the coded list
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"Cx26", {}},      // a day range: written into strings, never checked
+      {"@a0<", {}},      // a mark
+      {"T   ", {}},      // the alternation entry
+      {"3x24", {0}},     // counting
+      {"AB2@", {0}},     // block
+      {"AI24Ci68", {0}},  // either-or with its partner
+      {"Cx26AI24", {}},  // an either-or with nothing after it
+      {"AI24Cx68", {}},  // ... or no 'i' entry after it
+      {"2I24", {0}},     // a day digit makes any kind a counting condition
+      {"3x24Cx26AB2@AI24Ci68@a0<1z02GB1@BI24Ai02", {0, 2, 3, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entries);
+    const std::string list = List(c.entries);
+    const TConditionSet set = DecodeConditions(list.c_str());
+    ASSERT_EQ(set.count, static_cast<int>(c.kept.size()));
+    EXPECT_EQ(set.Empty(), c.kept.empty());
+    auto same = [](const ConditionEntry& a, const ConditionEntry& b) {
+      return a.day == b.day && a.kind == b.kind && a.from == b.from && a.to == b.to;
+    };
+    for (int i = 0; i < set.count; ++i) {
+      const ConditionEntry e = ConditionEntryAt(list.c_str(), c.kept[i]);
+      EXPECT_TRUE(same(set.entries[i], e)) << i;
+      if (!e.IsCounting() && e.kind == 'I') {
+        EXPECT_TRUE(same(set.partners[i], ConditionEntryAt(list.c_str(), c.kept[i] + 1))) << i;
+      }
+    }
+  }
+  EXPECT_TRUE(DecodeConditions(nullptr).Empty());
+}
+
 TEST_F(ConditionChecksTest, MissingGridIsFreeEverywhere) {
   EXPECT_EQ(CheckEntityConditions(nullptr, List("4x24").c_str(), 2, '.'), 0);
   EXPECT_EQ(CheckEntityConditions(nullptr, List("5x24").c_str(), 2, '.'), 1);

@@ -1,39 +1,49 @@
 #include "platform/forms/help_viewer.h"
 
-#include <QFileInfo>
+#include <QApplication>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "platform/system/paths.h"
+#include "platform/system/help_pages.h"
 
 namespace {
 
-QString PageOf(const std::string& file, int command, int data) {
-  const QFileInfo help(QString::fromStdString(ResolvePath(file)));
-  const QString folder = help.absolutePath();
-  QString page = folder + "/" + help.completeBaseName() + ".html";
-  if (command == 1) page = folder + "/" + QString::number(data) + ".html";
-  if (command == 4) page = folder + "/ayuda.html";
-  return QFileInfo::exists(page) ? page : folder + "/" + help.completeBaseName() + ".html";
+// The window that asked: a modal dialog blocks every window but its own
+// children, so the viewer belongs to it and opens in front of it.
+QWidget* Asker() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
+}
+
+QTextBrowser* ViewerFor(QWidget* asker) {
+  static QPointer<QTextBrowser> viewer;
+  if (viewer && viewer->parentWidget() != asker) {
+    viewer->close();
+    viewer = nullptr;
+  }
+  if (!viewer) {
+    viewer = new QTextBrowser(asker);
+    viewer->setWindowFlag(Qt::Window);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setOpenExternalLinks(true);
+    viewer->resize(720, 560);
+  }
+  return viewer;
 }
 
 }  // namespace
 
 void ShowHelp(const std::string& file, int command, int data) {
-  static QPointer<QTextBrowser> viewer;
-  if (!viewer) {
-    viewer = new QTextBrowser;
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setOpenExternalLinks(true);
-    viewer->resize(720, 560);
-  }
-  const QString page = PageOf(file, command, data);
-  if (QFileInfo::exists(page))
-    viewer->setSource(QUrl::fromLocalFile(page));
-  else
+  QTextBrowser* viewer = ViewerFor(Asker());
+  std::string page = HelpPagePath(file, command, data);
+  if (page.empty()) page = HelpPagePath(file, 3, 0);  // the contents lead on
+  if (page.empty())
     viewer->setHtml("<p>No se encuentra la ayuda.</p>");
+  else
+    viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
   viewer->setWindowTitle("Ayuda");
   viewer->show();
   viewer->raise();
+  viewer->activateWindow();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Shows the help of file for a help command (3 contents, 4 help on help,
-// 1 the topic of context data). The help file's name with the extension
-// ".html" is the contents page; topics are "<context>.html" beside it.
+// Shows the help page of a help command (3 contents, 4 help on help, 1 the
+// page of context data; see platform/system/help_pages.h) in front of the
+// window that asked. A context without a page shows the contents.
 void ShowHelp(const std::string& file, int command, int data);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "generation/parameters/form_para_gen.h"
+#include "help_contexts.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_fixture.h"
 #include "mainwindow/state_dialogs.h"
@@ -15,14 +15,6 @@
 namespace {
 
 const std::string DeliveredHelp = std::string(MIRTAL_SOURCE_DIR) + "/data/tesselarp10.chm";
-
-std::set<int> HelpContexts(const TForm& form) {
-  std::set<int> contexts{form.HelpContext};
-  for (int i = 0; i < form.ComponentCount(); ++i)
-    if (auto* control = dynamic_cast<TControl*>(form.Components(i)); control && control->HelpContext)
-      contexts.insert(control->HelpContext);
-  return contexts;
-}
 
 using HelpPagesTest = MainFormTest;
 

@@ -1,7 +1,6 @@
 // Every help context of the generation's windows and dialogs has its page
 // among the help pages delivered with the program.
 #include <memory>
-#include <set>
 #include <string>
 
 #include "generation/window/form_asistente_generar.h"
@@ -11,18 +10,11 @@
 #include "generation/window/form_intercambiar.h"
 #include "generation/window/form_permutar.h"
 #include "generation/window/form_ver_cambios.h"
+#include "help_contexts.h"
 #include "platform/system/help_pages.h"
 #include "window_fixture.h"
 
 namespace {
-
-std::set<int> HelpContexts(const TForm& form) {
-  std::set<int> contexts{form.HelpContext};
-  for (int i = 0; i < form.ComponentCount(); ++i)
-    if (auto* control = dynamic_cast<TControl*>(form.Components(i)); control && control->HelpContext)
-      contexts.insert(control->HelpContext);
-  return contexts;
-}
 
 using HelpPagesTest = GenerationWindowTest;
 

@@ -10,9 +10,11 @@
 #include "mainwindow/kernel_window.h"
 #include "mainwindow/pending_globals.h"
 #include "mainwindow/storage_window.h"
+#include "mainwindow/tool_icons.h"
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
+#include "platform/forms/icon_theme.h"
 #include "platform/forms/standard_language.h"
 #include "platform/system/ini_file.h"
 #include "platform/system/paths.h"
@@ -46,6 +48,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   SetFormStyle(fsMDIForm);
   HelpContext = 1000;
+  SetApplicationIcon(ProgramIconName);  // the icon of every window of the program
   BuildToolBar();
   BuildPanes();
   BuildStatusLine();

@@ -70,7 +70,6 @@ TSpeedButton* TMainForm::NewToolButton(TPanel* panel, const std::string& name,
 }
 
 void TMainForm::BuildToolBar() {
-  SetApplicationIcon(ProgramIconName);
   SpeedBarInicio = new TPanel(this);
   SpeedBarInicio->Name = "SpeedBarInicio";
   SpeedBarInicio->SetParent(this);

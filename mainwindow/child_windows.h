@@ -34,6 +34,17 @@ class TSolutionWindow : public TForm {
   // Moves the window to the entity of that abbreviation (the solution
   // window's own table, keyed on ABREV, with the data module's Syncing set).
   virtual void FollowEntity(TEntityKind, const std::string&) {}
+  // The commands on the current cell of a timetable page that the main
+  // window's tool buttons pass on.
+  virtual void MFijarClick(TComponent*) {}
+  virtual void MFijartodoClick(TComponent*) {}
+  virtual void MFijarhorarioClick(TComponent*) {}
+  virtual void MMarcarClick(TComponent*) {}
+  virtual void MMarcartodoClick(TComponent*) {}
+  virtual void MCopiarClick(TComponent*) {}
+  virtual void MQuitarClick(TComponent*) {}
+  virtual void MPonerClick(TComponent*) {}
+  virtual void MEditarClick(TComponent*) {}
 };
 
 extern TDataWindow* MarcoDatos;

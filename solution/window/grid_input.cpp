@@ -57,7 +57,7 @@ void TMarcoSoluc::MoveByDrop(int day, int halfSlot) {
 }
 
 void TMarcoSoluc::DrawGridDblClick(TComponent*) {
-  // The session editor on the cell comes with the manual edits.
+  MEditarClick(nullptr);
   Screen->SetCursor(crDefault);
   DragState = -1;
 }

@@ -119,6 +119,20 @@ class TMarcoSoluc : public TSolutionWindow {
   void PopupMenuSolPopup(TComponent* Sender);
   void MAsistenteMoverGenerarClick(TComponent* Sender);
 
+  // The cell commands of the pop-up menu (also the main window's tools).
+  void MFijarClick(TComponent* Sender) override;
+  void MFijartodoClick(TComponent* Sender) override;
+  void MFijarhorarioClick(TComponent* Sender) override;
+  void MMarcarClick(TComponent* Sender) override;
+  void MMarcartodoClick(TComponent* Sender) override;
+  void MCopiarClick(TComponent* Sender) override;
+  void MQuitarClick(TComponent* Sender) override;
+  void MPonerClick(TComponent* Sender) override;
+  void MEditarClick(TComponent* Sender) override;
+  // The session editor on a cell of row `row`, modal; SelectedSession and
+  // SelectedFreeText say what it edits.
+  void OpenSessionEditor(int row, int day, int half);
+
   void EditCellLayout();
   void TranslateSolutionWindow();
   void ShowSessionPanel(int session, int freeText);
@@ -172,6 +186,9 @@ class TMarcoSoluc : public TSolutionWindow {
   void BuildHeadings();
   void BuildTables();
   void BuildPopupMenu();
+  void BindCellCommands();
+  void FlagCommand(void (*command)(const TEntityRec*, int, int, int));
+  void TakeCell(bool cut);
   void ShowView(int kind);
   void BuildRowList(TTable& table, bool skipPlaceholder);
   void FollowTable(TTable& table, TEntityRec* rows, int count, bool skipPlaceholder);

@@ -217,7 +217,6 @@ void TMarcoSoluc::BuildPopupMenu() {
   PopupMenuSol->Name = "PopupMenuSol";
   PopupMenuSol->OnPopup = [this](TComponent* s) { PopupMenuSolPopup(s); };
   TMenuItem* root = PopupMenuSol->Items();
-  // The cell commands come with their own module; until then they do nothing.
   MCopiar = NewItem(this, root, "MCopiar", SourceText("C&opiar"), {}, ShortCut('C', ssCtrl));
   MQuitar = NewItem(this, root, "MQuitar", SourceText("&Cortar (Quitar)"), {}, ShortCut('X', ssCtrl));
   MPoner = NewItem(this, root, "MPoner", SourceText("&Pegar (Poner)"), {}, ShortCut('V', ssCtrl));
@@ -235,4 +234,5 @@ void TMarcoSoluc::BuildPopupMenu() {
   MAsistenteMoverGenerar2 =
       NewItem(this, root, "MAsistenteMoverGenerar2", SourceText("&Asistente (Generar)"),
               [this](TComponent* s) { MAsistenteMoverGenerarClick(s); }, ShortCut('A', ssCtrl));
+  BindCellCommands();
 }

@@ -76,9 +76,10 @@ int ChooseRoom(int member, int start, int span, int preference) {
   PrepareRoomChoice(member);
   int candidates[CandidateRoomSlots];
   const std::vector<int>& matching = MatchingRooms(s.Assignment);
-  FilterCandidateRooms(member, start, span, SisterRoom(s.Assignment), matching.data(),
-                       static_cast<int>(matching.size()), candidates);
-  for (int r : candidates) {
+  const int listed = FilterCandidateRooms(member, start, span, SisterRoom(s.Assignment), matching.data(),
+                                          static_cast<int>(matching.size()), candidates);
+  for (int i = 0; i < listed; ++i) {
+    const int r = candidates[i];
     if (r < 0 || r >= RoomsInTable() || !RoomUsable(r, start, span, s.Length, preference)) continue;
     if (RoomUseTable[r].TakenBy != NoneId) continue;
     const bool unlimited = Rooms[r].MaxPerDay == 0 || !IsRealTeacher(s.Teacher) || !TeacherPupilTable ||

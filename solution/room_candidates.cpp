@@ -64,8 +64,9 @@ bool FullSomewhere(int room, int slot, int span, int length) {
   return false;
 }
 
-void DropRepeatOfFirst(int* list, int k) {
-  for (int j = k + 1; j < CandidateRoomSlots; ++j)
+// Only the first n entries can hold a room.
+void DropRepeatOfFirst(int* list, int k, int n) {
+  for (int j = k + 1; j < n; ++j)
     if (list[j] == list[0]) {
       list[j] = -1;
       return;
@@ -96,9 +97,9 @@ int FilterCandidateRooms(int session, int slot, int span, int sisterRoom, const 
   const int teacher = IsUsedTeacher(s->Teacher)         ? s->Teacher
                       : IsUsedTeacher(s->ChosenTeacher) ? s->ChosenTeacher
                                                         : -1;
-  for (int k = 0; k < CandidateRoomSlots; ++k) {
+  for (int k = 0; k < n; ++k) {
     if (list[k] < 0) continue;
-    DropRepeatOfFirst(list, k);
+    DropRepeatOfFirst(list, k, n);
     if (teacher >= 0 && TakenByOtherTeacher(session, teacher, list[k]))
       list[k] = -1;
     else if (FullSomewhere(list[k], slot, span, s->Length))

@@ -101,9 +101,15 @@ void TCheckTreeNode::SetImageIndex(int index) {
   Push();
 }
 
+// Only the state that changed goes to the widget: collapsing a whole tree
+// would otherwise rebuild every node's text and icon.
 void TCheckTreeNode::SetExpanded(bool expanded) {
   expanded_ = expanded;
-  Push();
+  QTreeWidgetItem* item = link_->item;
+  QTreeWidget* w = TreeWidgetOf(tree_);
+  if (!item || !w) return;
+  QSignalBlocker block(w);
+  item->setExpanded(expanded_);
 }
 
 void TCheckTreeNode::Push() {

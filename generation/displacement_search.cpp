@@ -8,6 +8,7 @@
 #include "generation/combinations.h"
 #include "generation/conditions.h"
 #include "generation/generation_window.h"
+#include "generation/ring_index.h"
 #include "generation/ring_steps.h"
 #include "generation/run_control.h"
 #include "generation/search_nodes.h"
@@ -130,6 +131,20 @@ bool PlaceNode(TSearchNode* block, TSearchNode& node, int* candidates, const TLe
   return false;
 }
 
+// Whether a member of head's ring is among the first NodesPerBlock
+// entries of the list.
+bool RingListed(const int* list, int head) {
+  const int id = RingId(head);
+  if (id >= 0)
+    return std::any_of(list, list + NodesPerBlock, [&](int e) { return e >= 0 && RingId(e) == id; });
+  bool present = false;
+  ForEachRingMember(head, [&](int m) {
+    present = std::find(list, list + NodesPerBlock, m) != list + NodesPerBlock;
+    return !present;
+  });
+  return present;
+}
+
 }  // namespace
 
 int SearchDisplacements(TSearchNode* block, int depth, int p, int t, int c, int f) {
@@ -154,13 +169,8 @@ int SearchDisplacements(TSearchNode* block, int depth, int p, int t, int c, int 
 }
 
 int CollectDisplacedChain(int* list, int session) {
-  const int head = ChainHead(session);
-  bool present = false;
-  ForEachRingMember(head, [&](int m) {
-    present = std::find(list, list + NodesPerBlock, m) != list + NodesPerBlock;
-    return !present;
-  });
-  if (present) return 0;
+  const int head = RingHead(session);
+  if (RingListed(list, head)) return 0;
   int* free = std::find(list, list + DisplacementListSize, -1);
   if (free == list + DisplacementListSize) return 0;
   *free = head;

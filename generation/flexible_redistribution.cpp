@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "generation/ring_index.h"
 #include "generation/run_control.h"
 #include "generation/search_caches.h"
 #include "generation/session_terms.h"
@@ -121,6 +122,7 @@ bool Rebuild(const TBlock& b) {
       return false;
   std::copy(built.begin(), built.end(), Sessions + b.lo);
   ForgetAssignmentSessions();
+  ForgetRingIndex();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "generation/ring_steps.h"
 
+#include "generation/ring_index.h"
 #include "generation/session_terms.h"
 
 namespace {
@@ -21,6 +22,7 @@ int SameLessonShape(int a, int b) {
   if (a < 0 || b < 0) return 0;
   if (a == b) return 1;
   if (!InList(a) || !InList(b)) return 0;
+  if (RingId(a) >= 0 && RingId(a) == RingId(b)) return 1;
   bool same = true;
   ForEachRealMember(a, [&](int m) { same = same && RingHasLesson(b, Sessions[m]); });
   return same ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "generation/conditions.h"
 #include "generation/generation_window.h"
+#include "generation/ring_index.h"
 #include "generation/run_control.h"
 #include "generation/run_loops.h"
 #include "generation/run_steps.h"
@@ -90,6 +91,7 @@ void StartFreshRun() {
     window.CloseGenerationWindow();
     return;
   }
+  ForgetRingIndex();
   SessionsInStep = 1;
   CurrentSession = LastSession;
   RunPlacementLoop();
@@ -110,6 +112,7 @@ int CheckAndReorganize() {
   const unsigned char keptAutoReorganize = AutoReorganize;
   AutoReorganize = 0;
   const int regenerated = RegenerateAfterEdit();
+  ForgetRingIndex();
   AutoReorganize = keptAutoReorganize;
   return regenerated ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generation/generation_window.h"
+#include "generation/ring_index.h"
 #include "generation/ring_steps.h"
 #include "generation/run_control.h"
 #include "generation/session_terms.h"
@@ -61,7 +62,7 @@ void SetUpRootBlock(TSearchNode* block, int session, int previousSlot) {
     SetNodeSession(block[i], -1);
     block[i] = {-1, -1, -1, nullptr, nullptr};
   }
-  SetNodeSession(block[0], ChainHead(session));
+  SetNodeSession(block[0], RingHead(session));
   block[0].FromSlot = previousSlot;
 }
 

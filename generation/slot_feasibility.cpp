@@ -5,6 +5,7 @@
 #include "generation/conditions.h"
 #include "generation/displacement_search.h"
 #include "generation/incidents.h"
+#include "generation/ring_index.h"
 #include "generation/ring_steps.h"
 #include "generation/session_description.h"
 #include "generation/session_terms.h"
@@ -123,15 +124,6 @@ int SameDayTest(TMemberTest& t) {
     return Fits;
   }
   return Fits;
-}
-
-int RingSize(int x) {
-  int n = 0;
-  ForEachRingMember(x, [&](int) {
-    ++n;
-    return true;
-  });
-  return n;
 }
 
 // Step 5.4: the room's layers at one slot.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generation/conditions.h"
+#include "generation/ring_index.h"
 #include "generation/run_control.h"
 #include "generation/run_loops.h"
 #include "generation/window/conf_gen_table.h"
@@ -110,6 +111,7 @@ void TFormGenerar::BGenerarClick(TComponent*) {
     int& depth;
     ~TRunEnd() { --depth; }
   } end{running_};
+  const TRingIndexScope rings;
   RunByMode();
   ShowPendingMemory();
   RepaintMiniGridIfStale();

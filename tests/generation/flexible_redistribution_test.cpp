@@ -7,6 +7,7 @@
 #include "kernel/flexible_arrangements.h"
 #include "kernel/key_resolution.h"
 #include "kernel/session_building.h"
+#include "ring_index_check.h"
 #include "search_fixture.h"
 
 namespace {
@@ -55,7 +56,10 @@ TEST_F(RedistributionTest, AnotherArrangementChangesTheRingOnly) {
   ASSERT_EQ(hi - lo + 1, 6);
   const std::vector<TSessionRec> before = Snapshot();
   const int a = lo + rows - 1;
+  const TRingIndexScope run;
+  ExpectRingIndexFollowsWalks("before");
   ASSERT_EQ(RedistributeFlexibleConnection(a), 1);
+  ExpectRingIndexFollowsWalks("after");
   for (int s = 0; s <= LastSession; ++s) {
     const bool outside = s < lo || s > hi;
     EXPECT_TRUE(!outside || Same(Sessions[s], before[s])) << "session " << s;

@@ -8,6 +8,10 @@
 // Days and hours count from 1; a second half is written 3.5. KIND is
 // teacher, group or room followed by an abbreviation, or teachers, groups,
 // rooms (the overviews) followed by "-".
+//   fix, mark, fixrow, markrow, fixall, copy, cut, paste KIND ABBREV DAY HOUR
+//                                       the pop-up menu's command on that cell
+//                                       of a single view; paste takes an ANSWER
+//                                       for the report too (1 when left out)
 //   generate SEED                       a "PonerTodas" run with that seed
 //   view KIND ABBREV                    shows the view
 //   shot FILE                           a PNG of the window
@@ -26,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/cell_command_script.h"
 #include "bench/generation_driver.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
@@ -146,6 +151,7 @@ TResult Cells(const TArgs& a) {
 
 TResult Run(const TArgs& a) {
   const std::string& c = a[0];
+  if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

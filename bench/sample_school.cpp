@@ -145,6 +145,13 @@ int SubjectIndex(const char* code) {
   return -1;
 }
 
+// Near white (white itself means no colour chosen) on the dark blues and
+// reds of the default colours, black elsewhere.
+int ReadableFontColor(int backColor) {
+  const int r = backColor & 0xFF, g = (backColor >> 8) & 0xFF, b = (backColor >> 16) & 0xFF;
+  return 299 * r + 587 * g + 114 * b < 128000 ? 0xFEFEFE : 0x000000;
+}
+
 void AddSubjects() {
   for (int i = 0; i < static_cast<int>(std::size(Subjects)); ++i) {
     TSubjectNameRec& s = SubjectNames[i];
@@ -154,6 +161,7 @@ void AddSubjects() {
     Put(s.Name, Cp(Subjects[i].name));
     s.Weighting = static_cast<uint8_t>(std::string(Subjects[i].code) == "EF" ? 2 : 1);
     s.BackColor = DefaultColor(i);
+    s.FontColor = ReadableFontColor(s.BackColor);
   }
   SubjectNameCount = static_cast<int>(std::size(Subjects));
 }

@@ -132,6 +132,9 @@ TEST_F(CellCommandsTest, ADoubleClickEditsTheCellsSessionOrTheUnplacedSelection)
   w->MEditar->Click();
   EXPECT_EQ(SelectedSession, session);  // the cut ring, unplaced
   EXPECT_TRUE(grid->Enabled());
+  SelectedSession = other;  // placed: an empty cell edits nothing
+  w->MEditar->Click();
+  EXPECT_EQ(SelectedSession, -1);
 }
 
 }  // namespace

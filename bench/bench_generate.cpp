@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "generation/window/run_generation.h"
 #include "kernel/model.h"
 #include "mainwindow/main_form.h"
+#include "platform/text/cp1252.h"
 #include "storage/data_entry_state.h"
 
 namespace {
@@ -34,9 +36,7 @@ void CountSessions(int& placed, int& unplaced) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: bench_generate PROJECT.DAT [--seed N] [--potencia P]\n");
     return 2;
@@ -62,4 +62,16 @@ int main(int argc, char** argv) {
   std::printf("placed=%d unplaced=%d seconds=%.3f\n", placed, unplaced, seconds);
   CloseProjectWithoutScreen(main);
   return 0;
+}
+
+}  // namespace
+
+// Any failure ends in one line on stderr and a non-zero status.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_generate: %s\n", Cp1252ToUtf8(error.what()).c_str());
+    return 1;
+  }
 }

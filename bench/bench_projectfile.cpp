@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "kernel/handles.h"
 #include "kernel/model.h"
 #include "kernel/text_helpers.h"
+#include "kernel/window_services.h"
+#include "platform/text/cp1252.h"
 #include "storage/file_io.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
@@ -25,6 +28,15 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The failure in one line on stderr, with the message the program showed.
+int Fail(const char* what, const std::string& path) {
+  const auto& boxes = HeadlessKernelWindow().Boxes;
+  std::string shown = boxes.empty() ? "" : ": " + Cp1252ToUtf8(boxes.back().Text);
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  std::fprintf(stderr, "bench_projectfile: cannot %s %s%s\n", what, path.c_str(), shown.c_str());
+  return 1;
+}
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -174,10 +186,10 @@ int FullProject() {
   std::vector<double> writes, reads;
   for (int round = 0; round < 5; ++round) {
     auto start = Clock::now();
-    if (!WriteDataFile(path.c_str())) return 1;
+    if (!WriteDataFile(path.c_str())) return Fail("write", path);
     writes.push_back(MillisecondsSince(start));
     start = Clock::now();
-    if (!ReadDataFile(path.c_str())) return 1;
+    if (!ReadDataFile(path.c_str())) return Fail("read", path);
     reads.push_back(MillisecondsSince(start));
   }
   Report("write", writes);
@@ -193,15 +205,15 @@ int FullProject() {
 int CopyProject(const char* in, const char* out) {
   StartFolder = std::filesystem::path(out).parent_path().string();
   auto start = Clock::now();
-  if (!ReadDataFile(in)) return 1;
+  if (!ReadDataFile(in)) return Fail("read", in);
   const double read = MillisecondsSince(start);
   const unsigned long long before = ModelHash();
   const char version = FileVersion;
   start = Clock::now();
-  if (!WriteDataFile(out)) return 1;
+  if (!WriteDataFile(out)) return Fail("write", out);
   const double write = MillisecondsSince(start);
   std::printf("read  %8.2f ms (version %c)\nwrite %8.2f ms\n", read, version, write);
-  if (!ReadDataFile(out)) return 1;
+  if (!ReadDataFile(out)) return Fail("read back", out);
   std::printf("read back: %s model\n", ModelHash() == before ? "the same" : "ANOTHER");
   return 0;
 }
@@ -209,8 +221,16 @@ int CopyProject(const char* in, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!AllocateModel()) return 1;
-  const int result = argc == 3 ? CopyProject(argv[1], argv[2]) : FullProject();
+  if (!AllocateModel()) {
+    std::fprintf(stderr, "bench_projectfile: no memory for the model\n");
+    return 1;
+  }
+  int result = 1;
+  try {
+    result = argc == 3 ? CopyProject(argv[1], argv[2]) : FullProject();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_projectfile: %s\n", Cp1252ToUtf8(error.what()).c_str());
+  }
   FreeModel();
   return result;
 }

@@ -1,5 +1,6 @@
 #include "bench/generation_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,7 +10,6 @@
 #include "platform/forms/dialogs.h"
 #include "platform/system/sound.h"
 #include "platform/text/cp1252.h"
-#include "storage/create_tables.h"
 #include "storage/data_module.h"
 
 #include "generation/run_control.h"
@@ -45,13 +45,15 @@ TMainForm* OpenProjectWithoutScreen(const std::string& project, const char* tool
   RegisterDataWindow();
   RegisterGenerationWindow();
   auto* main = new TMainForm(nullptr);
-  CreateTables();
   TDialogAnswer chosen;
   chosen.Text = Utf8ToCp1252(std::filesystem::absolute(project).string());
   DialogAnswers.push_back(chosen);
   main->FileOpen(main);
   if (DataEntryWindow()) return main;
-  std::fprintf(stderr, "%s: cannot open %s\n", tool, project.c_str());
+  const auto& boxes = Application->MessageBoxes;
+  std::string shown = boxes.empty() ? "" : ": " + Cp1252ToUtf8(boxes.back().Text);
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  std::fprintf(stderr, "%s: cannot open %s%s\n", tool, project.c_str(), shown.c_str());
   CloseProjectWithoutScreen(main);
   return nullptr;
 }

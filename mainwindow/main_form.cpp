@@ -20,7 +20,7 @@
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
 #include "storage/config_file.h"
-#include "storage/create_tables.h"
+#include "mainwindow/project_steps.h"
 #include "storage/data_module.h"
 #include "storage/recent_files.h"
 #include "storage/seams.h"
@@ -95,7 +95,7 @@ void TMainForm::FormCreate(TComponent*) {
   MReorganizarAutomat->SetChecked(AutoReorganize != 0);
   OvcFontComboBox->SetFontName(GridFont->Name());
   OvcComboSizeFontBox->SetSize(GridFont->Size());
-  if (DataMod) CreateTables();
+  RemakeTables();
   StartAutosaveClock(AutosaveClock);
 }
 

@@ -40,7 +40,7 @@ int ShowGeneralParameters(TComponent* owner) {
 void TMainForm::FileNew(TComponent*) {
   if ((DataModified || SolutionModified) && !AskToSave(true)) return;
   FileVersion = 'M';
-  CloseWindowsAndTables();
+  if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
   CurrentDataPath = DataFolder + "\\anonimo.dat";
   HasErrors = 0;

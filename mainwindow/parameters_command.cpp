@@ -8,6 +8,5 @@
 // again from the model. A dialog given up leaves them as they are.
 void TMainForm::MParametrosGeneralesClick(TComponent*) {
   if (ShowGeneralParameters(this) != mrOk) return;
-  CloseWindowsAndTables();
-  OpenSolutionWindow();
+  if (CloseWindowsAndTables()) OpenSolutionWindow();
 }

@@ -3,6 +3,7 @@
 // Every question to save first ends the command when the user's Yes does
 // not lead to a save, so unsaved work is never dropped.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "kernel/difficulty_order.h"
@@ -57,11 +58,22 @@ bool AskToSave(bool withCancel) {
   return answer == IDNO;
 }
 
-void CloseWindowsAndTables() {
+bool RemakeTables() {
+  try {
+    if (DataMod) CreateTables();
+    return true;
+  } catch (const std::exception& error) {
+    ShowTableError(LookupText("STablasNoPreparadas", "No se han podido preparar las tablas de trabajo.", nullptr),
+                   error);
+    return false;
+  }
+}
+
+bool CloseWindowsAndTables() {
   ChecksEnabled = 0;
   CloseAllWindows();
   ChecksEnabled = 1;
-  if (DataMod) CreateTables();
+  return RemakeTables();
 }
 
 // A project that failed to read is empty: it becomes anonymous, so no save
@@ -90,7 +102,7 @@ void ShowReadProject() {
 
 void TMainForm::FileOpen(TComponent*) {
   if (DataModified && !AskToSave(true)) return;
-  CloseWindowsAndTables();
+  if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", DataFolder);
   OpenDialog->InitialDir = DataFolder;
   OpenDialog->Filter = std::string(LookupText("SArchiDatos", "Archivos de datos de Mirtal", TextBuffer)) + "|*.dat";
@@ -114,7 +126,7 @@ void TMainForm::MHistClick(TComponent* Sender) {
   std::string path = item->Caption();
   if (!path.empty() && path[0] == '&') path.erase(0, 1);
   if (DataModified && !AskToSave(true)) return;
-  CloseWindowsAndTables();
+  if (!CloseWindowsAndTables()) return;
   if (!ReadDataFile(path.c_str())) return AbandonProject();
   ShowReadProject();
 }

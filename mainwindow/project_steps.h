@@ -9,8 +9,12 @@ TIniFile ProgramIni();
 // may go on (No, or Yes and the save succeeded), false when it must end
 // (Cancel, or a save that failed or was declined).
 bool AskToSave(bool withCancel);
-// Checks off, every window closed, checks on, the working tables re-made.
-void CloseWindowsAndTables();
+// The working tables re-made; false, after a message, when they could not
+// be (the command that needs them ends).
+bool RemakeTables();
+// Checks off, every window closed, checks on, the working tables re-made;
+// false as RemakeTables.
+bool CloseWindowsAndTables();
 // After a failed read: an emptied model is anonymous and not loaded; the
 // previous project that a file which did not open left in place gets its
 // windows back.

@@ -4,9 +4,17 @@
 #include <string>
 
 #include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/mdx_file.h"
 #include "platform/db/table.h"
 #include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "platform/text/cp1252.h"
 #include "storage/data_module.h"
+#include "storage/file_io.h"
 #include "storage/table_schema.h"
 
 namespace {
@@ -27,6 +35,15 @@ const char* const ImportSeeds[] = {"nomasg", "prof", "grup", "aula", "asig"};
 std::string InStart(const std::string& file) { return StartFolder + "/" + file; }
 std::string InExchange(const std::string& file) { return std::string(ExchangeFolder) + "\\" + file; }
 std::string ImportFolder() { return StartFolder + "/Import"; }
+
+// A folder the tables need that cannot be made (a file of that name is in
+// the way, or no permission) stops the preparation with a clear message.
+void ForceFolder(const std::string& folder) {
+  if (ForceFolders(folder)) return;
+  const std::string format = LookupFormat(
+      "SCarpetaNoCreada", "No se puede crear la carpeta %s (hay un archivo con ese nombre o falta permiso).");
+  DatabaseError(FormatText(format.c_str(), Utf8ToCp1252(ResolvePath(folder)).c_str()));
+}
 
 std::unique_ptr<TTable> TableOn(const std::string& database, const std::string& name) {
   auto table = std::make_unique<TTable>(DataMod);
@@ -71,7 +88,7 @@ const TTempCopy* TempCopyOf(const char* name) {
 
 // Existing files of Import are never replaced here.
 void SeedImportFolder() {
-  ForceFolders(ImportFolder());
+  ForceFolder(ImportFolder());
   for (const char* ext : {".dbf", ".mdx"})
     for (const char* name : ImportSeeds) {
       const std::string target = ImportFolder() + "/" + name + ext;
@@ -79,10 +96,51 @@ void SeedImportFolder() {
     }
 }
 
+bool Opens(TTable& table) {
+  try {
+    table.Open();
+    table.Close();
+    return true;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+}
+
+void Warn(const char* key, const char* text, const std::string& name) {
+  const std::string format = LookupFormat(key, text);
+  KernelWindow().MessageBox(FormatText(format.c_str(), name.c_str()), CaptionWarning,
+                            MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool WriteIndexFile(const std::string& path, const TIndexDefs& tags) {
+  TSafeFileWriter out;
+  return out.Create(path) && out.Print(EncodeIndexFile(tags)) && out.Commit();
+}
+
+// Import\Asig is ours. An index file that does not fit the table is
+// written again from the layout; a table that still does not open is made
+// again, empty. Either way one warning names it.
+void RepairImportAssignments(TTable& table) {
+  if (Opens(table)) return;
+  const std::string shown = "Import\\Asig";
+  const std::string index = ImportFolder() + "/Asig.mdx";
+  DeleteFile(index);
+  if (Opens(table)) {
+    DeclareSchema(table, TSchema::ImportAsig);
+    if (WriteIndexFile(index, table.IndexDefs) && Opens(table))
+      return Warn("SIndiceRehecho", "El índice de la tabla %s no correspondía a ella y se ha rehecho.", shown);
+  }
+  DeleteFile(ImportFolder() + "/Asig.dbf");
+  DeclareSchema(table, TSchema::ImportAsig);
+  table.CreateTable();
+  Warn("STablaRehecha", "La tabla %s estaba dañada y se ha creado de nuevo, vacía.", shown);
+}
+
 // An Import\Asig of an older layout (no TIPOCON) gives way to an empty one
 // in the import layout.
 void UpgradeImportAssignments() {
   auto table = TableOn(ImportFolder(), "Asig");
+  RepairImportAssignments(*table);
   table->Open();
   const bool current = table->FindField("TIPOCON") != nullptr;
   table->Close();
@@ -91,11 +149,12 @@ void UpgradeImportAssignments() {
   table->CreateTable();
 }
 
+
 }  // namespace
 
 void CreateTables() {
   DataMod->CloseTables();
-  ForceFolders(ExchangeFolder);
+  ForceFolder(ExchangeFolder);
   for (const TWorkingTable& working : WorkingTables()) {
     CreateOne(working);
     if (const TTempCopy* copy = TempCopyOf(working.Name)) RemakeTempCopy(*copy);

@@ -32,17 +32,25 @@ const TConnectionDef ConnectionDefs[] = {
 
 std::string ProgramTitle() { return Application && !Application->Title.empty() ? Application->Title : "Mirtal"; }
 
+// Straight to the application when there is one: the main window's own
+// route for boxes may not be in place yet (the tables are made before it).
+void ShowStop(const std::string& text) {
+  if (Application)
+    Application->MessageBox(text, ProgramTitle(), MB_OK | MB_ICONSTOP);
+  else
+    KernelWindow().MessageBox(text.c_str(), ProgramTitle().c_str(), MB_OK | MB_ICONSTOP);
+}
+
 void ShowDispatchedError(const std::exception& error) {
   if (dynamic_cast<const EDatabaseError*>(&error))
     return ShowTableError(LookupText("SErrorTablas", "Error en las tablas de datos.", nullptr), error);
-  KernelWindow().MessageBox(SourceText(error.what()).c_str(), ProgramTitle().c_str(), MB_OK | MB_ICONSTOP);
+  ShowStop(SourceText(error.what()));
 }
 
 }  // namespace
 
 void ShowTableError(const char* failed, const std::exception& error) {
-  const std::string text = std::string(failed) + "\n(" + SourceText(error.what()) + ")";
-  KernelWindow().MessageBox(text.c_str(), SourceText(ProgramTitle()).c_str(), MB_OK | MB_ICONSTOP);
+  ShowStop(std::string(failed) + "\n(" + SourceText(error.what()) + ")");
 }
 
 // Old creation order: the components, DataModCreate, then the body.

@@ -9,7 +9,8 @@ void ShowFileFailure(TFileFailure failure) {
   const char* text = nullptr;
   switch (failure) {
     case TFileFailure::None:
-    case TFileFailure::OutOfMemory: return;
+    case TFileFailure::OutOfMemory:
+    case TFileFailure::TableError: return;
     case TFileFailure::CannotOpen:
       key = "SImposibleAbrir", text = "Imposible abrir archivo.";
       break;

@@ -6,9 +6,11 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "platform/db/db_errors.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
 #include "storage/config_file.h"
+#include "storage/data_module.h"
 #include "storage/file_header.h"
 #include "storage/file_io.h"
 #include "storage/full_body_reader.h"
@@ -87,6 +89,17 @@ bool ConfirmAnonymousSave() {
          IDYES;
 }
 
+// The reader fills side tables too: an error of theirs ends the reading
+// like a damaged file, with nothing half loaded.
+int ReadGuarded(const std::string& file) {
+  try {
+    return ReadProjectFile(file.c_str());
+  } catch (const EDatabaseError& error) {
+    ShowTableError(LookupText("SErrorTablas", "Error en las tablas de datos.", nullptr), error);
+    return AbandonRead(TFileFailure::TableError);
+  }
+}
+
 }  // namespace
 
 int ReadProjectFile(const char* path) {
@@ -139,7 +152,7 @@ int ReadDataFile(const char* path, bool makeCurrent) {
   ReadConfig(2);
   UpdateHistory();
   ShowWorking(file);
-  const int read = ReadProjectFile(file.c_str());
+  const int read = ReadGuarded(file);
   EndWorking();
   if (read) MarkLoaded();
   return read;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "apps/program_fixture.h"
 #include "dataentry/marco_datos.h"
+#include "kernel/model.h"
 #include "mainwindow/main_form.h"
+#include "platform/forms/dialogs.h"
 #include "platform/db/table.h"
 #include "storage/data_module.h"
 #include "storage/table_schema.h"
@@ -52,6 +55,28 @@ TEST_F(StartUpTest, AnEmptyFolderGetsEveryWorkingTable) {
                            "TESSELAR.CFG"})
     EXPECT_TRUE(fs::exists(start / name)) << name;
   EXPECT_EQ(DataMod, nullptr);
+}
+
+// A file where the exchange folder should be: the start and every open say
+// so and end; nothing throws past the command, nothing is read.
+TEST_F(StartUpTest, AFileInThePlaceOfTheExchangeFolderStopsTheOpenWithAMessage) {
+  std::ofstream(drive / "MTEMP") << "not a folder";
+  std::ofstream(start / "curso.dat") << "never read";
+  CreateDataModule();
+  RegisterDataWindow();
+  auto* main = new TMainForm(nullptr);
+  TDialogAnswer chosen;
+  chosen.Text = start / "curso.dat";
+  DialogAnswers.push_back(chosen);
+  ASSERT_NO_THROW(main->FileOpen(main));
+  ASSERT_EQ(Application->MessageBoxes.size(), 2u) << "one at the start, one at the open";
+  for (const TShownBox& box : Application->MessageBoxes)
+    EXPECT_EQ(box.Text.find("No se han podido preparar las tablas de trabajo."), 0u) << box.Text;
+  EXPECT_EQ(DataLoaded, 0);
+  EXPECT_EQ(DataEntryWindow(), nullptr);
+  DialogAnswers.clear();
+  delete main;
+  FreeDataModule();
 }
 
 }  // namespace

@@ -37,11 +37,10 @@ TEST_F(FailedCopyTest, ACopyThatFailsLeavesTheModelWhole) {
 
   TMarcoDatos& w = MakeWindow();
   EXPECT_EQ(TablesInStep, 0);
-  ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
-  EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Caption, "Horarios");
-  EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Text.find("No se han podido copiar los datos"), 0u)
-      << HeadlessKernelWindow().Boxes[0].Text;
-  EXPECT_TRUE(Application->MessageBoxes.empty()) << "no box of the engine's own";
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u) << "no box of the engine's own";
+  EXPECT_EQ(Application->MessageBoxes[0].Caption, "Horarios");
+  EXPECT_EQ(Application->MessageBoxes[0].Text.find("No se han podido copiar los datos"), 0u)
+      << Application->MessageBoxes[0].Text;
 
   w.LoadAllTables();
   w.CommitActivePage();
@@ -64,9 +63,9 @@ TEST_F(FailedCopyTest, ACopyThatFailsLeavesTheModelWhole) {
 // module's own message, titled, never as the engine's bare text.
 TEST_F(FailedCopyTest, AnEngineErrorGetsTheModulesMessage) {
   Dispatch([] { DatabaseError("Field 'X' not found"); });
-  ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
-  EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Caption, "Horarios");
-  EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Text, "Error en las tablas de datos.\n(Field 'X' not found)");
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(Application->MessageBoxes[0].Caption, "Horarios");
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "Error en las tablas de datos.\n(Field 'X' not found)");
 }
 
 }  // namespace

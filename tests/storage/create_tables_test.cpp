@@ -1,8 +1,11 @@
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data_module_fixture.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/table_defs.h"
 #include "storage/table_schema.h"
 
@@ -25,6 +28,11 @@ char TypeLetter(TFieldType type) {
     case ftBoolean: return 'L';
     default: return 'N';
   }
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 std::string Spot(const TFieldDef& def) {
@@ -136,6 +144,59 @@ TEST_F(DataModuleTest, AnImportTableOfTheOldLayoutMakesWayForTheImportLayout) {
   upgraded->Close();
   CreateTables();
   EXPECT_EQ(Column(*Open("Asig", import), "ASIG"), std::vector<std::string>{"FIS"});
+}
+
+// Import\Asig belongs to the program: damaged, it is made again empty; an
+// index file that names a field the table lacks is written again and the
+// rows stay. Each time one warning names the table.
+TEST_F(DataModuleTest, ADamagedImportTableIsRepairedWithAWarning) {
+  const fs::path import = start / "Import";
+  struct TCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    bool rowsStay;
+  } const cases[] = {{"too short", "asig.dbf", std::string(10, '\x03'), false},
+                     {"bad header", "asig.dbf", std::string(600, 'x'), false},
+                     {"foreign index", "asig.mdx", "MIRTAL INDEX 1\nN\tNOPE\t\n", true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto table = Open("Asig", import);
+      table->Append();
+      table->FieldByName("ASIG")->SetAsString("MAT");
+      table->Post();
+    }
+    fs::path damaged = import / c.file;  // the file of that name, whatever its case
+    for (const auto& entry : fs::directory_iterator(import))
+      if (Lower(entry.path().filename().string()) == c.file) damaged = entry.path();
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.bytes;
+    HeadlessKernelWindow().Clear();
+    ASSERT_NO_THROW(CreateTables());
+    ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
+    EXPECT_NE(HeadlessKernelWindow().Boxes[0].Text.find("Import\\Asig"), std::string::npos);
+    auto repaired = Open("Asig", import);
+    EXPECT_EQ(repaired->IndexDefs.Count(), 7);
+    EXPECT_NE(repaired->FindField("TIPOCON"), nullptr);
+    EXPECT_EQ(repaired->RecordCount(), c.rowsStay ? 1 : 0);
+    repaired->Close();
+    DataMod->EmptyTable(repaired.get());
+  }
+}
+
+// A file where the exchange folder should be stops the preparation with a
+// message that names the folder; nothing is left half made.
+TEST_F(DataModuleTest, AFileInThePlaceOfTheExchangeFolderIsNamed) {
+  fs::remove_all(drive / "MTEMP");
+  std::ofstream(drive / "MTEMP") << "not a folder";
+  try {
+    CreateTables();
+    FAIL() << "no error";
+  } catch (const EDatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find("No se puede crear la carpeta " + (drive / "MTEMP")),
+              std::string::npos)
+        << error.what();
+  }
 }
 
 TEST_F(DataModuleTest, TheModuleOpensItsConnectionsAndLeavesEveryTableClosed) {

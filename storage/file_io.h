@@ -36,7 +36,9 @@ class TFileReader {
 
 // Writes into a new file beside the target; Commit renames it over the
 // target. Any failed write, a failed close or a destruction without Commit
-// removes the new file and leaves the target as it was.
+// removes the new file and leaves the target as it was. A target that is a
+// symbolic link is followed: the file it names is replaced and the link
+// stays. The new file gets the old one's mode (and owner, where allowed).
 class TSafeFileWriter {
  public:
   TSafeFileWriter() = default;
@@ -49,14 +51,24 @@ class TSafeFileWriter {
   bool Print(std::string_view text) { return Write(text.data(), text.size()); }
   bool Commit();
   bool Ok() const { return file_ != nullptr && ok_; }
+  // The system's error number of the first failure, 0 when none.
+  int Error() const { return error_; }
 
  private:
   std::FILE* file_ = nullptr;
   std::string target_;
   std::string temporary_;
   bool ok_ = false;
+  int error_ = 0;
   void Abandon();
+  bool Failed();
 };
+
+// Test seam: while not 0, every write of a TSafeFileWriter fails with this
+// error number (a full disk is ENOSPC).
+extern int SimulatedWriteError;
+// The system's reason for an error number, in Spanish (CP1252).
+std::string SystemReason(int error);
 
 // Size in bytes; 0 when the file cannot be opened.
 int FileSizeOf(std::string_view path);

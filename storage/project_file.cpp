@@ -81,6 +81,24 @@ bool IsAnonymous(const std::string& path) {
   return name == "anonimo.dat";
 }
 
+bool IsBackup(const std::string& path) {
+  std::string name = SplitPath(path).Name;
+  std::string backup = AutosaveName;
+  for (std::string* s : {&name, &backup})
+    for (char& c : *s) c = static_cast<char>(Cp1252Upper(static_cast<unsigned char>(c)));
+  return name == backup;
+}
+
+// Which file could not be saved, why, and whether it was the backup copy.
+void ShowSaveFailure(const std::string& path, int error) {
+  const std::string format =
+      IsBackup(path) ? LookupFormat("SCopiaNoGuardada", "No se ha podido guardar la copia de seguridad %s: %s.")
+                     : LookupFormat("SNoGuardado", "No se ha podido guardar el archivo %s: %s.");
+  const std::string file = Utf8ToCp1252(ResolvePath(path));
+  KernelWindow().MessageBox(FormatText(format.c_str(), file.c_str(), SystemReason(error).c_str()),
+                            CaptionAttention, MB_OK | MB_ICONSTOP);
+}
+
 bool ConfirmAnonymousSave() {
   LookupText("SGuardaAnonimo",
              "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. ¿Salvar?",
@@ -163,14 +181,14 @@ int WriteDataFile(const char* path) {
   if (IsAnonymous(file) && !ConfirmAnonymousSave()) return 0;
   TSafeFileWriter out;
   if (!out.Create(file)) {
-    ShowFileFailure(TFileFailure::CannotOpen);
+    ShowSaveFailure(file, out.Error());
     return 0;
   }
   ShowWorking(file);
   const bool written = WriteProject(out) && out.Commit();
   EndWorking();
   if (!written) {
-    ShowFileFailure(TFileFailure::CannotOpen);
+    ShowSaveFailure(file, out.Error());
     return 0;
   }
   if (!path) SolutionModified = DataModified = 0;

@@ -189,7 +189,8 @@ TEST_F(ProjectFileTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(WriteDataFile(path.c_str()), 0);
   }
   EXPECT_EQ(folder.Read("curso.dat"), before);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Imposible abrir archivo."});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"No se ha podido guardar el archivo " + path +
+                                                  ": el archivo es demasiado grande para el disco."});
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     files += entry.path().filename() != "TESSELAR.CFG";

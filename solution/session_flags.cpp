@@ -6,11 +6,16 @@
 
 namespace {
 
+// Fixed and marked lessons are kept in the project file: a change of either
+// bit is a change of the solution, so closing asks to save it.
+void MarkSolutionModified() { SolutionModified = 1; }
+
 // Clears the other bit before flipping this one: the two toggles never
 // call each other, so a session with both bits set cannot send them round.
 void Toggle(const TEntityRec* rows, int row, int day, int half, uint8_t own, uint8_t other) {
   const int session = CellSession(rows, row, day, half);
   if (session < 0) return;
+  MarkSolutionModified();
   ForEachRingMember(session, [&](int m) {
     Sessions[m].Flags = static_cast<uint8_t>((Sessions[m].Flags & ~other) ^ own);
     return true;
@@ -32,6 +37,7 @@ void SetRing(int session, uint8_t cellFlags, uint8_t bit) {
 void SetRowTimetable(const TEntityRec* rows, int row, int day, int half, uint8_t bit) {
   const int session = CellSession(rows, row, day, half);
   if (session < 0) return;
+  MarkSolutionModified();
   const uint8_t cellFlags = Sessions[session].Flags;
   const int daySlots = DaySlots();
   for (int slot = 0; slot < WeekSlots(); ++slot) {
@@ -61,6 +67,7 @@ void MarkRowTimetable(const TEntityRec* rows, int row, int day, int half) {
 void FixAllPlaced(const TEntityRec* rows, int row, int day, int half) {
   const int session = CellSession(rows, row, day, half);
   if (session < 0) return;
+  MarkSolutionModified();
   const uint8_t cellFlags = Sessions[session].Flags;
   for (int i = 0; i <= LastSession && i < SessionCapacity; ++i)
     if (Sessions[i].Start >= 0) Sessions[i].Flags = FlagsLike(Sessions[i].Flags, cellFlags, FixedFlag);

@@ -97,4 +97,16 @@ TEST_F(SessionFlagsTest, FixingTheWholeTimetableCoversEveryPlacedSession) {
   EXPECT_EQ(Flags({ring, ring + 1, other, elsewhere, unplaced}), (std::vector<int>{1, 1, 1, 4 | 1, 2}));
 }
 
+// Fixes and marks are saved with the project: a close after them asks to
+// save, a command on an empty cell leaves the project unchanged.
+TEST_F(SessionFlagsTest, EveryFlagCommandOnALessonChangesTheSolution) {
+  for (TCellCommand command : {ToggleFixed, ToggleMarked, FixRowTimetable, MarkRowTimetable, FixAllPlaced}) {
+    SolutionModified = 0;
+    command(Teachers, t1, 2, 0);
+    EXPECT_EQ(SolutionModified, 0);
+    command(Teachers, t1, 0, 0);
+    EXPECT_EQ(SolutionModified, 1);
+  }
+}
+
 }  // namespace

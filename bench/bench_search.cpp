@@ -15,6 +15,7 @@
 #include "generation/conditions.h"
 #include "generation/generation_window.h"
 #include "generation/placement.h"
+#include "generation/ring_index.h"
 #include "generation/ring_steps.h"
 #include "generation/run_control.h"
 #include "kernel/difficulty_order.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
   if (!ResolveAssignmentKeys() || !OrderByDifficulty() || !BuildSessions()) return 1;
   PrepareGenerationRun("PonerTodas");
   SeedRandom(seed);
+  const TRingIndexScope rings;  // as the generation window runs the search
   const auto start = std::chrono::steady_clock::now();
   const TRun run = PlaceAll();
   const double seconds =

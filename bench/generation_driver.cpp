@@ -44,6 +44,7 @@ TMainForm* OpenProjectWithoutScreen(const std::string& project, const char* tool
   CreateDataModule();
   RegisterDataWindow();
   RegisterGenerationWindow();
+  // The main window makes the working tables, as at the program's start.
   auto* main = new TMainForm(nullptr);
   TDialogAnswer chosen;
   chosen.Text = Utf8ToCp1252(std::filesystem::absolute(project).string());

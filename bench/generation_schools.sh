@@ -19,17 +19,20 @@ school_names() { echo sample $(for g in $GROUP_VARIANTS; do echo "g$g"; done); }
 
 # run_generation BENCH_GENERATE REPO SCHOOL_FILE POWER SEED FOLDER:
 # runs one generation with FOLDER as the start folder (made afresh from
-# REPO's data/) and prints "<wall seconds> <bench_generate's last line>".
-# The run's backup file stays in FOLDER as RESPALDO.DAT.
+# REPO's data/) and prints "<wall seconds> <cpu seconds> <bench_generate's
+# last line>"; the processor time (user and system) varies less than the
+# wall time on a busy machine. The run's backup file stays in FOLDER as
+# RESPALDO.DAT.
 run_generation() {
   local bench=$1 repo=$2 school=$3 power=$4 seed=$5 folder=$6
   rm -rf "$folder"
   bash "$repo/scripts/prepare-start-folder.sh" "$folder"
   cp "$school" "$folder/school.dat"
-  local start end line
+  local start end line cpu
   start=$(date +%s.%N)
-  line=$(cd "$folder" &&
-    QT_QPA_PLATFORM=offscreen "$bench" school.dat --seed "$seed" --potencia "$power" 2>stderr.txt | tail -1)
+  line=$(cd "$folder" && QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%U %S' -o cpu.txt \
+    "$bench" school.dat --seed "$seed" --potencia "$power" 2>stderr.txt | tail -1)
   end=$(date +%s.%N)
-  printf '%.3f %s\n' "$(echo "$end - $start" | bc)" "$line"
+  cpu=$(awk '{ print $1 + $2 }' "$folder/cpu.txt")
+  printf '%.3f %.3f %s\n' "$(echo "$end - $start" | bc)" "$cpu" "$line"
 }

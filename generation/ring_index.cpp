@@ -63,9 +63,8 @@ TRingIndexScope::TRingIndexScope() {
   if (openScopes++ == 0) index.Clear();
 }
 
-TRingIndexScope::~TRingIndexScope() {
-  if (--openScopes == 0) index.Clear();
-}
+// Closed, the index is not read again before the next run clears it.
+TRingIndexScope::~TRingIndexScope() { --openScopes; }
 
 void ForgetRingIndex() {
   if (openScopes > 0) index.Clear();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,24 @@ namespace {
 
 using TCells = std::array<char, SlotsPerWeek>;
 
-// Values built on first use, one entry per index below a capacity.
+// Values built on first use, one entry per index below a capacity. The
+// entries are left unset until built: a run touches the memory of the
+// indices it reads, not that of the whole capacity.
 template <typename T>
 struct TIndexCache {
-  std::vector<T> values;
+  std::unique_ptr<T[]> values;
   std::vector<bool> ready;
 
   void Reset() {
-    values.clear();
+    values.reset();
     ready.clear();
   }
   // Null for an index outside 0..capacity-1.
   template <typename Build>
   const T* Get(int index, int capacity, Build build) {
     if (index < 0 || index >= capacity) return nullptr;
-    if (values.empty()) {
-      values.resize(static_cast<size_t>(capacity));
+    if (!values) {
+      values = std::make_unique_for_overwrite<T[]>(static_cast<size_t>(capacity));
       ready.assign(static_cast<size_t>(capacity), false);
     }
     if (!ready[index]) {

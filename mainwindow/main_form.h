@@ -15,6 +15,7 @@
 #include "platform/forms/std_controls.h"
 #include "storage/autosave.h"
 
+class TDBLocalisation;
 class TIniFile;
 class TMainKernelWindow;
 class TMainStorageWindow;
@@ -148,6 +149,7 @@ class TMainForm : public TForm {
   TOpenDialog* OpenDialog;
   TSaveDialog* SaveDialog;
   TFontDialog* FontDialog1;
+  TDBLocalisation* wwIntl1;  // the data controls' own texts
 
  private:
   std::unique_ptr<TFont> cellFonts_[6][11];

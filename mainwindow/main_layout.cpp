@@ -1,6 +1,7 @@
 // The tool bar, the panes, the status line and the dialogs of the main
 // window, as its form resource would hold them.
 #include "mainwindow/main_form.h"
+#include "platform/dbcontrols/db_localisation.h"
 
 #include "mainwindow/tool_icons.h"
 #include "platform/forms/icon_theme.h"
@@ -231,4 +232,7 @@ void TMainForm::BuildDialogs() {
   SaveDialog->Filter = "Archivos de Mirtal|*.dat";
   FontDialog1 = new TFontDialog(this);
   FontDialog1->Name = "FontDialog1";
+  wwIntl1 = new TDBLocalisation(this);
+  wwIntl1->Name = "wwIntl1";
+  wwIntl1->SetConnected(true);
 }

@@ -58,6 +58,20 @@ std::size_t TCursorView::PositionOf(TRecNo recNo) const {
   return count;
 }
 
+std::vector<TRecNo> TCursorView::Rows(std::size_t position, std::size_t count) const {
+  std::vector<TRecNo> rows;
+  if (position == 0 || count == 0) return rows;
+  std::size_t p = low_;
+  if (!filter_) {
+    p += position - 1;
+  } else {
+    for (std::size_t skipped = 0; p < high_ && skipped + 1 < position; ++p) skipped += Passes(p);
+  }
+  for (; p < high_ && rows.size() < count; ++p)
+    if (Passes(p)) rows.push_back(order_.At(p));
+  return rows;
+}
+
 std::optional<TRecNo> TCursorView::Seek(const std::string& prefix, bool exact) const {
   const std::size_t end = exact ? std::min(high_, order_.UpperBound(prefix)) : high_;
   for (std::size_t p = std::max(low_, order_.LowerBound(prefix)); p < end; ++p)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/filter_expr.h"
 #include "platform/db/record_order.h"
@@ -33,6 +34,8 @@ class TCursorView {
   std::size_t Count() const;
   // From 1; 0 when the row is not shown.
   std::size_t PositionOf(TRecNo recNo) const;
+  // At most count rows from the 1-based position on.
+  std::vector<TRecNo> Rows(std::size_t position, std::size_t count) const;
   // The first row whose key is not below the prefix, and with exact, whose
   // key begins with it.
   std::optional<TRecNo> Seek(const std::string& prefix, bool exact) const;

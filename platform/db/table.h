@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -155,6 +156,12 @@ class TTable : public TComponent {
   void GotoBookmark(const TBookmark& bookmark);
   void FreeBookmark(TBookmark& bookmark);
   bool BookmarkValid(const TBookmark& bookmark) const;
+
+  // Shows count rows from the 1-based position on to read, one at a time,
+  // as if each were the browsed current row, without moving, posting or
+  // telling anyone; the row, its pending edits and the state stay as they
+  // were. Lets a grid read only the rows it shows.
+  void PeekRows(int position, int count, const std::function<void()>& read) const;
 
   // --- Notifications. Nestable: the last EnableControls tells the data
   // sources once that the data set changed.

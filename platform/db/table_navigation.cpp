@@ -190,3 +190,31 @@ void TTable::GotoBookmark(const TBookmark& bookmark) {
 }
 
 void TTable::FreeBookmark(TBookmark& bookmark) { bookmark = {}; }
+
+void TTable::PeekRows(int position, int count, const std::function<void()>& read) const {
+  CheckActive();
+  SyncWithStore();
+  TTableState& d = *d_;
+  if (position < 1 || count < 1) return;
+  const std::vector<TRecNo> rows = d.View().Rows(static_cast<std::size_t>(position), static_cast<std::size_t>(count));
+  const TDataSetState state = d.state;
+  const bool hasCurrent = d.hasCurrent;
+  const TRecNo current = d.current;
+  struct TRestore {
+    TTableState& d;
+    TDataSetState state;
+    bool hasCurrent;
+    TRecNo current;
+    ~TRestore() {
+      d.state = state;
+      d.hasCurrent = hasCurrent;
+      d.current = current;
+    }
+  } restore{d, state, hasCurrent, current};
+  d.state = dsBrowse;
+  d.hasCurrent = true;
+  for (TRecNo row : rows) {
+    d.current = row;
+    read();
+  }
+}

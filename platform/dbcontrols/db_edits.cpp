@@ -1,5 +1,7 @@
 #include "platform/dbcontrols/db_edits.h"
 
+#include "platform/db/table.h"
+
 TDBSpinEdit::TDBSpinEdit(TComponent* owner) : TSpinEdit(owner) {
   fieldLink_.OnDataChange = [this] { ShowField(); };
   fieldLink_.OnUpdateData = [this] {
@@ -21,4 +23,41 @@ void TDBSpinEdit::SetDataField(const std::string& name) {
 void TDBSpinEdit::ShowField() {
   TField* field = fieldLink_.Field();
   ShowQuietly([&] { SetValue(field ? field->AsFloat() : 0); });
+}
+
+TDBLookupCombo::TDBLookupCombo(TComponent* owner) : TComboBox(owner) {
+  SetStyle(csDropDown);
+  fieldLink_.OnDataChange = [this] { ShowField(); };
+  fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(Text()); };
+  OnChange = [this](TComponent*) {
+    if (!showingField_) fieldLink_.UserChanged();
+  };
+  OnDropDown = [this](TComponent*) { FillItems(); };
+}
+
+void TDBLookupCombo::SetDataField(const std::string& name) {
+  fieldLink_.FieldName = name;
+  ShowField();
+}
+
+void TDBLookupCombo::FillItems() {
+  const std::string text = Text();
+  std::vector<std::string> values;
+  if (LookupTable && LookupTable->Active() && LookupTable->FindField(LookupField)) {
+    LookupTable->DisableControls();
+    const TBookmark mark = LookupTable->GetBookmark();
+    for (LookupTable->First(); !LookupTable->Eof(); LookupTable->Next())
+      values.push_back(LookupTable->FieldByName(LookupField)->AsString());
+    if (LookupTable->BookmarkValid(mark)) LookupTable->GotoBookmark(mark);
+    LookupTable->EnableControls();
+  }
+  ShowQuietly([&] {
+    Items().Clear();
+    for (const std::string& v : values) Items().Add(v);
+    SetText(text);
+  });
+}
+
+void TDBLookupCombo::ShowField() {
+  ShowQuietly([this] { SetText(fieldLink_.FieldText()); });
 }

@@ -83,3 +83,18 @@ class TDBText : public TLabel, public TFieldBinding {
     SetCaption(fieldLink_.FieldText());
   }
 };
+
+// A drop-down list of one field of a lookup table over a free text, on a
+// field of the current row: the user picks a value or types another.
+class TDBLookupCombo : public TComboBox, public TFieldBinding {
+ public:
+  explicit TDBLookupCombo(TComponent* owner);
+  TTable* LookupTable = nullptr;
+  std::string LookupField;
+  void SetDataField(const std::string& name);
+  // Reads the list again from the lookup table (also before it drops down).
+  void FillItems();
+
+ private:
+  void ShowField();
+};

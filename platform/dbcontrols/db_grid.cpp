@@ -3,19 +3,40 @@
 #include <algorithm>
 
 #include "platform/db/field.h"
-#include "platform/db/table.h"
+
+namespace {
+
+constexpr int IndicatorWidth = 12;
+
+std::vector<std::string> TitleLines(const std::string& title) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t tilde; (tilde = title.find('~', start)) != std::string::npos; start = tilde + 1)
+    lines.push_back(title.substr(start, tilde - start));
+  lines.push_back(title.substr(start));
+  return lines;
+}
+
+}  // namespace
 
 TDBGrid::TDBGrid(TComponent* owner) : TDrawGrid(owner) {
-  SetFixedCols(0);
   SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
+  TitleFont.Assign(Font());
   link_.OnDataChange = [this] { Reload(); };
-  OnSelectCell = [this](TComponent*, int, int row, bool&) {
+  OnSelectCell = [this](TComponent*, int col, int row, bool& can) {
     if (loading_ || !link_.Active()) return;
-    const int distance = row - FixedRows() + 1 - link_.DataSet()->RecNo();
-    if (distance != 0 && row - FixedRows() < RecordRows()) link_.DataSet()->MoveBy(distance);
+    if (editing_ && !committing_ && !CommitCellEdit()) {
+      can = false;
+      return;
+    }
+    if (row != Row()) MoveToRecord(row);
+    (void)col;
   };
+  OnTopLeftChanged = [this](TComponent*) { FetchShownRows(); };
   Layout();
 }
+
+TDBGrid::~TDBGrid() { link_.SetDataSource(nullptr); }
 
 void TDBGrid::SetDataSource(TDataSource* source) {
   link_.SetDataSource(source);
@@ -27,128 +48,313 @@ void TDBGrid::SetColumns(const std::vector<TDBGridColumn>& columns) {
   Reload();
 }
 
-int TDBGrid::ColumnCount() const { return static_cast<int>(ShownColumns().size()); }
+void TDBGrid::SetColumnTitle(const std::string& fieldName, const std::string& title) {
+  for (TDBGridColumn& c : columns_)
+    if (c.FieldName == fieldName) c.Title = title;
+  ComputeShownColumns();
+  Layout();
+  Invalidate();
+}
+
+std::string TDBGrid::ColumnTitle(const std::string& fieldName) const {
+  for (const TDBGridColumn& c : shown_.empty() ? columns_ : shown_) {
+    if (c.FieldName != fieldName) continue;
+    if (!c.Title.empty()) return c.Title;
+    TField* field = link_.Active() ? DataSet()->FindField(fieldName) : nullptr;
+    return field ? field->DisplayLabel() : fieldName;
+  }
+  return "";
+}
+
+int TDBGrid::ColumnCount() const { return static_cast<int>(shown_.size()); }
+
+std::string TDBGrid::ColumnField(int column) const {
+  return column >= 0 && column < ColumnCount() ? shown_[column].FieldName : "";
+}
+
+void TDBGrid::SetFixedDataCols(int count) {
+  fixedData_ = std::max(0, count);
+  Layout();
+}
 
 void TDBGrid::SetRowLines(int lines) {
   rowLines_ = std::max(1, lines);
   Layout();
 }
 
-std::string TDBGrid::CellText(int column, int row) const {
-  if (row < 0 || row >= RecordRows()) return "";
-  const std::vector<std::string>& texts = rows_[row];
-  return column >= 0 && column < static_cast<int>(texts.size()) ? texts[column] : "";
+void TDBGrid::ComputeShownColumns() {
+  shown_.clear();
+  if (!link_.Active()) {
+    shown_ = columns_;
+    return;
+  }
+  TDataSet* data = DataSet();
+  if (columns_.empty()) {
+    for (int i = 0; i < data->FieldCount(); ++i)
+      if (data->Fields(i)->Visible()) shown_.push_back({data->Fields(i)->FieldName(), "", 0});
+    return;
+  }
+  for (const TDBGridColumn& c : columns_) {
+    TField* field = data->FindField(c.FieldName);
+    if (field && field->Visible()) shown_.push_back(c);
+  }
 }
 
-std::vector<TDBGridColumn> TDBGrid::ShownColumns() const {
-  if (!columns_.empty() || !link_.Active()) return columns_;
-  std::vector<TDBGridColumn> all;
-  TDataSet* data = link_.DataSet();
-  for (int i = 0; i < data->FieldCount(); ++i)
-    if (data->Fields(i)->Visible()) all.push_back({data->Fields(i)->FieldName(), "", 0});
-  return all;
-}
-
-std::vector<std::string> TDBGrid::CurrentRowTexts(const std::vector<TDBGridColumn>& columns) const {
+std::vector<std::string> TDBGrid::RowTexts() const {
   std::vector<std::string> texts;
-  for (const TDBGridColumn& column : columns) {
-    TField* field = link_.DataSet()->FindField(column.FieldName);
+  for (const TDBGridColumn& column : shown_) {
+    TField* field = DataSet()->FindField(column.FieldName);
     texts.push_back(field ? field->AsString() : "");
   }
+  ++rowsRead_;
   return texts;
 }
 
-// A walk over the data set with its controls muted; a row being edited is
-// never left, so only its own texts are renewed.
+bool TDBGrid::Inserting() const { return link_.Active() && DataSet()->State() == dsInsert; }
+
+// The rows on show are read without moving the data set.
+void TDBGrid::FetchShownRows() const {
+  if (!link_.Active() || loading_) return;
+  const int first = TopRow() - FixedRows() + 1;
+  const int count = std::max(1, VisibleRowCount()) + 1;
+  for (auto it = rows_.begin(); it != rows_.end();)
+    it = it->first < first || it->first >= first + count ? rows_.erase(it) : std::next(it);
+  int position = first;
+  DataSet()->PeekRows(first, count, [&] {
+    if (!rows_.count(position)) rows_[position] = {RowTexts(), DataSet()->GetBookmark()};
+    ++position;
+  });
+}
+
+const TDBGrid::TRowTexts* TDBGrid::RowAt(int position) const {
+  if (!link_.Active() || position < 1 || position > recordCount_) return nullptr;
+  auto it = rows_.find(position);
+  if (it == rows_.end()) {
+    DataSet()->PeekRows(position, 1, [&] { rows_[position] = {RowTexts(), DataSet()->GetBookmark()}; });
+    it = rows_.find(position);
+  }
+  return it == rows_.end() ? nullptr : &it->second;
+}
+
+std::string TDBGrid::CellText(int column, int row) const {
+  if (column < 0 || column >= ColumnCount()) return "";
+  const int position = row + 1;
+  if (link_.Active() && position == currentPosition_ && DataSet()->State() != dsBrowse) {
+    TField* field = DataSet()->FindField(shown_[column].FieldName);
+    return field ? field->AsString() : "";
+  }
+  const TRowTexts* texts = RowAt(position);
+  return texts && column < static_cast<int>(texts->Texts.size()) ? texts->Texts[column] : "";
+}
+
+// The rows once the data set changed: the count, the current row and the
+// texts of the rows on show. An edited row is read live when drawn.
 void TDBGrid::Reload() {
   if (loading_) return;
-  const std::vector<TDBGridColumn> columns = ShownColumns();
+  ComputeShownColumns();
+  rows_.clear();
   if (!link_.Active()) {
-    rows_.clear();
-  } else if (link_.Editing()) {
-    const int current = link_.DataSet()->RecNo() - 1;
-    if (current >= 0 && current < RecordRows()) rows_[current] = CurrentRowTexts(columns);
+    recordCount_ = currentPosition_ = 0;
   } else {
-    TDataSet* data = link_.DataSet();
-    loading_ = true;
-    data->DisableControls();
-    TBookmark place = data->GetBookmark();
-    rows_.clear();
-    for (data->First(); !data->Eof(); data->Next()) rows_.push_back(CurrentRowTexts(columns));
-    if (place.Set && data->BookmarkValid(place)) data->GotoBookmark(place);
-    data->EnableControls();
-    loading_ = false;
+    recordCount_ = DataSet()->RecordCount();
+    currentPosition_ = DataSet()->RecNo();
+    if (Inserting()) currentPosition_ = ++recordCount_;
+  }
+  if (editing_ && (!link_.Active() || DataSet()->State() == dsBrowse)) {
+    editing_ = false;
+    if (editor_) editor_->Hide();
   }
   Layout();
   FollowCurrentRow();
+  FetchShownRows();
   Invalidate();
 }
 
 void TDBGrid::Layout() {
-  const std::vector<TDBGridColumn> columns = ShownColumns();
-  SetColCount(std::max<int>(1, static_cast<int>(columns.size())));
-  SetRowCount(FixedRows() + std::max(1, RecordRows()));
+  const int columns = ColumnCount();
+  loading_ = true;
+  SetColCount(1 + std::max(1, columns));
+  SetRowCount(FixedRows() + std::max(1, recordCount_));
+  if (FixedCols() != 1 + fixedData_ && 1 + fixedData_ < ColCount()) SetFixedCols(1 + fixedData_);
+  loading_ = false;
   TCanvas& canvas = Canvas();
   canvas.Font = Font();
   const int charWidth = std::max(1, canvas.TextWidth("0"));
   const int lineHeight = std::max(1, canvas.TextHeight("Ag"));
-  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-    int chars = columns[c].Width;
+  SetColWidth(0, IndicatorWidth);
+  int titleLines = 1;
+  for (int c = 0; c < columns; ++c) {
+    int chars = shown_[c].Width;
     if (chars <= 0 && link_.Active()) {
-      TField* field = link_.DataSet()->FindField(columns[c].FieldName);
+      TField* field = DataSet()->FindField(shown_[c].FieldName);
       chars = field ? field->DisplayWidth() : 10;
     }
-    SetColWidth(c, std::max(chars, 1) * charWidth + 6);
+    SetColWidth(c + 1, std::max(chars, 1) * charWidth + 6);
+    titleLines = std::max<int>(titleLines, TitleLines(ColumnTitle(shown_[c].FieldName)).size());
   }
-  if (StretchLastColumn && !columns.empty()) {
+  if (StretchLastColumn && columns > 0) {
     int others = 0;
     for (int c = 0; c + 1 < ColCount(); ++c) others += ColWidths(c) + GridLineWidth();
     const int last = ColCount() - 1;
-    SetColWidth(last, std::max(ColWidths(last) > 0 ? 20 : 0, ClientWidth() - others - 2 * GridLineWidth() - 18));
+    SetColWidth(last, std::max(20, ClientWidth() - others - 2 * GridLineWidth() - 18));
   }
-  SetRowHeight(0, lineHeight + 6);
-  for (int r = FixedRows(); r < RowCount(); ++r) SetRowHeight(r, rowLines_ * lineHeight + 6);
+  if (DefaultRowHeight() != rowLines_ * lineHeight + 6) SetDefaultRowHeight(rowLines_ * lineHeight + 6);
+  SetRowHeight(0, titleLines * lineHeight + 6);
+  if (indicator_) indicator_->SetBounds(Left(), Top(), IndicatorWidth + 1, RowHeights(0) + 1);
 }
 
 void TDBGrid::Resized() {
   TDrawGrid::Resized();
-  if (StretchLastColumn) Layout();
+  Layout();
+  FetchShownRows();
 }
 
 void TDBGrid::FollowCurrentRow() {
-  if (!link_.Active() || RecordRows() == 0) return;
+  if (!link_.Active() || recordCount_ == 0) return;
   loading_ = true;
-  MoveTo(Col(), FixedRows() + std::clamp(link_.DataSet()->RecNo() - 1, 0, RecordRows() - 1));
+  MoveTo(Col(), FixedRows() + std::clamp(currentPosition_ - 1, 0, recordCount_ - 1));
   loading_ = false;
+  CellMoved();
+}
+
+void TDBGrid::MoveToRecord(int row) {
+  const int target = row - FixedRows() + 1;
+  if (!link_.Active() || target > recordCount_ || target == currentPosition_) return;
+  TDataSet* data = DataSet();
+  if (data->State() == dsInsert) {
+    data->Post();  // the new row takes its place in the order
+    data->MoveBy(target - data->RecNo());
+  } else {
+    data->MoveBy(target - currentPosition_);
+  }
+}
+
+void TDBGrid::CellMoved() {
+  if (Col() == lastCol_ && Row() == lastRow_) return;
+  lastCol_ = Col();
+  lastRow_ = Row();
+  if (OnCellChanged) OnCellChanged(this);
+}
+
+TField* TDBGrid::SelectedField() const {
+  const std::string name = SelectedFieldName();
+  return name.empty() || !link_.Active() ? nullptr : DataSet()->FindField(name);
+}
+
+std::string TDBGrid::SelectedFieldName() const { return ColumnField(SelectedColumn()); }
+
+void TDBGrid::SetSelectedField(const std::string& fieldName) {
+  for (int c = 0; c < ColumnCount(); ++c)
+    if (shown_[c].FieldName == fieldName && c >= fixedData_) {
+      MoveTo(c + 1, Row());
+      CellMoved();
+    }
+}
+
+void TDBGrid::SelectRecord() {
+  if (!link_.Active() || DataSet()->IsEmpty() || IsSelectedRecord()) return;
+  selected_.push_back(DataSet()->GetBookmark());
+  Invalidate();
+}
+
+void TDBGrid::UnselectRecord() {
+  if (!link_.Active()) return;
+  const TBookmark mark = DataSet()->GetBookmark();
+  std::erase_if(selected_, [&](const TBookmark& b) { return b.RecNo == mark.RecNo; });
+  Invalidate();
+}
+
+bool TDBGrid::IsSelectedRecord() const {
+  if (!link_.Active() || DataSet()->IsEmpty()) return false;
+  const TBookmark mark = DataSet()->GetBookmark();
+  return std::any_of(selected_.begin(), selected_.end(), [&](const TBookmark& b) { return b.RecNo == mark.RecNo; });
+}
+
+void TDBGrid::UnselectAll() {
+  selected_.clear();
+  Invalidate();
+}
+
+bool TDBGrid::RowSelectedAt(int position) const {
+  if (selected_.empty()) return false;
+  const TRowTexts* row = RowAt(position);
+  return row && std::any_of(selected_.begin(), selected_.end(),
+                            [&](const TBookmark& b) { return b.RecNo == row->Mark.RecNo; });
+}
+
+TSpeedButton* TDBGrid::MakeIndicatorButton(const std::string& name) {
+  if (!indicator_) {
+    indicator_ = new TSpeedButton(Owner());
+    indicator_->SetParent(Parent());
+  }
+  indicator_->Name = name;
+  Layout();
+  indicator_->BringToFront();
+  return indicator_;
+}
+
+void TDBGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (button == mbLeft && row == 0 && col >= 1 && TitleButtons) {
+    if (editing_ && !CommitCellEdit()) return;
+    const std::string field = ColumnField(col - 1);
+    if (OnTitleButtonClick) OnTitleButtonClick(this, field);
+    return;
+  }
+  TDrawGrid::MouseDown(button, shift, x, y);
+  CellMoved();
+}
+
+void TDBGrid::DrawTitle(int col, const TRect& rect) {
+  TCanvas& canvas = Canvas();
+  canvas.Brush.Color = TitleColor;
+  canvas.FillRect(rect);
+  if (col < 1 || col > ColumnCount()) return;
+  const std::string field = shown_[col - 1].FieldName;
+  canvas.Font = TitleFont;
+  if (OnCalcTitleAttributes) OnCalcTitleAttributes(this, field, canvas.Font);
+  canvas.Brush.Style = bsClear;
+  const int lineHeight = std::max(1, canvas.TextHeight("Ag"));
+  int y = rect.Top + 3;
+  for (const std::string& line : TitleLines(ColumnTitle(field))) {
+    canvas.TextRect({rect.Left, y, rect.Right, std::min(y + lineHeight, rect.Bottom)}, rect.Left + 3, y, line);
+    y += lineHeight;
+  }
+  canvas.Brush.Style = bsSolid;
 }
 
 void TDBGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state) {
   TCanvas& canvas = Canvas();
-  if (row < FixedRows()) {
-    const std::vector<TDBGridColumn> columns = ShownColumns();
-    std::string title;
-    if (col < static_cast<int>(columns.size())) {
-      title = columns[col].Title;
-      TField* field = link_.Active() ? link_.DataSet()->FindField(columns[col].FieldName) : nullptr;
-      if (title.empty()) title = field ? field->DisplayLabel() : columns[col].FieldName;
-    }
-    canvas.Brush.Style = bsClear;
-    canvas.TextRect(rect, rect.Left + 3, rect.Top + 3, title);
-    canvas.Brush.Style = bsSolid;
-    return TDrawGrid::DrawCell(col, row, rect, state);
-  }
-  const int record = row - FixedRows();
-  if (!(state & gdSelected) && AlternateColor != clNone && record % 2 == 1) {
-    canvas.Brush.Color = AlternateColor;
+  if (row < FixedRows()) return DrawTitle(col, rect);
+  const int position = row - FixedRows() + 1;
+  if (col == 0) {
+    canvas.Brush.Color = FixedColor;
     canvas.FillRect(rect);
+    if (position == currentPosition_ && recordCount_ > 0)
+      canvas.TextRect(rect, rect.Left + 2, rect.Top + 2, Inserting() ? "*" : (editing_ ? "I" : ">"));
+    return;
   }
+  const bool current = position == currentPosition_;
+  TCellColors colors{Color(), Font().Color(), RowSelectedAt(position), current && col == Col()};
+  if (AlternateColor != clNone && position % 2 == 0) colors.Brush = AlternateColor;
+  if (current && !colors.Focused) {
+    colors.Brush = clHighlight;
+    colors.FontColor = clHighlightText;
+  }
+  const std::string text = CellText(col - 1, position - 1);
+  if (OnCalcCellColors) OnCalcCellColors(this, ColumnField(col - 1), text, colors);
+  canvas.Brush.Color = colors.Brush;
+  canvas.FillRect(rect);
+  canvas.Font.SetColor(colors.FontColor);
   canvas.Brush.Style = bsClear;
   if (WordWrap)
-    DrawWrapped(rect, CellText(col, record));
+    DrawWrapped(rect, text);
   else
-    canvas.TextRect(rect, rect.Left + 3, rect.Top + 3, CellText(col, record));
+    canvas.TextRect(rect, rect.Left + 3, rect.Top + 3, text);
   canvas.Brush.Style = bsSolid;
-  TDrawGrid::DrawCell(col, row, rect, state);
+  (void)state;
 }
 
 // Words go on while they fit the cell's width; a word longer than the

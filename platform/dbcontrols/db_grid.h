@@ -1,55 +1,169 @@
-// A read-only grid over the rows of its data source: one title row, then
-// one row per record in the data set's order, the current record
-// selected. Cells may wrap their text over several lines, and the rows
-// may alternate two colours. Clicking a row moves the data set to it.
+// A grid over the rows of its data source: a title row, an indicator
+// column, then one row per record in the data set's order, the current
+// record selected. Only the rows on show are read, so a long table costs
+// what a short one does. Unless read-only, a cell is edited in place: the
+// text goes through the field's SetText, Return, Tab and the arrows move
+// on, leaving the row posts it and Escape cancels. Apart from the current
+// row the grid keeps a list of selected rows (bookmarks) for its owner.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/db/table.h"
 #include "platform/dbcontrols/field_link.h"
 #include "platform/forms/grids.h"
+#include "platform/forms/std_controls.h"
 
 struct TDBGridColumn {
   std::string FieldName;
-  std::string Title;  // the field's label when empty
+  std::string Title;  // the field's label when empty; "~" breaks the line
   int Width = 0;      // in characters; the field's display width when 0
 };
+
+// The colours a cell is drawn in; the handler may change both.
+struct TCellColors {
+  TColor Brush;
+  TColor FontColor;
+  bool RowSelected;  // the row is in the selected list
+  bool Focused;      // the grid's current cell
+};
+
+using TFieldNameEvent = std::function<void(TComponent* Sender, const std::string& FieldName)>;
+using TCalcTitleEvent = std::function<void(TComponent* Sender, const std::string& FieldName, TFont& Font)>;
+using TCalcCellColorsEvent =
+    std::function<void(TComponent* Sender, const std::string& FieldName, const std::string& Text, TCellColors& Colors)>;
 
 class TDBGrid : public TDrawGrid {
  public:
   explicit TDBGrid(TComponent* owner);
+  ~TDBGrid() override;
+
   TDataSource* DataSource() const { return link_.DataSource(); }
   void SetDataSource(TDataSource* source);
-  // The columns shown; every field of the data set when empty.
+  TDataSet* DataSet() const { return link_.DataSet(); }
+  // The columns shown, each while its field exists and is visible; every
+  // visible field when the list is empty.
   void SetColumns(const std::vector<TDBGridColumn>& columns);
+  void SetColumnTitle(const std::string& fieldName, const std::string& title);
+  std::string ColumnTitle(const std::string& fieldName) const;
   int ColumnCount() const;
+  std::string ColumnField(int column) const;
+  // The leading data columns that do not scroll and are not edited.
+  void SetFixedDataCols(int count);
+  int FixedDataCols() const { return fixedData_; }
+
   // Lines of text a row holds; above 1 the text wraps.
   void SetRowLines(int lines);
   bool WordWrap = false;
-  // Colour of every second row; clNone keeps them all in Color.
-  TColor AlternateColor = clNone;
+  TColor AlternateColor = clNone;  // every second row; clNone for none
+  TColor TitleColor = clBtnFace;
+  TFont TitleFont;
+  bool TitleButtons = false;
   // The last column takes the width the others leave.
   bool StretchLastColumn = false;
+
+  // Editing: the grid as a whole, insertion (Down on the last row, Ins)
+  // and deletion (Ctrl+Del, with the navigator's question).
+  bool ReadOnly = true;
+  bool AllowInsert = true;
+  bool AllowDelete = true;
+  // A control that edits the cells of one column in place of the plain
+  // editor (its Text is the cell's text); null for the plain one.
+  void SetColumnEditor(const std::string& fieldName, TWinControl* editor);
+  bool EditorMode() const { return editing_; }
+  TWinControl* ActiveEditor() const;
+  // As the user starts to edit the current cell (F2).
+  bool BeginCellEdit(const std::string& text);
+  // Writes the editor's text into the field; false when the field refuses it.
+  bool CommitCellEdit();
+  void CancelCellEdit();
+  // A key as the user presses it while the grid has the keyboard: to the
+  // editor when a cell is being edited, else to the grid.
+  void TypeKey(int key, TShiftState shift = 0, char character = 0);
+  void TypeText(const std::string& text);
+
+  // The current cell's field, and moving to a column by its field.
+  TField* SelectedField() const;
+  std::string SelectedFieldName() const;
+  void SetSelectedField(const std::string& fieldName);
+  int SelectedColumn() const { return Col() - 1; }  // past the indicator
+
+  // The selected rows, as bookmarks of the data set.
+  void SelectRecord();
+  void UnselectRecord();
+  bool IsSelectedRecord() const;
+  void UnselectAll();
+  const std::vector<TBookmark>& SelectedList() const { return selected_; }
+
+  // The button in the corner above the indicator column.
+  TSpeedButton* MakeIndicatorButton(const std::string& name);
+  TSpeedButton* IndicatorButton() const { return indicator_; }
+
   // The text shown in a cell (row counts from 0 at the first record).
   std::string CellText(int column, int row) const;
-  int RecordRows() const { return static_cast<int>(rows_.size()); }
-  // Rereads the rows from the data set.
+  int RecordRows() const { return recordCount_; }
+  // Rereads the rows on show from the data set.
   void Reload();
+  // Rows read from the data set so far (for the benchmark).
+  long RowsRead() const { return rowsRead_; }
+
+  TCalcTitleEvent OnCalcTitleAttributes;
+  TFieldNameEvent OnTitleButtonClick;
+  TCalcCellColorsEvent OnCalcCellColors;
+  TNotifyEvent OnCellChanged;
+  std::function<void(TComponent* Sender, TField* Field)> OnFieldChanged;
+
+  void KeyDown(int& key, TShiftState shift) override;
+  void KeyPress(char& key) override;
 
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
 
  private:
+  struct TRowTexts {
+    std::vector<std::string> Texts;
+    TBookmark Mark;
+  };
   TFieldDataLink link_;
   std::vector<TDBGridColumn> columns_;
-  std::vector<std::vector<std::string>> rows_;
+  std::vector<TDBGridColumn> shown_;
+  std::map<std::string, TWinControl*> editors_;
+  mutable std::map<int, TRowTexts> rows_;  // by position from 1
+  std::vector<TBookmark> selected_;
+  TSpeedButton* indicator_ = nullptr;
+  TEdit* plainEditor_ = nullptr;
+  TWinControl* editor_ = nullptr;
+  int recordCount_ = 0;
+  int currentPosition_ = 0;
   int rowLines_ = 1;
+  int fixedData_ = 0;
   bool loading_ = false;
-  std::vector<TDBGridColumn> ShownColumns() const;
-  std::vector<std::string> CurrentRowTexts(const std::vector<TDBGridColumn>& columns) const;
+  bool editing_ = false;
+  bool committing_ = false;
+  int lastCol_ = -1;
+  int lastRow_ = -1;
+  mutable long rowsRead_ = 0;
+
+  void ComputeShownColumns();
+  std::vector<std::string> RowTexts() const;
+  void FetchShownRows() const;
+  const TRowTexts* RowAt(int position) const;
+  bool Inserting() const;
+  bool CanEditCell() const;
   void Layout();
   void FollowCurrentRow();
+  void MoveToRecord(int row);
+  void CellMoved();
+  void PlaceEditor();
+  void EditorKeyDown(int& key, TShiftState shift);
+  void AppendAtEnd();
+  void DeleteCurrent();
+  void DrawTitle(int col, const TRect& rect);
   void DrawWrapped(const TRect& rect, const std::string& text);
+  bool RowSelectedAt(int position) const;
 };

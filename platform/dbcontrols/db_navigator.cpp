@@ -2,6 +2,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/db/table.h"
+#include "platform/dbcontrols/db_localisation.h"
 #include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/application.h"
 #include "platform/forms/timer.h"
@@ -79,8 +80,9 @@ void TDBNavigator::Rebuild() {
   }
   for (TNavigateBtn b : Order) {
     if (!(visible_ & NavButton(b))) continue;
-    auto* button = new TSpeedButton(this);
-    button->Name = std::string(Name) + Looks[b].name;
+    const bool named = !names_[b].empty();
+    auto* button = new TSpeedButton(named && Owner() ? Owner() : this);
+    button->Name = named ? names_[b] : std::string(Name) + Looks[b].name;
     button->SetParent(this);
     button->SetCaption(Looks[b].caption);
     button->SetHint(hints_[b].empty() ? SourceText(Looks[b].hint) : hints_[b]);
@@ -98,6 +100,11 @@ void TDBNavigator::Rebuild() {
   }
   PlaceButtons();
   UpdateButtons();
+}
+
+void TDBNavigator::SetButtonName(TNavigateBtn b, const std::string& name) {
+  names_[b] = name;
+  Rebuild();
 }
 
 void TDBNavigator::Resized() {
@@ -157,6 +164,7 @@ void TDBNavigator::BtnClick(TNavigateBtn b) {
   if (b < 0 || b >= nbCount || !Allowed(b)) return;
   Act(b);
   UpdateButtons();
+  if (OnNavClick) OnNavClick(this, b);
 }
 
 void TDBNavigator::Act(TNavigateBtn b) {
@@ -169,7 +177,7 @@ void TDBNavigator::Act(TNavigateBtn b) {
     case nbInsert: return data->Insert();
     case nbDelete:
       if (ConfirmDelete &&
-          Application->MessageBox(SourceText("¿Borrar el registro?"), "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+          Application->MessageBox(DeleteRecordQuestion(), "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
       return data->Delete();
     case nbEdit: return data->Edit();

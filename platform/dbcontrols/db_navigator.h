@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/db/table.h"
@@ -45,6 +46,11 @@ class TDBNavigator : public TPanel {
   // RepeatInterval milliseconds.
   int RepeatDelay = 500;
   int RepeatInterval = 100;
+  // Runs after a button's own action.
+  std::function<void(TComponent* Sender, TNavigateBtn Button)> OnNavClick;
+  // Gives a button a name of the form's own, so that the language file and
+  // the form's code reach it; the form owns a named button.
+  void SetButtonName(TNavigateBtn b, const std::string& name);
 
  protected:
   void Resized() override;
@@ -59,6 +65,7 @@ class TDBNavigator : public TPanel {
   TNavigateBtn repeating_ = nbCount;
   void StartRepeat(TNavigateBtn b);
   void RepeatTick();
+  std::array<std::string, nbCount> names_{};
   void Rebuild();
   void PlaceButtons();
   void UpdateButtons();

@@ -72,14 +72,26 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
   edit_ = new TEdit(this);
   edit_->SetParent(this);
   edit_->OnChange = [this](TComponent*) {
+    if (!showingField_) fieldLink_.UserChanged();
     if (OnChange) OnChange(this);
   };
+  fieldLink_.OnDataChange = [this] { ShowField(); };
+  fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(Text()); };
   button_ = new TSpeedButton(this);
   button_->SetParent(this);
   button_->SetCaption("...");
   button_->OnClick = [this](TComponent*) { ShowDialog(); };
   TabStop = false;
   SetBounds(0, 0, 121, 21);
+}
+
+void TLookupComboDlg::SetDataField(const std::string& name) {
+  fieldLink_.FieldName = name;
+  ShowField();
+}
+
+void TLookupComboDlg::ShowField() {
+  if (fieldLink_.Field()) ShowQuietly([this] { edit_->SetText(fieldLink_.FieldText()); });
 }
 
 const std::string& TLookupComboDlg::Text() const { return edit_->Text(); }
@@ -97,23 +109,31 @@ void TLookupComboDlg::PlaceParts() {
   button_->SetBounds(Width() - buttonWidth, 0, buttonWidth, Height());
 }
 
-std::vector<std::string> TLookupComboDlg::Values() const {
+std::vector<std::string> TLookupComboDlg::Column(const std::string& field) const {
   std::vector<std::string> values;
   if (!LookupTable || LookupField.empty()) return values;
   TTableWalk walk(*LookupTable);
-  if (!LookupTable->FindField(LookupField)) return values;
+  if (!LookupTable->FindField(LookupField) || !LookupTable->FindField(field)) return values;
   for (LookupTable->First(); !LookupTable->Eof(); LookupTable->Next()) {
-    std::string value = LookupTable->FieldByName(LookupField)->AsString();
-    if (value.find_first_not_of(' ') != std::string::npos) values.push_back(std::move(value));
+    const std::string value = LookupTable->FieldByName(LookupField)->AsString();
+    if (value.find_first_not_of(' ') != std::string::npos) values.push_back(LookupTable->FieldByName(field)->AsString());
   }
   return values;
 }
 
+std::vector<std::string> TLookupComboDlg::Values() const { return Column(LookupField); }
+
+std::vector<std::string> TLookupComboDlg::Names() const {
+  return LookupField == "NOMBRE" ? std::vector<std::string>{} : Column("NOMBRE");
+}
+
 bool TLookupComboDlg::ShowDialog() {
   const std::vector<std::string> values = Values();
+  const std::vector<std::string> names = Names();
   TLookupListDialog dialog(nullptr);
   dialog.SetCaption(SearchDialogCaption);
-  for (const std::string& value : values) dialog.List->Items().Add(value);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    dialog.List->Items().Add(i < names.size() && !names[i].empty() ? values[i] + "  " + names[i] : values[i]);
   const auto present = std::find(values.begin(), values.end(), Text());
   if (present != values.end()) dialog.List->SetItemIndex(static_cast<int>(present - values.begin()));
   if (dialog.ShowModal() != mrOk) return false;

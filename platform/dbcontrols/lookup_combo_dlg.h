@@ -1,12 +1,15 @@
 // A text box with a button beside it that lists one field of a table in a
-// modal dialog; the row chosen there puts its value into the text. The
-// text belongs to the control alone (no data source), and the user may
-// type it as well.
+// modal dialog (with the row's name beside it when the table has one); the
+// row chosen there puts its value into the text. The user may type the
+// text as well ("*" patterns too). Bound to a field of a data source, the
+// text shows that field and goes into it when the row is posted; unbound,
+// the text is the control's alone.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/dbcontrols/db_edits.h"
 #include "platform/forms/form.h"
 #include "platform/forms/std_controls.h"
 
@@ -24,7 +27,7 @@ class TLookupListDialog : public TForm {
   TButton* BCancelar;
 };
 
-class TLookupComboDlg : public TPanel {
+class TLookupComboDlg : public TPanel, public TFieldBinding {
  public:
   explicit TLookupComboDlg(TComponent* owner);
 
@@ -38,6 +41,8 @@ class TLookupComboDlg : public TPanel {
   // Runs for typing and for a value chosen in the dialog.
   TNotifyEvent OnChange;
 
+  void SetDataField(const std::string& name);
+
   TEdit* Edit() const { return edit_; }
   TSpeedButton* DropButton() const { return button_; }
 
@@ -45,6 +50,8 @@ class TLookupComboDlg : public TPanel {
   // table is opened for the walk and closed again; an open one keeps its
   // current row.
   std::vector<std::string> Values() const;
+  // The NOMBRE of those rows; empty when the table has none.
+  std::vector<std::string> Names() const;
   // As a click on the button: the list dialog, with the present text
   // selected when it is listed. True when a value was chosen (it is then
   // the text).
@@ -57,4 +64,6 @@ class TLookupComboDlg : public TPanel {
   TEdit* edit_;
   TSpeedButton* button_;
   void PlaceParts();
+  void ShowField();
+  std::vector<std::string> Column(const std::string& field) const;
 };

@@ -125,8 +125,16 @@ std::vector<TWinControl*> FocusChain(TWinControl* control, const TForm* form) {
 
 }  // namespace
 
+// A docked form is active while the focus is inside it (or since Activate)
+// and runs its own activation events; the window it stands in stays active.
 void TForm::Activate() {
-  if (Parent() || !Visible()) return;
+  if (Parent()) {
+    if (dockActive_) return;
+    dockActive_ = true;
+    if (OnActivate) Dispatch([this] { OnActivate(this); });
+    return;
+  }
+  if (!Visible()) return;
   QWidget* w = TBackend::Widget(this);
   if (w && QGuiApplication::platformName() != "offscreen") {
     w->raise();
@@ -153,9 +161,15 @@ void TForm::EnterDockedForm() {
     Dispatch([c = *it] { c->DoEnter(); });
 }
 
-bool TForm::Active() const { return Screen->ActiveForm() == this; }
+bool TForm::Active() const { return Parent() ? dockActive_ : Screen->ActiveForm() == this; }
 
 void TForm::Deactivate() {
+  if (Parent()) {
+    if (!dockActive_) return;
+    dockActive_ = false;
+    if (OnDeactivate) Dispatch([this] { OnDeactivate(this); });
+    return;
+  }
   if (Screen->ActiveForm() != this) return;
   Screen->SetActiveForm(nullptr);
   if (OnDeactivate) Dispatch([this] { OnDeactivate(this); });
@@ -329,8 +343,12 @@ void TForm::SetActiveControl(TWinControl* control) {
   activeControl_ = control;
   for (TWinControl* c : left)
     if (!Holds(entered, c)) Dispatch([c] { c->DoExit(); });
+  for (TWinControl* c : left)
+    if (auto* docked = dynamic_cast<TForm*>(c); docked && !Holds(entered, c)) docked->Deactivate();
   if (activeControl_ != control) return;  // an exit handler moved the focus
   if (QWidget* w = control ? TBackend::Widget(control) : nullptr) w->setFocus();
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    if (auto* docked = dynamic_cast<TForm*>(*it); docked && !Holds(left, *it)) docked->Activate();
   for (auto it = entered.rbegin(); it != entered.rend(); ++it)
     if (!Holds(left, *it)) Dispatch([c = *it] { c->DoEnter(); });
 }

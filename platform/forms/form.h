@@ -121,6 +121,7 @@ class TForm : public TWinControl {
   bool created_ = false;
   bool destroyed_ = false;
   bool shownOnce_ = false;
+  bool dockActive_ = false;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TFormStyle formStyle_ = fsNormal;

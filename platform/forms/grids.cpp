@@ -260,6 +260,8 @@ void TDrawGrid::Paint(TCanvas& canvas) {
   canvas.Brush.Color = Color();
   canvas.FillRect(ClientRect());
   for (int r = 0; r < RowCount(); ++r) {
+    if (r >= fixedRows_ && r < topRow_) r = topRow_;
+    if (RowTop(r) >= ClientHeight()) break;
     for (int c = 0; c < ColCount(); ++c) {
       const TRect rect = CellRect(c, r);
       if (rect.Width() <= 0 || rect.Height() <= 0) continue;
@@ -368,6 +370,10 @@ bool TDrawGrid::TabKey(int& key, TShiftState shift) {
 void TDrawGrid::KeyDown(int& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
   if (TabKey(key, shift)) return;
+  MoveByKey(key);
+}
+
+void TDrawGrid::MoveByKey(int& key) {
   int col = col_;
   int row = row_;
   const int page = std::max(1, VisibleRowCount() - 1);

@@ -105,6 +105,8 @@ class TDrawGrid : public TWinControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
   virtual void DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
+  // Moves the current cell by an arrow, page, Home or End key.
+  void MoveByKey(int& key);
   TCanvas* paintCanvas_ = nullptr;
 
  private:

@@ -85,6 +85,7 @@ constexpr int VK_DOWN = 40;
 constexpr int VK_INSERT = 45;
 constexpr int VK_DELETE = 46;
 constexpr int VK_F1 = 112;
+constexpr int VK_F2 = 113;
 
 // A menu shortcut: the key code with the modifier bits below.
 using TShortCut = int;

@@ -3,17 +3,19 @@
 // hand their value to the post.
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
 #include "platform/core/message_box.h"
 #include "platform/db/data_source.h"
 #include "platform/db/db_fixture.h"
 #include "platform/dbcontrols/db_edits.h"
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_navigator.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/dbcontrols/search_dialog.h"
-#include "platform/core/clock.h"
+#include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/std_controls.h"
-#include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -223,6 +225,56 @@ TEST_F(DataControlsTest, ADataAwareLabelShowsItsFieldOfTheCurrentRow) {
   EXPECT_EQ(label.Caption(), "Eva");
   table->Close();
   EXPECT_EQ(label.Caption(), "");
+
+TEST_F(DataControlsTest, NamedNavigatorButtonsBelongToTheFormAndClicksAreReported) {
+  TComponent form(nullptr);
+  auto* navigator = new TDBNavigator(&form);
+  navigator->SetButtonName(nbInsert, "wwNavButton7");
+  navigator->SetDataSource(&source);
+  std::vector<TNavigateBtn> clicks;
+  navigator->OnNavClick = [&](TComponent*, TNavigateBtn b) {
+    clicks.push_back(b);
+    if (b == nbInsert) {
+      EXPECT_EQ(table->State(), dsInsert);  // after the button's own action
+    }
+  };
+  ASSERT_EQ(form.FindComponent("wwNavButton7"), navigator->Button(nbInsert));
+  navigator->BtnClick(nbInsert);
+  EXPECT_EQ(clicks, std::vector<TNavigateBtn>{nbInsert});
+  table->Cancel();
+  clicks.clear();
+  Application->MessageBoxAnswers = {IDCANCEL};
+  navigator->BtnClick(nbDelete);
+  EXPECT_EQ(Application->MessageBoxes.back().Text, SourceText("¿Borrar registro actual?"));
+}
+
+TEST_F(DataControlsTest, BoundLookupsShowTheFieldAndWriteItOnPost) {
+  auto list = OpenTable("names", "ABREV");
+  list->SetFilter("N<>2");
+  list->SetFiltered(true);
+  TLookupComboDlg dialog(nullptr);
+  dialog.LookupTable = list.get();
+  dialog.LookupField = "ABREV";
+  dialog.SetDataSource(&source);
+  dialog.SetDataField("ABREV");
+  EXPECT_EQ(dialog.Text(), "MAT");
+  EXPECT_EQ(dialog.Values(), (Strings{"LEN", "MAT"}));  // the lookup table's filter holds
+  for (char c : std::string("\b\b\bL*")) dialog.Edit()->TypeChar(c);
+  EXPECT_EQ(table->State(), dsEdit);
+  table->Post();
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "L*");
+
+  TDBLookupCombo combo(nullptr);
+  combo.LookupTable = list.get();
+  combo.LookupField = "NOMBRE";
+  combo.SetDataSource(&source);
+  combo.SetDataField("NOMBRE");
+  combo.FillItems();
+  EXPECT_EQ(combo.Items().Count(), 2);
+  EXPECT_EQ(combo.Text(), "Ana");
+  combo.SelectItem(1);  // "L*" (Ana) sorts before LEN (Eva)
+  table->Post();
+  EXPECT_EQ(table->FieldByName("NOMBRE")->AsString(), "Eva");
 }
 
 }  // namespace

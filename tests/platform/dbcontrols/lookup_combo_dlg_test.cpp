@@ -66,7 +66,7 @@ TEST_F(LookupComboDlgTest, ChoosingARowPutsItsValueIntoTheText) {
     PlayDialog(c.play);
     EXPECT_EQ(lookup.ShowDialog(), c.chosen);
     EXPECT_EQ(shownCaption, "Lista de prueba");
-    EXPECT_EQ(shownItems, (Strings{"FIS", "LEN", "MAT"}));
+    EXPECT_EQ(shownItems, (Strings{"FIS  Luis", "LEN  Eva", "MAT  Ana"}));  // with the names
     EXPECT_EQ(shownIndex, 1);
     EXPECT_EQ(lookup.Text(), c.text);
     EXPECT_EQ(changes, c.chosen ? 1 : 0);

@@ -1,0 +1,245 @@
+// In-place editing of a data grid: the editor over the current cell, the
+// keys that move, post and cancel, inserting and deleting rows.
+#include <algorithm>
+
+#include "platform/core/message_box.h"
+#include "platform/db/db_errors.h"
+#include "platform/db/field.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/dbcontrols/db_localisation.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
+
+namespace {
+
+// The plain editor hands the keys that leave the cell to its grid.
+class TInplaceEdit : public TEdit {
+ public:
+  TInplaceEdit(TComponent* owner, std::function<void(int&, TShiftState)> keys)
+      : TEdit(owner), keys_(std::move(keys)) {}
+  void KeyDown(int& key, TShiftState shift) override {
+    keys_(key, shift);
+    if (key != 0) TEdit::KeyDown(key, shift);
+  }
+
+ private:
+  std::function<void(int&, TShiftState)> keys_;
+};
+
+bool LeavesCell(int key) {
+  return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN ||
+         key == VK_PRIOR || key == VK_NEXT;
+}
+
+}  // namespace
+
+void TDBGrid::SetColumnEditor(const std::string& fieldName, TWinControl* editor) {
+  if (editor) {
+    editors_[fieldName] = editor;
+    editor->Hide();
+    auto previous = editor->OnKeyDown;
+    editor->OnKeyDown = [this, previous](TComponent* sender, int& key, TShiftState shift) {
+      if (previous) previous(sender, key, shift);
+      if (editing_ && editor_ && key != 0 && LeavesCell(key)) EditorKeyDown(key, shift);
+    };
+  } else {
+    editors_.erase(fieldName);
+  }
+}
+
+TWinControl* TDBGrid::ActiveEditor() const { return editing_ ? editor_ : nullptr; }
+
+bool TDBGrid::CanEditCell() const {
+  if (ReadOnly || !link_.Active() || SelectedColumn() < fixedData_ || !SelectedField()) return false;
+  TDataSource* source = DataSource();
+  return source->AutoEdit || DataSet()->State() != dsBrowse;
+}
+
+bool TDBGrid::BeginCellEdit(const std::string& text) {
+  if (editing_) {
+    editor_->SetText(text);
+    return true;
+  }
+  if (!CanEditCell()) return false;
+  TDataSet* data = DataSet();
+  if (data->IsEmpty() && data->State() == dsBrowse) {
+    if (!AllowInsert) return false;
+    data->Append();
+  } else if (data->State() == dsBrowse) {
+    data->Edit();
+  }
+  auto it = editors_.find(SelectedFieldName());
+  if (it != editors_.end()) {
+    editor_ = it->second;
+  } else {
+    if (!plainEditor_) {
+      plainEditor_ = new TInplaceEdit(nullptr, [this](int& key, TShiftState shift) { EditorKeyDown(key, shift); });
+      plainEditor_->SetParent(this);
+      plainEditor_->OnKeyPress = [this](TComponent*, char& key) {
+        if (OnKeyPress) OnKeyPress(this, key);
+      };
+    }
+    editor_ = plainEditor_;
+  }
+  editing_ = true;
+  PlaceEditor();
+  editor_->SetText(text);
+  editor_->Show();
+  editor_->BringToFront();
+  if (editor_->CanFocus()) editor_->SetFocus();
+  Invalidate();
+  return true;
+}
+
+void TDBGrid::PlaceEditor() {
+  if (!editor_) return;
+  TRect cell = CellRect(Col(), Row());
+  if (editor_->Parent() != this) {
+    const int left = Left() + cell.Left;
+    const int top = Top() + cell.Top;
+    cell = {left, top, left + cell.Width(), top + cell.Height()};
+  }
+  editor_->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
+}
+
+// A value the field's picture refuses keeps the cell in edit.
+bool TDBGrid::CommitCellEdit() {
+  if (!editing_) return true;
+  TField* field = SelectedField();
+  const std::string text = editor_->Text();
+  if (field && text != field->AsString()) {
+    if (!field->IsValidText(text)) {
+      Application->MessageBox("\"" + text + "\" " + Utf8ToCp1252("no es un valor válido para este campo."),
+                              Application->Title, MB_OK | MB_ICONSTOP);
+      return false;
+    }
+    field->SetText(text);
+    if (OnFieldChanged) OnFieldChanged(this, field);
+  }
+  editing_ = false;
+  editor_->Hide();
+  if (CanFocus()) SetFocus();
+  Invalidate();
+  return true;
+}
+
+void TDBGrid::CancelCellEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  editor_->Hide();
+  if (CanFocus()) SetFocus();
+  Invalidate();
+}
+
+void TDBGrid::EditorKeyDown(int& key, TShiftState shift) {
+  if (!LeavesCell(key)) return;
+  if (key == VK_ESCAPE) {
+    CancelCellEdit();
+    key = 0;
+    return;
+  }
+  if (!CommitCellEdit()) {
+    key = 0;
+    return;
+  }
+  int moved = key;
+  key = 0;
+  KeyDown(moved, shift);
+}
+
+void TDBGrid::TypeKey(int key, TShiftState shift, char character) {
+  TWinControl* target = editing_ ? editor_ : this;
+  if (TEdit* edit = dynamic_cast<TEdit*>(target); edit && character && !key && !shift) return edit->TypeChar(character);
+  if (!DispatchKey(target, key, shift, character) && character) target->InsertCharacter(character);
+}
+
+void TDBGrid::TypeText(const std::string& text) {
+  for (char c : text) {
+    TWinControl* target = editing_ ? editor_ : this;
+    if (TEdit* edit = dynamic_cast<TEdit*>(target)) {
+      edit->TypeChar(c);
+    } else if (editing_) {
+      target->SetText(target->Text() + c);
+    } else {
+      TypeKey(0, 0, c);
+    }
+  }
+}
+
+void TDBGrid::KeyPress(char& key) {
+  TDrawGrid::KeyPress(key);
+  const unsigned char c = static_cast<unsigned char>(key);
+  if (c >= 32 && BeginCellEdit(std::string(1, key))) key = 0;
+}
+
+void TDBGrid::AppendAtEnd() {
+  TDataSet* data = DataSet();
+  if (data->State() == dsInsert && !data->Modified()) return;  // the new row is still empty
+  data->Append();
+}
+
+void TDBGrid::DeleteCurrent() {
+  TDataSet* data = DataSet();
+  if (data->IsEmpty() && data->State() != dsInsert) return;
+  if (Application->MessageBox(DeleteRecordQuestion(), Application->Title, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    return;
+  if (data->State() == dsInsert)
+    data->Cancel();
+  else
+    data->Delete();
+}
+
+void TDBGrid::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (key == 0) return;
+  if (!link_.Active()) return MoveByKey(key);
+  TDataSet* data = DataSet();
+  const bool editable = !ReadOnly;
+  switch (key) {
+    case VK_F2:
+      if (BeginCellEdit(SelectedField() ? SelectedField()->AsString() : "")) key = 0;
+      return;
+    case VK_ESCAPE:
+      if (data->State() != dsBrowse) {
+        data->Cancel();
+        key = 0;
+      }
+      return;
+    case VK_RETURN:
+    case VK_TAB: {
+      const bool back = key == VK_TAB && (shift & ssShift);
+      key = 0;
+      int col = Col() + (back ? -1 : 1);
+      if (col >= ColCount()) {
+        int down = VK_DOWN;
+        MoveByKey(down);
+        col = FixedCols();
+      }
+      MoveTo(std::clamp(col, FixedCols(), ColCount() - 1), Row());
+      CellMoved();
+      return;
+    }
+    case VK_DOWN:
+      if (editable && AllowInsert && Row() == RowCount() - 1) {
+        key = 0;
+        AppendAtEnd();
+        return;
+      }
+      break;
+    case VK_INSERT:
+      if (editable && AllowInsert) {
+        key = 0;
+        data->Insert();
+      }
+      return;
+    case VK_DELETE:
+      if (editable && AllowDelete && (shift & ssCtrl)) {
+        key = 0;
+        DeleteCurrent();
+      }
+      return;
+    default: break;
+  }
+  MoveByKey(key);
+  CellMoved();
+}

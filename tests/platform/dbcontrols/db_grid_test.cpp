@@ -1,0 +1,229 @@
+// The data grid as a user drives it: typing into cells, the keys that
+// move, post, cancel, append and delete, the selected rows, the titles,
+// and the rows it reads.
+#include <gtest/gtest.h>
+
+#include "platform/core/message_box.h"
+#include "platform/db/data_source.h"
+#include "platform/db/db_fixture.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/dbcontrols/db_localisation.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/text/cp1252.h"
+
+namespace {
+
+class DBGridTest : public DbTest {
+ protected:
+  void SetUp() override {
+    InitApplication();
+    Application->Scripted = true;
+    Application->ClearScript();
+    MakeNames("names", {{"MAT", 1, "Ana"}, {"FIS", 2, "Luis"}, {"LEN", 3, "Eva"}});
+    table = OpenTable("names", "N");
+    table->FieldByName("ABREV")->SetEditMask("???");
+    source.SetDataSet(table.get());
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 400, 300);
+    grid = new TDBGrid(form.get());
+    grid->SetParent(form.get());
+    grid->SetAlign(alClient);
+    grid->ReadOnly = false;
+    grid->SetColumns({{"N", "N", 3}, {"ABREV", "Abrev~corta", 5}, {"NOMBRE", "", 10}});
+    grid->SetDataSource(&source);
+    form->Show();
+  }
+  void TearDown() override {
+    form.reset();
+    Application->ClearScript();
+  }
+
+  std::unique_ptr<TTable> table;
+  TDataSource source;
+  std::unique_ptr<TForm> form;
+  TDBGrid* grid = nullptr;
+};
+
+TEST_F(DBGridTest, TypedTextReachesTheFieldAndLeavingTheRowPostsIt) {
+  grid->SetSelectedField("NOMBRE");
+  grid->TypeText("Rosa");
+  EXPECT_TRUE(grid->EditorMode());
+  EXPECT_EQ(table->State(), dsEdit);
+  grid->TypeKey(VK_DOWN);
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Rosa", "Luis", "Eva"}));
+}
+
+TEST_F(DBGridTest, EscapeCancelsTheCellThenTheRow) {
+  grid->SetSelectedField("ABREV");
+  grid->TypeText("QUI");
+  grid->TypeKey(VK_RETURN);  // into the field, the row still in edit
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "QUI");
+  EXPECT_EQ(grid->SelectedFieldName(), "NOMBRE");
+  grid->TypeText("Otro");
+  grid->TypeKey(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(table->State(), dsEdit);
+  grid->TypeKey(VK_ESCAPE);
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_EQ(Column(*table, "ABREV"), (Strings{"MAT", "FIS", "LEN"}));
+  EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Ana", "Luis", "Eva"}));
+}
+
+TEST_F(DBGridTest, ReturnAndTabMoveToTheNextColumn) {
+  grid->SetSelectedField("N");
+  grid->TypeKey(VK_RETURN);
+  EXPECT_EQ(grid->SelectedFieldName(), "ABREV");
+  grid->TypeKey(VK_TAB);
+  EXPECT_EQ(grid->SelectedFieldName(), "NOMBRE");
+  grid->TypeKey(VK_TAB, ssShift);
+  EXPECT_EQ(grid->SelectedFieldName(), "ABREV");
+}
+
+TEST_F(DBGridTest, AValueThePictureRefusesKeepsTheCellInEdit) {
+  grid->SetSelectedField("ABREV");
+  grid->TypeText("M1");
+  grid->TypeKey(VK_DOWN);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Application->MessageBoxes[0].Text.find("M1"), std::string::npos);
+  EXPECT_TRUE(grid->EditorMode());
+  EXPECT_EQ(table->RecNo(), 1);
+  grid->TypeKey(VK_ESCAPE);
+  grid->TypeKey(VK_ESCAPE);
+  EXPECT_EQ(Column(*table, "ABREV"), (Strings{"MAT", "FIS", "LEN"}));
+}
+
+TEST_F(DBGridTest, DownOnTheLastRowAppendsOnlyWhenInsertIsAllowed) {
+  table->Last();
+  grid->SetSelectedField("NOMBRE");
+  grid->AllowInsert = false;
+  grid->TypeKey(VK_DOWN);
+  EXPECT_EQ(table->State(), dsBrowse);
+  grid->AllowInsert = true;
+  grid->TypeKey(VK_DOWN);
+  EXPECT_EQ(table->State(), dsInsert);
+  EXPECT_EQ(grid->RecordRows(), 4);
+  grid->TypeKey(VK_DOWN);  // an empty new row is not followed by another
+  EXPECT_EQ(grid->RecordRows(), 4);
+  grid->TypeText("Teo");
+  grid->TypeKey(VK_UP);
+  EXPECT_EQ(table->RecordCount(), 4);
+  EXPECT_EQ(grid->CellText(2, 0), "Teo");  // N is empty, so it sorts first
+}
+
+TEST_F(DBGridTest, CtrlDeleteAsksTheLocalisedQuestion) {
+  TDBLocalisation texts(nullptr);
+  texts.SetText(TDBString::DeleteRecord, "Delete?");
+  texts.SetConnected(true);
+  Application->MessageBoxAnswers = {IDCANCEL, IDOK};
+  grid->TypeKey(VK_DELETE, ssCtrl);
+  EXPECT_EQ(table->RecordCount(), 3);
+  EXPECT_EQ(Application->MessageBoxes.back().Text, "Delete?");
+  grid->AllowDelete = false;
+  grid->TypeKey(VK_DELETE, ssCtrl);
+  EXPECT_EQ(Application->MessageBoxes.size(), 1u);
+  grid->AllowDelete = true;
+  grid->TypeKey(VK_DELETE, ssCtrl);
+  EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Luis", "Eva"}));
+  texts.SetConnected(false);
+  EXPECT_EQ(DeleteRecordQuestion(), Utf8ToCp1252("¿Borrar registro actual?"));
+}
+
+TEST_F(DBGridTest, ReadOnlyGridsAndFixedColumnsAreNotEdited) {
+  grid->SetFixedDataCols(1);
+  EXPECT_EQ(grid->SelectedFieldName(), "ABREV");
+  grid->SetSelectedField("N");
+  EXPECT_EQ(grid->SelectedFieldName(), "ABREV");
+  grid->ReadOnly = true;
+  grid->TypeText("X");
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(table->State(), dsBrowse);
+}
+
+TEST_F(DBGridTest, KeyPressHandlerMayChangeTheTypedCharacter) {
+  grid->OnKeyPress = [](TComponent*, char& key) {
+    if (key == '"') key = '\xBD';
+  };
+  grid->SetSelectedField("NOMBRE");
+  grid->TypeText("2\"");
+  grid->TypeKey(VK_DOWN);
+  EXPECT_EQ(Column(*table, "NOMBRE")[0], "2\xBD");
+}
+
+TEST_F(DBGridTest, ColumnsFollowTheFieldsVisibilityAndTitles) {
+  EXPECT_EQ(grid->ColumnTitle("ABREV"), "Abrev~corta");
+  EXPECT_GT(grid->RowHeights(0), grid->RowHeights(1));  // the two-line title
+  EXPECT_EQ(grid->ColumnTitle("NOMBRE"), "NOMBRE");
+  table->FieldByName("NOMBRE")->SetDisplayLabel("Nombre");
+  EXPECT_EQ(grid->ColumnTitle("NOMBRE"), "Nombre");
+  table->FieldByName("ABREV")->SetVisible(false);
+  EXPECT_EQ(grid->ColumnCount(), 2);
+  EXPECT_EQ(grid->ColumnField(1), "NOMBRE");
+}
+
+TEST_F(DBGridTest, SelectedRowsAreBookmarksApartFromTheCurrentRow) {
+  grid->SelectRecord();
+  table->Last();
+  grid->SelectRecord();
+  EXPECT_EQ(grid->SelectedList().size(), 2u);
+  EXPECT_TRUE(grid->IsSelectedRecord());
+  table->Prior();
+  EXPECT_FALSE(grid->IsSelectedRecord());
+  table->Last();
+  grid->UnselectRecord();
+  EXPECT_EQ(grid->SelectedList().size(), 1u);
+  grid->UnselectAll();
+  EXPECT_TRUE(grid->SelectedList().empty());
+}
+
+TEST_F(DBGridTest, CellColoursAndTitleEventsSeeEveryDrawnCell) {
+  std::vector<std::string> titles;
+  std::vector<std::string> texts;
+  grid->OnCalcTitleAttributes = [&](TComponent*, const std::string& field, TFont&) { titles.push_back(field); };
+  grid->OnCalcCellColors = [&](TComponent*, const std::string& field, const std::string& text, TCellColors&) {
+    if (field == "NOMBRE") texts.push_back(text);
+  };
+  form->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TDBGrid.png");
+  ASSERT_GE(titles.size(), 3u);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(Strings(titles.end() - 3, titles.end()), (Strings{"N", "ABREV", "NOMBRE"}));
+  EXPECT_EQ(Strings(texts.end() - 3, texts.end()), (Strings{"Ana", "Luis", "Eva"}));
+}
+
+TEST_F(DBGridTest, OnlyTheRowsOnShowAreRead) {
+  for (int i = 0; i < 500; ++i) {
+    table->Append();
+    table->FieldByName("N")->SetAsInteger(10 + i);
+    table->Post();
+  }
+  const long before = grid->RowsRead();
+  for (int i = 0; i < 50; ++i) table->Next();
+  EXPECT_LT(grid->RowsRead() - before, 50 * 30);
+  EXPECT_EQ(grid->RecordRows(), 503);
+  EXPECT_EQ(grid->CellText(0, 502), "509");  // a row off screen is read on demand
+}
+
+TEST(DockedFormTest, FocusEnteringAndLeavingADockedFormActivatesIt) {
+  InitApplication();
+  TForm host(nullptr);
+  auto* docked = new TForm(&host);
+  docked->SetParent(&host);
+  auto* inside = new TEdit(docked);
+  inside->SetParent(docked);
+  auto* outside = new TEdit(&host);
+  outside->SetParent(&host);
+  std::vector<std::string> events;
+  docked->OnActivate = [&](TComponent*) { events.push_back("activate"); };
+  docked->OnDeactivate = [&](TComponent*) { events.push_back("deactivate"); };
+  host.Show();
+  host.SetActiveControl(inside);
+  EXPECT_TRUE(docked->Active());
+  host.SetActiveControl(outside);
+  docked->Activate();
+  docked->Activate();
+  EXPECT_EQ(events, (Strings{"activate", "deactivate", "activate"}));
+}
+
+}  // namespace

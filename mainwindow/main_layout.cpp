@@ -1,9 +1,9 @@
 // The tool bar, the panes, the status line and the dialogs of the main
 // window, as its form resource would hold them.
 #include "mainwindow/main_form.h"
-#include "platform/dbcontrols/db_localisation.h"
 
 #include "mainwindow/tool_icons.h"
+#include "platform/dbcontrols/db_localisation.h"
 #include "platform/forms/icon_theme.h"
 #include "platform/text/cp1252.h"
 

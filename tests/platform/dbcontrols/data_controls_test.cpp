@@ -225,6 +225,7 @@ TEST_F(DataControlsTest, ADataAwareLabelShowsItsFieldOfTheCurrentRow) {
   EXPECT_EQ(label.Caption(), "Eva");
   table->Close();
   EXPECT_EQ(label.Caption(), "");
+}
 
 TEST_F(DataControlsTest, NamedNavigatorButtonsBelongToTheFormAndClicksAreReported) {
   TComponent form(nullptr);

@@ -232,4 +232,5 @@ void TMarcoDatos::ConnectionsToTable() {
     Put(table, "COLORFUENT", std::to_string(k.FontColor));
     table->Post();
   }
+  DBGridConex->SetVisible(!table->IsEmpty());
 }

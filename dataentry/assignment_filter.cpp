@@ -1,6 +1,6 @@
-// What the checks ask of the window after their runs: the filter bar and
-// the filter commands of the assignment page, and the teacher-assignment
-// page.
+// The filter bar of the assignment page, the filter commands, and what
+// the checks ask of the window after their runs.
+#include "dataentry/filter_terms.h"
 #include "dataentry/marco_datos.h"
 #include "mainwindow/main_form.h"
 
@@ -47,4 +47,30 @@ void TMarcoDatos::LiftAssignmentFilter() {
   DataMod->TablaAsig->SetFiltered(false);
   EnableFilterCommands(false);
   Draw3D8->Hide();
+}
+
+// The filter bar's boxes become the filter of the assignment lines, and
+// the filter dialog is never active together with them.
+void TMarcoDatos::BuildAssignmentFilter() {
+  TDataSet* table = CurrentDataSet;
+  if (!table || !table->Active()) return;
+  const std::string e = FilterBarExpression(CBAsigFiltro->Text(), CBProfFiltro->Text(), CBGrupFiltro->Text(),
+                                            CBAulaFiltro->Text(), CBConexFiltro->Text());
+  table->SetFiltered(false);
+  if (e.empty()) return;
+  wwFilterDialogAsig->Clear();
+  wwFilterDialogAsig->Apply();
+  EnableFilterCommands(false);
+  table->SetFilter(e);
+  table->SetFiltered(true);
+}
+
+void TMarcoDatos::CBFiltroChange(TComponent*) {
+  if (CurrentDataSet != DataMod->TablaAsig) return;
+  CommitActivePage();
+  if (HasAssignmentErrors) return;
+  BuildAssignmentFilter();
+  SortBy(CurrentDataSet, TabSortFields[seAssignments]);
+  RenumberLines();
+  if (DataMod->TablaAsig->Filtered()) EnableFilterCommands(false);
 }

@@ -1,41 +1,47 @@
-// The data window: its components, its life and the copies that run when
-// it is created, committed and closed.
+// The data window: its life and the copies that run when it is created,
+// activated, committed and closed.
 #include "dataentry/marco_datos.h"
 
 #include <cstring>
 #include <exception>
 
-#include "kernel/checks/checks.h"
+#include "dataentry/main_window_parts.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
+#include "kernel/checks/checks.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
+#include "mainwindow/pending_globals.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
+#include "mainwindow/translate_form.h"
 #include "storage/error_table.h"
+#include "storage/seams.h"
 
 namespace {
 
 constexpr int CommentLength = 1190;  // of DataComment's 1200 bytes
 
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const char* name) {
-  auto* control = new T(owner);
-  control->Name = name;
-  if (parent) control->SetParent(parent);
-  return control;
-}
-
 }  // namespace
+
+std::string TabSortFields[seCount] = {"ABREV", "ASIG", "ASIG", "ASIG", "ASIG", "ASIG", "ASIG", "ASIG"};
 
 // Old creation order: the components, FormCreate, then the body.
 TMarcoDatos::TMarcoDatos(TComponent* owner) : TDataWindow(owner) {
   Name = "MarcoDatos";
   SetCaption("Datos");
   HelpContext = 1030;
+  SetBorderStyle(bsNone);
+  SetBounds(0, 0, 800, 520);
   BuildComponents();
   InstallChecks();
   OnCreate = [this](TComponent* s) { FormCreate(s); };
+  OnActivate = [this](TComponent* s) { FormActivate(s); };
+  OnDeactivate = [this](TComponent* s) { FormDeactivate(s); };
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
+  OnDestroy = [this](TComponent* s) { FormDestroy(s); };
+  OnResize = [this](TComponent* s) { FormResize(s); };
   SetDataEntryLink(this);
   DoCreate();
   WasActivated = 0;
@@ -48,78 +54,9 @@ TMarcoDatos::~TMarcoDatos() {
   DestroyComponents();
 }
 
-void TMarcoDatos::BuildComponents() {
-  SplitErrores = Make<TPanel>(this, this, "SplitErrores");
-  SplitErrores->SetAlign(alClient);
-  PageControl = Make<TPageControl>(this, SplitErrores, "PageControl");
-  PageControl->SetAlign(alClient);
-  PageControl->HelpContext = 1032;
-  BuildPages();
-  BuildFilterBar();
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->Name = "PopupMenu1";
-  MFiltro = new TMenuItem(this);
-  MFiltro->Name = "MFiltro";
-  MFiltro->SetCaption("&Filtro");
-  PopupMenu1->Items()->Add(MFiltro);
-  DataSourceAsig = new TDataSource(this);
-  DataSourceAsig->Name = "DataSourceAsig";
-  DataSourceAsig->SetDataSet(DataMod->TablaAsig);
-  wwFilterDialogAsig = new TFilterDialog(this);
-  wwFilterDialogAsig->Name = "wwFilterDialogAsig";
-  wwFilterDialogAsig->DataSource = DataSourceAsig;
-  wwFilterDialogAsig->DefaultField = "ASIG";
-  wwFilterDialogAsig->Caption = "Filtrar asignaturas";
-}
-
-void TMarcoDatos::BuildPages() {
-  struct TPage {
-    TTabSheet* TMarcoDatos::*member;
-    const char* name;
-    const char* caption;
-  };
-  static const TPage pages[] = {
-      {&TMarcoDatos::TabNomAsg, "TabNomAsg", "Nombres de asig"},
-      {&TMarcoDatos::TabProfes, "TabProfes", "Profes."},
-      {&TMarcoDatos::TabGrupos, "TabGrupos", "Grupos"},
-      {&TMarcoDatos::TabAulas, "TabAulas", "Aulas"},
-      {&TMarcoDatos::TabDepart, "TabDepart", "Depart."},
-      {&TMarcoDatos::TabPGA, "TabPGA", "Pr/Gr/As"},
-      {&TMarcoDatos::TabAsig, "TabAsig", "Asignaturas"},
-      {&TMarcoDatos::TabAsigProf, "TabAsigProf", "Asig. de prof."},
-      {&TMarcoDatos::TabConex, "TabConex", "Conex."},
-      {&TMarcoDatos::TabResPref, "TabResPref", "Resumen de pref."},
-      {&TMarcoDatos::TabComent, "TabComent", "Coment."},
-  };
-  for (const TPage& p : pages) {
-    TTabSheet* sheet = Make<TTabSheet>(this, nullptr, p.name);
-    sheet->SetPageControl(PageControl);
-    sheet->SetCaption(p.caption);
-    this->*p.member = sheet;
-  }
-  LFlex = Make<TLabel>(this, TabConex, "LFlex");
-  LFlex->SetBounds(8, 8, 80, 16);
-  MemoComent = Make<TMemo>(this, TabComent, "MemoComent");
-  MemoComent->SetAlign(alClient);
-  MemoComent->MaxLength = CommentLength;
-}
-
-void TMarcoDatos::BuildFilterBar() {
-  Draw3D8 = Make<TPanel>(this, TabAsig, "Draw3D8");
-  Draw3D8->SetAlign(alTop);
-  Draw3D8->SetHeight(28);
-  TComboBox* TMarcoDatos::*const boxes[] = {&TMarcoDatos::CBAsigFiltro, &TMarcoDatos::CBGrupFiltro,
-                                            &TMarcoDatos::CBProfFiltro, &TMarcoDatos::CBAulaFiltro,
-                                            &TMarcoDatos::CBConexFiltro};
-  const char* names[] = {"CBAsigFiltro", "CBGrupFiltro", "CBProfFiltro", "CBAulaFiltro", "CBConexFiltro"};
-  for (int i = 0; i < 5; ++i) {
-    this->*boxes[i] = Make<TComboBox>(this, Draw3D8, names[i]);
-    (this->*boxes[i])->SetBounds(4 + i * 84, 3, 80, 21);
-  }
-}
-
 void TMarcoDatos::FormCreate(TComponent*) {
   DataMod->Filling = DataMod->Checking = DataMod->Syncing = 0;
+  ForgetRefreshedRecords();  // a new project's first record refreshes
   CurrentDataSet = nullptr;
   ShowBusyStatus(WorkingStatus);
   DataMod->TablaAsigProf->Open();
@@ -128,6 +65,8 @@ void TMarcoDatos::FormCreate(TComponent*) {
   EditsUnchecked = LinesChanged = 1;
   DataMod->TablaAsig->Open();
   DataMod->TablaAsig->SetFiltered(false);
+  wwFilterDialogAsig->Clear();
+  wwFilterDialogAsig->Apply();
   DataMod->TablaAsig->Close();
   if (Owner() && Owner()->Tag != 0)
     CopyTablesIntoModel();
@@ -140,9 +79,38 @@ void TMarcoDatos::FormCreate(TComponent*) {
   AdjustPanes();
   EndBusyStatus();
   PageControl->SetActivePage(TabNomAsg);
+  CurrentGrid = DBGridNomAsg;
   CurrentDataSet = DataMod->TablaNomAsg;
   PrefOwnerTable = nullptr;
+  if (GridFont) {
+    for (TDBGrid* grid : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridAsigDeProf,
+                          DBGridConex}) {
+      grid->SetFont(*GridFont);
+      grid->TitleFont.Assign(*GridFont);
+      grid->Reload();
+    }
+    MemoComent->SetFont(*GridFont);
+  }
+  MainWindowParts::ReleaseFindButton();
+  FormBuscar = nullptr;
+  FormPref = nullptr;
+  CurrentGrid->Invalidate();
   ChecksEnabled = 1;
+  TranslateDataWindow();
+  StorageWindow().UpdateCaption();
+  const std::string exchange = ResolvePath("\\MTEMP\\MATIB.DBF");
+  if (FileExists(exchange)) {
+    ExchangeSubjectTable = new TTable(Owner());
+    ExchangeSubjectTable->SetDatabaseName(ResolvePath("C:\\MTEMP"));
+    ExchangeSubjectTable->SetTableName("MatIB.dbf");
+    ExchangeSubjectTable->SetIndexName("ABREV");
+    try {
+      ExchangeSubjectTable->Open();
+    } catch (const std::exception&) {  // an outside file we cannot read: no list
+      delete ExchangeSubjectTable;
+      ExchangeSubjectTable = nullptr;
+    }
+  }
 }
 
 // The tables were filled whole (by an import): they hold the data now.
@@ -188,10 +156,65 @@ void TMarcoDatos::CopyModelIntoTables() {
   }
 }
 
+void TMarcoDatos::FormActivate(TComponent*) {
+  CurrentEntities = Teachers;
+  if (WasActivated == 0) {
+    TranslateForm(this);
+    TranslateDataWindow();
+    WasActivated = 1;
+  }
+  MainWindowParts::ShowDataCommands(SolutionExists != 0);
+  TTabSheet* page = PageControl->ActivePage();
+  if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabAsig) {
+    ShowPreferencesPanel();
+    CurrentGrid = nullptr;  // the show handler sets the page up again
+    if (page->OnShow) page->OnShow(page);
+  } else if (page == TabPGA || page == TabDepart) {
+    ShowPreferencesPanel();
+  }
+  AdjustPanes();
+  if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+}
+
+void TMarcoDatos::FormDeactivate(TComponent*) {
+  CommitActivePage();
+  CurrentEntities = nullptr;
+}
+
 void TMarcoDatos::FormClose(TComponent*, TCloseAction&) {
   ResetErrorTable();
   CommitActivePage();
   AdjustPanes();
+}
+
+// The docked panels live only as long as the data window.
+void TMarcoDatos::FormDestroy(TComponent*) {
+  for (TForm** panel : {&FormBuscar, &FormPref, &FormColorNomAsg, &FormDistriConex, &FormInfoSesion}) {
+    delete *panel;
+    *panel = nullptr;
+  }
+  if (ExchangeSubjectTable) {
+    ExchangeSubjectTable->Close();
+    delete ExchangeSubjectTable;
+    ExchangeSubjectTable = nullptr;
+  }
+}
+
+int TMarcoDatos::ErrorSplitterTop() const { return PanelPaginas->Height(); }
+
+void TMarcoDatos::SetErrorSplitterTop(int top) { PanelPaginas->SetHeight(std::max(0, top)); }
+
+// The error list gets 150 pixels while there are errors, none otherwise.
+void TMarcoDatos::FormResize(TComponent*) {
+  if (HasErrors) {
+    if (ErrorSplitterTop() > Height() - 50) SetErrorSplitterTop(Height() - 150);
+  } else {
+    SetErrorSplitterTop(Height());
+  }
+}
+
+void TMarcoDatos::SplitErroresResize(TComponent*) {
+  if (HasErrors && ErrorSplitterTop() > Height() - 50) SetErrorSplitterTop(Height() - 150);
 }
 
 void TMarcoDatos::LoadAllTables() {
@@ -243,8 +266,12 @@ std::string TMarcoDatos::CurrentAbbrev(TEntityKind kind) const {
   return table->Active() && !table->IsEmpty() ? ColumnText(table, "ABREV") : "";
 }
 
-// The preferences panel comes with the window's layout.
+// The docked panels come with their own windows; until then there is
+// nothing to show.
 void TMarcoDatos::ShowLinePreferences() {}
+void TMarcoDatos::ShowPreferencesPanel() {}
+void TMarcoDatos::ShowSubjectColourPanel() {}
+void TMarcoDatos::ShowConnectionPanel() {}
 
 void TMarcoDatos::CheckAllData() {
   ShowBusyStatus(WorkingStatus);
@@ -269,6 +296,7 @@ void TMarcoDatos::CheckAllData() {
     EditsUnchecked = 0;
     DataModified = 1;
   }
+  gridErrores->Invalidate();
   EndBusyStatus();
 }
 

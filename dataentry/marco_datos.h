@@ -1,20 +1,30 @@
 // The data-entry window: a page control whose pages edit the working
 // tables of the data module, the filter bar of the assignment page and the
-// error list below. This holds the window's members that the kernel and
-// the generation read, and the copies between the tables and the model;
-// its grids and their handlers come with the window's own layout.
+// error list below. Edits reach the model through the data sources'
+// change handlers; leaving a page commits it.
 #pragma once
 
 #include <string>
 
 #include "mainwindow/child_windows.h"
 #include "platform/db/data_source.h"
+#include "platform/dbcontrols/db_edits.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/dbcontrols/db_navigator.h"
 #include "platform/dbcontrols/filter_dialog.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
+
+struct TEntityRec;
+
+// The field each page sorts its table by.
+enum TSortEntry { seSubjects, seTeacherAssignments, seAssignments, seTeachers, seGroups, seRooms,
+                  seConnections, seDepartments, seCount };
+extern std::string TabSortFields[seCount];
 
 class TMarcoDatos : public TDataWindow, public TDataEntryLink {
  public:
@@ -24,7 +34,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   explicit TMarcoDatos(TComponent* owner);
   ~TMarcoDatos() override;
 
-  TPanel* SplitErrores;  // pages above, the error list below
+  TPanel* PanelPaginas;  // the pages, above the splitter
+  TSplitter* SplitErrores;
+  TDBGrid* gridErrores;
   TPageControl* PageControl;
   TTabSheet* TabNomAsg;
   TTabSheet* TabProfes;
@@ -37,31 +49,158 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   TTabSheet* TabConex;
   TTabSheet* TabResPref;
   TTabSheet* TabComent;
-  TPanel* Draw3D8;  // the assignment page's filter bar
+  // Subject names.
+  TDBGrid* DBGridNomAsg;
+  // Teachers.
+  TPanel* PanelProf;
+  TDBEdit* wwDBEditAbrevProf;
+  TDBEdit* wwDBEditNumProf;
+  TDBEdit* wwDBEditNomProf;
+  TDBEdit* wwDBEditMaxHProf;
+  TDBEdit* wwDBEditMinHProf;
+  TDBLookupCombo* wwDBLookupDepartProf;
+  TListBox* LBAsigProf;
+  TDBNavigator* wwDBNavigator1;
+  TButton* BAnadirProfes;
+  TDBGrid* DBGridAsigProf;
+  // Groups.
+  TPanel* PanelGrup;
+  TDBEdit* wwDBEditAbrevGrup;
+  TDBEdit* wwDBEditNumGrup;
+  TDBEdit* wwDBEditTurnoGrup;
+  TDBEdit* wwDBEditAlumGrup;
+  TDBEdit* wwDBEditNivelGrup;
+  TDBEdit* wwDBEditCursoGrup;
+  TDBEdit* wwDBEditLetraGrup;
+  TDBEdit* wwDBEditDescGrup;
+  TLookupComboDlg* wwDBLookupComboDlgProfes4;
+  TDBNavigator* wwDBNavigator2;
+  TButton* BAnadirGrupo;
+  TDBGrid* DBGridAsigGrup;
+  // Rooms.
+  TPanel* PanelAula;
+  TDBEdit* wwDBEditAbrevAula;
+  TDBEdit* wwDBEditNumAula;
+  TDBEdit* wwDBEditNomAula;
+  TDBEdit* wwDBEditMaxAAula;
+  TDBEdit* wwDBEditEdif;
+  TDBNavigator* wwDBNavigator3;
+  TButton* BAnadirAulas;
+  TDBGrid* DBGridAsigAula;
+  // Assignment lines and their filter bar.
+  TPanel* Draw3D8;
   TComboBox* CBAsigFiltro;
   TComboBox* CBGrupFiltro;
   TComboBox* CBProfFiltro;
   TComboBox* CBAulaFiltro;
   TComboBox* CBConexFiltro;
+  TDBGrid* DBGridAsig;
+  // Teacher assignments, connections, comment.
+  TDBGrid* DBGridAsigDeProf;
+  TPanel* PanelConex;
   TLabel* LFlex;
+  TDBNavigator* wwDBNavigatorConex;
+  TDBGrid* DBGridConex;
+  TLabel* LComent;
   TMemo* MemoComent;
+  // The in-grid editors of the assignment columns.
+  TLookupComboDlg* wwDBLookupComboDlgNomAsg;
+  TLookupComboDlg* wwDBLookupComboDlgGrupos;
+  TLookupComboDlg* wwDBLookupComboDlgProfes;
+  TLookupComboDlg* wwDBLookupComboDlgAulas[5];  // wwDBLookupComboDlgAulas00..04
   TPopupMenu* PopupMenu1;
+  TMenuItem* MCortar;
+  TMenuItem* MCopiar;
+  TMenuItem* MPegar;
+  TMenuItem* MBorrar;
+  TMenuItem* MInsertar;
+  TMenuItem* MSuprimirLinea;
+  TMenuItem* MRecuperarLinea;
   TMenuItem* MFiltro;
+  TMenuItem* MBuscar;
+  TPopupMenu* PopupMenu2;
+  TMenuItem* MCortar0;
+  TMenuItem* MCopiar0;
+  TMenuItem* MPegar0;
+  TMenuItem* MBorrar0;
+  TDataSource* DataSourceNomAsg;
+  TDataSource* DataSourceProf;
+  TDataSource* DataSourceGrup;
+  TDataSource* DataSourceAula;
   TDataSource* DataSourceAsig;
+  TDataSource* DataSourceAsigEstruct;
+  TDataSource* DataSourceAsigProf;
+  TDataSource* DataSourceConex;
+  TDataSource* DataSourceDepart;
+  TDataSource* DataSourceAsigDepart;
+  TDataSource* DataSourceNomAsgList;
+  TDataSource* DataSourceProfList;
   TFilterDialog* wwFilterDialogAsig;  // the assignment grid's filter
 
+  TDBGrid* CurrentGrid = nullptr;      // the grid of the active page
   TDataSet* CurrentDataSet = nullptr;  // the table the active page edits
   TDataSet* PrefOwnerTable = nullptr;  // the table of the record shown in the page's panel
+  TEntityRec* CurrentEntities = nullptr;
+  TTable* ExchangeSubjectTable = nullptr;  // MatIB.dbf of the exchange folder, when there is one
   int WasActivated = 0;
 
   void FormCreate(TComponent* Sender);
+  void FormActivate(TComponent* Sender);
+  void FormDeactivate(TComponent* Sender);
   void FormClose(TComponent* Sender, TCloseAction& Action);
+  void FormDestroy(TComponent* Sender);
+  void FormResize(TComponent* Sender);
+  void SplitErroresResize(TComponent* Sender);
+  void PageControlChanging(TComponent* Sender, bool& AllowChange);
+  void PageControlChange(TComponent* Sender);
+  void wwDBEditSesionesKeyPress(TComponent* Sender, char& Key);
   // Every table into the model, with the comment.
   void LoadAllTables();
   // Brings the model and the error list up to date for the active page.
   void CommitActivePage();
   void RenumberLines();
   void HideUnusedAssignmentColumns();
+  void TranslateDataWindow();
+  void DisableEditCommands();
+
+  // The pages' show handlers.
+  void TabNomAsgShow(TComponent* Sender);
+  void TabNomAsgExit(TComponent* Sender);
+  void TabProfesShow(TComponent* Sender);
+  void TabGruposShow(TComponent* Sender);
+  void TabAulasShow(TComponent* Sender);
+  void TabAsigShow(TComponent* Sender);
+  void TabAsigProfShow(TComponent* Sender);
+  void TabConexShow(TComponent* Sender);
+  void TabComentShow(TComponent* Sender);
+  void DBGridAsigEnter(TComponent* Sender);
+  void DBGridAsigExit(TComponent* Sender);
+  void DBGridAsigEstructEnter(TComponent* Sender);
+  void DBGridAsigEstructExit(TComponent* Sender);
+  // The filter bar.
+  void CBFiltroChange(TComponent* Sender);
+  void BuildAssignmentFilter();
+
+  // The grids' shared handlers.
+  void DBGridCalcTitleAttributes(TComponent* Sender, const std::string& FieldName, TFont& Font);
+  void DBGridTitleButtonClick(TComponent* Sender, const std::string& FieldName);
+  void DBGridMouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DBGridKeyUp(TComponent* Sender, int& Key, TShiftState Shift);
+  void DBGridCalcCellColors(TComponent* Sender, const std::string& FieldName, const std::string& Text,
+                            TCellColors& Colors);
+
+  // The data sources' change handlers.
+  void DataSourceNomAsgDataChange(TComponent* Sender, TField* Field);
+  void DataSourceProfDataChange(TComponent* Sender, TField* Field);
+  void DataSourceGrupDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAulaDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAsigDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAsigEstructDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAsigProfDataChange(TComponent* Sender, TField* Field);
+  void DataSourceConexDataChange(TComponent* Sender, TField* Field);
+  void DataSourceEstructUpdateData(TComponent* Sender);
+  void DataSourcesUpdateData(TComponent* Sender);
+  void ShowTeacherAssignmentRows();
 
   // Subject names, teachers, groups and rooms: writer, driver, reader.
   void SubjectsToTable();
@@ -90,7 +229,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void TableToDepartmentLines();
   void DepartmentLineRecordToModel(int slot);
 
+  // The docked panels come with their own window.
   void ShowLinePreferences() override;
+  void ShowPreferencesPanel();
+  void ShowSubjectColourPanel();
+  void ShowConnectionPanel();
   // Gives every assignment line whose teacher is "*" a teacher-assignment
   // row for its subject and its group's level and course, when none exists.
   void AddUndeterminedTeacherRows() override;
@@ -100,24 +243,55 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   std::string FilterText(TAssignmentFilter box) const override;
 
   // The data window as the main window sees it.
-  int ErrorSplitterTop() const override { return splitPosition_; }
-  void SetErrorSplitterTop(int top) override { splitPosition_ = top; }
+  int ErrorSplitterTop() const override;
+  void SetErrorSplitterTop(int top) override;
   std::string CurrentAbbrev(TEntityKind kind) const override;
   void CheckAllData() override;
 
+  // The grid of a page, its table and its sort entry.
+  TDBGrid* PageGrid(const TTabSheet* page) const;
+  TSortEntry PageSortEntry(const TTabSheet* page) const;
+  // Makes the field the table's order: an index that leads with it, or the
+  // field itself.
+  static void SortBy(TDataSet* table, const std::string& field);
+
  private:
-  int splitPosition_ = 333;
   void BuildComponents();
   void BuildPages();
+  void BuildSubjectPage();
+  void BuildTeacherPage();
+  void BuildGroupPage();
+  void BuildRoomPage();
+  void BuildAssignmentPage();
+  void BuildConnectionPage();
+  void BuildCommentPage();
   void BuildFilterBar();
+  void BuildDataSources();
+  void BuildLookupEditors();
+  void BuildMenus();
+  TDBGrid* MakeGrid(TWinControl* parent, const char* name, TDataSource* source);
+  TDBGrid* MakeAssignmentGrid(TWinControl* parent, const char* name, TDataSource* source);
+  TDBNavigator* MakeNavigator(TWinControl* parent, const char* name, TDataSource* source, const char* insertName,
+                              const char* deleteName);
+  TDBEdit* MakeEdit(TWinControl* parent, const char* name, const char* label, const char* field,
+                    TDataSource* source, int left, int top, int width);
   void CopyModelIntoTables();
   void CopyTablesIntoModel();
   void CommentToMemo();
   void MemoToComment();
   void EnableFilterCommands(bool enabled);
   void LiftAssignmentFilter();
+  void ShowEntityPage(int kind);
+  void FilterAssignmentView(const std::string& filter);
+  void SetCodeTitles(TDBGrid* grid, const std::string& sortField);
+  void ResortActivePage();
+  void RereadAfterSort();
+  void HideDockedPanels();
+  void SetEntityControls(TControl* const* controls, int count, bool enabled, bool lockFirst);
 };
 
+// The entity handlers refresh the window for the next record they see.
+void ForgetRefreshedRecords();
 // The data window while it exists, else null.
 TMarcoDatos* DataEntryWindow();
 // Makes OpenDataWindow create TMarcoDatos.

@@ -21,30 +21,38 @@ void PostIfModified(TDataSet* table) {
 // Edits reach the model row by row; the commit renumbers, resolves the
 // keys again and re-checks what the page can have changed.
 void TMarcoDatos::CommitActivePage() {
+  ShowBusyStatus(WorkingStatus);
+  const int hadErrors = HasErrors;
   const std::string page = ActivePageName();
+  const std::string& sortField = TabSortFields[PageSortEntry(PageControl->ActivePage())];
   if (page == "TabNomAsg") {
     CurrentDataSet = DataMod->TablaNomAsg;
+    SortBy(CurrentDataSet, sortField);
     RenumberLines();
     ResolveAssignmentKeys();
     CheckSubjectNames();
   } else if (page == "TabAsigProf") {
     PostIfModified(DataMod->TablaAsigProf);
     CurrentDataSet = DataMod->TablaAsigProf;
+    SortBy(CurrentDataSet, sortField);
     RenumberLines();
     ResolveAssignmentKeys();
     CheckTeacherAssignments();
   } else if (page == "TabDepart") {
     TableToDepartmentLines();
     CurrentDataSet = DataMod->TablaAsigDepart;
+    SortBy(CurrentDataSet, sortField);
     RenumberLines();
   } else if (page == "TabComent") {
     MemoToComment();
   } else if (page != "TabResPref" && !page.empty()) {
     PostIfModified(DataMod->TablaAsigEstruct);
+    PostIfModified(DataMod->TablaAsig);
     if (page == "TabPGA") AssignmentsToTable();
     DataMod->TablaAsigEstruct->Close();
     DataMod->TablaAsig->Open();
     CurrentDataSet = DataMod->TablaAsig;
+    SortBy(CurrentDataSet, sortField);
     RenumberLines();
     DataMod->TablaAsigEstruct->Open();
     ResolveAssignmentKeys();
@@ -60,8 +68,11 @@ void TMarcoDatos::CommitActivePage() {
     EditsUnchecked = 0;
     DataModified = 1;
   }
+  EndBusyStatus();
   if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
   LinesChanged = 0;
+  gridErrores->Invalidate();
+  if (HasErrors != hadErrors) AdjustPanes();
 }
 
 // N := the position of each row in the order current on entry. The rows
@@ -85,6 +96,7 @@ void TMarcoDatos::RenumberLines() {
   });
   table->First();
   table->SetIndexName("N");
+  table->First();
   table->EnableControls();
   EndBusyStatus();
 }

@@ -7,6 +7,7 @@
 #include "platform/db/field.h"
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_localisation.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 
@@ -33,18 +34,31 @@ bool LeavesCell(int key) {
 
 }  // namespace
 
+// A lookup's keys come from its text box.
+static TWinControl* KeyControl(TWinControl* editor) {
+  if (auto* lookup = dynamic_cast<TLookupComboDlg*>(editor)) return lookup->Edit();
+  return editor;
+}
+
 void TDBGrid::SetColumnEditor(const std::string& fieldName, TWinControl* editor) {
-  if (editor) {
-    editors_[fieldName] = editor;
-    editor->Hide();
-    auto previous = editor->OnKeyDown;
-    editor->OnKeyDown = [this, previous](TComponent* sender, int& key, TShiftState shift) {
-      if (previous) previous(sender, key, shift);
-      if (editing_ && editor_ && key != 0 && LeavesCell(key)) EditorKeyDown(key, shift);
-    };
-  } else {
+  if (!editor) {
     editors_.erase(fieldName);
+    return;
   }
+  editors_[fieldName] = editor;
+  editor->Hide();
+  TWinControl* keys = KeyControl(editor);
+  // Every grid that uses the editor hooks it; the one editing answers.
+  auto previous = keys->OnKeyDown;
+  keys->OnKeyDown = [this, previous, editor](TComponent* sender, int& key, TShiftState shift) {
+    if (previous) previous(sender, key, shift);
+    if (editing_ && editor_ == editor && key != 0 && LeavesCell(key)) EditorKeyDown(key, shift);
+  };
+  auto previousPress = keys->OnKeyPress;
+  keys->OnKeyPress = [this, previousPress, editor](TComponent* sender, char& key) {
+    if (previousPress) previousPress(sender, key);
+    if (editing_ && editor_ == editor && OnKeyPress) OnKeyPress(this, key);
+  };
 }
 
 TWinControl* TDBGrid::ActiveEditor() const { return editing_ ? editor_ : nullptr; }
@@ -82,6 +96,7 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
     editor_ = plainEditor_;
   }
   editing_ = true;
+  if (editor_->Parent() != this) editor_->SetParent(this);  // a column editor moves to the grid using it
   PlaceEditor();
   editor_->SetText(text);
   editor_->Show();
@@ -93,12 +108,7 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
 
 void TDBGrid::PlaceEditor() {
   if (!editor_) return;
-  TRect cell = CellRect(Col(), Row());
-  if (editor_->Parent() != this) {
-    const int left = Left() + cell.Left;
-    const int top = Top() + cell.Top;
-    cell = {left, top, left + cell.Width(), top + cell.Height()};
-  }
+  const TRect cell = CellRect(Col(), Row());
   editor_->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
 }
 
@@ -148,14 +158,14 @@ void TDBGrid::EditorKeyDown(int& key, TShiftState shift) {
 }
 
 void TDBGrid::TypeKey(int key, TShiftState shift, char character) {
-  TWinControl* target = editing_ ? editor_ : this;
+  TWinControl* target = editing_ ? KeyControl(editor_) : this;
   if (TEdit* edit = dynamic_cast<TEdit*>(target); edit && character && !key && !shift) return edit->TypeChar(character);
   if (!DispatchKey(target, key, shift, character) && character) target->InsertCharacter(character);
 }
 
 void TDBGrid::TypeText(const std::string& text) {
   for (char c : text) {
-    TWinControl* target = editing_ ? editor_ : this;
+    TWinControl* target = editing_ ? KeyControl(editor_) : this;
     if (TEdit* edit = dynamic_cast<TEdit*>(target)) {
       edit->TypeChar(c);
     } else if (editing_) {

@@ -1,0 +1,18 @@
+// What the data window switches on the main window: its tool panels, its
+// menu, its commands. Each does nothing without a main window.
+#pragma once
+
+#include <initializer_list>
+
+namespace MainWindowParts {
+
+// The data tool panels and menu in place of the solution ones; the
+// placing and moving commands only with a solution.
+void ShowDataCommands(bool solutionExists);
+// Enables or disables the main window's items and buttons of those names.
+void EnableCommands(std::initializer_list<const char*> names, bool enabled);
+// The print command and the font boxes, off on pages without a printout.
+void ShowPrintCommands(bool shown);
+void ReleaseFindButton();
+
+}  // namespace MainWindowParts

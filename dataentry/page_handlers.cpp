@@ -1,0 +1,349 @@
+// The pages of the data window: what showing each one sets up, leaving
+// and entering them, and the titles of the code columns.
+#include <cstring>
+
+#include "dataentry/filter_terms.h"
+#include "dataentry/main_window_parts.h"
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "kernel/flexible_arrangements.h"
+#include "kernel/key_resolution.h"
+#include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "storage/error_table.h"
+#include "storage/seams.h"
+
+namespace {
+
+void HideIfThere(TForm* panel) {
+  if (panel) panel->Hide();
+}
+
+}  // namespace
+
+TDBGrid* TMarcoDatos::PageGrid(const TTabSheet* page) const {
+  if (page == TabNomAsg) return DBGridNomAsg;
+  if (page == TabProfes) return DBGridAsigProf;
+  if (page == TabGrupos) return DBGridAsigGrup;
+  if (page == TabAulas) return DBGridAsigAula;
+  if (page == TabAsig) return DBGridAsig;
+  if (page == TabAsigProf) return DBGridAsigDeProf;
+  if (page == TabConex) return DBGridConex;
+  return nullptr;
+}
+
+TSortEntry TMarcoDatos::PageSortEntry(const TTabSheet* page) const {
+  if (page == TabNomAsg) return seSubjects;
+  if (page == TabAsigProf) return seTeacherAssignments;
+  if (page == TabProfes) return seTeachers;
+  if (page == TabGrupos) return seGroups;
+  if (page == TabAulas) return seRooms;
+  if (page == TabConex) return seConnections;
+  if (page == TabDepart) return seDepartments;
+  return seAssignments;
+}
+
+// An index whose first field is the sort field keeps or becomes the order;
+// any other field sorts by itself (asig.dbf has no tag for NALUM).
+void TMarcoDatos::SortBy(TDataSet* table, const std::string& field) {
+  if (!table || !table->Active() || field.empty()) return;
+  if (table->IndexFieldCount() > 0 && table->IndexFields(0)->FieldName() == field) return;
+  for (int i = 0; i < table->IndexDefs.Count(); ++i) {
+    const TIndexDef& index = table->IndexDefs.Items(i);
+    const std::string& fields = index.Fields;
+    if (fields.compare(0, field.size(), field) == 0 &&
+        (fields.size() == field.size() || fields[field.size()] == ';' || fields[field.size()] == '+')) {
+      table->SetIndexName(index.Name);
+      return;
+    }
+  }
+  table->SetIndexFieldNames(field);
+}
+
+void TMarcoDatos::HideDockedPanels() {
+  for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref}) HideIfThere(panel);
+}
+
+// Every edit command off; the page's own show handler switches on what it
+// offers.
+void TMarcoDatos::DisableEditCommands() {
+  for (TMenuItem* item : {MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, MBuscar,
+                          MCortar0, MCopiar0, MPegar0, MBorrar0})
+    item->SetEnabled(false);
+  MainWindowParts::EnableCommands({"MCortar", "MCopiar", "MPegar", "MBorrar", "MInsertar", "MSuprimirLinea",
+                                   "MRecuperarLinea", "MBuscar", "SpeedButtonCorta", "SpeedButtonCopia",
+                                   "SpeedButtonPega", "SpeedButtonBusca"},
+                                  false);
+}
+
+static void EnableFindAndDeleteLine(TMarcoDatos& w) {
+  w.MBuscar->SetEnabled(true);
+  w.MSuprimirLinea->SetEnabled(true);
+  MainWindowParts::EnableCommands({"MBuscar", "SpeedButtonBusca", "MSuprimirLinea"}, true);
+}
+
+void TMarcoDatos::TabNomAsgShow(TComponent*) {
+  CurrentDataSet = DataMod->TablaNomAsg;
+  PrefOwnerTable = nullptr;
+  CurrentGrid = DBGridNomAsg;
+  DisableEditCommands();
+  EnableFindAndDeleteLine(*this);
+  if (SubjectNameCount == 0 && DataMod->TablaNomAsg->IsEmpty()) DataMod->TablaNomAsg->Append();
+  DataSourceNomAsgDataChange(DataSourceNomAsg, nullptr);
+  if (DataMod->TablaNomAsg->State() == dsBrowse) {
+    SortBy(CurrentDataSet, TabSortFields[seSubjects]);
+    RenumberLines();
+  }
+}
+
+void TMarcoDatos::TabNomAsgExit(TComponent*) {
+  DataMod->TablaNomAsg->FlushBuffers();
+  if (DataMod->TablaNomAsgList->Active()) DataMod->TablaNomAsgList->Refresh();
+}
+
+// Teachers (1), groups (2) and rooms (3): the record panel over the lines
+// of the current record.
+void TMarcoDatos::ShowEntityPage(int kind) {
+  TDBGrid* grids[] = {nullptr, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula};
+  TTable* owners[] = {nullptr, DataMod->TablaProf, DataMod->TablaGrup, DataMod->TablaAula};
+  TEntityRec* entities[] = {nullptr, Teachers, Groups, Rooms};
+  const TSortEntry entries[] = {seAssignments, seTeachers, seGroups, seRooms};
+  if (CurrentGrid == grids[kind]) return;
+  DisableEditCommands();
+  TTable* view = DataMod->TablaAsigEstruct;
+  view->Open();
+  view->FieldByName("PREF")->SetVisible(false);
+  CurrentDataSet = view;
+  view->Tag = kind;
+  PrefOwnerTable = owners[kind];
+  if (!PrefOwnerTable->Active()) PrefOwnerTable->Open();
+  HideUnusedAssignmentColumns();
+  view->SetFiltered(false);
+  const std::string abbrev = PrefOwnerTable->IsEmpty() ? "" : ColumnText(PrefOwnerTable, "ABREV");
+  const std::string filter = kind == 1   ? TeacherFilter(abbrev, PrefOwnerTable->IsEmpty())
+                             : kind == 2 ? GroupFilter(abbrev, PrefOwnerTable->IsEmpty())
+                                         : RoomFilter(abbrev, PrefOwnerTable->IsEmpty(), "AULA0");
+  view->SetFilter(filter);
+  view->SetFiltered(true);
+  SortBy(view, TabSortFields[entries[kind]]);
+  if (!view->IsEmpty()) RenumberLines();
+  CurrentGrid = grids[kind];
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
+    lookup->SetDataSource(DataSourceAsigEstruct);
+  for (TLookupComboDlg* lookup : wwDBLookupComboDlgAulas) lookup->SetDataSource(DataSourceAsigEstruct);
+  CurrentEntities = entities[kind];
+  if (kind != 3) CurrentGrid->SetSelectedField("EDIFICIO");
+}
+
+void TMarcoDatos::TabProfesShow(TComponent*) { ShowEntityPage(1); }
+void TMarcoDatos::TabGruposShow(TComponent*) { ShowEntityPage(2); }
+void TMarcoDatos::TabAulasShow(TComponent*) { ShowEntityPage(3); }
+
+void TMarcoDatos::TabAsigShow(TComponent*) {
+  if (CurrentGrid == DBGridAsig) return;
+  TComboBox* boxes[] = {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro};
+  std::string kept[5];
+  for (int i = 0; i < 5; ++i) kept[i] = boxes[i]->Text();
+  DataMod->TablaAsigEstruct->Close();
+  DataMod->TablaAsig->Close();
+  PrefOwnerTable = nullptr;
+  CurrentDataSet = DataMod->TablaAsig;
+  DataMod->TablaAsig->SetIndexName("N");
+  DataMod->TablaAsig->Open();
+  HideUnusedAssignmentColumns();
+  CurrentGrid = DBGridAsig;
+  DisableEditCommands();
+  EnableFindAndDeleteLine(*this);
+  DBGridAsig->IndicatorButton()->SetEnabled(wwFilterDialogAsig->ConditionCount() > 0);
+  if (AssignmentCount == 0 && DataMod->TablaAsig->IsEmpty()) {
+    DataMod->TablaAsig->Append();
+    DBGridAsig->SetSelectedField("EDIFICIO");
+  }
+  for (TComboBox* box : boxes) {
+    box->Items().Clear();
+    box->Items().Add("");
+  }
+  for (int i = 0; i < SubjectNameCount; ++i)
+    if (SubjectNames[i].Id != NoneId) CBAsigFiltro->Items().Add(FieldString(SubjectNames[i].Abbrev, 5));
+  const std::pair<TComboBox*, std::pair<TEntityRec*, int>> lists[] = {
+      {CBProfFiltro, {Teachers, TeacherCount}}, {CBGrupFiltro, {Groups, GroupCount}}, {CBAulaFiltro, {Rooms, RoomCount}}};
+  for (const auto& [box, list] : lists)
+    for (int i = 0; i < list.second; ++i)
+      if (list.first[i].Id != NoneId) box->Items().Add(FieldString(list.first[i].Abbrev, 5));
+  for (int c = 0; c < 1000; ++c)
+    if (ConnectionExists(c)) CBConexFiltro->Items().Add(ConnectionText(c));
+  for (int i = 0; i < 5; ++i) boxes[i]->SetText(kept[i]);
+  if (DataMod->TablaAsig->State() == dsBrowse) {
+    BuildAssignmentFilter();
+    SortBy(CurrentDataSet, TabSortFields[seAssignments]);
+    RenumberLines();
+  }
+  HideDockedPanels();
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
+    lookup->SetDataSource(DataSourceAsig);
+  for (TLookupComboDlg* lookup : wwDBLookupComboDlgAulas) lookup->SetDataSource(DataSourceAsig);
+  DBGridAsig->SetSelectedField("EDIFICIO");
+}
+
+void TMarcoDatos::DBGridAsigEnter(TComponent*) {
+  DBGridAsig->SetSelectedField("EDIFICIO");
+  if (HasAssignmentErrors) {
+    Draw3D8->Hide();
+    EnableFilterCommands(false);
+  } else if (!DataMod->TablaAsig->Filtered()) {
+    EnableFilterCommands(true);
+    if (wwFilterDialogAsig->ConditionCount() == 0) Draw3D8->Show();
+  } else {
+    Draw3D8->Show();
+    EnableFilterCommands(false);
+  }
+}
+
+void TMarcoDatos::DBGridAsigExit(TComponent*) { EnableFilterCommands(false); }
+
+void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
+  DisableEditCommands();
+  if (CurrentDataSet && CurrentDataSet->Active() && CurrentDataSet->IsEmpty() &&
+      CurrentDataSet->State() == dsBrowse)
+    CurrentDataSet->Insert();
+  if (CurrentGrid) CurrentGrid->SetSelectedField("EDIFICIO");
+  MSuprimirLinea->SetEnabled(true);
+  MainWindowParts::EnableCommands({"MSuprimirLinea"}, true);
+}
+
+void TMarcoDatos::DBGridAsigEstructExit(TComponent*) {
+  if (!CurrentGrid) return;
+  CurrentGrid->UnselectAll();
+  for (TMenuItem* item : {MPegar, MCortar, MCopiar, MRecuperarLinea, MPegar0, MCortar0, MCopiar0})
+    item->SetEnabled(false);
+  MainWindowParts::EnableCommands({"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "SpeedButtonCorta",
+                                   "SpeedButtonCopia", "SpeedButtonPega"},
+                                  false);
+}
+
+void TMarcoDatos::TabAsigProfShow(TComponent*) {
+  if (CurrentGrid == DBGridAsigDeProf) return;
+  HideDockedPanels();
+  TeacherAssignmentsToTable();
+  CurrentDataSet = DataMod->TablaAsigProf;
+  PrefOwnerTable = nullptr;
+  CurrentGrid = DBGridAsigDeProf;
+  DisableEditCommands();
+  EnableFindAndDeleteLine(*this);
+  SortBy(CurrentDataSet, TabSortFields[seTeacherAssignments]);
+}
+
+void TMarcoDatos::TabConexShow(TComponent*) {
+  if (CurrentGrid == DBGridConex) return;
+  std::memset(ShiftState, 0, sizeof ShiftState);
+  DisableEditCommands();
+  TTable* view = DataMod->TablaAsigEstruct;
+  view->Open();
+  view->FieldByName("PREF")->SetVisible(false);
+  CurrentDataSet = view;
+  view->Tag = 4;
+  PrefOwnerTable = DataMod->TablaConex;
+  HideUnusedAssignmentColumns();
+  if (DataMod->TablaConex->IsEmpty()) {
+    DBGridConex->SetEnabled(false);
+    DataMod->Filling = 0;
+    return;
+  }
+  DBGridConex->SetEnabled(true);
+  view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
+  view->SetFiltered(true);
+  SortBy(view, TabSortFields[seConnections]);
+  if (!view->IsEmpty()) RenumberLines();
+  CurrentGrid = DBGridConex;
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
+    lookup->SetDataSource(DataSourceAsigEstruct);
+  for (TLookupComboDlg* lookup : wwDBLookupComboDlgAulas) lookup->SetDataSource(DataSourceAsigEstruct);
+  DBGridConex->SetSelectedField("EDIFICIO");
+}
+
+void TMarcoDatos::TabComentShow(TComponent*) {
+  CurrentDataSet = nullptr;
+  PrefOwnerTable = nullptr;
+  CurrentGrid = nullptr;
+  DisableEditCommands();
+  HideDockedPanels();
+  MainWindowParts::ShowPrintCommands(false);
+  CommentToMemo();
+}
+
+// Leaving a page is never refused.
+void TMarcoDatos::PageControlChanging(TComponent*, bool&) {
+  MainWindowParts::ShowPrintCommands(true);
+  for (TTable* t : {DataMod->TablaNomAsg, DataMod->TablaProf, DataMod->TablaGrup, DataMod->TablaAula})
+    if (t->Active()) t->FlushBuffers();
+  for (TTable* t : {DataMod->TablaNomAsgList, DataMod->TablaProfList, DataMod->TablaGrupList, DataMod->TablaAulaList})
+    if (t->Active()) t->Refresh();
+  HideFindDialog();
+  ResetErrorTable();
+  CommitActivePage();
+  AdjustPanes();
+  MainWindowParts::EnableCommands({"SBLayout3"}, HasErrors == 0);
+}
+
+void TMarcoDatos::PageControlChange(TComponent*) {
+  TTabSheet* page = PageControl->ActivePage();
+  if (page == TabAsigProf && SubjectNameCount == 0) {
+    PageControl->SetActivePage(TabNomAsg);
+    page = TabNomAsg;
+  } else if (page == TabAsigProf && TeacherCount == 0) {
+    PageControl->SetActivePage(TabProfes);
+    page = TabProfes;
+  }
+  ResolveAssignmentKeys();
+  if (page == TabNomAsg) ShowSubjectColourPanel();
+  if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabPGA) ShowPreferencesPanel();
+  if (page == TabConex) ShowConnectionPanel();
+  if (CurrentEntities == Teachers) ShowTeacherAssignmentRows();
+  if (page == TabNomAsg) DataSourceNomAsgDataChange(DataSourceNomAsg, nullptr);
+  if (page == TabConex) DataSourceConexDataChange(DataSourceConex, nullptr);
+  if (page == TabAsig) {
+    if (HasAssignmentErrors) {
+      EnableFilterCommands(false);
+      Draw3D8->Hide();
+    } else {
+      EnableFilterCommands(true);
+      Draw3D8->Show();
+      if (DataMod->TablaAsig->Filtered())
+        EnableFilterCommands(false);
+      else if (wwFilterDialogAsig->ConditionCount() > 0)
+        Draw3D8->Hide();
+    }
+  }
+  if (CurrentGrid && (CurrentDataSet == DataMod->TablaAsig || CurrentDataSet == DataMod->TablaAsigEstruct))
+    SetCodeTitles(CurrentGrid, TabSortFields[PageSortEntry(page)]);
+  if (page != TabDepart && DataMod->TablaProfList->Active()) DataMod->TablaProfList->SetFiltered(false);
+  StorageWindow().UpdateCaption();
+  if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+  SyncSolutionToData();
+}
+
+// The titles of the code columns say whether they sort by abbreviation or
+// by number.
+void TMarcoDatos::SetCodeTitles(TDBGrid* grid, const std::string& sortField) {
+  struct TCode {
+    const char* field;
+    const char* numberField;
+    const char* key;
+    const char* text;
+  };
+  const TCode codes[] = {{"PROF", "PROFN", "SProf", "Prof."},
+                         {"GRUP", "GRUPN", "SGrupo", "Grupo"},
+                         {"AULA0", "AULAN", "SAula", "Aula"}};
+  for (const TCode& c : codes) {
+    std::string title = LookupText(c.key, c.text, nullptr);
+    if (std::strcmp(c.field, "AULA0") == 0 && HasRoomLists) title += "1";
+    if (sortField == c.field) title += "~(abr)";
+    if (sortField == c.numberField) title += "~(num)";
+    grid->SetColumnTitle(c.field, title);
+  }
+}
+
+// A typed double quote is the half-hour sign.
+void TMarcoDatos::wwDBEditSesionesKeyPress(TComponent*, char& Key) {
+  if (Key == '"') Key = '\xBD';
+}

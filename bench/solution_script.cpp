@@ -20,6 +20,7 @@
 //   drag KIND ABBREV D H D H ANSWER     a drag from one cell to another; the
 //                                       placement report, if shown, answers ANSWER
 //   save FILE                           the project written as the program saves it
+//   datatab, datatype                   the data window's pages (bench/data_script.h)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "bench/cell_command_script.h"
+#include "bench/data_script.h"
 #include "bench/generation_driver.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
@@ -152,6 +154,7 @@ TResult Cells(const TArgs& a) {
 TResult Run(const TArgs& a) {
   const std::string& c = a[0];
   if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; RunDataCommand(a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

@@ -1,0 +1,79 @@
+// Milliseconds of the data window's work on a project: making the window,
+// showing the assignment page, 1,000 moves in its grid, 100 edits typed
+// and posted, and the commit of the page; with the grid rows read for each.
+//
+//   bench_data_window PROJECT.DAT
+//
+// One line per step: step=<name> ms=<milliseconds> rows_read=<n> lines=<n>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "bench/generation_driver.h"
+#include "dataentry/marco_datos.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+
+namespace {
+
+long RowsRead() {
+  TMarcoDatos* w = DataEntryWindow();
+  return w ? w->DBGridAsig->RowsRead() : 0;
+}
+
+void Step(const char* name, const std::function<void()>& work) {
+  TMarcoDatos* const windowBefore = DataEntryWindow();
+  const long before = RowsRead();
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  TMarcoDatos* w = DataEntryWindow();
+  std::printf("step=%s ms=%.1f rows_read=%ld lines=%d\n", name, ms, RowsRead() - (w == windowBefore ? before : 0),
+              w ? w->DBGridAsig->RecordRows() : 0);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_data_window PROJECT.DAT\n");
+    return 2;
+  }
+  TMainForm* main = OpenProjectWithoutScreen(argv[1], "bench_data_window");
+  if (!main) return 1;
+  main->SetBounds(0, 0, 1280, 900);
+  main->Show();
+  Step("create", [] {
+    CloseAllWindows();
+    OpenDataWindow(0);
+  });
+  TMarcoDatos* w = DataEntryWindow();
+  if (!w) {
+    std::fprintf(stderr, "bench_data_window: no data window\n");
+    return 1;
+  }
+  Step("show_assignments", [w] { w->PageControl->SelectPage(w->TabAsig); });
+  TDBGrid* grid = w->DBGridAsig;
+  const int lines = grid->RecordRows();
+  Step("moves_1000", [grid, lines] {
+    int row = 1;
+    int direction = 1;
+    for (int i = 0; i < 1000; ++i) {
+      if (row + direction < 1 || row + direction > lines) direction = -direction;
+      grid->TypeKey(direction > 0 ? VK_DOWN : VK_UP);
+      row += direction;
+    }
+  });
+  Step("edits_100", [grid, lines] {
+    for (int i = 0; i < 100; ++i) {
+      grid->SetSelectedField("NALUM");
+      grid->TypeText(std::to_string(10 + i % 20));
+      grid->TypeKey(i % 2 == 0 && lines > 1 ? VK_DOWN : VK_UP);
+    }
+  });
+  Step("commit", [w] { w->CommitActivePage(); });
+  CloseProjectWithoutScreen(main);
+  return 0;
+}

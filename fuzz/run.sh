@@ -12,9 +12,12 @@ for seeds in "$here"/corpus/*/; do
   work="$build/fuzz-corpus/$target"
   findings="$build/fuzz-findings"
   mkdir -p "$work" "$findings"
+  extra=()
+  # The whole-size project target starts from the sample school too.
+  if [ "$target" = fuzz_project_file_full ]; then extra=("$here/../data/ejemplo"); fi
   echo "== $target: ${seconds}s"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$findings/$target-" \
-      -print_final_stats=1 "$work" "$seeds"; then
+      -print_final_stats=1 "$work" "$seeds" "${extra[@]}"; then
     echo "!! $target found a failure; see $findings" >&2
     status=1
   fi

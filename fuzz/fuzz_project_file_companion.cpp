@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < GroupCapacity + TeacherCapacity + RoomCapacity; ++i) {
     const TEntityCommentRec& c = EntityComments[i];
     if (!std::memchr(c.Text, 0, sizeof c.Text)) abort();
-    if (c.EntityId != NoneId && (c.EntityId < 0 || c.EntityId > 0)) abort();
+    // Each kind has one entity; a wildcard abbreviation matches it as ChooseId.
+    if (c.EntityId != NoneId && c.EntityId != ChooseId && c.EntityId != 0) abort();
   }
   return 0;
 }

@@ -1,0 +1,177 @@
+#include "solution/reassignment.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "generation/session_terms.h"
+#include "kernel/lookups.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "solution/ring_moves.h"
+
+namespace {
+
+enum TKind { KindTeacher, KindGroup, KindRoom };
+
+int& ReassignedOf(TSessionRec& s, TKind kind) {
+  return kind == KindTeacher ? s.ReassignedTeacher : kind == KindGroup ? s.ReassignedGroup : s.ReassignedRoom;
+}
+
+// A reassigned value names an entity at 29997 and below.
+int RealOrNone(int value) { return value >= 0 && value < ChooseId ? value : -1; }
+
+std::string GroupText(const TSessionRec& m) {
+  const int g = IsRealGroup(m.ReassignedGroup) ? m.ReassignedGroup : m.Group;
+  return IsRealGroup(g) ? EntityAbbrev(Groups, IsRealGroup, g) : "----";
+}
+
+std::string TeacherText(const TSessionRec& m) {
+  if (IsRealTeacher(m.ReassignedTeacher)) return EntityAbbrev(Teachers, IsRealTeacher, m.ReassignedTeacher);
+  if (m.Teacher == ChooseId && IsRealTeacher(m.ChosenTeacher))
+    return EntityAbbrev(Teachers, IsRealTeacher, m.ChosenTeacher);
+  if (m.Teacher >= ChooseId) return "----";
+  return EntityAbbrev(Teachers, IsRealTeacher, m.Teacher);
+}
+
+// The teacher the room follows: the reassigned one, the own one, the
+// chosen one; -1 none.
+int RoomRuleTeacher(const TSessionRec& s) {
+  if (IsRealTeacher(s.ReassignedTeacher)) return s.ReassignedTeacher;
+  if (IsRealTeacher(s.Teacher)) return s.Teacher;
+  return IsRealTeacher(s.ChosenTeacher) ? s.ChosenTeacher : -1;
+}
+
+bool Clashes(const TSessionRec& m, TKind kind, int n) {
+  switch (kind) {
+    case KindTeacher:
+      return HasRealAssignment(m) && m.ReassignedTeacher != n && (m.Teacher == n || m.ChosenTeacher == n);
+    case KindGroup:
+      return m.ReassignedGroup != n && m.Group == n;
+    case KindRoom:
+      return m.ReassignedRoom != n && (m.Room == n || m.ChosenRoom == n);
+  }
+  return false;
+}
+
+bool AskAbout(const TSessionRec& m, TKind kind) {
+  static const char* const keys[] = {"SProfReasig", "SGrupReasig", "SAulaReasig"};
+  static const char* const texts[] = {
+      "El profesor reasignado tiene %s del grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
+      "El grupo reasignado tiene %s del profesor %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
+      "El aula reasignada tiene %s del profesor %s grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?."};
+  const std::string format = LookupFormat(keys[kind], texts[kind]);
+  const std::string subject = SubjectAbbrev(m.Subject);
+  const std::string first = kind == KindTeacher ? GroupText(m) : TeacherText(m);
+  char question[TextBufferSize];
+  std::snprintf(question, sizeof question, format.c_str(), subject.c_str(), first.c_str(), GroupText(m).c_str());
+  return KernelWindow().MessageBox(question, CaptionWarning, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void Refuse(TKind kind) {
+  static const char* const keys[] = {"SProfDesc", "SGrupDesc", "SAulaDesc"};
+  static const char* const texts[] = {"Profesor desconocido", "Grupo desconocido", "Aula desconocido"};
+  KernelWindow().MessageBox(LookupText(keys[kind], texts[kind], nullptr), CaptionAttention, MB_OK | MB_ICONSTOP);
+}
+
+int Lookup(TKind kind, const std::string& text) {
+  TEntityRec* const records[] = {Teachers, Groups, Rooms};
+  int* const counts[] = {&TeacherCount, &GroupCount, &RoomCount};
+  EntityLookupCount = counts[kind];
+  return FindEntityByAbbrev(records[kind], text.c_str(), -1);
+}
+
+bool InBlockOf(const TSessionRec& m, int mIndex, const TSessionRec& s, int session) {
+  return s.Block == NoneId ? mIndex == session : HasRealAssignment(m) && m.Block == s.Block;
+}
+
+void Write(int session, TKind kind, int n) {
+  TSessionRec& s = Sessions[session];
+  const int teacher = RoomRuleTeacher(s);
+  ForEachRingMember(session, [&](int i) {
+    TSessionRec& m = Sessions[i];
+    const bool followsTeacher = kind == KindRoom && HasRealAssignment(m) && teacher >= 0 && RoomRuleTeacher(m) == teacher;
+    if (followsTeacher || InBlockOf(m, i, s, session)) ReassignedOf(m, kind) = n;
+    return true;
+  });
+}
+
+// False when the user answered No: the command ends.
+bool Reassign(int session, TKind kind, const std::string& text, const std::string& own) {
+  TSessionRec& s = Sessions[session];
+  if (text == own) {
+    ReassignedOf(s, kind) = NoneId;
+    return true;
+  }
+  const int n = Lookup(kind, text);
+  if (!text.empty() && (n == NoneId || n == ChooseId)) {
+    Refuse(kind);
+    return true;
+  }
+  ReassignedOf(s, kind) = NoneId;
+  bool yes = true;
+  ForEachRingMember(session, [&](int i) {
+    if (i != session && Clashes(Sessions[i], kind, n)) yes = AskAbout(Sessions[i], kind);
+    return yes;
+  });
+  if (yes) Write(session, kind, n);
+  return yes;
+}
+
+struct TReassigned {
+  int Session, Teacher, Group, Room;
+};
+
+std::vector<TReassigned> ReassignedOfRing(int session) {
+  std::vector<TReassigned> ring;
+  ForEachRingMember(session, [&](int i) {
+    const TSessionRec& m = Sessions[i];
+    ring.push_back({i, m.ReassignedTeacher, m.ReassignedGroup, m.ReassignedRoom});
+    return true;
+  });
+  return ring;
+}
+
+void Restore(const std::vector<TReassigned>& ring) {
+  for (const TReassigned& r : ring) {
+    TSessionRec& m = Sessions[r.Session];
+    m.ReassignedTeacher = r.Teacher;
+    m.ReassignedGroup = r.Group;
+    m.ReassignedRoom = r.Room;
+  }
+}
+
+bool OccupiesOtherEntities(const std::vector<TReassigned>& before) {
+  for (const TReassigned& r : before) {
+    const TSessionRec& m = Sessions[r.Session];
+    if (m.Start < 0 || !HasRealAssignment(m)) continue;
+    if (RealOrNone(m.ReassignedTeacher) != RealOrNone(r.Teacher) ||
+        RealOrNone(m.ReassignedGroup) != RealOrNone(r.Group) || RealOrNone(m.ReassignedRoom) != RealOrNone(r.Room))
+      return true;
+  }
+  return false;
+}
+
+// The grids hold a placed ring under the entities it occupied: it leaves
+// them under its old values and comes back under the new ones.
+void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
+  if (!OccupiesOtherEntities(before)) return;
+  const int start = RingStart(session);
+  const std::vector<TReassigned> after = ReassignedOfRing(session);
+  Restore(before);
+  RemoveChain(session);
+  Restore(after);
+  PlaceChain(session, start);
+}
+
+}  // namespace
+
+void CheckReassignment(int session, const TReassignmentTexts& texts) {
+  if (!SessionAt(session) || session > LastSession) return;
+  const std::vector<TReassigned> before = ReassignedOfRing(session);
+  if (Reassign(session, KindTeacher, texts.Teacher, texts.OwnTeacher) &&
+      Reassign(session, KindGroup, texts.Group, texts.OwnGroup))
+    Reassign(session, KindRoom, texts.Room, texts.OwnRoom);
+  KeepGridsInStep(session, before);
+  SolutionModified = 1;
+}

@@ -21,6 +21,13 @@
 //                                       placement report, if shown, answers ANSWER
 //   save FILE                           the project written as the program saves it
 //   datatab, datatype                   the data window's pages (bench/data_script.h)
+//   permute DAY HOUR ... ANSWER         marks each cell of the view for the
+//                                       permutation, then permutes them
+//   exchange-cells D1 H1 D2 H2 TEACHER GROUP ROOM ANSWER
+//                                       the exchange dialog's first tab (0 = band)
+//   exchange-teachers SUBJECT GROUP TEACHER SUBJECT GROUP TEACHER ANSWER
+//                                       its second tab; questions and reports
+//                                       of these three answer ANSWER
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +40,7 @@
 
 #include "bench/cell_command_script.h"
 #include "bench/data_script.h"
+#include "bench/exchange_script.h"
 #include "bench/generation_driver.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
@@ -155,6 +163,7 @@ TResult Run(const TArgs& a) {
   const std::string& c = a[0];
   if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; RunDataCommand(a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunExchangeCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

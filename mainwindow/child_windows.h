@@ -45,6 +45,8 @@ class TSolutionWindow : public TForm {
   virtual void MQuitarClick(TComponent*) {}
   virtual void MPonerClick(TComponent*) {}
   virtual void MEditarClick(TComponent*) {}
+  virtual void MPermutarClick(TComponent*) {}
+  virtual void MIntercambiarClick(TComponent*) {}
 };
 
 extern TDataWindow* MarcoDatos;

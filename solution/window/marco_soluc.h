@@ -129,6 +129,9 @@ class TMarcoSoluc : public TSolutionWindow {
   void MQuitarClick(TComponent* Sender) override;
   void MPonerClick(TComponent* Sender) override;
   void MEditarClick(TComponent* Sender) override;
+  // The permutation of marked cells and the exchanges (also tool buttons).
+  void MPermutarClick(TComponent* Sender) override;
+  void MIntercambiarClick(TComponent* Sender) override;
   // The session editor on a cell of row `row`, modal; SelectedSession and
   // SelectedFreeText say what it edits.
   void OpenSessionEditor(int row, int day, int half);
@@ -187,6 +190,7 @@ class TMarcoSoluc : public TSolutionWindow {
   void BuildTables();
   void BuildPopupMenu();
   void BindCellCommands();
+  void BindExchangeCommands();
   void FlagCommand(void (*command)(const TEntityRec*, int, int, int));
   void TakeCell(bool cut);
   void ShowView(int kind);

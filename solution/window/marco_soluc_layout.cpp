@@ -235,4 +235,5 @@ void TMarcoSoluc::BuildPopupMenu() {
       NewItem(this, root, "MAsistenteMoverGenerar2", SourceText("&Asistente (Generar)"),
               [this](TComponent* s) { MAsistenteMoverGenerarClick(s); }, ShortCut('A', ssCtrl));
   BindCellCommands();
+  BindExchangeCommands();
 }

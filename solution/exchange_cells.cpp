@@ -1,0 +1,91 @@
+#include "kernel/text_helpers.h"
+#include "solution/exchange.h"
+#include "solution/exchange_moves.h"
+#include "solution/ring_moves.h"
+
+int ExchangeDay1 = 0, ExchangeHour1 = 0, ExchangeDay2 = 0, ExchangeHour2 = 0;
+char ExchangeTeacherPattern[ExchangeTextSize];
+char ExchangeGroupPattern[ExchangeTextSize];
+char ExchangeRoomPattern[ExchangeTextSize];
+char ExchangeSubject1[ExchangeTextSize], ExchangeGroup1[ExchangeTextSize], ExchangeTeacher1[ExchangeTextSize];
+char ExchangeSubject2[ExchangeTextSize], ExchangeGroup2[ExchangeTextSize], ExchangeTeacher2[ExchangeTextSize];
+
+namespace {
+
+constexpr int Band = -1;
+
+// The two cells, hours in half slots.
+struct TCells {
+  int day[2];
+  int half[2];
+
+  bool Valid() const {
+    for (int k = 0; k < 2; ++k)
+      if (day[k] < Band || day[k] >= DayCount || half[k] < Band || half[k] >= DaySlots()) return false;
+    const bool sameCell = day[0] == day[1] && half[0] == half[1];
+    return !sameCell && (day[0] == Band) == (day[1] == Band) && (half[0] == Band) == (half[1] == Band) &&
+           !(day[0] == Band && half[0] == Band);
+  }
+  bool Holds(int k, int slot) const {
+    const int d = slot / DaySlots(), h = slot % DaySlots();
+    return (day[k] == Band || day[k] == d) && (half[k] == Band || h == half[k] || h == half[k] + 1);
+  }
+  // Where a ring of side k that starts at slot goes: the other cell, with
+  // a band keeping the ring's own day or hour.
+  int Target(int k, int slot) const {
+    const int other = 1 - k;
+    const int d = day[other] == Band ? slot / DaySlots() : day[other];
+    const int h = half[other] == Band ? slot % DaySlots() : half[other];
+    return d * DaySlots() + h;
+  }
+};
+
+bool Matches(const char* pattern, const TEntityRec* records, bool (*isReal)(int), int index) {
+  return !isReal(index) || WildcardMatch(pattern, EntityAbbrev(records, isReal, index).c_str(), 0);
+}
+
+bool PassesPatterns(const TSessionRec& s) {
+  for (int t : {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher})
+    if (!Matches(ExchangeTeacherPattern, Teachers, IsRealTeacher, t)) return false;
+  for (int g : {s.ReassignedGroup, s.Group})
+    if (!Matches(ExchangeGroupPattern, Groups, IsRealGroup, g)) return false;
+  for (int r : {s.ReassignedRoom, s.Room, s.ChosenRoom})
+    if (!Matches(ExchangeRoomPattern, Rooms, IsRealRoom, r)) return false;
+  return true;
+}
+
+}  // namespace
+
+void ExchangeCells(const TGenerationRun& runGeneration) {
+  const TCells cells{{ExchangeDay1, ExchangeDay2},
+                     {ExchangeHour1 < 0 ? ExchangeHour1 : ExchangeHour1 * 2,
+                      ExchangeHour2 < 0 ? ExchangeHour2 : ExchangeHour2 * 2}};
+  if (!cells.Valid()) return;
+  TExchangeLists lists;
+  const int found = lists.Collect([&](int i) {
+    const TSessionRec& s = Sessions[i];
+    if (s.Start < 0 || !HasRealAssignment(s) || !PassesPatterns(s)) return 0;
+    return cells.Holds(1, s.Start) ? 2 : cells.Holds(0, s.Start) ? 1 : 0;
+  });
+  if (found <= 0) return;
+  TPlacementReport report;
+  ClearLockBits();
+  const TChosenEntities chosen;
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e) RemoveChain(lists.Side[k][e].Session);
+  int impossible = 0, warnings = 0;
+  for (int k = 0; k < 2 && !impossible; ++k)
+    for (int e = 0; e < lists.Count[k] && !impossible; ++e)
+      AnalyzeMove(report, lists.Side[k][e].Session, cells.Target(k, lists.Side[k][e].Start), impossible, warnings);
+  const int answer = AnswerMovesReport(report, impossible, warnings, 0);
+  if (impossible || answer == 2) {
+    chosen.Restore();
+    for (int k = 0; k < 2; ++k)
+      for (int e = 0; e < lists.Count[k]; ++e) PlaceChain(lists.Side[k][e].Session, lists.Side[k][e].Start);
+    return;
+  }
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e)
+      PutRingAt(lists.Side[k][e].Session, cells.Target(k, lists.Side[k][e].Start));
+  if (answer == 6 && runGeneration) runGeneration("PonerDesplazadas");
+}

@@ -1,26 +1,23 @@
 #include <string>
 #include <vector>
 
-#include "generation/search_fixture.h"
 #include "generation/timetable_check.h"
 #include "platform/text/cp1252.h"
+#include "report_answer_fixture.h"
 #include "solution/exchange.h"
-#include "solution/placement_rules.h"
 
 namespace {
 
 // MAT of G1 by T1 twice (one lesson taught with FIS of G3 by T3 at the
 // same time, one unplaced) and LEN of G2 by T2; the teachers of the MAT
 // and LEN lines are exchanged.
-class ExchangeTeachersTest : public OneLessonTest {
+class ExchangeTeachersTest : public ReportAnswerTest {
  public:
-  int answer = 1;
-  int reportsShown = 0;
   int t3 = 0, g3 = 0, fisLine = 0, lenLine = 0;
   int connected = 0, b = 0;
 
   void SetUp() override {
-    OneLessonTest::SetUp();
+    ReportAnswerTest::SetUp();
     t3 = AddTeacher("T3");
     g3 = AddGroup("G3");
     fisLine = AddLine(AddSubject("FIS"), g3, t3, NoneId);
@@ -31,14 +28,8 @@ class ExchangeTeachersTest : public OneLessonTest {
     PlaceChain(lesson, Slot(0, 0));
     AddLesson(line);
     b = Place(lenLine, Slot(1, 0));
-    PlacementReportDialog = [this](const TPlacementReport&) { return ++reportsShown, answer; };
     SetLessons("MAT", "G1", "T1", "LEN", "G2", "T2");
     DataModified = 0;
-  }
-  void TearDown() override {
-    PlacementReportDialog = nullptr;
-    ClearCombinations(1);
-    OneLessonTest::TearDown();
   }
   static void SetLessons(const char* s1, const char* g1, const char* t1, const char* s2, const char* g2,
                          const char* t2) {
@@ -48,7 +39,7 @@ class ExchangeTeachersTest : public OneLessonTest {
     for (const auto& [field, text] : texts) CopyField(field, ExchangeTextSize, text);
   }
   void Exchange() {
-    ExchangeTeachers([](const char*) {});
+    ExchangeTeachers(Run());
   }
   static std::vector<int> Teachers3(std::initializer_list<int> sessions) {
     std::vector<int> t;

@@ -1,34 +1,24 @@
 #include <string>
 #include <vector>
 
-#include "generation/search_fixture.h"
 #include "generation/timetable_check.h"
 #include "platform/core/message_box.h"
+#include "report_answer_fixture.h"
 #include "solution/exchange.h"
-#include "solution/placement_rules.h"
 
 namespace {
 
 // Lessons placed by hand in the 5-day, 6-hour week and the cell exchange
 // with scripted report answers; days and hours are 0-based, -1 the band.
-class ExchangeTest : public OneLessonTest {
+class ExchangeTest : public ReportAnswerTest {
  public:
-  int answer = 1;
-  int reportsShown = 0;
-  std::vector<std::string> runs;
   int t3 = 0, g3 = 0;
 
   void SetUp() override {
-    OneLessonTest::SetUp();
+    ReportAnswerTest::SetUp();
     t3 = AddTeacher("T3");
     g3 = AddGroup("G3");
-    PlacementReportDialog = [this](const TPlacementReport&) { return ++reportsShown, answer; };
     SetPatterns("*", "*", "*");
-  }
-  void TearDown() override {
-    PlacementReportDialog = nullptr;
-    ClearCombinations(1);
-    OneLessonTest::TearDown();
   }
   static void SetPatterns(const char* teacher, const char* group, const char* room) {
     CopyField(ExchangeTeacherPattern, ExchangeTextSize, teacher);
@@ -40,7 +30,7 @@ class ExchangeTest : public OneLessonTest {
     ExchangeHour1 = hour1;
     ExchangeDay2 = day2;
     ExchangeHour2 = hour2;
-    ExchangeCells([this](const char* mode) { runs.push_back(mode); });
+    ExchangeCells(Run());
   }
   int Line(const char* subject, int group, int teacher, int room = NoneId) {
     return AddLine(AddSubject(subject), group, teacher, room);

@@ -1,37 +1,29 @@
 #include <string>
 #include <vector>
 
-#include "generation/search_fixture.h"
 #include "generation/timetable_check.h"
+#include "report_answer_fixture.h"
 #include "solution/permutation.h"
-#include "solution/placement_rules.h"
 
 namespace {
 
 // Lessons of G1 by T1 in R1 at three cells of different days, each of
 // another subject, and the report's answer scripted.
-class PermutationTest : public OneLessonTest {
+class PermutationTest : public ReportAnswerTest {
  public:
-  int answer = 1;
-  int reportsShown = 0;
-  std::vector<std::string> runs;
-
   void SetUp() override {
-    OneLessonTest::SetUp();
-    PlacementReportDialog = [this](const TPlacementReport&) { return ++reportsShown, answer; };
+    ReportAnswerTest::SetUp();
     ClearPermutationList();
   }
   void TearDown() override {
-    PlacementReportDialog = nullptr;
     ClearPermutationList();
-    ClearCombinations(1);
-    OneLessonTest::TearDown();
+    ReportAnswerTest::TearDown();
   }
   int Line(const char* subject, int group, int teacher, int room) {
     return AddLine(AddSubject(subject), group, teacher, room);
   }
   bool Permute() {
-    return PermuteMarked([this](const char* mode) { runs.push_back(mode); });
+    return PermuteMarked(Run());
   }
 };
 

@@ -11,6 +11,8 @@
 #include "solution/cell_edits.h"
 #include "solution/exchange.h"
 #include "solution/manual_placement.h"
+#include "solution/selection.h"
+#include "solution/session_search.h"
 #include "solution_window_fixture.h"
 
 namespace {
@@ -149,6 +151,26 @@ TEST_F(ExchangeCommandsTest, TheDaysAndHoursTabExchangesTheTeachersCells) {
   EXPECT_EQ(Sessions[a].Start, starts[1]);
   EXPECT_EQ(Sessions[b].Start, starts[0]);
   CheckTimetable(false);
+}
+
+// On an empty cell the palette marks the session the description names;
+// without a description it is not even shown.
+TEST_F(ExchangeCommandsTest, AnEmptyCellMarksTheDescribedSession) {
+  const int* grid = GridOf(Teachers[w->CurrentRow]);
+  int empty = 0;
+  while (grid[empty] >= 0) empty += 2;
+  ASSERT_LT(empty, HourCount * 2);
+  SelectSession(-1);
+  Application->ModalForms.clear();
+  Permute(empty, 6);
+  EXPECT_EQ(PermutationList[1].Session, -1);
+  EXPECT_TRUE(Application->ModalForms.empty());
+
+  SelectSession(SessionAt(ThreeLessonStarts()[0]));
+  const int described = FindDescribedSession(0);
+  Permute(empty, 6);
+  EXPECT_EQ(PermutationList[1].Session, described);
+  EXPECT_EQ(PermutationList[1].Slot, empty);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class DataEntryProgramTest : public ProgramTest {
     main.reset();
     FreeDataModule();
     DialogAnswers.clear();
-    HasRoomLists = 0;
+    HasRoomLists = HalfHourMode = 0;
     DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
     CurrentDataPath.clear();
     ProgramTest::TearDown();
@@ -117,6 +117,8 @@ TEST_F(DataEntryProgramTest, ASchoolTypedIntoTheWindowIsSavedAndReadBack) {
 
   w.PageControl->SelectPage(w.TabProfes);
   ASSERT_TRUE(DataMod->TablaProf->Locate("ABREV", {TValue("ANA")}));
+  // Past Ana's last line, not over it.
+  w.DBGridAsigProf->TypeKey(VK_NEXT);
   w.DBGridAsigProf->TypeKey(VK_DOWN);
   TypeRow(w.DBGridAsigProf, {{"ASIG", "LEN"}, {"GRUP", "1A"}, {"NHORAS", "1"}, {"SESI", "1"}});
   w.DBGridAsigProf->TypeKey(VK_UP);
@@ -152,10 +154,14 @@ TEST_F(DataEntryProgramTest, ASchoolTypedIntoTheWindowIsSavedAndReadBack) {
     const TAssignmentRec& a = Assignments[i];
     lines.push_back(FieldString(a.SubjectCode, 5) + "/" + FieldString(a.GroupCode, 5) + "/" +
                     FieldString(a.TeacherCode, 5) + "/" + FieldString(a.RoomCodes[0], 5) + "," +
-                    FieldString(a.RoomCodes[1], 5) + "/" + a.Hours);
+                    FieldString(a.RoomCodes[1], 5) + "/" + a.Hours + "/" + a.Sessions);
   }
-  for (const char* typed : {"LEN/1A/ANA/,/1", "LEN/1B/LUIS/A1,LAB/3", "MAT/1A/ANA/A1,/4"})
+  // A typed double quote is the half sign.
+  for (const char* typed : {"LEN/1A/ANA/,/1/1", "LEN/1B/LUIS/A1,LAB/3/111", "MAT/1A/ANA/A1,/4/1111",
+                            "MAT/1B/ANA/,/2\xBD/2\xBD"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), typed), lines.end()) << typed << " in " << ::testing::PrintToString(lines);
+  EXPECT_EQ(AssignmentCount, 4);
+  EXPECT_EQ(HalfHourMode, 1);
   EXPECT_STREQ(DataComment, "Horario de prueba");
 }
 

@@ -218,7 +218,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   // Assignment lines, teacher-assignment rows, connections.
   void AssignmentsToTable() override;
   void TableToAssignments();
-  void AssignmentRecordToModel(int n);
+  void AssignmentRecordToModel(int n) override;
   void WriteAssignmentKeys(int n, int reread);
   void TeacherAssignmentsToTable() override;
   void TableToTeacherAssignments();

@@ -51,6 +51,8 @@ class TDataEntryLink {
   virtual void TeacherRecordToModel(int n) = 0;
   virtual void GroupRecordToModel(int n) = 0;
   virtual void RoomRecordToModel(int n) = 0;
+  // The current row of the assignment table being edited into slot n.
+  virtual void AssignmentRecordToModel(int n) = 0;
   virtual void ShowLinePreferences() = 0;
   // Name of the active page ("TabProfes"), empty when none.
   virtual std::string ActivePageName() const = 0;

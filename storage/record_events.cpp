@@ -212,6 +212,7 @@ void TDataMod::TablaAsigNewRecord(TDataSet* d) {
 
 void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   if (Filling) return;
+  int posted = -1;
   const bool filled = FillNewLine(*this, d, Assignments, AssignmentCapacity, [&](int slot) {
     d->DisableControls();
     struct TEnable {
@@ -221,9 +222,17 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
     StartLine(d, slot, NewRecordNumber);
     if (TDataEntryLink* link = DataEntryLink()) FillFromOwner(*this, d, link->ActivePageName());
     d->SetIndexName("N");
+    posted = slot;
     return true;
   });
-  if (filled) MarkDataPageChanged();
+  if (!filled) return;
+  // The row is posted already: it takes its slot now, so that a next new
+  // line, started before this one is typed into, takes another. A row the
+  // page's filter hides is not the current one and is left alone.
+  TDataEntryLink* link = DataEntryLink();
+  if (link && d->State() != dsInsert && !d->IsEmpty() && d->FieldByName("ID")->AsInteger() == posted)
+    link->AssignmentRecordToModel(posted);
+  MarkDataPageChanged();
 }
 
 void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {

@@ -1,6 +1,7 @@
 // The data window as a user works in it: the lines under each page's
 // record, renames reaching every line that uses a name, sorting by a title,
 // selecting rows, the colours and the texts the project's parameters ask.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -190,6 +191,29 @@ TEST_F(DataWindowPagesTest, LinesTypedIntoTheGridsReachTheModel) {
   w.DBGridAsigProf->TypeText("25");
   w.DBGridAsigProf->TypeKey(VK_UP);
   EXPECT_EQ(Assignments[0].Pupils, 25);
+}
+
+// Entering the grid of a record without lines starts a line at once; a
+// second line started before the first is typed into takes its own slot.
+TEST_F(DataWindowPagesTest, TwoNewLinesOnAnEmptyPageKeepTheirOwnSlots) {
+  TMarcoDatos& w = MakeWindow();
+  w.PageControl->SelectPage(w.TabAulas);
+  GoTo(DataMod->TablaAula, "A1");
+  w.DBGridAsigAula->OnEnter(w.DBGridAsigAula);
+  w.DBGridAsigAula->TypeKey(VK_DOWN);
+  w.DBGridAsigAula->SetSelectedField("NHORAS");
+  w.DBGridAsigAula->TypeText("2");
+  w.DBGridAsigAula->TypeKey(VK_UP);
+  w.DBGridAsigAula->SetSelectedField("NHORAS");
+  w.DBGridAsigAula->TypeText("5");
+  w.DBGridAsigAula->TypeKey(VK_DOWN);
+  for (const auto& box : Application->MessageBoxes) ADD_FAILURE() << box.Text;
+  Strings hours;
+  for (int i = 3; i < AssignmentCount; ++i)
+    if (Assignments[i].Id != NoneId) hours.push_back(Assignments[i].Hours);
+  std::sort(hours.begin(), hours.end());
+  EXPECT_EQ(hours, (Strings{"2", "5"}));
+  EXPECT_EQ(GridColumn(w.DBGridAsigAula, "NHORAS"), (Strings{"5", "2"}));
 }
 
 TEST_F(DataWindowPagesTest, TitleClicksSortByAbbreviationThenNumber) {

@@ -28,6 +28,10 @@ class TRecordingLink : public TDataEntryLink {
   void TeacherRecordToModel(int n) override { Copy(DataMod->TablaProf, Teachers, TeacherCount, n); }
   void GroupRecordToModel(int n) override { Copy(DataMod->TablaGrup, Groups, GroupCount, n); }
   void RoomRecordToModel(int n) override { Copy(DataMod->TablaAula, Rooms, RoomCount, n); }
+  void AssignmentRecordToModel(int n) override {
+    Assignments[n].Id = n;
+    if (n >= AssignmentCount) AssignmentCount = n + 1;
+  }
   void ShowLinePreferences() override {
     if (!FailInPreferences) return;
     DataMod->Filling = 1;  // a copy in progress when it fails

@@ -16,7 +16,7 @@ constexpr const char* ThemeName = "breeze";
 }  // namespace
 
 // Qt's generic platforms know no icon folders of their own: the folders
-// of the freedesktop specification ($XDG_DATA_HOME and $XDG_DATA_DIRS).
+// of the desktop's data folders ($XDG_DATA_HOME and $XDG_DATA_DIRS).
 void UseIconTheme() {
   QStringList folders = QIcon::themeSearchPaths();
   for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))

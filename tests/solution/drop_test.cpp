@@ -9,6 +9,7 @@
 #include "solution/free_text_lookup.h"
 #include "solution/manual_placement.h"
 #include "solution/selection.h"
+#include "report_answer_fixture.h"
 
 namespace {
 
@@ -23,26 +24,19 @@ struct TCell {
 
 // The school of one lesson, dragged about in its teachers', groups' and
 // rooms' timetables; the report's answer is scripted.
-class DropTest : public OneLessonTest {
+class DropTest : public ReportAnswerTest {
  public:
-  int answer = 1;
-  int reportsShown = 0;
-  std::vector<std::string> runs;
-
   void SetUp() override {
-    OneLessonTest::SetUp();
-    PlacementReportDialog = [this](const TPlacementReport&) { return ++reportsShown, answer; };
+    ReportAnswerTest::SetUp();
     AnyRoomChosen = -1;
     SelectedSession = SelectedFreeText = SessionToPlace = -1;
     FreeTextToPlace = {};
     FreeTextToPlace.Slot = -1;
   }
   void TearDown() override {
-    PlacementReportDialog = nullptr;
     SessionToPlace = -1;
     FreeTextToPlace.Slot = -1;
-    ClearCombinations(1);
-    OneLessonTest::TearDown();
+    ReportAnswerTest::TearDown();
   }
 
   // What a press on the cell leaves for the drop.
@@ -55,7 +49,7 @@ class DropTest : public OneLessonTest {
   }
   int Drag(const TCell& from, const TCell& to) {
     Press(from);
-    return DropDraggedCell(to.rows, to.row, to.day, to.half, [this](const char* mode) { runs.push_back(mode); });
+    return DropDraggedCell(to.rows, to.row, to.day, to.half, Run());
   }
   // Records before it are free: a text put again may land in another one.
   static void AddFreeText(int slot, int teacher, const char* text) {

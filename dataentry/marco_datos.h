@@ -160,7 +160,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void CommitActivePage();
   void RenumberLines();
   void HideUnusedAssignmentColumns();
-  void TranslateDataWindow();
+  void TranslateDataWindow() override;
   void DisableEditCommands();
 
   // The pages' show handlers.

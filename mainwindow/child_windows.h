@@ -24,6 +24,18 @@ class TDataWindow : public TForm {
   virtual void HideFindDialog() {}
   // The focus entered the window's pages (its page-enter handler).
   virtual void PageEnter() {}
+  virtual void TranslateDataWindow() {}
+  // The edit commands of the active grid, passed on by the main window's
+  // Editar menu and tool buttons.
+  virtual void CutSelection() {}
+  virtual void CopySelection() {}
+  virtual void PasteSelection() {}
+  virtual void DeleteSelection() {}
+  virtual void InsertLine() {}
+  virtual void DeleteLine() {}
+  virtual void RecoverLine() {}
+  virtual void FilterAssignments() {}
+  virtual void MBuscarClick(TComponent*) {}
 };
 
 class TSolutionWindow : public TForm {
@@ -47,6 +59,18 @@ class TSolutionWindow : public TForm {
   virtual void MEditarClick(TComponent*) {}
   virtual void MPermutarClick(TComponent*) {}
   virtual void MIntercambiarClick(TComponent*) {}
+  // The same on the current row of a list page.
+  virtual void MEditar2Click(TComponent*) {}
+  virtual void MCopiar1Click(TComponent*) {}
+  // 1..3 single timetables, 4..6 overviews of the last timetable page shown.
+  virtual int CurrentViewKind() const { return 0; }
+  virtual void EditCellLayout() {}
+  virtual void CopyTimetablesToClipboard() {}
+  virtual void CopyOverviewToClipboard() {}
+  // The session-list commands of the main menu.
+  virtual void MPonerGenerarClick(TComponent*) {}
+  virtual void MMoverGenerarClick(TComponent*) {}
+  virtual void TranslateSolutionWindow() {}
 };
 
 extern TDataWindow* MarcoDatos;

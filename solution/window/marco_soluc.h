@@ -90,6 +90,7 @@ class TMarcoSoluc : public TSolutionWindow {
   TDrawGrid* ActiveGrid = nullptr;
   // 1 teacher, 2 group, 3 room, 4 all teachers, 5 all groups, 6 all rooms.
   int ViewKind = 1;
+  int CurrentViewKind() const override { return ViewKind; }
   int HeaderHeight = 0;
   // 0 idle, 1 a cell was pressed and a drop may follow, -1 a double click
   // happened and the next press is ignored.
@@ -136,8 +137,8 @@ class TMarcoSoluc : public TSolutionWindow {
   // SelectedFreeText say what it edits.
   void OpenSessionEditor(int row, int day, int half);
 
-  void EditCellLayout();
-  void TranslateSolutionWindow();
+  void EditCellLayout() override;
+  void TranslateSolutionWindow() override;
   void ShowSessionPanel(int session, int freeText);
 
   // Grid layout, painting and the cell under the mouse or the cursor.

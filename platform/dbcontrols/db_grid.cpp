@@ -339,7 +339,7 @@ void TDBGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
   const bool current = position == currentPosition_;
   TCellColors colors{Color(), Font().Color(), RowSelectedAt(position), current && col == Col()};
   if (AlternateColor != clNone && position % 2 == 0) colors.Brush = AlternateColor;
-  if (current && !colors.Focused) {
+  if (current && (RowSelect || !colors.Focused)) {
     colors.Brush = clHighlight;
     colors.FontColor = clHighlightText;
   }

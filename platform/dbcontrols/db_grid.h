@@ -59,6 +59,9 @@ class TDBGrid : public TDrawGrid {
   void SetRowLines(int lines);
   bool WordWrap = false;
   TColor AlternateColor = clNone;  // every second row; clNone for none
+  // The current row is drawn selected as a whole, its focused cell too;
+  // its cells are not edited.
+  bool RowSelect = false;
   TColor TitleColor = clBtnFace;
   TFont TitleFont;
   bool TitleButtons = false;

@@ -64,7 +64,7 @@ void TDBGrid::SetColumnEditor(const std::string& fieldName, TWinControl* editor)
 TWinControl* TDBGrid::ActiveEditor() const { return editing_ ? editor_ : nullptr; }
 
 bool TDBGrid::CanEditCell() const {
-  if (ReadOnly || !link_.Active() || SelectedColumn() < fixedData_ || !SelectedField()) return false;
+  if (ReadOnly || RowSelect || !link_.Active() || SelectedColumn() < fixedData_ || !SelectedField()) return false;
   TDataSource* source = DataSource();
   return source->AutoEdit || DataSet()->State() != dsBrowse;
 }

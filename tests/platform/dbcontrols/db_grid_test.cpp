@@ -3,6 +3,8 @@
 // and the rows it reads.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/core/message_box.h"
 #include "platform/db/data_source.h"
 #include "platform/db/db_fixture.h"
@@ -190,6 +192,26 @@ TEST_F(DBGridTest, CellColoursAndTitleEventsSeeEveryDrawnCell) {
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(Strings(titles.end() - 3, titles.end()), (Strings{"N", "ABREV", "NOMBRE"}));
   EXPECT_EQ(Strings(texts.end() - 3, texts.end()), (Strings{"Ana", "Luis", "Eva"}));
+}
+
+// Whole-row selection highlights the focused cell with the rest of its
+// row and keeps the cells from being edited.
+TEST_F(DBGridTest, WholeRowSelectionHighlightsTheFocusedCellAndEditsNothing) {
+  for (const bool rowSelect : {false, true}) {
+    grid->RowSelect = rowSelect;
+    std::map<std::string, TColor> current;
+    grid->OnCalcCellColors = [&](TComponent*, const std::string& field, const std::string& text, TCellColors& c) {
+      if (text == "Ana" || text == "MAT" || text == "1") current[field] = c.Brush;
+    };
+    form->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TDBGrid-row.png");
+    ASSERT_EQ(current.size(), 3u);
+    const std::string focused = grid->SelectedFieldName();
+    for (const auto& [field, brush] : current)
+      EXPECT_EQ(brush, field == focused && !rowSelect ? grid->Color() : clHighlight) << field << rowSelect;
+    EXPECT_EQ(grid->BeginCellEdit("x"), !rowSelect);
+    grid->CancelCellEdit();
+    table->Cancel();
+  }
 }
 
 TEST_F(DBGridTest, OnlyTheRowsOnShowAreRead) {

@@ -87,6 +87,8 @@ bool IsLesson(int session) {
 
 }  // namespace
 
+bool DescriptionGiven() { return DescSubject[0] || DescGroup[0] || DescTeacher[0] || DescRoom[0]; }
+
 std::string PositionText(int slot) {
   if (slot < 0 || HourCount <= 0) return Label("SSinColocar", "Sin colocar");
   const int daySlots = HourCount * 2;

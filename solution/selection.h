@@ -29,5 +29,8 @@ void SelectSession(int session);
 // out of range only empties the position.
 void SelectFreeText(int index);
 
+// Subject, group, teacher or room of the description is given.
+bool DescriptionGiven();
+
 // "Día: 2, Hora: 3.5" for a slot; "Sin colocar" for -1.
 std::string PositionText(int slot);

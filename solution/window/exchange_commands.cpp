@@ -66,8 +66,6 @@ bool TeacherLessonsGiven() {
   return true;
 }
 
-bool DescriptionGiven() { return DescSubject[0] || DescGroup[0] || DescTeacher[0] || DescRoom[0]; }
-
 }  // namespace
 
 void TMarcoSoluc::BindExchangeCommands() {

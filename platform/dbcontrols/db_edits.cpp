@@ -32,7 +32,11 @@ TDBLookupCombo::TDBLookupCombo(TComponent* owner) : TComboBox(owner) {
   OnChange = [this](TComponent*) {
     if (!showingField_) fieldLink_.UserChanged();
   };
-  OnDropDown = [this](TComponent*) { FillItems(); };
+}
+
+void TDBLookupCombo::DropDown() {
+  TComboBox::DropDown();
+  FillItems();
 }
 
 void TDBLookupCombo::SetDataField(const std::string& name) {

@@ -84,16 +84,20 @@ class TDBText : public TLabel, public TFieldBinding {
   }
 };
 
-// A drop-down list of one field of a lookup table over a free text, on a
-// field of the current row: the user picks a value or types another.
+// A drop-down list of one field of a lookup table over a free text: the
+// user picks a value or types another. On a field of the current row, or
+// unbound (the text is then the control's alone).
 class TDBLookupCombo : public TComboBox, public TFieldBinding {
  public:
   explicit TDBLookupCombo(TComponent* owner);
   TTable* LookupTable = nullptr;
   std::string LookupField;
   void SetDataField(const std::string& name);
-  // Reads the list again from the lookup table (also before it drops down).
+  // Reads the list again from the (open) lookup table.
   void FillItems();
+  // OnDropDown first, then the list is read again, so it holds what the
+  // handler added to the table.
+  void DropDown() override;
 
  private:
   void ShowField();

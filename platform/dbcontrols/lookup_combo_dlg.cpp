@@ -123,17 +123,30 @@ std::vector<std::string> TLookupComboDlg::Column(const std::string& field) const
 
 std::vector<std::string> TLookupComboDlg::Values() const { return Column(LookupField); }
 
-std::vector<std::string> TLookupComboDlg::Names() const {
-  return LookupField == "NOMBRE" ? std::vector<std::string>{} : Column("NOMBRE");
+std::vector<std::string> TLookupComboDlg::Details() const {
+  std::vector<std::string> fields = Columns;
+  if (fields.empty() && LookupField != "NOMBRE") fields.push_back("NOMBRE");
+  std::vector<std::string> details;
+  for (const std::string& field : fields) {
+    const std::vector<std::string> column = Column(field);
+    if (column.empty()) continue;
+    details.resize(column.size());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+      std::string& row = details[i];
+      if (!row.empty() && !column[i].empty()) row += "  ";
+      row += column[i];
+    }
+  }
+  return details;
 }
 
 bool TLookupComboDlg::ShowDialog() {
   const std::vector<std::string> values = Values();
-  const std::vector<std::string> names = Names();
+  const std::vector<std::string> details = Details();
   TLookupListDialog dialog(nullptr);
   dialog.SetCaption(SearchDialogCaption);
   for (std::size_t i = 0; i < values.size(); ++i)
-    dialog.List->Items().Add(i < names.size() && !names[i].empty() ? values[i] + "  " + names[i] : values[i]);
+    dialog.List->Items().Add(i < details.size() && !details[i].empty() ? values[i] + "  " + details[i] : values[i]);
   const auto present = std::find(values.begin(), values.end(), Text());
   if (present != values.end()) dialog.List->SetItemIndex(static_cast<int>(present - values.begin()));
   if (dialog.ShowModal() != mrOk) return false;

@@ -1,5 +1,5 @@
 // A text box with a button beside it that lists one field of a table in a
-// modal dialog (with the row's name beside it when the table has one); the
+// modal dialog (with the row's name, or the columns asked for, beside it); the
 // row chosen there puts its value into the text. The user may type the
 // text as well ("*" patterns too). Bound to a field of a data source, the
 // text shows that field and goes into it when the row is posted; unbound,
@@ -35,6 +35,9 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   std::string LookupField;
   // The title of the list dialog (CP1252).
   std::string SearchDialogCaption;
+  // The fields the dialog shows after the value of each row; empty: NOMBRE
+  // when the table has it.
+  std::vector<std::string> Columns;
 
   const std::string& Text() const override;
   void SetText(const std::string& text) override;
@@ -50,8 +53,9 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   // table is opened for the walk and closed again; an open one keeps its
   // current row.
   std::vector<std::string> Values() const;
-  // The NOMBRE of those rows; empty when the table has none.
-  std::vector<std::string> Names() const;
+  // What the dialog lists beside each of those values: the Columns (or
+  // NOMBRE) of the row, two blanks apart; empty when the table has none.
+  std::vector<std::string> Details() const;
   // As a click on the button: the list dialog, with the present text
   // selected when it is listed. True when a value was chosen (it is then
   // the text).

@@ -84,8 +84,27 @@ void TRadioGroup::PlaceButtons() {
 
 void TRadioGroup::Paint(TCanvas& canvas) { PaintGroupFrame(canvas, *this); }
 
+namespace {
+
+// A combo box that tells its control before its list opens, so the list
+// can be filled then.
+class TComboWidget : public QComboBox {
+ public:
+  explicit TComboWidget(TComboBox* control) : control_(control) {}
+
+  void showPopup() override {
+    Dispatch([this] { control_->DropDown(); });
+    QComboBox::showPopup();
+  }
+
+ private:
+  TComboBox* control_;
+};
+
+}  // namespace
+
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
-  auto* combo = new QComboBox;
+  auto* combo = new TComboWidget(this);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   QObject::connect(combo, &QComboBox::activated, [this](int i) { Dispatch([&] { Chosen(i); }); });
@@ -137,6 +156,10 @@ void TComboBox::SetText(const std::string& text) {
 
 void TComboBox::SelectItem(int i) {
   if (Enabled() && i >= 0 && i < items_.Count()) Chosen(i);
+}
+
+void TComboBox::DropDown() {
+  if (OnDropDown) OnDropDown(this);
 }
 
 void TComboBox::Chosen(int index) {

@@ -66,7 +66,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 }
 
 void TPageControl::SelectPage(TTabSheet* page) {
-  if (!page || page == active_ || !Enabled() || !page->TabVisible()) return;
+  if (!page || page == active_ || !Enabled() || !page->Enabled() || !page->TabVisible()) return;
   bool allow = true;
   if (OnChanging) OnChanging(this, allow);
   if (!allow) return;
@@ -113,6 +113,7 @@ void TPageControl::PushTabs() {
   for (TTabSheet* page : pages_) {
     if (!page->TabVisible()) continue;
     const int tab = bar->addTab(Q(page->Caption()));
+    bar->setTabEnabled(tab, page->Enabled());
     if (page == active_) bar->setCurrentIndex(tab);
   }
   bar->setGeometry(0, 0, Width(), TabHeight());
@@ -155,6 +156,11 @@ void TTabSheet::Place(const TRect& r, bool shown) {
 }
 
 void TTabSheet::CaptionChanged() {
+  if (pageControl_) pageControl_->PushTabs();
+}
+
+void TTabSheet::EnabledChanged() {
+  TWinControl::EnabledChanged();
   if (pageControl_) pageControl_->PushTabs();
 }
 

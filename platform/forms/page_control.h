@@ -19,7 +19,7 @@ class TPageControl : public TWinControl {
   int ActivePageIndex() const;
   void SetActivePageIndex(int i) { SetActivePage(Pages(i)); }
   // As a user's click on the tab of page: OnChanging may refuse, then
-  // OnChange.
+  // OnChange. A disabled page is not chosen.
   void SelectPage(TTabSheet* page);
   TRect AlignRect() const override;
 
@@ -58,6 +58,8 @@ class TTabSheet : public TWinControl {
 
  protected:
   void CaptionChanged() override;
+  // A disabled sheet greys its tab and its controls.
+  void EnabledChanged() override;
   void Paint(TCanvas& canvas) override;
 
  private:

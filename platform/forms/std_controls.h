@@ -328,6 +328,8 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnDropDown;
   // As a user's choice of item i.
   void SelectItem(int i);
+  // As the user opening the list, before it shows: OnDropDown.
+  virtual void DropDown();
 
  private:
   TStrings items_;

@@ -278,4 +278,33 @@ TEST_F(DataControlsTest, BoundLookupsShowTheFieldAndWriteItOnPost) {
   EXPECT_EQ(table->FieldByName("NOMBRE")->AsString(), "Eva");
 }
 
+// Unbound, as a line of free text: opening the list runs OnDropDown first,
+// and the list then holds what the handler added to the table.
+TEST_F(DataControlsTest, AnUnboundLookupComboListsTheTableAfterItsDropDownHandler) {
+  TForm form(nullptr);
+  auto* combo = new TDBLookupCombo(&form);
+  combo->SetParent(&form);
+  auto* other = new TEdit(&form);
+  other->SetParent(&form);
+  combo->LookupTable = table.get();
+  combo->LookupField = "ABREV";
+  std::vector<std::string> log;
+  combo->OnDropDown = [&](TComponent*) {
+    log.push_back("drop down");
+    table->Append();
+    table->FieldByName("ABREV")->SetAsString(combo->Text());
+    table->Post();
+  };
+  combo->OnExit = [&](TComponent*) { log.push_back("exit " + combo->Text()); };
+  form.Show();
+  combo->SetFocus();
+  combo->SetText("QUI");
+  combo->DropDown();
+  EXPECT_EQ(combo->Items().Lines(), (Strings{"QUI", "MAT", "FIS", "LEN"}));  // the new row has N 0
+  EXPECT_EQ(combo->Text(), "QUI");
+  combo->SelectItem(2);
+  other->SetFocus();
+  EXPECT_EQ(log, (Strings{"drop down", "exit FIS"}));
+}
+
 }  // namespace

@@ -88,6 +88,13 @@ TEST_F(LookupComboDlgTest, TheButtonOpensTheDialogAndTheTableKeepsItsState) {
   EXPECT_EQ(Application->ModalForms, (Strings{"LookupListDialog", "LookupListDialog"}));
 }
 
+TEST_F(LookupComboDlgTest, TheDialogShowsTheColumnsAskedFor) {
+  lookup.Columns = {"N", "NOMBRE"};
+  PlayDialog([](TLookupListDialog& d) { d.BCancelar->Click(); });
+  lookup.ShowDialog();
+  EXPECT_EQ(shownItems, (Strings{"FIS  2  Luis", "LEN  4  Eva", "MAT  1  Ana"}));
+}
+
 TEST_F(LookupComboDlgTest, TheUserMayTypeAValueOfHisOwn) {
   lookup.Edit()->TypeChar('*');
   EXPECT_EQ(lookup.Text(), "*");

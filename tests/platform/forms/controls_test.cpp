@@ -214,6 +214,23 @@ TEST_F(ControlsTest, PagesChangeByCodeQuietlyAndByTheUserWithPermission) {
   EXPECT_EQ(pages->ActivePage(), one);
 }
 
+TEST_F(ControlsTest, ADisabledPageCannotBeChosenByTheUser) {
+  auto* pages = Make<TPageControl>();
+  auto* one = new TTabSheet(&form);
+  one->SetPageControl(pages);
+  auto* two = new TTabSheet(&form);
+  two->SetPageControl(pages);
+  two->SetEnabled(false);
+  pages->SelectPage(two);
+  EXPECT_EQ(pages->ActivePage(), one);
+  pages->SetActivePage(two);  // code still may
+  EXPECT_EQ(pages->ActivePage(), two);
+  pages->SetActivePage(one);
+  two->SetEnabled(true);
+  pages->SelectPage(two);
+  EXPECT_EQ(pages->ActivePage(), two);
+}
+
 TEST_F(ControlsTest, TimersAndTheElapsedClockRunOnTheSettableClock) {
   SetTestClock();
   TTimer timer(&form);

@@ -92,6 +92,3 @@ void TMarcoSoluc::MEditarClick(TComponent*) {
   ActiveGrid->SetEnabled(true);
   UpdateSummaryLine();
 }
-
-// The session editor comes with its own module.
-void TMarcoSoluc::OpenSessionEditor(int, int, int) {}

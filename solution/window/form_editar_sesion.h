@@ -1,0 +1,128 @@
+// The session editor "Editar": the modal counterpart of the session
+// panel. Its "Sesión" tab shows the edited session, the assignment lines
+// of its lesson or connection and their distribution; it reassigns an
+// unplaced session, steps to another one, searches one and splits a
+// lesson. Its "Texto libre" tab edits the free text of the cell it was
+// opened on. It works on the stored selection (SelectedSession,
+// SelectedFreeText) and the description of solution/selection.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "kernel/model_records.h"
+#include "platform/db/data_source.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grids.h"
+#include "platform/forms/page_control.h"
+#include "platform/forms/std_controls.h"
+
+class TFormEditarSesion1 : public TForm {
+ public:
+  explicit TFormEditarSesion1(TComponent* owner);
+  ~TFormEditarSesion1() override;
+
+  TPageControl* PageControl;
+  TTabSheet* TabSesion;
+  TTabSheet* TabTextoLibre;
+  // The "Sesión" tab.
+  TLabel* LAsig;
+  TLabel* LProf;
+  TLabel* LGrupo;
+  TLabel* LAula;
+  TLabel* LSesion;
+  TLabel* LTipo;
+  TLabel* LDistribucion;
+  TLabel* labNomAsg;
+  TLabel* labProf;
+  TLabel* labGrup;
+  TLabel* labAula;
+  TLabel* labSesion;
+  TLabel* labTipo;
+  TStaticText* labProfVar;
+  TStaticText* labAulaVar;
+  TStaticText* labses;
+  TStaticText* labdh;
+  TPanel* Panel1;
+  TLabel* LReasignar;
+  TLookupComboDlg* wwDBLookupComboDlgProfesLib;
+  TLookupComboDlg* wwDBLookupComboDlgGruposLib;
+  TLookupComboDlg* wwDBLookupComboDlgAulasLib;
+  TDataSource* DataSourceAsigEditSes;
+  TDBGrid* DBGridAsig;
+  TButton* BOtraSesion;
+  TButton* BLimpiar;
+  TButton* BBuscaSesion;
+  TButton* BCerrar;
+  TButton* BDisgregar;
+  TButton* BAyuda;
+  TDrawGrid* DGConex;
+  // The "Texto libre" tab.
+  TLabel* LTexto[5];
+  TLookupComboDlg* wwDBLookupComboDlgTexto[5];
+  TLabel* LPonerestos;
+  TLabel* LProfesor;
+  TLabel* LGrupo2;
+  TLabel* LAula2;
+  TLookupComboDlg* wwDBLookupComboDlgProfesTexto;
+  TLookupComboDlg* wwDBLookupComboDlgGruposTexto;
+  TLookupComboDlg* wwDBLookupComboDlgAulasTexto;
+  TBitBtn* BOKTextos;
+  TBitBtn* BCancelarTextos;
+
+  // The session of the "Sesión" tab; -1 none.
+  int EditedSession = -1;
+  // The view that opened the editor: its row array and row, and the
+  // cell's day and half-hour slot of the day (0 from a session list).
+  TEntityRec* Rows = nullptr;
+  int CellRow = 0;
+  int CellDay = 0;
+  int CellHalf = 0;
+
+  void LoadEditor();
+  void ShowSessionTab();
+  void ShowFreeTextTab();
+  void SetEditorTexts();
+
+  void FormActivate(TComponent* Sender);
+  void FormDestroy(TComponent* Sender);
+  void DataSourceAsigEditSesDataChange(TComponent* Sender, TField* Field);
+  void DBGridAsigCalcCellColors(TComponent* Sender, const std::string& FieldName, const std::string& Text,
+                                TCellColors& Colors);
+  void BOtraSesionClick(TComponent* Sender);
+  void BLimpiarClick(TComponent* Sender);
+  void BOtraAsigClick(TComponent* Sender);
+  void BCerrarClick(TComponent* Sender);
+  void BDisgregarClick(TComponent* Sender);
+  void BAyudaClick(TComponent* Sender);
+  void DGConexDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+  void TextFieldExit(TComponent* Sender);
+  void BOKTextosClick(TComponent* Sender);
+
+ private:
+  void BuildComponents();
+  void BuildSessionTab();
+  void BuildReassignPanel();
+  void BuildAssignmentGrid();
+  void BuildSessionButtons();
+  void BuildFreeTextTab();
+  void BindHandlers();
+  // ShowSessionTab without describing the stored selection again.
+  void ShowSessionFields();
+  TLookupComboDlg* MakeLookup(TWinControl* parent, const char* name, int left, int top, int width);
+  // CheckReassignment for EditedSession when it exists and is unplaced.
+  void WritePendingReassignment();
+  bool EditedIsSession() const;
+  void ChooseLineSession();
+  void SelectAssignmentLines();
+  void SizeDistributionGrid(int session);
+  void GoToDescribedLine();
+  void PrefillViewTarget();
+  void ReportFreeTextLimit();
+};
+
+extern TFormEditarSesion1* FormEditarSesion1;
+// Set while the editor loads: its grid's line choice does nothing.
+extern uint8_t EditorLoading;

@@ -28,6 +28,8 @@
 //   exchange-teachers SUBJECT GROUP TEACHER SUBJECT GROUP TEACHER ANSWER
 //                                       its second tab; questions and reports
 //                                       of these three answer ANSWER
+//   editor-shot FILE                    "Editar" on the view's current cell: a
+//                                       PNG of the session editor
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,7 @@
 
 #include "bench/cell_command_script.h"
 #include "bench/data_script.h"
+#include "bench/editor_script.h"
 #include "bench/exchange_script.h"
 #include "bench/generation_driver.h"
 #include "platform/forms/dialogs.h"
@@ -164,6 +167,7 @@ TResult Run(const TArgs& a) {
   if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; RunDataCommand(a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunExchangeCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunEditorCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

@@ -1,6 +1,6 @@
-// What the session editor shows: the stored selection loaded on every
-// activation, the two tabs, and the assignment lines with the session a
-// click on one of them chooses.
+// What the session editor shows: the stored selection loaded, the two
+// tabs, and the assignment lines with the session a click on one of them
+// chooses.
 #include <algorithm>
 #include <cstring>
 
@@ -64,6 +64,7 @@ bool TFormEditarSesion1::EditedIsSession() const {
 }
 
 void TFormEditarSesion1::LoadEditor() {
+  loaded_ = true;
   for (TTable* t : {DataMod->TablaNomAsgList, DataMod->TablaProfList, DataMod->TablaGrupList,
                     DataMod->TablaAulaList, DataMod->TablaTextosCelda})
     if (!t->Active()) t->Open();

@@ -112,12 +112,12 @@ void TFormEditarSesion1::BuildReassignPanel() {
 
 void TFormEditarSesion1::BuildSessionButtons() {
   TWinControl* tab = TabSesion;
-  BOtraSesion = MakeControl<TButton>(this, tab, "BOtraSesion", 8, 216, 70, 40, "&Otra Sesión");
-  BLimpiar = MakeControl<TButton>(this, tab, "BLimpiar", 84, 216, 70, 40, "&Limpiar Sesión");
-  BBuscaSesion = MakeControl<TButton>(this, tab, "BBuscaSesion", 160, 216, 70, 40, "&Buscar Sesión");
-  BDisgregar = MakeControl<TButton>(this, tab, "BDisgregar", 8, 264, 70, 40, "&Disgregar Sesiónes");
-  BAyuda = MakeControl<TButton>(this, tab, "BAyuda", 84, 264, 70, 40, "&Ayuda");
-  BCerrar = MakeControl<TButton>(this, tab, "BCerrar", 160, 264, 70, 40, "&Cerrar");
+  BOtraSesion = MakeControl<TShapeButton>(this, tab, "BOtraSesion", 8, 216, 70, 40, "&Otra\nSesión");
+  BLimpiar = MakeControl<TShapeButton>(this, tab, "BLimpiar", 84, 216, 70, 40, "&Limpiar\nSesión");
+  BBuscaSesion = MakeControl<TShapeButton>(this, tab, "BBuscaSesion", 160, 216, 70, 40, "&Buscar\nSesión");
+  BDisgregar = MakeControl<TShapeButton>(this, tab, "BDisgregar", 8, 264, 70, 40, "&Disgregar\nSesiónes");
+  BAyuda = MakeControl<TShapeButton>(this, tab, "BAyuda", 84, 264, 70, 40, "&Ayuda");
+  BCerrar = MakeControl<TShapeButton>(this, tab, "BCerrar", 160, 264, 70, 40, "&Cerrar");
   BCerrar->ModalResult = mrCancel;
 }
 
@@ -201,8 +201,11 @@ void TFormEditarSesion1::BindHandlers() {
   BOKTextos->OnClick = [this](TComponent* s) { BOKTextosClick(s); };
 }
 
+// The editor loads when it opens. A list dialog of one of its fields
+// closing activates it again: loading then would throw away what was
+// typed into the other fields. The search loads it itself.
 void TFormEditarSesion1::FormActivate(TComponent*) {
-  LoadEditor();
+  if (!loaded_) LoadEditor();
   SetEditorTexts();
 }
 

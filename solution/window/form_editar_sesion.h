@@ -14,6 +14,7 @@
 #include "platform/db/data_source.h"
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/lookup_combo_dlg.h"
+#include "platform/forms/extras.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grids.h"
 #include "platform/forms/page_control.h"
@@ -52,12 +53,12 @@ class TFormEditarSesion1 : public TForm {
   TLookupComboDlg* wwDBLookupComboDlgAulasLib;
   TDataSource* DataSourceAsigEditSes;
   TDBGrid* DBGridAsig;
-  TButton* BOtraSesion;
-  TButton* BLimpiar;
-  TButton* BBuscaSesion;
-  TButton* BCerrar;
-  TButton* BDisgregar;
-  TButton* BAyuda;
+  TShapeButton* BOtraSesion;
+  TShapeButton* BLimpiar;
+  TShapeButton* BBuscaSesion;
+  TShapeButton* BCerrar;
+  TShapeButton* BDisgregar;
+  TShapeButton* BAyuda;
   TDrawGrid* DGConex;
   // The "Texto libre" tab.
   TLabel* LTexto[5];
@@ -102,6 +103,8 @@ class TFormEditarSesion1 : public TForm {
   void BOKTextosClick(TComponent* Sender);
 
  private:
+  bool loaded_ = false;
+
   void BuildComponents();
   void BuildSessionTab();
   void BuildReassignPanel();

@@ -4,6 +4,7 @@
 // buttons and its free-text tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/graphics.h"
 #include "solution/cell_edits.h"
+#include "solution/cell_texts.h"
 #include "solution/distribution_grid.h"
 #include "solution/free_text_lookup.h"
 #include "solution/selection.h"
@@ -338,6 +340,31 @@ TEST_F(SessionEditorTest, OkPlacesTheFreeTextOrRefusesItAndClosesEitherWay) {
   }
 }
 
+// Picking a line from a field's list leaves what was typed into the
+// other fields; a line left is remembered for the lists.
+TEST_F(SessionEditorTest, ALinePickedFromTheListKeepsTheOthersTyped) {
+  RememberCellText("departamento");
+  const int teacher = Sessions[ConnectedSession].Teacher;
+  SelectedSession = SelectedFreeText = -1;
+  GoTo(teacher, EmptySlot(teacher));
+  Application->OnModalShow = [&](TForm& form) {
+    if (auto* list = dynamic_cast<TLookupListDialog*>(&form)) {
+      list->List->SetItemIndex(list->List->Items().IndexOf("departamento"));
+      list->SetModalResult(mrOk);
+    }
+    auto* e = dynamic_cast<TFormEditarSesion1*>(&form);
+    if (!e) return;
+    e->wwDBLookupComboDlgTexto[0]->SetText("Guardia");
+    e->wwDBLookupComboDlgTexto[2]->SetFocus();
+    ASSERT_TRUE(e->wwDBLookupComboDlgTexto[1]->ShowDialog());
+    EXPECT_EQ(e->wwDBLookupComboDlgTexto[0]->Text(), "Guardia");
+    EXPECT_EQ(e->wwDBLookupComboDlgTexto[1]->Text(), "departamento");
+    const std::vector<std::string> remembered = e->wwDBLookupComboDlgTexto[3]->Values();
+    EXPECT_NE(std::find(remembered.begin(), remembered.end(), "Guardia"), remembered.end());
+  };
+  w->MEditarClick(nullptr);
+}
+
 TEST_F(SessionEditorTest, EveryFreeTextInUseIsReportedAndNothingIsWritten) {
   for (int i = 0; i < FreeTextCapacity; ++i) {
     FreeTexts[i].Slot = 0;
@@ -391,7 +418,7 @@ TEST_F(SessionEditorTest, Screenshots) {
   const int teacher = Sessions[ConnectedSession].Teacher;
   SelectedSession = SelectedFreeText = -1;
   Edit(teacher, EmptySlot(teacher), [&](TFormEditarSesion1& e) {
-    e.wwDBLookupComboDlgTexto[0]->SetText("Reunión de");
+    e.wwDBLookupComboDlgTexto[0]->SetText("Reuni\xF3n de");
     e.wwDBLookupComboDlgTexto[1]->SetText("departamento");
     EXPECT_TRUE(e.SaveScreenshot(Screenshots() + "/TFormEditarSesion1-texto.png"));
   });

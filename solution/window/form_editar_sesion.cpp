@@ -28,6 +28,13 @@ TStaticText* StaticText(TComponent* owner, TWinControl* parent, const char* name
   return MakeControl<TStaticText>(owner, parent, name, left, top, width, 17);
 }
 
+// What the lists of a teacher, a group and a room field show beside the
+// abbreviation.
+void ListColumns(TLookupComboDlg* teacher, TLookupComboDlg* group, TLookupComboDlg* room) {
+  teacher->Columns = room->Columns = {"NOMBRE"};
+  group->Columns = {"TURNO", "NIVEL", "CURSO", "GRUPO"};
+}
+
 // A grid title: its key's text, or "" for a column that is not shown.
 std::string Title(const char* key, const char* text) { return LookupText(key, text, nullptr); }
 
@@ -108,6 +115,7 @@ void TFormEditarSesion1::BuildReassignPanel() {
   wwDBLookupComboDlgGruposLib->LookupTable = ModuleTable(&TDataMod::TablaGrupList);
   wwDBLookupComboDlgAulasLib = MakeLookup(Panel1, "wwDBLookupComboDlgAulasLib", 150, 26, 68);
   wwDBLookupComboDlgAulasLib->LookupTable = ModuleTable(&TDataMod::TablaAulaList);
+  ListColumns(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
 }
 
 void TFormEditarSesion1::BuildSessionButtons() {
@@ -167,6 +175,7 @@ void TFormEditarSesion1::BuildFreeTextTab() {
   LAula2 = MakeControl<TLabel>(this, tab, "LAula2", 320, 123, 64, 16, "Aula:");
   wwDBLookupComboDlgAulasTexto = MakeLookup(tab, "wwDBLookupComboDlgAulasTexto", 390, 120, 90);
   wwDBLookupComboDlgAulasTexto->LookupTable = ModuleTable(&TDataMod::TablaAulaList);
+  ListColumns(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
   BOKTextos = MakeControl<TBitBtn>(this, tab, "BOKTextos", 320, 184, 90, 28);
   BOKTextos->SetKind(bkOK);
   BOKTextos->SetCaption("&OK");

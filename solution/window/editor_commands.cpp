@@ -1,6 +1,7 @@
 // The session editor's buttons and its distribution grid.
 #include <string>
 
+#include "generation/session_terms.h"
 #include "generation/teacher_choice.h"
 #include "kernel/model.h"
 #include "platform/forms/application.h"
@@ -17,24 +18,13 @@ namespace {
 
 constexpr int JoinWidth = 2;
 
-// Walks the ring of session once, at most one step per session.
-template <class Visit>
-void WalkRing(int session, Visit visit) {
-  int s = session;
-  for (int steps = 0; steps <= LastSession; ++steps) {
-    visit(Sessions[s]);
-    s = Sessions[s].Next;
-    if (s == session || s < 0 || s > LastSession || s >= SessionCapacity) return;
-  }
-}
-
 // A teacher still to be chosen gets one from its row.
 void ChooseOpenTeachers(int session) {
-  WalkRing(session, [](TSessionRec& m) {
-    if (m.Assignment < 0 || m.Assignment >= AssignmentCapacity) return;
-    if (m.ChosenTeacher < 0) m.ChosenTeacher = NoneId;
-    if (m.Teacher == ChooseId && m.ChosenTeacher > 29997 && m.ReassignedTeacher > 29997)
-      AssignUndeterminedTeachers(static_cast<int>(&m - Sessions), 0);
+  ForEachRealMember(session, [](int m) {
+    TSessionRec& s = Sessions[m];
+    if (s.ChosenTeacher < 0) s.ChosenTeacher = NoneId;
+    if (s.Teacher == ChooseId && s.ChosenTeacher > 29997 && s.ReassignedTeacher > 29997)
+      AssignUndeterminedTeachers(m, 0);
   });
 }
 

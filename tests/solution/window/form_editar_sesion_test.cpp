@@ -414,6 +414,13 @@ TEST_F(SessionEditorTest, Screenshots) {
     const int line = Sessions[ConnectedSession].Assignment;
     EXPECT_EQ(pixel(subject), SubjectNames[Assignments[line].Subject].BackColor & 0xFFFFFF);
     EXPECT_EQ(pixel(connection), Connections[1].BackColor & 0xFFFFFF);
+    // A placed unit of the distribution is its colour alone: no white band
+    // nor red line at its top.
+    const TPoint units = e.DGConex->ClientToScreen({0, 0});
+    const TRect first = e.DGConex->CellRect(0, 1);
+    const int member = ConnectionCellAt(1, 0, 0)->Assignment;
+    EXPECT_EQ(shot.Pixel(units.X - form.X + first.Left + 2, units.Y - form.Y + first.Top + 1),
+              SubjectNames[Assignments[member].Subject].BackColor & 0xFFFFFF);
   });
   const int teacher = Sessions[ConnectedSession].Teacher;
   SelectedSession = SelectedFreeText = -1;

@@ -24,6 +24,10 @@ std::string QuotedValue(const std::string& value) {
   return quoted;
 }
 
+std::string LevelCourseFilter(const std::string& level, const std::string& course) {
+  return "NIVEL='" + QuotedValue(level) + "' AND CURSO='" + QuotedValue(course) + "'";
+}
+
 std::string TeacherFilter(const std::string& abbrev, bool tableEmpty) {
   return tableEmpty ? std::string("PROF") + NoLine : "PROF='" + QuotedValue(abbrev) + "'";
 }

@@ -21,5 +21,7 @@ std::string ConnectionFilter(const std::string& abrev);
 // when no box counts.
 std::string FilterBarExpression(const std::string& subject, const std::string& teacher, const std::string& group,
                                 const std::string& room, const std::string& connection);
+// The subjects of one level and course in the exchange folder's list.
+std::string LevelCourseFilter(const std::string& level, const std::string& course);
 bool ConnectionExists(int connection);
 std::string ConnectionText(int connection);  // "%03d"

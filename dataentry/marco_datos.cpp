@@ -296,7 +296,7 @@ void TMarcoDatos::CheckAllData() {
     EditsUnchecked = 0;
     DataModified = 1;
   }
-  gridErrores->Invalidate();
+  ShowErrorLines();
   EndBusyStatus();
 }
 

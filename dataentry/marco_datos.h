@@ -13,6 +13,7 @@
 #include "platform/dbcontrols/db_navigator.h"
 #include "platform/dbcontrols/filter_dialog.h"
 #include "platform/dbcontrols/lookup_combo_dlg.h"
+#include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
@@ -108,6 +109,18 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   TLookupComboDlg* wwDBLookupComboDlgGrupos;
   TLookupComboDlg* wwDBLookupComboDlgProfes;
   TLookupComboDlg* wwDBLookupComboDlgAulas[5];  // wwDBLookupComboDlgAulas00..04
+  TLookupComboDlg* wwDBLookupComboDlgProfes2;   // PR1..PR10 of the teacher-assignment rows
+  TLookupComboDlg* wwDBLookupComboDlgNomActiv;  // ACTIV of the assignment lines
+  TLookupComboDlg* wwDBLookupComboDlgNomAsg2;   // ASIG of the department lines
+  // The sort buttons of the record panels and the navigators' search dialogs.
+  TPanel* OrdenarProf;
+  TPanel* fcButtonGroup1;
+  TPanel* fcButtonGroup2;
+  TSearchDialog* wwSearchDialogProf;
+  TSearchDialog* wwSearchDialogGrup;
+  TSearchDialog* wwSearchDialogAula;
+  TSearchDialog* wwSearchDialogConex;
+  TSearchDialog* wwSearchDialogDepart;
   TPopupMenu* PopupMenu1;
   TMenuItem* MCortar;
   TMenuItem* MCopiar;
@@ -248,6 +261,42 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   std::string CurrentAbbrev(TEntityKind kind) const override;
   void CheckAllData() override;
 
+  // Find and replace.
+  void MBuscarClick(TComponent* Sender) override;
+  void UpdateFindCaption();
+  // Selects the field's column, after EDIFICIO where the grid has one, so
+  // that the grid scrolls to show the cell.
+  static void SelectFoundColumn(TDBGrid* grid, const std::string& field);
+  void HideFindDialog() override;
+  // The error list, the sort buttons, the navigators and the add buttons.
+  void gridErroresDblClick(TComponent* Sender);
+  void gridErroresEnter(TComponent* Sender);
+  void BOrdenarProfClick(TComponent* Sender);
+  void BOrdenarGruposClick(TComponent* Sender);
+  void BOrdenarAulasClick(TComponent* Sender);
+  void wwDBNavigator1InsertClick(TComponent* Sender);
+  void wwNavButton7Click(TComponent* Sender);
+  void wwNavButton21Click(TComponent* Sender);
+  void wwDBNavigatorClick(TComponent* Sender, TNavigateBtn Button);
+  void BAnadirProfesClick(TComponent* Sender);
+  void BAnadirAulasClick(TComponent* Sender);
+  void BAnadirGrupoClick(TComponent* Sender);
+  // Entering and leaving the pages; the lookup lists of the in-grid editors.
+  void PageEnter() override;  // the page control's enter handler
+  void PageControlExit(TComponent* Sender);
+  void TabAsigProfEnter(TComponent* Sender);
+  void TabDepartShow(TComponent* Sender);
+  void wwDBLookupComboDlgProfes2Enter(TComponent* Sender);
+  void wwDBLookupComboDlgNomActivEnter(TComponent* Sender);
+  void wwDBLookupComboDlgNomAsgEnter(TComponent* Sender);
+  void wwDBLookupComboDlgNomAsg2Enter(TComponent* Sender);
+  void DBGridNomAsgFieldChanged(TComponent* Sender, TField* Field);
+  void DBGridConexFieldChanged(TComponent* Sender, TField* Field);
+  void TabAsigExit(TComponent* Sender);
+  void wwDBLookupComboDlgGruposExit(TComponent* Sender);
+  void wwDBLookupComboDlgProfesExit(TComponent* Sender);
+  void wwDBLookupComboDlgAulas00Exit(TComponent* Sender);
+
   // The grid of a page, its table and its sort entry.
   TDBGrid* PageGrid(const TTabSheet* page) const;
   TSortEntry PageSortEntry(const TTabSheet* page) const;
@@ -268,6 +317,13 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void BuildFilterBar();
   void BuildDataSources();
   void BuildLookupEditors();
+  void BuildSortButtons();
+  void BuildSearchDialogs();
+  void BindPageHandlers();
+  void BuildListEditors();
+  void ShowErrorLines();
+  bool UseExchangeSubjects(TLookupComboDlg* editor);
+  void OfferSubjectsOf(TLookupComboDlg* editor, const std::string& level, const std::string& course);
   void BuildMenus();
   TDBGrid* MakeGrid(TWinControl* parent, const char* name, TDataSource* source);
   TDBGrid* MakeAssignmentGrid(TWinControl* parent, const char* name, TDataSource* source);

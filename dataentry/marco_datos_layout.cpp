@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int PanelHeight = 112;
+constexpr int PanelHeight = 140;
 constexpr TColor TitleColour = 15788221;
 constexpr TColor GridColour = 15466238;
 constexpr TColor AlternateColour = 12972798;
@@ -87,6 +87,10 @@ void TMarcoDatos::BuildComponents() {
   BuildMenus();
   BuildPages();
   BuildLookupEditors();
+  BuildListEditors();
+  BuildSortButtons();
+  BuildSearchDialogs();
+  BindPageHandlers();
   wwFilterDialogAsig = new TFilterDialog(this);
   wwFilterDialogAsig->Name = "wwFilterDialogAsig";
   wwFilterDialogAsig->DataSource = DataSourceAsig;

@@ -71,7 +71,7 @@ void TMarcoDatos::CommitActivePage() {
   EndBusyStatus();
   if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
   LinesChanged = 0;
-  gridErrores->Invalidate();
+  ShowErrorLines();
   if (HasErrors != hadErrors) AdjustPanes();
 }
 

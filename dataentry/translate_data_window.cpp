@@ -43,6 +43,10 @@ void TMarcoDatos::TranslateDataWindow() {
   wwDBLookupComboDlgProfes->SearchDialogCaption = teachers;
   wwDBLookupComboDlgProfes4->SearchDialogCaption = teachers;
   for (TLookupComboDlg* lookup : wwDBLookupComboDlgAulas) lookup->SearchDialogCaption = rooms;
+  wwSearchDialogGrup->Caption = groups;
+  wwSearchDialogProf->Caption = teachers;
+  wwSearchDialogAula->Caption = rooms;
+  wwSearchDialogConex->Caption = Say("SConexiones", "Conexiones");
 
   DBGridNomAsg->SetColumnTitle("N", Say("SNum", "Nº"));
   DBGridNomAsg->SetColumnTitle("ABREV", Say("SAbrev", "Abrev"));

@@ -46,6 +46,8 @@ class TSolutionWindow : public TForm {
   // Moves the window to the entity of that abbreviation (the solution
   // window's own table, keyed on ABREV, with the data module's Syncing set).
   virtual void FollowEntity(TEntityKind, const std::string&) {}
+  // Orders the window's own table of that kind by the index of that name.
+  virtual void SortEntityTable(TEntityKind, const std::string&) {}
   // The commands on the current cell of a timetable page that the main
   // window's tool buttons pass on.
   virtual void MFijarClick(TComponent*) {}

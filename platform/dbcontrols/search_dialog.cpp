@@ -5,6 +5,9 @@
 
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"
+#include "platform/core/message_box.h"
+#include "platform/dbcontrols/db_localisation.h"
+#include "platform/forms/application.h"
 #include "platform/forms/component_builder.h"
 #include "platform/forms/form.h"
 #include "platform/forms/std_controls.h"
@@ -63,16 +66,20 @@ class TSearchForm : public TForm {
     SetPosition(poMainFormCenter);
     const int listHeight = std::clamp(static_cast<int>(rows_.size()) * RowHeight + 4, 80,
                                       std::max(80, dialog.MaxHeight - 110));
-    SetBounds(0, 0, 360, listHeight + 110);
-    CBCampo = MakeControl<TComboBox>(this, this, "CBCampo", 8, 8, 140, 22);
+    SetBounds(0, 0, 360, listHeight + 130);
+    LBuscarPor = MakeControl<TLabel>(this, this, "LBuscarPor", 8, 8, 140, 16);
+    LBuscarPor->SetCaption(DBText(TDBString::SearchBy));
+    CBCampo = MakeControl<TComboBox>(this, this, "CBCampo", 8, 26, 140, 22);
     CBCampo->SetStyle(csDropDownList);
     for (const std::string& f : dialog.SearchFields) CBCampo->Items().Add(LabelOf(dialog, f));
-    EBuscar = MakeControl<TEdit>(this, this, "EBuscar", 156, 8, 196, 22);
-    LBFilas = MakeControl<TListBox>(this, this, "LBFilas", 8, 38, 344, listHeight);
-    OKBtn = MakeControl<TButton>(this, this, "OKBtn", 196, listHeight + 46, 75, 25, "Aceptar");
+    LBuscarCar = MakeControl<TLabel>(this, this, "LBuscarCar", 156, 8, 196, 16);
+    LBuscarCar->SetCaption(DBText(TDBString::SearchCharacters));
+    EBuscar = MakeControl<TEdit>(this, this, "EBuscar", 156, 26, 196, 22);
+    LBFilas = MakeControl<TListBox>(this, this, "LBFilas", 8, 56, 344, listHeight);
+    OKBtn = MakeControl<TButton>(this, this, "OKBtn", 196, listHeight + 64, 75, 25, "Aceptar");
     OKBtn->ModalResult = mrOk;
     OKBtn->SetDefault(true);
-    CancelBtn = MakeControl<TButton>(this, this, "CancelBtn", 277, listHeight + 46, 75, 25, "Cancelar");
+    CancelBtn = MakeControl<TButton>(this, this, "CancelBtn", 277, listHeight + 64, 75, 25, "Cancelar");
     CancelBtn->ModalResult = mrCancel;
     CancelBtn->Cancel = true;
     CBCampo->OnChange = [this](TComponent*) { SortBy(CBCampo->ItemIndex()); };
@@ -87,7 +94,9 @@ class TSearchForm : public TForm {
     return i >= 0 && i < static_cast<int>(rows_.size()) ? rows_[i].key : std::vector<TValue>{};
   }
 
+  TLabel* LBuscarPor;
   TComboBox* CBCampo;
+  TLabel* LBuscarCar;
   TEdit* EBuscar;
   TListBox* LBFilas;
   TButton* OKBtn;
@@ -120,7 +129,8 @@ class TSearchForm : public TForm {
     FindTyped();
   }
 
-  // The first row whose chosen field starts with the typed text.
+  // The first row whose chosen field starts with the typed text; none
+  // when no row does.
   void FindTyped() {
     const std::string typed = Lower(EBuscar->Text());
     for (size_t i = 0; i < rows_.size(); ++i)
@@ -128,6 +138,7 @@ class TSearchForm : public TForm {
         LBFilas->SetItemIndex(static_cast<int>(i));
         return;
       }
+    LBFilas->SetItemIndex(-1);
   }
 };
 
@@ -141,5 +152,7 @@ bool TSearchDialog::Execute() {
   auto form = std::make_unique<TSearchForm>(*this, ReadRows(*ShadowTable, SearchFields, SplitFields(keyFields)));
   if (form->ShowModal() != mrOk) return false;
   const std::vector<TValue> key = form->ChosenKey();
-  return !key.empty() && table->Locate(keyFields, key);
+  if (!key.empty() && table->Locate(keyFields, key)) return true;
+  Application->MessageBox(DBText(TDBString::NoMatch), Caption, MB_OK | MB_ICONINFORMATION);
+  return false;
 }

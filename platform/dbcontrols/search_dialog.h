@@ -2,7 +2,9 @@
 // fields, types the start of a value and chooses among the rows of the
 // shadow table (a second cursor on the same rows, so the table itself does
 // not move while the user looks), listed in that field's order. OK moves
-// the data set of DataSource to the chosen row.
+// the data set of DataSource to the chosen row; with no row starting with
+// the typed text it says there is no match. Its labels and message are the
+// localised data-control texts.
 #pragma once
 
 #include <string>

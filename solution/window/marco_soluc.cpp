@@ -282,6 +282,13 @@ void TMarcoSoluc::FollowEntity(TEntityKind kind, const std::string& abbrev) {
   DataMod->Syncing = 0;
 }
 
+// The window's pages list and step through the entities in this order.
+void TMarcoSoluc::SortEntityTable(TEntityKind kind, const std::string& indexName) {
+  TTable* table = kind == ekTeacher ? TablaProf : kind == ekGroup ? TablaGrup : TablaAula;
+  table->SetIndexName(indexName);
+  Invalidate();
+}
+
 TTabSheet* TMarcoSoluc::ViewPage(int kind) const {
   TTabSheet* const pages[6] = {TabProfe, TabGrupo, TabAula, TabProfes, TabGrupos, TabAulas};
   return kind >= 1 && kind <= 6 ? pages[kind - 1] : nullptr;

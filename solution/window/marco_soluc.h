@@ -153,6 +153,7 @@ class TMarcoSoluc : public TSolutionWindow {
   void UpdateSummaryLine() override;
   std::string ActivePageName() const override;
   void FollowEntity(TEntityKind kind, const std::string& abbrev) override;
+  void SortEntityTable(TEntityKind kind, const std::string& indexName) override;
 
   // The page of each timetable view kind 1..6; its grid; its table.
   TTabSheet* ViewPage(int kind) const;

@@ -1,0 +1,80 @@
+// The error list under the pages: a double click on an error line shows
+// the record and the field it names.
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "storage/data_entry_state.h"
+#include "storage/error_table.h"
+
+namespace {
+
+void ResumeControls(TTable* table) {
+  if (table && table->ControlsDisabled()) table->EnableControls();
+}
+
+}  // namespace
+
+void TMarcoDatos::gridErroresDblClick(TComponent*) {
+  struct TJump {
+    const char* code;
+    TTabSheet* page;
+    TTable* table;
+    TDBGrid* grid;
+    TTable* also;  // whose control updates resume too
+  };
+  const TJump jumps[] = {
+      {"NOMASG", TabNomAsg, DataMod->TablaNomAsg, DBGridNomAsg, nullptr},
+      {"ASIG", TabAsig, DataMod->TablaAsig, DBGridAsig, nullptr},
+      {"ASIGPROF", TabAsigProf, DataMod->TablaAsigProf, DBGridAsigDeProf, nullptr},
+      {"GRUPOS", TabGrupos, DataMod->TablaGrup, nullptr, DataMod->TablaAsigEstruct},
+      {"PROFES", TabProfes, DataMod->TablaProf, nullptr, DataMod->TablaAsigEstruct},
+      {"AULAS", TabAulas, DataMod->TablaAula, nullptr, DataMod->TablaAsigEstruct},
+      {"DEPART", TabDepart, DataMod->TablaAsigDepart, nullptr, DataMod->TablaDepart},
+  };
+  TTable* errors = DataMod->TablaErrores;
+  const bool onLine = errors->Active() && !errors->IsEmpty();
+  const std::string code = onLine ? ColumnText(errors, "TABLA") : "";
+  const TJump* jump = nullptr;
+  for (const TJump& j : jumps)
+    if (code == j.code) jump = &j;
+  if (jump) {
+    const int line = Number(errors, "LINEA");
+    const int item = Number(errors, "ITEM");
+    TTable* table = jump->table;
+    // The check counted the lines unfiltered, in the page's order.
+    if (jump->page == TabAsig && PageControl->ActivePage() != TabAsig) {
+      wwFilterDialogAsig->Clear();
+      wwFilterDialogAsig->Apply();
+      if (!table->Active()) table->Open();
+      table->SetFiltered(false);
+      SortBy(table, TabSortFields[seAssignments]);
+      TDataSet* previous = CurrentDataSet;
+      CurrentDataSet = table;
+      RenumberLines();
+      CurrentDataSet = previous;
+    }
+    jump->page->SetTabVisible(true);
+    PageControl->SetActivePage(jump->page);
+    if (table->Active()) {
+      table->First();
+      if (line > 0) table->MoveBy(line);
+      if (jump->grid && item + 1 >= 0 && item + 1 < table->FieldCount())
+        SelectFoundColumn(jump->grid, table->Fields(item + 1)->FieldName());
+    }
+    ResumeControls(table);
+    ResumeControls(jump->also);
+  }
+  ShowPreferencesPanel();
+}
+
+// Only a list with errors under its heading can be used.
+void TMarcoDatos::gridErroresEnter(TComponent*) {
+  TTable* errors = DataMod->TablaErrores;
+  if (!HasErrors || !errors->Active() || errors->RecordCount() < 2) gridErrores->SetEnabled(false);
+}
+
+// A check that listed errors makes the list usable again.
+void TMarcoDatos::ShowErrorLines() {
+  TTable* errors = DataMod->TablaErrores;
+  if (HasErrors && errors->Active() && errors->RecordCount() >= 2) gridErrores->SetEnabled(true);
+  gridErrores->Invalidate();
+}

@@ -1,6 +1,8 @@
 // Milliseconds of the data window's work on a project: making the window,
 // showing the assignment page, 1,000 moves in its grid, 100 edits typed
 // and posted, and the commit of the page; with the grid rows read for each.
+// Then the project's lines are copied up to 10,000 and the find dialog
+// walks them all without a match and replaces a building on each.
 //
 //   bench_data_window PROJECT.DAT
 //
@@ -11,7 +13,9 @@
 #include <string>
 
 #include "bench/generation_driver.h"
+#include "dataentry/form_buscar.h"
 #include "dataentry/marco_datos.h"
+#include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 
@@ -32,6 +36,44 @@ void Step(const char* name, const std::function<void()>& work) {
   std::printf("step=%s ms=%.1f rows_read=%ld lines=%d\n", name, ms, RowsRead() - (w == windowBefore ? before : 0),
               w ? w->DBGridAsig->RecordRows() : 0);
   std::fflush(stdout);
+}
+
+// Every line repeated up to the model's capacity, each in building A.
+void FillAssignments() {
+  const int given = AssignmentCount;
+  for (int i = given; i < AssignmentCapacity && given > 0; ++i) {
+    Assignments[i] = Assignments[i % given];
+    Assignments[i].Id = i;
+  }
+  if (given > 0) AssignmentCount = AssignmentCapacity;
+  for (int i = 0; i < AssignmentCount; ++i) Assignments[i].Building = 'A';
+}
+
+void FindAndReplace() {
+  Step("fill_lines", [] {
+    CloseAllWindows();
+    FillAssignments();
+    OpenDataWindow(0);
+    TMarcoDatos* w = DataEntryWindow();
+    if (w) w->PageControl->SelectPage(w->TabAsig);
+  });
+  TMarcoDatos* w = DataEntryWindow();
+  if (!w) return;
+  w->DBGridAsig->SetSelectedField("ASIG");
+  w->MBuscarClick(nullptr);
+  auto* find = static_cast<TFormBuscar*>(FormBuscar);
+  find->TextoBuscar->SetText("#NO#");
+  Step("search_no_match", [w, find] {
+    w->CurrentDataSet->First();
+    find->FindNext();
+  });
+  w->DBGridAsig->SetSelectedField("EDIFICIO");
+  find->TextoBuscar->SetText("A");
+  find->TextoReemplazar->SetText("B");
+  Step("replace_all", [w, find] {
+    w->CurrentDataSet->First();
+    find->ReemplazaTodo0Click(find->BReemplazaTodo);
+  });
 }
 
 }  // namespace
@@ -74,6 +116,7 @@ int main(int argc, char** argv) {
     }
   });
   Step("commit", [w] { w->CommitActivePage(); });
+  FindAndReplace();
   CloseProjectWithoutScreen(main);
   return 0;
 }

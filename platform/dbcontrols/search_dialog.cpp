@@ -65,7 +65,7 @@ class TSearchForm : public TForm {
     SetBorderStyle(bsDialog);
     SetPosition(poMainFormCenter);
     const int listHeight = std::clamp(static_cast<int>(rows_.size()) * RowHeight + 4, 80,
-                                      std::max(80, dialog.MaxHeight - 110));
+                                      std::max(80, dialog.MaxHeight - 130));
     SetBounds(0, 0, 360, listHeight + 130);
     LBuscarPor = MakeControl<TLabel>(this, this, "LBuscarPor", 8, 8, 140, 16);
     LBuscarPor->SetCaption(DBText(TDBString::SearchBy));

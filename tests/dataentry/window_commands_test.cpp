@@ -240,7 +240,9 @@ TEST_F(WindowCommandsTest, TheTeacherSearchFindsByAbbreviationOrSaysThereIsNoMat
       static_cast<TEdit*>(form.FindComponent("EBuscar"))->SetText(c.typed);
 #ifdef MIRTAL_SCREENSHOTS
       std::filesystem::create_directories(MIRTAL_SCREENSHOTS);
-      if (c.boxes == 0) EXPECT_TRUE(form.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TSearchForm.png"));
+      if (c.boxes == 0) {
+        EXPECT_TRUE(form.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TSearchForm.png"));
+      }
 #endif
       form.SetModalResult(mrOk);
     };

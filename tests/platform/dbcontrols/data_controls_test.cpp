@@ -208,8 +208,11 @@ TEST_F(PagedNavigatorTest, TheSearchDialogFindsByTheChosenFieldAndPositionsTheTa
       firstLine = list->Items()[0];
       form.SetModalResult(c.result);
     };
+    Application->MessageBoxes.clear();
     navigator.BtnClick(nbSearch);
     EXPECT_EQ(table->RecNo(), c.recNo) << c.typed;
+    // OK with no row chosen says so; Cancel says nothing.
+    EXPECT_EQ(Application->MessageBoxes.size(), std::string(c.typed) == "zz" ? 1u : 0u) << c.typed;
     EXPECT_LE(height, 400);
     EXPECT_EQ(firstLine, c.field == 0 ? "P1   Prof 1" : "Prof 1   P1");
   }

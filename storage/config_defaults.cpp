@@ -23,9 +23,9 @@ void SetDefaultHourLabel(int i, THourLabelRec& label) {
   std::memset(&label, 0, sizeof label);
   std::snprintf(label.Number, sizeof label.Number, second ? "%d\xBD" : "%d", n);
   std::memcpy(label.Label, label.Number, sizeof label.Number);
-  label.LabelLength = 5;
+  label.StartTimeLength = 5;
   std::snprintf(label.StartTime, sizeof label.StartTime, second ? "%02d:30" : "%02d:00", n);
-  label.StartTimeLength = 2;
+  label.MinutesLength = 2;
   SetText(label.Minutes, second ? "30" : "60");
 }
 

@@ -13,17 +13,19 @@ class TFont;
 struct THourLabelRec {
   char Number[4];
   char Label[21];
-  uint8_t LabelLength;
-  char StartTime[10];
+  // Each text below follows its length byte and is also terminated inside
+  // its field.
   uint8_t StartTimeLength;
-  char Minutes[10];
+  char StartTime[10];  // "hh:mm"
+  uint8_t MinutesLength;
+  char Minutes[10];    // the duration in minutes
 };
 
 static_assert(sizeof(THourLabelRec) == 47);
 static_assert(offsetof(THourLabelRec, Label) == 4);
-static_assert(offsetof(THourLabelRec, LabelLength) == 25);
+static_assert(offsetof(THourLabelRec, StartTimeLength) == 25);
 static_assert(offsetof(THourLabelRec, StartTime) == 26);
-static_assert(offsetof(THourLabelRec, StartTimeLength) == 36);
+static_assert(offsetof(THourLabelRec, MinutesLength) == 36);
 static_assert(offsetof(THourLabelRec, Minutes) == 37);
 
 // A font as the configuration files keep it (112 bytes): style, character

@@ -49,7 +49,7 @@ TEST_F(ConfigFileTest, WithoutAFileEverySettingHasItsDefault) {
   EXPECT_STREQ(HourLabels[3].StartTime, "02:30");
   EXPECT_STREQ(HourLabels[3].Minutes, "30");
   EXPECT_STREQ(HourLabels[0].Label, "1");
-  EXPECT_EQ(HourLabels[0].LabelLength, 5);
+  EXPECT_EQ(HourLabels[0].StartTimeLength, 5);
   EXPECT_EQ(AutoReorganize, 1);
   EXPECT_EQ(TemplateSplitterPositions[1], 540);
   EXPECT_EQ(WeightGaps, 50);

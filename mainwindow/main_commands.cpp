@@ -25,13 +25,12 @@ void TMainForm::MPonerActualClick(TComponent*) {}
 void TMainForm::MMoverActualClick(TComponent*) {}
 void TMainForm::MExportarClick(TComponent*) {}
 void TMainForm::MFuenteClick(TComponent*) {}
-void TMainForm::MCambioIdiomaClick(TComponent*) {}
-void TMainForm::MCambioTextosImpHorariosClick(TComponent*) {}
 void TMainForm::MConfigurarplantillas0Click(TComponent*) {}
 void TMainForm::HelpAbout(TComponent*) {}
 void TMainForm::OvcFontComboBoxChange(TComponent*) {}
 void TMainForm::OvcComboSizeFontBoxChange(TComponent*) {}
 void TMainForm::SpeedButtonSolutionClick(TComponent*) {}
+void TMainForm::ApplyGridFont() {}
 
 void TMainForm::HelpContents(TComponent*) { Application->HelpCommand(3, 0); }
 void TMainForm::HelpHowToUse(TComponent*) { Application->HelpCommand(4, 0); }

@@ -9,6 +9,7 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/kernel_window.h"
 #include "mainwindow/pending_globals.h"
+#include "mainwindow/printed_words.h"
 #include "mainwindow/storage_window.h"
 #include "mainwindow/tool_icons.h"
 #include "mainwindow/translate_form.h"
@@ -84,8 +85,7 @@ void TMainForm::FormCreate(TComponent*) {
   SetStorageWindow(storageWindow_.get());
   ReadConfig(1);
   // The language stored in the configuration file names the language file.
-  LanguageFile = new TIniFile(LanguageFilePath());
-  ::LanguageFile = LanguageFile;
+  OpenLanguageFile();
   SetStandardLanguage(LanguageName);
   Application->HelpFile = StartFolder + "/tesselarp10.chm";
   UpdateHistory();
@@ -141,12 +141,16 @@ void TMainForm::ReloadCaptionsAndDayNames() {
                            {CaptionWarning, "SAdvertencia", "Advertencia"},
                            {CaptionInformation, "SInformacion", "Información"}};
   for (const TTitle& t : titles) CopyCut(t.target, 50, LookupText(t.key, t.text, nullptr));
-  static const char* const days[7][2] = {{"SLunes", "Lunes"},   {"SMartes", "Martes"},
-                                         {"SMiercoles", "Miercoles"}, {"SJueves", "Jueves"},
-                                         {"SViernes", "Viernes"}, {"SSabado", "Sabado"},
-                                         {"SDomingo", "Domingo"}};
   for (int d = 0; d < 7; ++d)
-    CopyCut(DayNames[d], sizeof DayNames[d], LookupText(days[d][0], days[d][1], nullptr));
+    CopyCut(DayNames[d], sizeof DayNames[d], LookupText(DayNameKeys[d].Key, DayNameKeys[d].Text, nullptr));
+}
+
+// The window and the texts' lookup share one file object, replaced for
+// both at once.
+void TMainForm::OpenLanguageFile() {
+  auto* file = new TIniFile(LanguageFilePath());
+  delete LanguageFile;
+  LanguageFile = ::LanguageFile = file;
 }
 
 void TMainForm::TranslateForm(TWinControl* form) { ::TranslateForm(form); }

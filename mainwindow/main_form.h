@@ -34,7 +34,13 @@ class TMainForm : public TForm {
   TAutosaveClock AutosaveClock;
 
   void TranslateForm(TWinControl* form);
+  // Opens LanguageName's file as LanguageFile, the one LookupText reads.
+  void OpenLanguageFile();
   void UpdateCaption();
+  // The message-box titles and DayNames from the language file.
+  void ReloadCaptionsAndDayNames();
+  // GridFont on the data and solution windows' grids.
+  void ApplyGridFont();
   void ShowHint(TComponent* Sender);
   void AppIdleHandler(TComponent* Sender, bool& Done);
   // The fonts of the six cell layouts: items 0..9 and 10 = OtherFont.
@@ -167,7 +173,6 @@ class TMainForm : public TForm {
   void BuildDialogs();
   TSpeedButton* NewToolButton(TPanel* panel, const std::string& name, const std::string& hint,
                               TNotifyEvent onClick);
-  void ReloadCaptionsAndDayNames();
   void StartUp();
 };
 

@@ -1,0 +1,149 @@
+#include <cstring>
+#include <string>
+
+#include "forms_fixture.h"
+#include "platform/forms/cell_table.h"
+#include "platform/forms/form.h"
+#include "platform/forms/value_list_editor.h"
+
+namespace {
+
+// A table over two records of the shape the hour labels have: a plain
+// text, and a text with its count byte before it.
+struct TRecord {
+  char Name[6];
+  unsigned char TimeLength;
+  char Time[6];
+};
+
+struct CellTableTest : FormsTest {
+  TForm form{nullptr};
+  TCellTable* table = nullptr;
+  TRecord records[3] = {{"ab", 0, ""}, {"cd", 0, ""}, {"ef", 0, ""}};
+  void SetUp() override {
+    FormsTest::SetUp();
+    table = new TCellTable(&form);
+    table->SetParent(&form);
+    table->SetBounds(0, 0, 300, 200);
+    table->SetColCount(3);
+    table->SetFixedCols(1);
+    table->SetRowLimit(4);
+    table->OnGetCellData = [this](TComponent*, int row, int col, TCellData& data) {
+      if (row < 1 || row > 3) return;
+      TRecord& r = records[row - 1];
+      if (col == 1) data = {r.Name, sizeof r.Name, nullptr};
+      if (col == 2) data = {r.Time, sizeof r.Time, &r.TimeLength};
+    };
+  }
+};
+
+TEST_F(CellTableTest, EditsLandInTheOwnersFieldsCutTerminatedAndCounted) {
+  struct TCase {
+    int col, limit;
+    std::string typed, stored;
+  };
+  const TCase cases[] = {{1, 0, "abcdefgh", "abcde"},  // the field's room
+                         {1, 3, "wxyz", "wxy"},        // the column's limit
+                         {2, 0, "10:30", "10:30"},
+                         {2, 2, "930", "93"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::memset(records[1].Time, 'x', sizeof records[1].Time);  // no terminator left
+    table->SetColMaxLength(c.col, c.limit);
+    ASSERT_TRUE(table->SetActiveCell(2, c.col));
+    table->TypeText(c.typed);
+    table->TypeKey(VK_RETURN);
+    EXPECT_FALSE(table->EditorMode());
+    const char* field = c.col == 1 ? records[1].Name : records[1].Time;
+    EXPECT_EQ(std::string(field), c.stored);
+    if (c.col == 2) {
+      EXPECT_EQ(records[1].TimeLength, c.stored.size());
+    }
+    EXPECT_EQ(table->Cells(c.col, 2), c.stored);
+  }
+  EXPECT_STREQ(records[0].Name, "ab") << "other records untouched";
+}
+
+TEST_F(CellTableTest, EscapeKeepsTheTextAndCellsWithoutDataAreNotEdited) {
+  table->SetActiveCell(1, 1);
+  table->TypeText("zz");
+  table->TypeKey(VK_ESCAPE);
+  EXPECT_STREQ(records[0].Name, "ab");
+  table->SetRowLimit(5);  // row 4 has no data
+  ASSERT_TRUE(table->SetActiveCell(4, 1));
+  table->TypeText("q");
+  EXPECT_FALSE(table->EditorMode());
+  EXPECT_EQ(table->Cells(1, 4), "");
+}
+
+TEST_F(CellTableTest, HiddenRowsTakeNoRoomAndTheCursorPassesOverThem) {
+  table->SetActiveCell(2, 1);
+  table->SetRowHidden(2, true);
+  EXPECT_EQ(table->RowCount(), 3) << "grid rows shown";
+  EXPECT_EQ(table->ActiveRow(), 3) << "the cursor left the hidden row";
+  table->SetActiveCell(1, 1);
+  table->TypeKey(VK_DOWN);
+  EXPECT_EQ(table->ActiveRow(), 3);
+  EXPECT_FALSE(table->SetActiveCell(2, 1));
+  table->SetRowHidden(0, true);
+  EXPECT_FALSE(table->RowHidden(0)) << "the heading row stays";
+  table->SetRowHidden(2, false);
+  table->TypeKey(VK_UP);
+  EXPECT_EQ(table->ActiveRow(), 2);
+}
+
+TEST_F(CellTableTest, ACellEditedAndLeftByAnArrowIsStored) {
+  table->SetActiveCell(1, 1);
+  table->TypeKey(VK_F2);
+  ASSERT_TRUE(table->EditorMode());
+  table->TypeText("X");
+  table->TypeKey(VK_DOWN);
+  EXPECT_STREQ(records[0].Name, "abX");
+  EXPECT_EQ(table->ActiveRow(), 2);
+}
+
+struct ValueListEditorTest : FormsTest {
+  TForm form{nullptr};
+  TValueListEditor* editor = nullptr;
+  void SetUp() override {
+    FormsTest::SetUp();
+    editor = new TValueListEditor(&form);
+    editor->SetParent(&form);
+    editor->SetBounds(0, 0, 400, 200);
+  }
+};
+
+TEST_F(ValueListEditorTest, KeysStayFixedAndValuesAreEditedInPlace) {
+  EXPECT_EQ(editor->RowCount(), 2) << "one empty row with no line";
+  EXPECT_EQ(editor->Keys(1), "");
+  editor->Strings().Assign({"MSalir=Sal&ir", "Vacio=", "Igual=a=b"});
+  EXPECT_EQ(editor->RowCount(), 4);
+  EXPECT_EQ(editor->Values(3), "a=b");
+  EXPECT_EQ(editor->Values(2), "");
+  editor->MoveTo(1, 1);
+  editor->TypeText("Terminar");
+  editor->TypeKey(VK_RETURN);
+  EXPECT_EQ(editor->Strings()[0], "MSalir=Terminar");
+  editor->MoveTo(0, 2);
+  EXPECT_EQ(editor->Col(), 1) << "the key column is fixed";
+  editor->SetValue(3, "c");
+  EXPECT_EQ(editor->Strings()[2], "Igual=c");
+  editor->Strings().Clear();
+  EXPECT_EQ(editor->RowCount(), 2);
+  editor->MoveTo(1, 1);
+  editor->TypeText("x");
+  EXPECT_FALSE(editor->EditorMode()) << "no line to edit";
+}
+
+TEST_F(ValueListEditorTest, ScreenshotShowsTitlesKeysAndValues) {
+  editor->SetTitleCaptions("Elemento", "Texto");
+  editor->SetColWidth(0, 160);
+  editor->SetColWidth(1, 230);
+  editor->Strings().Assign({"MArchivos=&Archivos", "MSalir=Sal&ir"});
+  form.SetBounds(0, 0, 420, 220);
+  form.Show();
+  EXPECT_EQ(editor->TitleCaptions(1), "Texto");
+  EXPECT_TRUE(form.SaveScreenshot(ScreenshotPath("TValueListEditor")));
+}
+
+}  // namespace

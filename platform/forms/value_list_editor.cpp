@@ -5,6 +5,7 @@
 TValueListEditor::TValueListEditor(TComponent* owner) : TInplaceEditGrid(owner) {
   SetColCount(2);
   SetRowCount(2);
+  SetDefaultRowHeight(20);
   SetFixedCols(1);
   SetFixedRows(1);
   SetOptions(Options() | goColSizing | goEditing);

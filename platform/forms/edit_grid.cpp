@@ -11,7 +11,7 @@ namespace {
 // The editor hands the keys that leave the cell to its grid.
 class TCellEditor : public TEdit {
  public:
-  TCellEditor(std::function<void(int&, TShiftState)> keys) : TEdit(nullptr), keys_(std::move(keys)) {}
+  explicit TCellEditor(std::function<void(int&, TShiftState)> keys) : TEdit(nullptr), keys_(std::move(keys)) {}
   void KeyDown(int& key, TShiftState shift) override {
     keys_(key, shift);
     if (key != 0) TEdit::KeyDown(key, shift);
@@ -115,6 +115,12 @@ void TInplaceEditGrid::KeyPress(char& key) {
   TDrawGrid::KeyPress(key);
   const unsigned char c = static_cast<unsigned char>(key);
   if (c >= 32 && !editing_ && BeginCellEdit(std::string(1, key))) key = 0;
+}
+
+// The editor follows its cell when the grid scrolls.
+void TInplaceEditGrid::Paint(TCanvas& canvas) {
+  if (editing_ && CellRect(Col(), Row()).Height() > 0) PlaceEditor();
+  TDrawGrid::Paint(canvas);
 }
 
 void TInplaceEditGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state) {

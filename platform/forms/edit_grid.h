@@ -17,6 +17,8 @@ class TInplaceEditGrid : public TDrawGrid {
   explicit TInplaceEditGrid(TComponent* owner);
 
   bool EditorMode() const { return editing_; }
+  // The editor while a cell is being edited, else null.
+  TEdit* ActiveEditor() const { return editing_ ? editor_ : nullptr; }
   // Opens the editor on the current cell holding text; false when the cell
   // cannot be edited.
   bool BeginCellEdit(const std::string& text);
@@ -38,6 +40,7 @@ class TInplaceEditGrid : public TDrawGrid {
   // 0 = no limit.
   virtual int CellMaxLength(int, int) const { return 0; }
 
+  void Paint(TCanvas& canvas) override;
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void DblClick() override;

@@ -4,6 +4,7 @@
 #include "forms_fixture.h"
 #include "platform/forms/cell_table.h"
 #include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
 #include "platform/forms/value_list_editor.h"
 
 namespace {
@@ -100,6 +101,18 @@ TEST_F(CellTableTest, ACellEditedAndLeftByAnArrowIsStored) {
   table->TypeKey(VK_DOWN);
   EXPECT_STREQ(records[0].Name, "abX");
   EXPECT_EQ(table->ActiveRow(), 2);
+}
+
+TEST_F(CellTableTest, TheEditorFollowsItsCellWhenTheTableScrolls) {
+  table->SetRowLimit(30);
+  table->SetDefaultRowHeight(20);
+  form.Show();
+  table->SetActiveCell(3, 1);
+  table->TypeKey(VK_F2);
+  ASSERT_NE(table->ActiveEditor(), nullptr);
+  table->SetTopRow(2);
+  Application->ProcessMessages();
+  EXPECT_EQ(table->ActiveEditor()->Top(), table->CellRect(1, 3).Top);
 }
 
 struct ValueListEditorTest : FormsTest {

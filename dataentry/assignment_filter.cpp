@@ -2,7 +2,10 @@
 // the checks ask of the window after their runs.
 #include "dataentry/filter_terms.h"
 #include "dataentry/marco_datos.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/message_box.h"
 
 void TMarcoDatos::ShowTeacherAssignmentPage() {
   if (!TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
@@ -19,7 +22,7 @@ void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
     box->SetText("");
   Draw3D8->Hide();
   TTable* lines = DataMod->TablaAsig;
-  if (CurrentDataSet == lines && lines->Filtered()) {
+  if (CurrentDataSet == lines && (lines->Filtered() || wwFilterDialogAsig->ConditionCount() > 0)) {
     LiftAssignmentFilter();
     lines->SetIndexName("ASIG");
     RenumberLines();
@@ -73,4 +76,25 @@ void TMarcoDatos::CBFiltroChange(TComponent*) {
   SortBy(CurrentDataSet, TabSortFields[seAssignments]);
   RenumberLines();
   if (DataMod->TablaAsig->Filtered()) EnableFilterCommands(false);
+}
+
+// The filter dialog's conditions replace the filter bar's while they hold.
+void TMarcoDatos::FilterAssignments() {
+  if (CurrentGrid != DBGridAsig) return;
+  wwFilterDialogAsig->Caption = LookupText("SFiltrarAsig", "Filtrar asignaturas", TextBuffer);
+  wwFilterDialogAsig->Execute();
+  const bool active = wwFilterDialogAsig->ConditionCount() > 0;
+  const std::string text = active ? LookupText("SFiltAct", "Filtro activado", TextBuffer)
+                                  : LookupText("SFiltDesAct", "Filtro desactivado", TextBuffer);
+  TSpeedButton* button = DBGridAsig->IndicatorButton();
+  button->SetHint(text);
+  button->SetEnabled(active);
+  if (active) {
+    DataMod->TablaAsig->SetFiltered(false);
+    Draw3D8->Hide();
+  } else {
+    Draw3D8->Show();
+  }
+  KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+  RenumberLines();
 }

@@ -176,6 +176,28 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void TranslateDataWindow() override;
   void DisableEditCommands();
 
+  // The edit commands on the active page's grid (edit_commands.cpp), their
+  // handlers and deposit.
+  TTable* DepositTable = nullptr;  // "Deposito.dbf", made on first use
+  void CutSelection() override;
+  void CopySelection() override;
+  void PasteSelection() override;
+  void DeleteSelection() override;
+  void InsertLine() override;
+  void DeleteLine() override;
+  void RecoverLine() override;
+  void FilterAssignments() override;
+  void OpenDepositTable();
+  int DepositStructureDiffers();
+  void MCortarClick(TComponent* Sender);
+  void MCopiarClick(TComponent* Sender);
+  void MPegarClick(TComponent* Sender);
+  void MBorrarClick(TComponent* Sender);
+  void MInsertarClick(TComponent* Sender);
+  void MSuprimirLineaClick(TComponent* Sender);
+  void MRecuperarLineaClick(TComponent* Sender);
+  void MFiltroClick(TComponent* Sender);
+
   // The pages' show handlers.
   void TabNomAsgShow(TComponent* Sender);
   void TabNomAsgExit(TComponent* Sender);
@@ -325,6 +347,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   bool UseExchangeSubjects(TLookupComboDlg* editor);
   void OfferSubjectsOf(TLookupComboDlg* editor, const std::string& level, const std::string& course);
   void BuildMenus();
+  void BindEditCommands();
+  // Puts the deposit's rows (or only its first) into CurrentDataSet at the
+  // current row, each with a model slot of its own.
+  void InsertDepositRows(bool firstOnly);
+  bool GiveModelSlot();
   TDBGrid* MakeGrid(TWinControl* parent, const char* name, TDataSource* source);
   TDBGrid* MakeAssignmentGrid(TWinControl* parent, const char* name, TDataSource* source);
   TDBNavigator* MakeNavigator(TWinControl* parent, const char* name, TDataSource* source, const char* insertName,

@@ -248,7 +248,6 @@ void TMarcoDatos::BuildSubjectPage() {
                             {"NOMBRE", "Nombre", 30},
                             {"POND", "Pond.", 5},
                             {"ACTIV", "Activ.", 5}});
-  DBGridNomAsg->SetPopupMenu(PopupMenu2);
 }
 
 void TMarcoDatos::BuildTeacherPage() {
@@ -331,7 +330,9 @@ void TMarcoDatos::BuildAssignmentPage() {
   DBGridAsig->SetColumns(AssignmentColumns(true));
   DBGridAsig->OnEnter = [this](TComponent* s) { DBGridAsigEnter(s); };
   DBGridAsig->OnExit = [this](TComponent* s) { DBGridAsigExit(s); };
-  DBGridAsig->MakeIndicatorButton("DBGridAsigIButton")->SetEnabled(false);
+  TSpeedButton* filterButton = DBGridAsig->MakeIndicatorButton("DBGridAsigIButton");
+  filterButton->SetEnabled(false);
+  filterButton->OnClick = [this](TComponent*) { FilterAssignments(); };
   DBGridAsigDeProf = MakeAssignmentGrid(TabAsigProf, "DBGridAsigDeProf", DataSourceAsigProf);
   DBGridAsigDeProf->SetColumns(TeacherAssignmentColumns());
   for (TDBGrid* grid : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula}) {
@@ -470,4 +471,5 @@ void TMarcoDatos::BuildMenus() {
       this->*items[i].member = item;
     }
   }
+  BindEditCommands();
 }

@@ -2,6 +2,7 @@
 // and entering them, and the titles of the code columns.
 #include <cstring>
 
+#include "dataentry/edit_commands.h"
 #include "dataentry/filter_terms.h"
 #include "dataentry/main_window_parts.h"
 #include "dataentry/marco_datos.h"
@@ -62,18 +63,6 @@ void TMarcoDatos::SortBy(TDataSet* table, const std::string& field) {
 
 void TMarcoDatos::HideDockedPanels() {
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref}) HideIfThere(panel);
-}
-
-// Every edit command off; the page's own show handler switches on what it
-// offers.
-void TMarcoDatos::DisableEditCommands() {
-  for (TMenuItem* item : {MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, MBuscar,
-                          MCortar0, MCopiar0, MPegar0, MBorrar0})
-    item->SetEnabled(false);
-  MainWindowParts::EnableCommands({"MCortar", "MCopiar", "MPegar", "MBorrar", "MInsertar", "MSuprimirLinea",
-                                   "MRecuperarLinea", "MBuscar", "SpeedButtonCorta", "SpeedButtonCopia",
-                                   "SpeedButtonPega", "SpeedButtonBusca"},
-                                  false);
 }
 
 static void EnableFindAndDeleteLine(TMarcoDatos& w) {
@@ -214,11 +203,7 @@ void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
 void TMarcoDatos::DBGridAsigEstructExit(TComponent*) {
   if (!CurrentGrid) return;
   CurrentGrid->UnselectAll();
-  for (TMenuItem* item : {MPegar, MCortar, MCopiar, MRecuperarLinea, MPegar0, MCortar0, MCopiar0})
-    item->SetEnabled(false);
-  MainWindowParts::EnableCommands({"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "SpeedButtonCorta",
-                                   "SpeedButtonCopia", "SpeedButtonPega"},
-                                  false);
+  EnableEditCommands(*this, {ecPaste, ecCut, ecCopy, ecRecover}, false);
 }
 
 void TMarcoDatos::TabAsigProfShow(TComponent*) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 TCursorView::TCursorView(const TTableStore& store, const TRecordOrder& order, const std::optional<TKeyRange>& range,
-                         const std::optional<TKeyRange>& masterRange, const TFilterExpr* filter)
-    : store_(store), order_(order), filter_(filter), high_(order.Size()) {
+                         const std::optional<TKeyRange>& masterRange, const TFilterExpr* filter,
+                         const TFilterExpr* extraFilter)
+    : store_(store), order_(order), filter_(filter ? filter : extraFilter),
+      extraFilter_(filter ? extraFilter : nullptr), high_(order.Size()) {
   for (const auto* r : {&range, &masterRange}) {
     if (!*r) continue;
     low_ = std::max(low_, order.LowerBound((*r)->Low));
@@ -14,7 +16,9 @@ TCursorView::TCursorView(const TTableStore& store, const TRecordOrder& order, co
 }
 
 bool TCursorView::Passes(std::size_t position) const {
-  return !filter_ || filter_->Matches(store_.Record(order_.At(position)));
+  if (!filter_) return true;
+  const std::string_view record = store_.Record(order_.At(position));
+  return filter_->Matches(record) && (!extraFilter_ || extraFilter_->Matches(record));
 }
 
 std::optional<TRecNo> TCursorView::Forward(std::size_t from) const {

@@ -1,5 +1,5 @@
 // The rows one cursor shows: a stretch of one order (a range on the
-// leading key fields, a master link) less the rows its filter rejects.
+// leading key fields, a master link) less the rows its filters reject.
 // Made on demand for each move; it holds no rows of its own.
 #pragma once
 
@@ -22,7 +22,8 @@ struct TKeyRange {
 class TCursorView {
  public:
   TCursorView(const TTableStore& store, const TRecordOrder& order, const std::optional<TKeyRange>& range,
-              const std::optional<TKeyRange>& masterRange, const TFilterExpr* filter);
+              const std::optional<TKeyRange>& masterRange, const TFilterExpr* filter,
+              const TFilterExpr* extraFilter = nullptr);
 
   std::optional<TRecNo> First() const { return Forward(low_); }
   std::optional<TRecNo> Last() const { return Backward(high_); }
@@ -49,6 +50,7 @@ class TCursorView {
   const TTableStore& store_;
   const TRecordOrder& order_;
   const TFilterExpr* filter_;
+  const TFilterExpr* extraFilter_;
   std::size_t low_ = 0;
   std::size_t high_ = 0;
 };

@@ -5,12 +5,13 @@
 
 #include "platform/db/db_errors.h"
 #include "platform/db/field_codec.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 
 namespace {
 
 enum class TToken { End, Name, Text, Number, Open, Close, Operator };
-enum class TOp { Eq, Ne, Lt, Le, Gt, Ge };
+enum class TOp { Eq, Ne, Lt, Le, Gt, Ge, Like };
 
 struct TLexeme {
   TToken Kind = TToken::End;
@@ -33,6 +34,7 @@ struct TOperand {
   std::string Text;
   double Number = 0;
   bool Flag = false;
+  bool Upper = false;  // UPPER(field): its text in capitals
 };
 
 // What an operand holds for one record.
@@ -47,6 +49,11 @@ struct TResolved {
 
 std::string_view StripTrailing(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string UpperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(Cp1252Upper(static_cast<unsigned char>(c)));
   return text;
 }
 
@@ -176,6 +183,12 @@ class TParser {
     if (++comparisons_ > kMaxComparisons) Fail("too many comparisons");
     auto node = std::make_unique<TFilterExpr::TNode>();
     node->A = ParseOperand();
+    if (IsKeyword(current_, "LIKE")) {
+      Advance();
+      node->Op = TOp::Like;
+      node->B = ParseOperand();
+      return node;
+    }
     if (current_.Kind != TToken::Operator) Fail("comparison expected");
     static const std::pair<std::string_view, TOp> kOps[] = {{"=", TOp::Eq},  {"<>", TOp::Ne}, {"<", TOp::Lt},
                                                              {"<=", TOp::Le}, {">", TOp::Gt},  {">=", TOp::Ge}};
@@ -196,19 +209,40 @@ class TParser {
         if (!ParseDouble(lexeme.Text, operand.Number)) Fail("bad number '" + lexeme.Text + "'");
         break;
       case TToken::Name:
+        if (SameName(lexeme.Text, "UPPER")) {
+          Advance();
+          if (current_.Kind == TToken::Open) return ParseUpper();
+          return FieldOperand(lexeme.Text);  // a field of that name
+        }
         if (SameName(lexeme.Text, "NULL")) break;
         if (SameName(lexeme.Text, "TRUE") || SameName(lexeme.Text, "FALSE")) {
           operand.Kind = TOperand::BooleanConst;
           operand.Flag = SameName(lexeme.Text, "TRUE");
           break;
         }
-        operand.Kind = TOperand::FieldRef;
-        operand.Column = layout_.FindColumn(lexeme.Text);
-        if (operand.Column < 0) DatabaseError("Field '" + lexeme.Text + "' not found");
+        operand = FieldOperand(lexeme.Text);
         break;
       default: Fail(lexeme.Kind == TToken::End ? "unexpected end" : "unexpected '" + lexeme.Text + "'");
     }
     Advance();
+    return operand;
+  }
+
+  TOperand FieldOperand(const std::string& name) const {
+    TOperand operand;
+    operand.Kind = TOperand::FieldRef;
+    operand.Column = layout_.FindColumn(name);
+    if (operand.Column < 0) DatabaseError("Field '" + name + "' not found");
+    return operand;
+  }
+
+  // UPPER ( operand ), the opening bracket current.
+  TOperand ParseUpper() {
+    Advance();
+    TOperand operand = ParseOperand();
+    if (current_.Kind != TToken::Close) Fail("missing ')'");
+    Advance();
+    operand.Upper = true;
     return operand;
   }
 
@@ -237,7 +271,41 @@ TResolved Resolve(const TOperand& operand, const TDbfLayout& layout, std::string
       break;
     }
   }
+  if (operand.Upper) value.Text = UpperText(value.Text);
   return value;
+}
+
+// The operand as text for LIKE: a number or logical as the file holds it,
+// null as ''.
+std::string LikeText(const TOperand& operand, const TDbfLayout& layout, std::string_view record) {
+  std::string text;
+  if (operand.Kind == TOperand::FieldRef) text = ColumnText(record, layout.Columns[operand.Column]);
+  else if (operand.Kind == TOperand::TextConst) text = operand.Text;
+  else if (operand.Kind == TOperand::NumberConst) text = FormatC("%g", operand.Number);
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  text = std::string(StripTrailing(text));
+  return operand.Upper ? UpperText(text) : text;
+}
+
+// '%' stands for any run of characters, also none.
+bool LikeMatches(std::string_view text, std::string_view pattern) {
+  std::size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '%') {
+      starP = p++;
+      starT = t;
+    } else if (p < pattern.size() && pattern[p] == text[t]) {
+      ++p;
+      ++t;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      t = ++starT;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '%') ++p;
+  return p == pattern.size();
 }
 
 bool Holds(TOp op, int c) {
@@ -248,6 +316,7 @@ bool Holds(TOp op, int c) {
     case TOp::Le: return c <= 0;
     case TOp::Gt: return c > 0;
     case TOp::Ge: return c >= 0;
+    case TOp::Like: break;
   }
   return false;
 }
@@ -297,6 +366,7 @@ bool Evaluate(const TFilterExpr::TNode& node, const TDbfLayout& layout, std::str
       return Evaluate(*node.Left, layout, record) && Evaluate(*node.Right, layout, record);
     case TFilterExpr::TNode::Not: return !Evaluate(*node.Left, layout, record);
     case TFilterExpr::TNode::Compare:
+      if (node.Op == TOp::Like) return LikeMatches(LikeText(node.A, layout, record), LikeText(node.B, layout, record));
       return Compare(node.Op, Resolve(node.A, layout, record), Resolve(node.B, layout, record));
   }
   return false;

@@ -6,6 +6,10 @@
 // quoted value count); a numeric field compares as a number, also with a
 // quoted value, and a blank one equals ''; logicals compare with 'T'/'F'
 // or TRUE/FALSE.
+// Partial comparisons: PROF LIKE 'A%' ('%' is any run of characters; the
+// field is read as the file holds it, without blanks around) and
+// UPPER(PROF) = 'AB', UPPER(PROF) LIKE '%B%' for a comparison without
+// regard to case.
 #pragma once
 
 #include <memory>

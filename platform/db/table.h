@@ -142,6 +142,11 @@ class TTable : public TComponent {
   void SetFilter(std::string_view filter);
   bool Filtered() const;
   void SetFiltered(bool filtered);
+  // A second filter every row must also pass, whatever Filtered says (a
+  // filter dialog's), so the table's own filter can be switched off and on
+  // beside it. "" lets every row through. Goes to the first row.
+  const std::string& ExtraFilter() const;
+  void SetExtraFilter(std::string_view filter);
 
   // --- Master-detail: MasterFields ("ABREV" or "A;B") of the master's
   // current row, matched to the leading fields of this table's index.

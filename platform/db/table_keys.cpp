@@ -232,6 +232,28 @@ void TTable::SetFilter(std::string_view filter) {
   First();
 }
 
+const std::string& TTable::ExtraFilter() const { return d_->extraFilterText; }
+
+void TTable::SetExtraFilter(std::string_view filter) {
+  FlushBuffers();
+  if (filter == d_->extraFilterText) return;
+  if (!Active()) {
+    d_->extraFilterText = filter;
+    return;
+  }
+  CheckBrowseMode();
+  const std::string old = d_->extraFilterText;
+  d_->extraFilterText = filter;
+  try {
+    CompileFilter(*d_);
+  } catch (...) {
+    d_->extraFilterText = old;
+    CompileFilter(*d_);
+    throw;
+  }
+  First();
+}
+
 void TTable::SetFiltered(bool filtered) {
   FlushBuffers();
   if (filtered == d_->filtered) return;

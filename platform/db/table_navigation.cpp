@@ -15,6 +15,9 @@ void CompileFilter(TTableState& d) {
   d.filter.reset();
   if (d.filtered && d.filterText.find_first_not_of(' ') != std::string::npos)
     d.filter = std::make_unique<TFilterExpr>(d.filterText, d.store->Layout());
+  d.extraFilter.reset();
+  if (d.extraFilterText.find_first_not_of(' ') != std::string::npos)
+    d.extraFilter = std::make_unique<TFilterExpr>(d.extraFilterText, d.store->Layout());
 }
 
 // Another cursor may have changed the rows since this one last looked:
@@ -38,6 +41,7 @@ void TTable::SyncWithStore() const {
       d.indexName.clear();
       d.indexFieldNames.clear();
       d.filter.reset();
+      d.extraFilter.reset();
       SelectOrder(d);
     }
     d.range.reset();

@@ -47,6 +47,8 @@ struct TTableState {
   std::string filterText;
   bool filtered = false;
   std::unique_ptr<TFilterExpr> filter;  // while filtered with a non-empty text
+  std::string extraFilterText;
+  std::unique_ptr<TFilterExpr> extraFilter;  // while the text is not empty
 
   // The position.
   bool hasCurrent = false;
@@ -82,12 +84,13 @@ struct TTableState {
   explicit TTableState(TTable* table) : masterLink(table) {}
 
   TCursorView View() const {
-    return TCursorView(*store, *order, range, masterRange, filter.get());
+    return TCursorView(*store, *order, range, masterRange, filter.get(), extraFilter.get());
   }
 };
 
 // The order IndexName or IndexFieldNames asks for (record order when
 // neither is set). Raises EDatabaseError when the index does not exist.
 void SelectOrder(TTableState& d);
-// The filter to apply, from the text, while filtered.
+// The filter to apply, from the text, while filtered; the extra filter
+// from its text.
 void CompileFilter(TTableState& d);

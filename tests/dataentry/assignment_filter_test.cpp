@@ -35,6 +35,8 @@ class AssignmentFilterTest : public DataWindowTest {
   // The page as the filter bar and the filter dialog leave it.
   void Filter() {
     w->CBProfFiltro->SetText("ANA");
+    lines->SetFilter("PROF='ANA'");
+    lines->SetFiltered(true);
     w->wwFilterDialogAsig->SetCondition("PROF", "ANA");
     w->wwFilterDialogAsig->Apply();
     w->MFiltro->SetEnabled(false);
@@ -87,6 +89,18 @@ TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
   EXPECT_FALSE(w->Draw3D8->Visible());
   EXPECT_TRUE(w->MFiltro->Enabled());
   EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"MAT", "FIS", "LEN"}));
+}
+
+// The filter dialog's rows hide lines as the bar's do: a faulty line lifts
+// them too, though the table's own filter is off.
+TEST_F(AssignmentFilterTest, AFaultyLineLiftsTheDialogsFilterAlone) {
+  w->CurrentDataSet = lines;
+  w->wwFilterDialogAsig->SetCondition("PROF", "ANA");
+  w->wwFilterDialogAsig->Apply();
+  ASSERT_EQ(lines->RecordCount(), 2);
+  DataEntryLink()->AfterAssignmentChecks(true);
+  EXPECT_EQ(w->wwFilterDialogAsig->ConditionCount(), 0);
+  EXPECT_EQ(Column(*lines, "N2"), (Strings{"1", "2", "3"}));
 }
 
 TEST_F(AssignmentFilterTest, TheChecksCanBringTheTeacherAssignmentPageBack) {

@@ -63,6 +63,13 @@ TEST_F(FilterTest, ExpressionsSelectTheRowsTheySay) {
       {"PROF='CD' OR PROF='ab' AND ACTIV=0", {"CD"}},  // AND binds tighter
       {"[PROF]=\"CD\"", {"CD"}},
       {"PROF='it''s'", {}},
+      {"PROF LIKE 'A%'", {"AB", " AB"}},  // partial: '%' is any run, blanks around the value go
+      {"PROF LIKE '%B'", {"AB", " AB"}},
+      {"PROF LIKE 'A'", {}},
+      {"PROF LIKE '%'", {"AB", " AB", "ab", "*", "CD"}},
+      {"UPPER(PROF) LIKE 'A%'", {"AB", " AB", "ab"}},
+      {"UPPER(PROF) = 'AB'", {"AB", "ab"}},
+      {"AULAN LIKE '2999%' AND NOT (UPPER(AULA0) LIKE '%2')", {" AB"}},
       {"", {"AB", " AB", "ab", "*", "CD"}},
   };
   for (const auto& [filter, expected] : cases) EXPECT_EQ(Matching(filter), expected) << filter;
@@ -72,7 +79,7 @@ TEST_F(FilterTest, BadExpressionsAreRefusedAndLeaveTheOldFilter) {
   auto table = OpenTable("asig.dbf");
   table->SetFilter("PROF='AB'");
   table->SetFiltered(true);
-  for (const char* bad : {"PROF=", "PROF='AB", "(PROF='AB'", "PROF 'AB'", "NOPE='1'", "PROF='AB' AND"}) {
+  for (const char* bad : {"PROF=", "PROF LIKE", "UPPER(PROF = 'A'", "PROF='AB", "(PROF='AB'", "PROF 'AB'", "NOPE='1'", "PROF='AB' AND"}) {
     EXPECT_THROW(table->SetFilter(bad), EDatabaseError) << bad;
     EXPECT_EQ(table->Filter(), "PROF='AB'");
     EXPECT_EQ(table->RecordCount(), 1) << bad;
@@ -82,6 +89,23 @@ TEST_F(FilterTest, BadExpressionsAreRefusedAndLeaveTheOldFilter) {
   } catch (const EDatabaseError& error) {
     EXPECT_STREQ(error.what(), "Field 'NOPE' not found");
   }
+}
+
+// The extra filter holds with the table's own filter on or off.
+TEST_F(FilterTest, TheExtraFilterHoldsBesideTheTablesOwn) {
+  auto table = OpenTable("asig.dbf");
+  table->SetExtraFilter("ACTIV=1");
+  EXPECT_EQ(Column(*table, "PROF"), (Strings{"AB", "ab", "CD"}));
+  table->SetFilter("AULA0='R1'");
+  table->SetFiltered(true);
+  EXPECT_EQ(Column(*table, "PROF"), (Strings{"AB", "CD"}));
+  EXPECT_EQ(table->RecordCount(), 2);
+  table->SetFiltered(false);
+  EXPECT_EQ(Column(*table, "PROF"), (Strings{"AB", "ab", "CD"}));
+  EXPECT_THROW(table->SetExtraFilter("NOPE=1"), EDatabaseError);
+  EXPECT_EQ(table->ExtraFilter(), "ACTIV=1");
+  table->SetExtraFilter("");
+  EXPECT_EQ(table->RecordCount(), 5);
 }
 
 }  // namespace

@@ -251,6 +251,6 @@ bool TMarcoDatos::GiveModelSlot() {
     (this->*reader)(slot);
     DataMod->Filling = 1;  // the reader may have cleared it
   }
-  table->Post();
+  if (table->State() == dsInsert) table->Post();  // the assignment reader posts the row itself
   return true;
 }

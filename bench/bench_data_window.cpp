@@ -1,8 +1,9 @@
 // Milliseconds of the data window's work on a project: making the window,
 // showing the assignment page, 1,000 moves in its grid, 100 edits typed
-// and posted, and the commit of the page; with the grid rows read for each.
-// Then the project's lines are copied up to 10,000 and the find dialog
-// walks them all without a match and replaces a building on each.
+// and posted, the cut of 100 selected lines and their paste, and the
+// commit of the page; with the grid rows read for each. Then the
+// project's lines are copied up to 10,000 and the find dialog walks them
+// all without a match and replaces a building on each.
 //
 //   bench_data_window PROJECT.DAT
 //
@@ -18,6 +19,7 @@
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
+#include "storage/data_module.h"
 
 namespace {
 
@@ -115,6 +117,12 @@ int main(int argc, char** argv) {
       grid->TypeKey(i % 2 == 0 && lines > 1 ? VK_DOWN : VK_UP);
     }
   });
+  TTable* table = DataMod->TablaAsig;
+  table->First();
+  for (int i = 0; i < 100 && !table->Eof(); ++i, table->Next()) grid->SelectRecord();
+  Step("cut_100", [w] { w->CutSelection(); });
+  table->First();
+  Step("paste_100", [w] { w->PasteSelection(); });
   Step("commit", [w] { w->CommitActivePage(); });
   FindAndReplace();
   CloseProjectWithoutScreen(main);

@@ -150,8 +150,11 @@ void TMarcoDatos::TableToAssignments() {
   if (!table->Active()) table->Open();
   table->FlushBuffers();
   if (table->IsEmpty()) return;
+  // Every line, also those the filter bar or the filter dialog hides.
   const bool filtered = table->Filtered();
+  const std::string dialogFilter = table->ExtraFilter();
   table->SetFiltered(false);
+  table->SetExtraFilter("");
   DataMod->TablaAsigEstruct->Close();
   // Each line's coded conditions stay until the line is read: PREF may
   // hold only the first 80 characters of their text.
@@ -174,6 +177,7 @@ void TMarcoDatos::TableToAssignments() {
     if (Assignments[i].Id == NoneId) EmptyAssignment(Assignments[i]);
   ResolveAssignmentKeys();
   table->SetFiltered(filtered);
+  table->SetExtraFilter(dialogFilter);
   AddUndeterminedTeacherRows();
   AdjustPanes();
   DataMod->TablaAsigEstruct->Open();

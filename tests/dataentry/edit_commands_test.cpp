@@ -395,6 +395,15 @@ TEST_F(EditCommandsTest, TheFilterDialogFiltersTheAssignmentPage) {
     ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
     EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Text, "Filtro activado");
   }
+  // The lines the dialog hides stay in the model through a commit, a sort
+  // by a title and a reading of the whole table.
+  LinesChanged = 1;
+  w->CommitActivePage();
+  w->DBGridTitleButtonClick(w->DBGridAsig, "PROF");
+  w->TableToAssignments();
+  EXPECT_EQ(lines->RecordCount(), 3);
+  ExpectTablesInTheModel();
+  EXPECT_EQ(AssignmentCount, 5);
   for (int i = 0; i < 3; ++i) SubjectNames[i].BackColor = 0xFFFFFF;
   w->SetBounds(0, 0, 900, 480);
   w->Show();

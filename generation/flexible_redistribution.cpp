@@ -29,20 +29,6 @@ struct TBlock {
   int Size() const { return hi - lo + 1; }
 };
 
-void RecordInCell(int connection, int j) {
-  const TSessionRec& s = Sessions[j];
-  TDistributionCell* cell = ConnectionCellAt(connection, s.GridRow, s.GridColumn);
-  if (!cell) return;
-  cell->Assignment = s.Assignment;
-  cell->Length = s.Length;
-  cell->UnitIndex = s.UnitIndex;
-  cell->UnitCount = s.UnitCount;
-  cell->Offset = s.Offset;
-  cell->Block = s.Block;
-  cell->Start = s.Start;
-  cell->Session = j;
-}
-
 // Step 1: the block's extent, its sessions recorded in the grid. False
 // when the connection holds a lesson of several units.
 bool ReadBlock(TBlock& b) {
@@ -158,4 +144,18 @@ int RedistributeFlexibleConnection(int a) {
   for (int tries = 0; tries < MaxTries && NextFlexibleArrangement(n); ++tries)
     if (Rebuild(b) && !SameUnits(before, RingUnits(a, rows))) return 1;
   return 0;
+}
+
+void RecordInCell(int connection, int session) {
+  const TSessionRec& s = Sessions[session];
+  TDistributionCell* cell = ConnectionCellAt(connection, s.GridRow, s.GridColumn);
+  if (!cell) return;
+  cell->Assignment = s.Assignment;
+  cell->Length = s.Length;
+  cell->UnitIndex = s.UnitIndex;
+  cell->UnitCount = s.UnitCount;
+  cell->Offset = s.Offset;
+  cell->Block = s.Block;
+  cell->Start = s.Start;
+  cell->Session = session;
 }

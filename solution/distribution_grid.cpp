@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generation/flexible_redistribution.h"
 #include "generation/session_terms.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
@@ -80,18 +81,12 @@ void CacheDistributionCells(int connection, bool flexible, bool wholeUnit) {
   for (int i = 0; i < Sessions0ToLast(); ++i) {
     const TSessionRec& s = Sessions[i];
     if ((flexible ? s.FlexConnection : s.Connection) != connection) continue;
-    TDistributionCell* cell = ConnectionCellAt(connection, s.GridRow, s.GridColumn);
-    if (!cell) continue;
     if (wholeUnit) {
-      cell->Assignment = s.Assignment;
-      cell->Length = s.Length;
-      cell->UnitIndex = s.UnitIndex;
-      cell->UnitCount = s.UnitCount;
-      cell->Offset = s.Offset;
-      cell->Block = s.Block;
+      RecordInCell(connection, i);
+    } else if (TDistributionCell* cell = ConnectionCellAt(connection, s.GridRow, s.GridColumn)) {
+      cell->Start = s.Start;
+      cell->Session = i;
     }
-    cell->Start = s.Start;
-    cell->Session = i;
   }
 }
 

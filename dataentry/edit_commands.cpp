@@ -13,7 +13,6 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
-#include "platform/text/cp1252.h"
 #include "storage/model_slots.h"
 #include "storage/settings.h"
 
@@ -40,14 +39,6 @@ bool SubjectNameUsed(int id) {
   for (int r = 0; r < TeacherAssignmentCount && r < TeacherAssignmentCapacity; ++r)
     used = used || TeacherAssignments[r].Subject == id;
   return used;
-}
-
-bool ConfirmDeleteOfUsedSubject() {
-  LookupText("SAsigUsada",
-             "Hay asignaturas que usan este nombre. Si lo borra, será eliminado de ellas. Puede cambiar la "
-             "abreviatura. ¿Borrar?",
-             TextBuffer);
-  return KernelWindow().MessageBox(TextBuffer, SourceText("Atención").c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void ReportNoFreeSlot() {
@@ -176,7 +167,7 @@ void TMarcoDatos::DeleteLine() {
   if (NamesLocked(*this)) return;
   const bool lines = table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct;
   if (lines) CurrentGrid->SetSelectedField("EDIFICIO");
-  if (table == DataMod->TablaNomAsg && SubjectNameUsed(Number(table, "ID")) && !ConfirmDeleteOfUsedSubject()) return;
+  if (table == DataMod->TablaNomAsg && SubjectNameUsed(Number(table, "ID")) && !ConfirmDeleteOfUsedName()) return;
   OpenDepositTable();
   {
     TControlsPaused paused(table);

@@ -120,6 +120,10 @@ extern TDataMod* DataMod;
 // dispatch this way.
 void ShowTableError(const char* failed, const std::exception& error);
 
+// The question before a subject name, teacher, group or room in use is
+// deleted; true when the answer is Yes.
+bool ConfirmDeleteOfUsedName();
+
 // Makes DataMod when it does not exist yet; true when this call made it.
 bool CreateDataModule();
 void FreeDataModule();

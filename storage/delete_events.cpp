@@ -113,15 +113,6 @@ void ClearFromSessions(const TEntityKind& k, int id) {
   });
 }
 
-bool ConfirmDeleteOfUsedName() {
-  LookupText("SAsigUsada",
-             "Hay asignaturas que usan este nombre. Si lo borra, será eliminado de ellas. Puede "
-             "cambiar la abreviatura. ¿Borrar?",
-             TextBuffer);
-  const std::string caption = SourceText("Atención");
-  return KernelWindow().MessageBox(TextBuffer, caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
 void DeleteEntity(TDataMod& module, TDataSet* d, TEntityKind k, bool refuseStar) {
   if (module.Filling) return;
   if (LockNames) Abort();
@@ -143,6 +134,15 @@ TEntityKind With(TEntityKind k, TEntityRec* records, int capacity) {
 }
 
 }  // namespace
+
+bool ConfirmDeleteOfUsedName() {
+  LookupText("SAsigUsada",
+             "Hay asignaturas que usan este nombre. Si lo borra, será eliminado de ellas. Puede "
+             "cambiar la abreviatura. ¿Borrar?",
+             TextBuffer);
+  const std::string caption = SourceText("Atención");
+  return KernelWindow().MessageBox(TextBuffer, caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 void TDataMod::TablaNomAsgBeforeDelete(TDataSet* d) {
   if (Filling) return;

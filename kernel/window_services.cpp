@@ -41,7 +41,7 @@ int THeadlessKernelWindow::MessageBox(const char* text, const char* caption, int
 
 void THeadlessKernelWindow::SetMeterPercent(int percent) { MeterPercent = percent; }
 
-void THeadlessKernelWindow::SetSelectionText(const char* text) { SelectionText = TextOf(text); }
+void THeadlessKernelWindow::SetSelectionText(const char* text, const char*) { SelectionText = TextOf(text); }
 
 void THeadlessKernelWindow::Clear() { *this = THeadlessKernelWindow(); }
 

@@ -15,8 +15,9 @@ class TKernelWindow {
   // flags and results as platform/core/message_box.h defines them
   virtual int MessageBox(const char* text, const char* caption, int flags) = 0;
   virtual void SetMeterPercent(int percent) = 0;
-  // The description of the current selection (status panel 2); CP1252.
-  virtual void SetSelectionText(const char* text) = 0;
+  // The description of the current selection, CP1252: one line for the
+  // status line's panel 2, and its lines for the session panel.
+  virtual void SetSelectionText(const char* text, const char* panelText) = 0;
 };
 
 struct TRecordedBox {
@@ -31,7 +32,7 @@ class THeadlessKernelWindow : public TKernelWindow {
   void SetBusyCursor(bool busy) override;
   int MessageBox(const char* text, const char* caption, int flags) override;
   void SetMeterPercent(int percent) override;
-  void SetSelectionText(const char* text) override;
+  void SetSelectionText(const char* text, const char* panelText) override;
   // Forgets the records and the answers left (tests start from here).
   void Clear();
 

@@ -1,5 +1,6 @@
 #include "mainwindow/kernel_window.h"
 
+#include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 
@@ -18,7 +19,10 @@ int TMainKernelWindow::MessageBox(const char* text, const char* caption, int fla
 
 void TMainKernelWindow::SetMeterPercent(int percent) { form_->OvcMeter1->SetPercent(percent); }
 
-void TMainKernelWindow::SetSelectionText(const char* text) {
+void TMainKernelWindow::SetSelectionText(const char* text, const char* panelText) {
   form_->StatusLine->Panels(2)->SetText(text ? text : "");
   form_->StatusLine->Repaint();
+  if (!FormInfoSesion) return;
+  if (auto* label = dynamic_cast<TLabel*>(FormInfoSesion->FindComponent("LSesEditada")))
+    label->SetCaption(panelText ? panelText : "");
 }

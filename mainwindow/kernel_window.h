@@ -1,5 +1,5 @@
 // The kernel's window services on the main window: status text in panel 0
-// of StatusLine, the selection in panel 2, the hourglass, the application's message box, the meter.
+// of StatusLine, the selection in panel 2 (and in the session panel), the hourglass, the application's message box, the meter.
 #pragma once
 
 #include "kernel/window_services.h"
@@ -13,7 +13,7 @@ class TMainKernelWindow : public TKernelWindow {
   void SetBusyCursor(bool busy) override;
   int MessageBox(const char* text, const char* caption, int flags) override;
   void SetMeterPercent(int percent) override;
-  void SetSelectionText(const char* text) override;
+  void SetSelectionText(const char* text, const char* panelText) override;
 
  private:
   TMainForm* form_;

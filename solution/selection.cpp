@@ -46,7 +46,7 @@ void EmptyFreeTextToPlace() {
 
 void ShowSelection(const std::string& status, const std::string& panel) {
   SelectionPanelText = panel;
-  KernelWindow().SetSelectionText(status.c_str());
+  KernelWindow().SetSelectionText(status.c_str(), panel.c_str());
 }
 
 // Whole hours of the lesson, with the one-half character for a half hour.

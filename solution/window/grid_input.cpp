@@ -9,6 +9,7 @@
 #include "solution/manual_placement.h"
 #include "solution/shown_hours.h"
 #include "solution/window/cell_work.h"
+#include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
 
 void TMarcoSoluc::DrawGridDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState) {
@@ -29,6 +30,7 @@ void TMarcoSoluc::DrawGridMouseDown(TComponent* Sender, TMouseButton, TShiftStat
   DragSourceFreeText = FindFreeText(DragSourceDay, DragSourceSlot, Rows, DragSourceRow);
   Screen->SetCursor(crDrag);
   DragState = 1;
+  ShowCellInPanel(DragSourceRow, DragSourceDay, DragSourceSlot, MakeSessionPanel());
   ShowSessionPanel(DragSourceSession, DragSourceFreeText);
 }
 
@@ -110,5 +112,16 @@ void TMarcoSoluc::DrawGridKeyUp(TComponent* Sender, int&, TShiftState) {
                                                                        Layout->CurrentHourSlot + Layout->CurrentHalf);
   UpdateSummaryLine();
   DragSourceFreeText = FindFreeText(Layout->CurrentDay, Layout->CurrentHourSlot, Rows, CurrentRow);
-  if (FormInfoSesion) ShowSessionPanel(Layout->CurrentSession, DragSourceFreeText);
+  if (TFormInfoSesion* panel = SessionPanel()) {
+    ShowCellInPanel(Layout->CurrentRow, Layout->CurrentDay, Layout->CurrentHourSlot, panel);
+    ShowSessionPanel(Layout->CurrentSession, DragSourceFreeText);
+  }
+}
+
+// The panel edits the cell the user chose last.
+void TMarcoSoluc::ShowCellInPanel(int row, int day, int half, TFormInfoSesion* panel) {
+  panel->Rows = Rows;
+  panel->CellRow = row;
+  panel->CellDay = day;
+  panel->CellHalf = half;
 }

@@ -19,6 +19,8 @@
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 
+class TFormInfoSesion;
+
 class TMarcoSoluc : public TSolutionWindow {
  public:
   explicit TMarcoSoluc(TComponent* owner);
@@ -201,7 +203,7 @@ class TMarcoSoluc : public TSolutionWindow {
   void SetMainWindowForSolutions();
   void ActivationSteps();
   void MoveByDrop(int day, int halfSlot);
-  void ShowCellInPanel(int session, int freeText);
+  void ShowCellInPanel(int row, int day, int half, TFormInfoSesion* panel);
 };
 
 // The solution window of the active slot as a TMarcoSoluc; null when none.

@@ -1,10 +1,12 @@
 // The summary line of the row in view, the hand-off to the session
-// information panel, the pop-up menu's state and the window's texts.
+// information panel (docked into the main window's right pane), the pop-up menu's state and the window's texts.
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/translate_form.h"
 #include "platform/forms/application.h"
 #include "solution/row_stats.h"
+#include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
@@ -35,12 +37,9 @@ void TMarcoSoluc::UpdateSummaryLine() {
   if (kind == 0 || (kind <= 3 && counts[kind - 1] == 0)) return;
   if (window->ActiveGrid) window->ActiveGrid->Invalidate();
   const std::string text = SummaryLineText(kind, window->CurrentRow);
-  if (text.empty() || !FormInfoSesion) return;
-  if (auto* label = dynamic_cast<TLabel*>(FormInfoSesion->FindComponent("labHoras"))) label->SetCaption(text);
+  if (TFormInfoSesion* panel = SessionPanel(); panel && !text.empty()) panel->labHoras->SetCaption(text);
 }
 
-// The session information panel comes with its own module: until then the
-// panel's session and free text are kept and the summary renewed.
 void TMarcoSoluc::ShowSessionPanel(int session, int freeText) {
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormPref})
     if (panel) panel->Hide();
@@ -53,8 +52,19 @@ void TMarcoSoluc::ShowSessionPanel(int session, int freeText) {
     if (FormInfoSesion) FormInfoSesion->Hide();
     return;
   }
+  TFormInfoSesion* panel = MakeSessionPanel();
+  if (MainForm) {
+    panel->SetBorderStyle(bsNone);
+    panel->SetParent(MainForm->PanelInfo);
+    panel->SetAlign(alClient);
+  }
+  TranslateForm(panel);
+  panel->SetLookupCaptions();
+  panel->Show();
   PanelFreeText = freeText;
   PanelSession = session;
+  panel->Rows = Rows;
+  panel->ShowSelection();
   UpdateSummaryLine();
 }
 

@@ -82,7 +82,7 @@ class TCountingWindow : public TKernelWindow {
   void SetBusyCursor(bool) override {}
   int MessageBox(const char*, const char*, int) override { return ++boxes, IDCANCEL; }
   void SetMeterPercent(int) override {}
-  void SetSelectionText(const char*) override {}
+  void SetSelectionText(const char*, const char*) override {}
   int boxes = 0;
 };
 

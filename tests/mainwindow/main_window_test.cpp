@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, KernelServicesReachTheStatusLineTheMeterAndTheBoxes) {
   Start();
   KernelWindow().SetStatusText(" - Trabajando . . .");
   KernelWindow().SetMeterPercent(40);
-  KernelWindow().SetSelectionText("Asig: MAT");
+  KernelWindow().SetSelectionText("Asig: MAT", "Asig: MAT\n");
   Application->MessageBoxAnswers = {IDNO};
   EXPECT_EQ(KernelWindow().MessageBox("\xBFSeguir?", CaptionAttention, MB_YESNO), IDNO);
   ShowOutOfMemory("EN APILA");

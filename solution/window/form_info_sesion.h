@@ -1,0 +1,136 @@
+// The session information panel: docked beside the solution windows, it
+// shows the session or free text of the cell clicked last and edits them
+// without a modal dialog (copy, cut, paste, reassign, split, search; the
+// five lines of a free text and its targets). Its bottom strip shows the
+// stored selection, its top label the summary of the timetable row.
+#pragma once
+
+#include <string>
+
+#include "kernel/model_records.h"
+#include "platform/dbcontrols/db_edits.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
+#include "platform/forms/extras.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grids.h"
+#include "platform/forms/page_control.h"
+#include "platform/forms/std_controls.h"
+
+class TMarcoSoluc;
+
+class TFormInfoSesion : public TForm {
+ public:
+  explicit TFormInfoSesion(TComponent* owner);
+  ~TFormInfoSesion() override;
+
+  TPanel* Panel2;
+  TLabel* labHoras;
+  TPageControl* PageControl;
+  TTabSheet* TabSesion;
+  TLabel* LAsig;
+  TLabel* LProf;
+  TLabel* LGrupo;
+  TLabel* LAula;
+  TLabel* LConex;
+  TLabel* LConFlex;
+  TLabel* LReasignar;
+  TLabel* LDistribucion;
+  TLabel* labNomAsg;
+  TLabel* labProf;
+  TLabel* labGrup;
+  TLabel* labAula;
+  TLabel* labConex;
+  TLabel* labConexFlex;
+  TStaticText* labProfVar;
+  TStaticText* labAulaVar;
+  TStaticText* labses;
+  TStaticText* labdh;
+  TLookupComboDlg* wwDBLookupComboDlgProfesLib;
+  TLookupComboDlg* wwDBLookupComboDlgGruposLib;
+  TLookupComboDlg* wwDBLookupComboDlgAulasLib;
+  TShapeButton* BLimpiar;
+  TShapeButton* BBuscaSesion;
+  TShapeButton* BDisgregar;
+  TShapeButton* BCopiar;
+  TShapeButton* BQuitar;
+  TShapeButton* BPoner;
+  TDrawGrid* DGConex;
+  TTabSheet* TabTextoLibre;
+  TLabel* LTexto[5];
+  TDBLookupCombo* DBLookupComboDlgTexto[5];
+  TLabel* LPonerestos;
+  TLabel* LProfesor;
+  TLabel* LGrupo2;
+  TLabel* LAula2;
+  TLookupComboDlg* wwDBLookupComboDlgProfesTexto;
+  TLookupComboDlg* wwDBLookupComboDlgGruposTexto;
+  TLookupComboDlg* wwDBLookupComboDlgAulasTexto;
+  TShapeButton* BCopiarTexto;
+  TShapeButton* BQuitarTexto;
+  TShapeButton* BPonerTexto;
+  TShapeButton* BLimpiarTexto;
+  TPanel* Panel3;
+  TLabel* LTitSesEditada;
+  TLabel* LSesEditada;
+  TShapeButton* BEditar;
+
+  // The session the "Sesión" tab shows and edits; -1 none.
+  int ShownSession = -1;
+  // The clicked cell: the row array of its view, its row, day and half
+  // slot of the day.
+  TEntityRec* Rows = nullptr;
+  int CellRow = 0;
+  int CellDay = 0;
+  int CellHalf = 0;
+
+  void SetLookupCaptions();
+  void ShowSelection();
+  void ShowSessionInfo();
+  void ShowFreeText();
+  void StoreFreeTextLines();
+  void DrawDistributionCell(TCanvas& canvas, int column, int row, TRect rect);
+
+  void BLimpiarClick(TComponent* Sender);
+  void BBuscaSesionClick(TComponent* Sender);
+  void BDisgregarClick(TComponent* Sender);
+  void BCopiarClick(TComponent* Sender);
+  void BQuitarClick(TComponent* Sender);
+  void BPonerClick(TComponent* Sender);
+  void BEditarClick(TComponent* Sender);
+  void ReassignChange(TComponent* Sender);
+  void DGConexDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+  void DGConexSelectCell(TComponent* Sender, int ACol, int ARow, bool& CanSelect);
+  void BCopiarTextoClick(TComponent* Sender);
+  void BQuitarTextoClick(TComponent* Sender);
+  void BPonerTextoClick(TComponent* Sender);
+  void BLimpiarTextoClick(TComponent* Sender);
+  void TextoExit(TComponent* Sender);
+  void TextoDropDown(TComponent* Sender);
+
+ private:
+  // Set while the panel itself writes the "Reasignar a" fields, whose
+  // change rule is the user's only.
+  bool fillingFields_ = false;
+  void BuildComponents();
+  void BuildSessionTab();
+  void BuildFreeTextTab();
+  void BuildBottom();
+  TShapeButton* MakeButton(TWinControl* parent, const char* name, int left, int top, const char* caption,
+                           const char* hint, void (TFormInfoSesion::*handler)(TComponent*));
+  TLookupComboDlg* MakeEntityLookup(TWinControl* parent, const char* name, int left, int top, int width,
+                                    int kind);
+  void CheckShownReassignment();
+  void ShowPanelSession(int session);
+  void FillSessionFields(const TSessionRec& p);
+  void EnableSessionButtons();
+  void SizeDistributionGrid();
+  void PlaceWithNewReassignment(int session);
+  void RemoveShownRing(int session);
+  std::string FreeTextLine(int line) const;
+  static void ReportFreeTextLimit();
+};
+
+// FormInfoSesion as the panel; null while there is none.
+TFormInfoSesion* SessionPanel();
+// The panel, made (owned by the main window) when it does not exist yet.
+TFormInfoSesion* MakeSessionPanel();

@@ -1,0 +1,291 @@
+// The panel's buttons: the stored selection, cutting and pasting the
+// clicked cell, reassigning and splitting the shown lesson, the search,
+// and the free text's lines and placement.
+#include <string>
+#include <vector>
+
+#include "generation/window/run_generation.h"
+#include "kernel/field_text.h"
+#include "kernel/lookups.h"
+#include "kernel/model.h"
+#include "kernel/rings.h"
+#include "kernel/text_helpers.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "solution/cell_edits.h"
+#include "solution/cell_texts.h"
+#include "solution/free_text_lookup.h"
+#include "solution/manual_placement.h"
+#include "solution/placement_rules.h"
+#include "solution/reassignment.h"
+#include "solution/ring_moves.h"
+#include "solution/selection.h"
+#include "solution/session_search.h"
+#include "solution/window/form_info_sesion.h"
+#include "solution/window/marco_soluc.h"
+#include "solution/window/session_description_dialog.h"
+
+namespace {
+
+int FindTyped(TEntityRec* records, int* count, const std::string& text) {
+  EntityLookupCount = count;
+  return FindEntityByAbbrev(records, text.c_str(), -1);
+}
+
+bool IsSession(int session) { return session >= 0 && session <= LastSession && SessionAt(session); }
+
+// The reassigned entities of every ring member, to give back on an undo.
+struct TRingReassignment {
+  int Session, Teacher, Group, Room;
+};
+
+std::vector<TRingReassignment> RingReassignments(int ring) {
+  std::vector<TRingReassignment> kept;
+  ForEachRingMember(ring, [&](int m) {
+    const TSessionRec& s = Sessions[m];
+    kept.push_back({m, s.ReassignedTeacher, s.ReassignedGroup, s.ReassignedRoom});
+    return true;
+  });
+  return kept;
+}
+
+void RestoreReassignments(const std::vector<TRingReassignment>& kept) {
+  for (const TRingReassignment& r : kept) {
+    Sessions[r.Session].ReassignedTeacher = r.Teacher;
+    Sessions[r.Session].ReassignedGroup = r.Group;
+    Sessions[r.Session].ReassignedRoom = r.Room;
+  }
+}
+
+void ShowStoredSelection() {
+  if (SelectedSession >= 0)
+    SelectSession(SelectedSession);
+  else if (SelectedFreeText >= 0)
+    SelectFreeText(SelectedFreeText);
+}
+
+void ShowChangedTimetable(TMarcoSoluc* window) {
+  window->UpdateSummaryLine();
+  InvalidateSolutionWindows();
+}
+
+}  // namespace
+
+void TFormInfoSesion::ReportFreeTextLimit() {
+  KernelWindow().MessageBox(
+      FormatText(LookupFormat("SLimTextLib", "Se ha alcanzado el límite de textos libres disponible (%d)").c_str(),
+                 FreeTextCapacity),
+      CaptionAttention, MB_OK | MB_ICONSTOP);
+}
+
+void TFormInfoSesion::CheckShownReassignment() {
+  CheckReassignment(ShownSession, {wwDBLookupComboDlgProfesLib->Text(), labProf->Caption(),
+                                   wwDBLookupComboDlgGruposLib->Text(), labGrup->Caption(),
+                                   wwDBLookupComboDlgAulasLib->Text(), labAula->Caption()});
+}
+
+void TFormInfoSesion::BLimpiarClick(TComponent*) {
+  SessionToPlace = ShownSession = SelectedSession = PanelSession = -1;
+  for (char* field : {DescRoom, DescTeacher, DescGroup, DescSubject, DescTeacherList, DescRoomList})
+    CopyField(field, DescSize, "");
+  ShowSessionInfo();
+  DGConex->Hide();
+}
+
+// The search steps along the found session's ring; a search from nothing
+// that found nothing has no ring to step along.
+void TFormInfoSesion::BBuscaSesionClick(TComponent*) {
+  if (!AskSessionDescription(this)) return;
+  CheckShownReassignment();
+  if (!DescriptionGiven()) return;
+  const int found = FindDescribedSession(ShownSession >= 0 ? ShownSession : 0);
+  if (found >= 0) ShownSession = found;
+  if (IsSession(ShownSession)) ShownSession = Sessions[ShownSession].Next;
+  PanelSession = SelectedSession = ShownSession;
+  ShowSelection();
+}
+
+void TFormInfoSesion::BDisgregarClick(TComponent*) {
+  ShownSession = PanelSession;
+  if (ShownSession < 0) return;
+  SplitLesson(ShownSession);
+  DGConex->Invalidate();
+}
+
+void TFormInfoSesion::BCopiarClick(TComponent*) {
+  SelectedSession = ShownSession = PanelSession;
+  CheckShownReassignment();
+  ShowSelection();
+}
+
+// The shown session's ring leaves the timetable as a cleared cell's does:
+// its chosen teachers no longer count in their teacher rows.
+void TFormInfoSesion::RemoveShownRing(int session) {
+  if (RingStart(session) < 0) return;
+  RemoveChain(session);
+  ReleaseRingTeachers(session);
+  SolutionModified = 1;
+}
+
+void TFormInfoSesion::BQuitarClick(TComponent*) {
+  TMarcoSoluc* window = ActiveSolutionWindow();
+  int day = 0, half = 0, row = 0;
+  if (!window || !window->CurrentCell(day, half, row)) return;
+  SelectedSession = CellSession(window->Rows, row, day, half);
+  SelectedFreeText = FindFreeText(day, half, window->Rows, row);
+  if (PanelSession >= 0) {
+    SelectedSession = PanelSession;
+    RemoveShownRing(PanelSession);
+  } else if (SelectedSession >= 0) {
+    ClearCell(window->Rows, row, day, half);
+  }
+  ShowStoredSelection();
+  ShowSelection();
+  ShowChangedTimetable(window);
+}
+
+void TFormInfoSesion::BPonerClick(TComponent*) {
+  if (PanelSession < 0 && SelectedSession >= 0) {
+    PanelSession = SelectedSession;
+    ShowSelection();
+  }
+  const int teacher = FindTyped(Teachers, &TeacherCount, wwDBLookupComboDlgProfesLib->Text());
+  const int group = FindTyped(Groups, &GroupCount, wwDBLookupComboDlgGruposLib->Text());
+  const int room = FindTyped(Rooms, &RoomCount, wwDBLookupComboDlgAulasLib->Text());
+  if (!IsSession(PanelSession)) return;
+  const TSessionRec& p = Sessions[PanelSession];
+  if (p.ReassignedTeacher == teacher && p.ReassignedGroup == group && p.ReassignedRoom == room) {
+    ShownSession = PanelSession;
+    CheckShownReassignment();
+    if (TMarcoSoluc* window = ActiveSolutionWindow()) window->MPonerClick(nullptr);
+  } else {
+    PlaceWithNewReassignment(PanelSession);
+  }
+  ShowSelection();
+}
+
+// The lesson leaves the timetable, takes its new teacher, group or room
+// and goes back where its ring began, through the placement report. An
+// unplaced lesson has no place to go back to: it is only reassigned.
+void TFormInfoSesion::PlaceWithNewReassignment(int session) {
+  const int start = RingStart(session);
+  ShownSession = session;
+  if (start < 0) {
+    CheckShownReassignment();
+    return;
+  }
+  const std::vector<TRingReassignment> kept = RingReassignments(session);
+  const TChosenEntities chosen;
+  RemoveShownRing(session);
+  CheckShownReassignment();
+  ClearCombinations(1);
+  SessionToPlace = session;
+  const TFreeTextRec* text = SelectedFreeText >= 0 && SelectedFreeText < FreeTextCapacity && FreeTexts
+                                 ? &FreeTexts[SelectedFreeText]
+                                 : nullptr;
+  if (text) {
+    FreeTextToPlace = *text;
+  } else {
+    EmptyFreeText(FreeTextToPlace);
+  }
+  const int daySlots = HourCount * 2;
+  const int result = PlaceCurrentSession(start / daySlots, start % daySlots, Rows, CellRow);
+  if (result == 2) {
+    RestoreReassignments(kept);
+    chosen.Restore();
+    PlaceChain(session, start);
+    CountRingTeachers(session);
+    ShowSessionInfo();
+    InvalidateSolutionWindows();
+    return;
+  }
+  if (result == 6) RunGeneration("PonerDesplazadas");
+  ProjectFreeTexts();
+  if (TMarcoSoluc* window = ActiveSolutionWindow()) ShowChangedTimetable(window);
+}
+
+void TFormInfoSesion::BEditarClick(TComponent*) {
+  PanelSession = SelectedSession;
+  PanelFreeText = SelectedFreeText;
+  ShowSelection();
+}
+
+// Only the user's typing or choice makes the shown session the stored one.
+void TFormInfoSesion::ReassignChange(TComponent*) {
+  if (!fillingFields_ && PanelSession >= 0) SelectedSession = PanelSession;
+}
+
+std::string TFormInfoSesion::FreeTextLine(int line) const { return DBLookupComboDlgTexto[line]->Text(); }
+
+void TFormInfoSesion::StoreFreeTextLines() {
+  for (int i = 0; i < 5; ++i) {
+    std::string text = FreeTextLine(i);
+    if (text.empty()) continue;
+    text = text.substr(0, FreeTextLineLength);
+    if (SelectedFreeText >= 0 && SelectedFreeText < FreeTextCapacity && !FieldIs(FreeTexts[SelectedFreeText].Lines[i], text.c_str()))
+      SelectedFreeText = -1;
+    if (PanelFreeText >= 0 && PanelFreeText < FreeTextCapacity)
+      CopyField(FreeTexts[PanelFreeText].Lines[i], sizeof FreeTexts[PanelFreeText].Lines[i], text.c_str());
+    RememberCellText(text);
+  }
+}
+
+void TFormInfoSesion::BCopiarTextoClick(TComponent*) {
+  StoreFreeTextLines();
+  SelectedFreeText = PanelFreeText;
+  ShowSelection();
+}
+
+void TFormInfoSesion::BQuitarTextoClick(TComponent*) {
+  TMarcoSoluc* window = ActiveSolutionWindow();
+  int day = 0, half = 0, row = 0;
+  if (!window || !window->CurrentCell(day, half, row)) return;
+  SelectedSession = CellSession(window->Rows, row, day, half);
+  SelectedFreeText = FindFreeText(day, half, window->Rows, row);
+  if (SelectedFreeText >= 0) ClearCell(window->Rows, row, day, half);
+  ShowStoredSelection();
+  ShowSelection();
+  ShowChangedTimetable(window);
+}
+
+void TFormInfoSesion::BPonerTextoClick(TComponent*) {
+  StoreFreeTextLines();
+  if (PanelFreeText < 0 && SelectedFreeText >= 0) {
+    PanelFreeText = SelectedFreeText;
+    ShowSelection();
+  }
+  const int cellSlot = CellDay * HourCount * 2 + CellHalf;
+  if (PanelFreeText < 0 || PanelFreeText >= FreeTextCapacity || FreeTexts[PanelFreeText].Slot != cellSlot) {
+    PanelFreeText = NewFreeText();
+    if (PanelFreeText < 0) return ReportFreeTextLimit();
+  }
+  SelectedFreeText = PanelFreeText;
+  std::string lines[5];
+  for (int i = 0; i < 5; ++i) lines[i] = FreeTextLine(i);
+  if (!PlaceFreeTextAtCell(PanelFreeText, CellDay, CellHalf, lines, wwDBLookupComboDlgProfesTexto->Text(),
+                           wwDBLookupComboDlgGruposTexto->Text(), wwDBLookupComboDlgAulasTexto->Text()))
+    return;
+  ShowFreeText();
+  if (TMarcoSoluc* window = ActiveSolutionWindow()) ShowChangedTimetable(window);
+}
+
+void TFormInfoSesion::BLimpiarTextoClick(TComponent*) {
+  for (TDBLookupCombo* line : DBLookupComboDlgTexto) line->SetText("");
+  SelectedFreeText = PanelFreeText = -1;
+  ShowFreeText();
+}
+
+void TFormInfoSesion::TextoExit(TComponent* Sender) {
+  auto* field = static_cast<TDBLookupCombo*>(Sender);
+  CellTextFieldExit(field->Text(), field->Tag, PanelFreeText);
+}
+
+// What was typed is kept in the panel's record before the fields are
+// shown again from it.
+void TFormInfoSesion::TextoDropDown(TComponent*) {
+  SelectedFreeText = -1;
+  StoreFreeTextLines();
+  ShowFreeText();
+  StoreFreeTextLines();
+}

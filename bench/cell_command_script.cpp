@@ -23,8 +23,8 @@ const std::map<std::string, THandler>& Commands() {
   return commands;
 }
 
-// The single view of KIND ABBREV with its cursor on DAY HOUR ("3.5" for a
-// second half); an error text when there is none.
+}  // namespace
+
 std::string GoToCell(TMarcoSoluc& w, const std::vector<std::string>& a) {
   const char* const kinds[] = {"teacher", "group", "room"};
   int kind = 0;
@@ -41,6 +41,8 @@ std::string GoToCell(TMarcoSoluc& w, const std::vector<std::string>& a) {
   w.Layout->CurrentHalf = hour - whole >= 0.5 ? 1 : 0;
   return "";
 }
+
+namespace {
 
 std::string Flags(int session) {
   return session < 0 ? "none" : std::to_string(Sessions[session].Flags);

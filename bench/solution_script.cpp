@@ -30,6 +30,15 @@
 //                                       of these three answer ANSWER
 //   editor-shot FILE                    "Editar" on the view's current cell: a
 //                                       PNG of the session editor
+//   click KIND ABBREV DAY HOUR          a click on that cell (the session panel)
+//   panel FILE                          the panel's value labels, labses, labdh,
+//                                       labHoras and LSesEditada, one a line
+//   reassign TEACHER GROUP ROOM ANSWER  types the panel's "Reasignar a" fields
+//                                       ("-" empty) and presses "Poner"
+//   split                               the panel's "Disgregar"
+//   freetext T,G,R LINE|LINE ANSWER     the free-text tab's lines and targets,
+//                                       then its "Poner"; questions and reports
+//                                       of these answer ANSWER
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +53,7 @@
 #include "bench/data_script.h"
 #include "bench/editor_script.h"
 #include "bench/exchange_script.h"
+#include "bench/panel_script.h"
 #include "bench/generation_driver.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
@@ -168,6 +178,7 @@ TResult Run(const TArgs& a) {
   if (TResult r{}; RunDataCommand(a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunExchangeCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunEditorCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunPanelCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

@@ -9,6 +9,7 @@
 #include "storage/data_entry_state.h"
 #include "solution/manual_placement.h"
 #include "solution/window/cell_work.h"
+#include "solution/window/form_info_sesion.h"
 #include "solution_window_fixture.h"
 
 namespace {
@@ -161,10 +162,7 @@ TEST_F(ProgramWindowsTest, ThePopupOffersTheEditsOnlyOnASolutionWithoutErrors) {
 // that was activated last; a page without a timetable leaves it as it was.
 TEST_F(ProgramWindowsTest, TheSummaryFollowsTheLastActiveWindow) {
   TMarcoSoluc& docked = OpenGeneratedSample();
-  FormInfoSesion = new TForm(main.get());
-  auto* label = new TLabel(FormInfoSesion);
-  label->Name = "labHoras";
-  label->SetParent(FormInfoSesion);
+  TLabel* label = MakeSessionPanel()->labHoras;
   main->MMarcoSolucionesClick(nullptr);
   main->MMarcoSolucionesClick(nullptr);
   TMarcoSoluc* one = Window(1);

@@ -362,4 +362,22 @@ TEST_F(InfoSesionTest, AConnectedLessonShowsItsDistributionBesideTheTimetable) {
   EXPECT_TRUE(main->SaveScreenshot(Screenshots() + "/TFormInfoSesion.png"));
 }
 
+TEST_F(InfoSesionTest, AFlexibleConnectionShowsItsOwnGridAndCannotBeSplit) {
+  int session = -1;
+  for (int i = 0; i <= LastSession && session < 0; ++i)
+    if (Sessions[i].FlexConnection != NoneId && Sessions[i].Start >= 0 && IsRealTeacher(Sessions[i].Teacher))
+      session = i;
+  ASSERT_GE(session, 0);
+  GoToTeacher(Sessions[session].Teacher);
+  Click(Sessions[session].Start);
+  p = SessionPanel();
+  const int flexible = Sessions[session].FlexConnection;
+  EXPECT_EQ(ShownConnection, flexible);
+  EXPECT_EQ(p->labConexFlex->Caption(), std::to_string(flexible));
+  ASSERT_TRUE(p->DGConex->Visible());
+  EXPECT_EQ(p->DGConex->RowCount(), Connections[flexible].Rows + 1);
+  EXPECT_EQ(p->DGConex->RowHeights(0), 3);
+  EXPECT_FALSE(p->BDisgregar->Enabled());
+}
+
 }  // namespace

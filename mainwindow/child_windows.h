@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 
 enum TEntityKind { ekTeacher, ekGroup, ekRoom };
+struct TCellLayout;
 
 class TDataWindow : public TForm {
  public:
@@ -66,6 +67,8 @@ class TSolutionWindow : public TForm {
   virtual void MCopiar1Click(TComponent*) {}
   // 1..3 single timetables, 4..6 overviews of the last timetable page shown.
   virtual int CurrentViewKind() const { return 0; }
+  // The cell layout of that view kind, with its print settings.
+  virtual TCellLayout* CurrentLayout() { return nullptr; }
   virtual void EditCellLayout() {}
   virtual void CopyTimetablesToClipboard() {}
   virtual void CopyOverviewToClipboard() {}

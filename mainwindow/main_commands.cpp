@@ -7,30 +7,8 @@
 
 void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
-void TMainForm::MAsistenteCombinarHorarios1Click(TComponent*) {}
-void TMainForm::MAsistenteCombinarHorarios2Click(TComponent*) {}
 void TMainForm::FilePrint(TComponent*) {}
-void TMainForm::MImportardatosClick(TComponent*) {}
-void TMainForm::EditCut(TComponent*) {}
-void TMainForm::EditCopy(TComponent*) {}
-void TMainForm::EditPaste(TComponent*) {}
-void TMainForm::MBorrarClick(TComponent*) {}
-void TMainForm::MInsertarClick(TComponent*) {}
-void TMainForm::MSuprimirLineaClick(TComponent*) {}
-void TMainForm::MRecuperarLineaClick(TComponent*) {}
-void TMainForm::MFiltroClick(TComponent*) {}
-void TMainForm::MBuscarClick(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
-void TMainForm::MPonerActualClick(TComponent*) {}
-void TMainForm::MMoverActualClick(TComponent*) {}
-void TMainForm::MExportarClick(TComponent*) {}
-void TMainForm::MFuenteClick(TComponent*) {}
-void TMainForm::MConfigurarplantillas0Click(TComponent*) {}
-void TMainForm::HelpAbout(TComponent*) {}
-void TMainForm::OvcFontComboBoxChange(TComponent*) {}
-void TMainForm::OvcComboSizeFontBoxChange(TComponent*) {}
-void TMainForm::SpeedButtonSolutionClick(TComponent*) {}
-void TMainForm::ApplyGridFont() {}
 
 void TMainForm::HelpContents(TComponent*) { Application->HelpCommand(3, 0); }
 void TMainForm::HelpHowToUse(TComponent*) { Application->HelpCommand(4, 0); }

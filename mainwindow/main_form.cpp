@@ -20,6 +20,7 @@
 #include "platform/system/ini_file.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
+#include "storage/centre_name.h"
 #include "storage/config_file.h"
 #include "mainwindow/project_steps.h"
 #include "storage/data_module.h"
@@ -76,6 +77,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate(TComponent*) {
   Application->OnHint = [this](TComponent* s) { ShowHint(s); };
   StartFolder = std::filesystem::current_path().string();
+  ReadCentreName();
   GridFont = new TFont;
   for (auto& layout : cellFonts_)
     for (auto& font : layout) font = std::make_unique<TFont>();
@@ -199,10 +201,8 @@ void TMainForm::FormDestroy(TComponent*) {
   CloseAllWindows();
   WriteConfig(1);
   if (&StorageWindow() == storageWindow_.get()) SetStorageWindow(nullptr);
-  FreeGeneralFont();
+  FreeGridFont();
   SetKernelWindow(nullptr);
-  delete GridFont;
-  GridFont = nullptr;
   for (auto& layout : cellFonts_)
     for (auto& font : layout) font.reset();
   if (ModelReady) FreeModel();

@@ -109,8 +109,29 @@ class TMainForm : public TForm {
   void CBSincroClick(TComponent* Sender);
   void OvcFontComboBoxChange(TComponent* Sender);
   void OvcComboSizeFontBoxChange(TComponent* Sender);
-  void SpeedButtonSolutionClick(TComponent* Sender);
+  // The solution tool buttons, passed on to the active solution window.
+  void SpeedButtonEditarClick(TComponent* Sender);
+  void SpeedButtonCopiarClick(TComponent* Sender);
+  void SpeedButtonQuitarClick(TComponent* Sender);
+  void SpeedButtonPonerClick(TComponent* Sender);
+  void SpeedButtonFijarClick(TComponent* Sender);
+  void SpeedButtonfijartodoClick(TComponent* Sender);
+  void SpeedButtonFijarhorarioClick(TComponent* Sender);
+  void SpeedButtonMarcarClick(TComponent* Sender);
+  void SpeedButtonMarcartodoClick(TComponent* Sender);
+  void SpeedButtonPermutarClick(TComponent* Sender);
+  void SpeedButtonIntercambiarClick(TComponent* Sender);
+  void ConfigurarceldaClick(TComponent* Sender);
+  void SpeedButtonCopiaClipClick(TComponent* Sender);
   void HideFindDialog();
+  void RunMergeWizard();
+  // The import and export routines of the data exchange: 1 done, 0 failed
+  // (also while the exchange has not registered them).
+  int ImportardatosGestion();
+  int ImportarDatosGestionP10();
+  int ImportarDatosGrupos();
+  int Exportar();
+  int Exportar2();
 
   // Components.
   TPanel* SpeedBarInicio;
@@ -173,6 +194,7 @@ class TMainForm : public TForm {
   void BuildDialogs();
   TSpeedButton* NewToolButton(TPanel* panel, const std::string& name, const std::string& hint,
                               TNotifyEvent onClick);
+  void EndImportWithoutData();
   void StartUp();
 };
 

@@ -143,22 +143,30 @@ void TMainForm::BuildToolPanelData() {
 void TMainForm::BuildToolPanelSolution() {
   PanelSBSoluc = NewToolPanel(this, SpeedBarInicio, "PanelSBSoluc", 732, 480);
   PanelSBSoluc->SetAlign(alClient);
-  const char* const buttons[][2] = {
-      {"SpeedButtonCopiar", "Copiar sesión"},
-      {"SpeedButtonQuitar", "Quitar sesión (cortar)"},
-      {"SpeedButtonPoner", "Poner sesión(Pegar)"},
-      {"SpeedButtonConfCelda", "Configurar celda"},
-      {"SpeedButtonEditar", "Editar sesión"},
-      {"SpeedButtonFijar", "Fijar sesión"},
-      {"SpeedButtonfijartodo", "Fijar todo"},
-      {"SpeedButtonFijarhorario", "Fijar horario completo"},
-      {"SpeedButtonMarcar", "Marcar sesión"},
-      {"SpeedButtonMarcartodo", "Marcar todo"},
-      {"SpeedButtonPermutar", "Permutar"},
-      {"SpeedButtonIntercambiar", "Intercambiar"},
-      {"SpeedButtonCopiaClip", "Copiar horarios en el prortapapeles de Windows"}};
-  for (const auto& b : buttons)
-    NewToolButton(PanelSBSoluc, b[0], b[1], [this](TComponent* s) { SpeedButtonSolutionClick(s); });
+  struct TButtonSpec {
+    const char* name;
+    const char* hint;
+    void (TMainForm::*handler)(TComponent*);
+  };
+  const TButtonSpec buttons[] = {
+      {"SpeedButtonCopiar", "Copiar sesión", &TMainForm::SpeedButtonCopiarClick},
+      {"SpeedButtonQuitar", "Quitar sesión (cortar)", &TMainForm::SpeedButtonQuitarClick},
+      {"SpeedButtonPoner", "Poner sesión(Pegar)", &TMainForm::SpeedButtonPonerClick},
+      {"SpeedButtonConfCelda", "Configurar celda", &TMainForm::ConfigurarceldaClick},
+      {"SpeedButtonEditar", "Editar sesión", &TMainForm::SpeedButtonEditarClick},
+      {"SpeedButtonFijar", "Fijar sesión", &TMainForm::SpeedButtonFijarClick},
+      {"SpeedButtonfijartodo", "Fijar todo", &TMainForm::SpeedButtonfijartodoClick},
+      {"SpeedButtonFijarhorario", "Fijar horario completo", &TMainForm::SpeedButtonFijarhorarioClick},
+      {"SpeedButtonMarcar", "Marcar sesión", &TMainForm::SpeedButtonMarcarClick},
+      {"SpeedButtonMarcartodo", "Marcar todo", &TMainForm::SpeedButtonMarcartodoClick},
+      {"SpeedButtonPermutar", "Permutar", &TMainForm::SpeedButtonPermutarClick},
+      {"SpeedButtonIntercambiar", "Intercambiar", &TMainForm::SpeedButtonIntercambiarClick},
+      {"SpeedButtonCopiaClip", "Copiar horarios en el prortapapeles de Windows",
+       &TMainForm::SpeedButtonCopiaClipClick}};
+  for (const TButtonSpec& b : buttons) {
+    auto handler = b.handler;
+    NewToolButton(PanelSBSoluc, b.name, b.hint, [this, handler](TComponent* s) { (this->*handler)(s); });
+  }
   PanelSBSoluc->Hide();
 }
 

@@ -2,6 +2,5 @@
 
 #include "storage/project_file.h"
 
-TFont* GridFont = nullptr;
 int SolutionPaneHeightSaved = 250;
 std::function<int()> WriteCurrentProject = [] { return WriteDataFile(nullptr); };

@@ -8,9 +8,6 @@
 #include "storage/data_entry_state.h"
 #include "storage/settings.h"
 
-class TFont;
-
-extern TFont* GridFont;               // the data grids' font; made by the main window
 extern int SolutionPaneHeightSaved;   // the height to return to after the error list
 
 // Writing the current project: the project-file writer unless a test puts

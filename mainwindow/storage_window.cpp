@@ -34,14 +34,14 @@ void TMainStorageWindow::SetCellFont(int layout, int font, const TFontSettings& 
   target.SetSize(settings.Size);
 }
 
-TFontSettings TMainStorageWindow::GeneralFontSettings() {
-  return GeneralFont ? SettingsOf(*GeneralFont) : TFontSettings{};
+TFontSettings TMainStorageWindow::GridFontSettings() {
+  return GridFont ? SettingsOf(*GridFont) : TFontSettings{};
 }
 
-void TMainStorageWindow::RenewGeneralFont() {
-  FreeGeneralFont();
-  GeneralFont = new TFont;
-  GeneralFont->SetName("Arial");
+void TMainStorageWindow::RenewGridFont() {
+  FreeGridFont();
+  GridFont = new TFont;
+  GridFont->SetName("Arial");
 }
 
 int TMainStorageWindow::MainWindowWidth() { return form_->Width(); }
@@ -91,7 +91,7 @@ bool TMainStorageWindow::ChooseSolutionFile(const std::string& initialFolder, co
 
 void TMainStorageWindow::OpenSolutionWindow() { ::OpenSolutionWindow(); }
 
-void FreeGeneralFont() {
-  delete GeneralFont;
-  GeneralFont = nullptr;
+void FreeGridFont() {
+  delete GridFont;
+  GridFont = nullptr;
 }

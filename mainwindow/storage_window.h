@@ -16,8 +16,8 @@ class TMainStorageWindow : public TStorageWindow {
   explicit TMainStorageWindow(TMainForm* form) : form_(form) {}
   TFontSettings CellFont(int layout, int font) override;
   void SetCellFont(int layout, int font, const TFontSettings& settings) override;
-  TFontSettings GeneralFontSettings() override;
-  void RenewGeneralFont() override;
+  TFontSettings GridFontSettings() override;
+  void RenewGridFont() override;
   int MainWindowWidth() override;
   int MainWindowHeight() override;
   int ScreenHeight() override;
@@ -36,5 +36,5 @@ class TMainStorageWindow : public TStorageWindow {
   TMainForm* form_;
 };
 
-// Frees GeneralFont.
-void FreeGeneralFont();
+// Frees GridFont.
+void FreeGridFont();

@@ -75,7 +75,7 @@ void SetConfigDefaults(int mode) {
   DataFolder = CurrentFolder();
   SetDefaultTexts();
   AutoReorganize = 1;
-  StorageWindow().RenewGeneralFont();
+  StorageWindow().RenewGridFont();
   SetDefaultLayoutValues();
   for (int k = 0; k < 6; ++k) SetDefaultCellLayout(k);
   AutosaveInterval = 10.0;

@@ -163,7 +163,7 @@ void WriteSettings(TConfigWriter& out) {
   out.PutText(TemplateName, sizeof TemplateName);
   for (const auto& day : DayNames) out.PutText(day, sizeof day);
   out.Put(HourLabels, sizeof HourLabels);
-  out.PutFont(StorageWindow().GeneralFontSettings());
+  out.PutFont(StorageWindow().GridFontSettings());
   out.PutShort(AutoReorganize);
   for (int i = 0; i < 10; ++i) out.PutShort(*LayoutValues(i));
   out.PutShort(SyncEnabled);

@@ -20,7 +20,7 @@ void AppendMissing(std::vector<std::string>& rows, std::set<std::string>& seen,
 THeadlessStorageWindow::THeadlessStorageWindow() {
   for (auto& layout : Fonts)
     for (TFontSettings& f : layout) f = {0, "MS Sans Serif", 8};
-  General = {0, "MS Sans Serif", 8};
+  Grid = {0, "MS Sans Serif", 8};
 }
 
 TFontSettings THeadlessStorageWindow::CellFont(int layout, int font) {
@@ -31,7 +31,7 @@ void THeadlessStorageWindow::SetCellFont(int layout, int font, const TFontSettin
   if (ValidFont(layout, font)) Fonts[layout][font] = settings;
 }
 
-void THeadlessStorageWindow::RenewGeneralFont() { General = {0, "Arial", 8}; }
+void THeadlessStorageWindow::RenewGridFont() { Grid = {0, "Arial", 8}; }
 
 void THeadlessStorageWindow::ApplyPaneSizes(int infoWidth, int solutionHeight) {
   PaneInfoWidth = infoWidth;

@@ -25,9 +25,9 @@ class TStorageWindow {
   // the general font: the files store their colour, name and size.
   virtual TFontSettings CellFont(int layout, int font) = 0;
   virtual void SetCellFont(int layout, int font, const TFontSettings& settings) = 0;
-  virtual TFontSettings GeneralFontSettings() = 0;
-  // Frees GeneralFont and makes a new one named "Arial".
-  virtual void RenewGeneralFont() = 0;
+  virtual TFontSettings GridFontSettings() = 0;
+  // Frees GridFont and makes a new one named "Arial".
+  virtual void RenewGridFont() = 0;
 
   virtual int MainWindowWidth() = 0;
   virtual int MainWindowHeight() = 0;
@@ -70,8 +70,8 @@ class THeadlessStorageWindow : public TStorageWindow {
   THeadlessStorageWindow();
   TFontSettings CellFont(int layout, int font) override;
   void SetCellFont(int layout, int font, const TFontSettings& settings) override;
-  TFontSettings GeneralFontSettings() override { return General; }
-  void RenewGeneralFont() override;
+  TFontSettings GridFontSettings() override { return Grid; }
+  void RenewGridFont() override;
   int MainWindowWidth() override { return Width; }
   int MainWindowHeight() override { return Height; }
   int ScreenHeight() override { return Screen; }
@@ -86,7 +86,7 @@ class THeadlessStorageWindow : public TStorageWindow {
   void OpenSolutionWindow() override { ++SolutionWindowsOpened; }
 
   TFontSettings Fonts[6][CellLayoutFontCount];
-  TFontSettings General;  // the settings of the general font
+  TFontSettings Grid;  // the settings of GridFont
   int Width = 1220;
   int Height = 576;
   int Screen = 768;

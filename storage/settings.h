@@ -50,9 +50,10 @@ extern char PrintWords[4][21];   // timetable, teacher, group, room
 extern char TemplateName[41];    // curriculum template last chosen
 extern char DayNames[7][21];     // Monday first
 extern THourLabelRec HourLabels[HourLabelCount];
-// The program's general font; the main window creates and frees the object,
-// the configuration reaches its settings through TStorageWindow.
-extern TFont* GeneralFont;
+// The one font of the data grids, the data comment memo and the solution
+// windows' list grids; the main window creates and frees the object, the
+// configuration renews it and stores its settings through TStorageWindow.
+extern TFont* GridFont;
 extern unsigned char AutoReorganize;
 extern unsigned char SyncEnabled;  // solution windows follow the data window
 extern char RecentFiles[RecentFileSlots][265];

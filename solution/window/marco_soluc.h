@@ -93,6 +93,7 @@ class TMarcoSoluc : public TSolutionWindow {
   // 1 teacher, 2 group, 3 room, 4 all teachers, 5 all groups, 6 all rooms.
   int ViewKind = 1;
   int CurrentViewKind() const override { return ViewKind; }
+  TCellLayout* CurrentLayout() override { return Layout; }
   int HeaderHeight = 0;
   // 0 idle, 1 a cell was pressed and a drop may follow, -1 a double click
   // happened and the next press is ignored.

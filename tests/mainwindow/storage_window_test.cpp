@@ -88,8 +88,8 @@ TEST_F(StorageWindowTest, TheStoredSettingsReachTheWindowAtStartUp) {
   EXPECT_EQ(font.Name(), "Courier New");
   EXPECT_EQ(font.Size(), 12);
   EXPECT_EQ(font.Color(), 255);
-  ASSERT_NE(GeneralFont, nullptr);
-  EXPECT_EQ(GeneralFont->Name(), "Arial");
+  ASSERT_NE(GridFont, nullptr);
+  EXPECT_EQ(GridFont->Name(), "Arial");
   const std::vector<std::string> recent = {"c:\\datos\\a.dat", "c:\\datos\\b.dat"};
   EXPECT_EQ(Shown(form->MHistoria0), recent);
   EXPECT_EQ(Shown(form->MHistoria), recent);
@@ -104,7 +104,7 @@ TEST_F(StorageWindowTest, ShutDownWritesTheWindowsFontsAndUninstallsIt) {
   font.SetSize(14);
   form.reset();
   EXPECT_EQ(&StorageWindow(), &HeadlessStorageWindow());
-  EXPECT_EQ(GeneralFont, nullptr);
+  EXPECT_EQ(GridFont, nullptr);
   HeadlessStorageWindow().Fonts[4][10] = {};
   ReadConfig(1);
   EXPECT_EQ(HeadlessStorageWindow().Fonts[4][10].Name, "Times New Roman");

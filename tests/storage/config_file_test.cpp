@@ -54,7 +54,7 @@ TEST_F(ConfigFileTest, WithoutAFileEverySettingHasItsDefault) {
   EXPECT_EQ(TemplateSplitterPositions[1], 540);
   EXPECT_EQ(WeightGaps, 50);
   EXPECT_EQ(WeightAlter, 50);
-  EXPECT_EQ(HeadlessStorageWindow().General.Name, "Arial");
+  EXPECT_EQ(HeadlessStorageWindow().Grid.Name, "Arial");
   EXPECT_EQ(HeadlessStorageWindow().PaneInfoWidth, 1220 - 700);
   EXPECT_EQ(HeadlessStorageWindow().PaneSolutionHeight, 768 / 2);
 }

@@ -1,0 +1,121 @@
+// The Editar menu and the tool buttons pass their commands on: the edit
+// commands to the data window while its tool panel shows (so a key meant
+// for a solution window never edits the data), the solution buttons to the
+// active solution window. Without the window they do nothing.
+#include <string>
+
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+#include "storage/config_file.h"
+
+namespace {
+
+TDataWindow* DataWindowShown(const TMainForm& main) {
+  return main.PanelSBDatos->Visible() ? MarcoDatos : nullptr;
+}
+
+bool OnTimetablePage(const TSolutionWindow& window) {
+  const std::string page = window.ActivePageName();
+  for (const char* name : {"TabProfe", "TabProfes", "TabGrupo", "TabGrupos", "TabAula", "TabAulas"})
+    if (page == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void TMainForm::EditCut(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->CutSelection();
+}
+void TMainForm::EditCopy(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->CopySelection();
+}
+void TMainForm::EditPaste(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->PasteSelection();
+}
+void TMainForm::MBorrarClick(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->DeleteSelection();
+}
+void TMainForm::MInsertarClick(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->InsertLine();
+}
+void TMainForm::MSuprimirLineaClick(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->DeleteLine();
+}
+void TMainForm::MRecuperarLineaClick(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->RecoverLine();
+}
+void TMainForm::MFiltroClick(TComponent*) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->FilterAssignments();
+}
+void TMainForm::MBuscarClick(TComponent* Sender) {
+  if (TDataWindow* w = DataWindowShown(*this)) w->MBuscarClick(Sender);
+}
+
+void TMainForm::SpeedButtonEditarClick(TComponent* Sender) {
+  if (!MarcoSoluc) return;
+  if (OnTimetablePage(*MarcoSoluc))
+    MarcoSoluc->MEditarClick(Sender);
+  else
+    MarcoSoluc->MEditar2Click(Sender);
+}
+
+void TMainForm::SpeedButtonCopiarClick(TComponent* Sender) {
+  if (!MarcoSoluc) return;
+  if (OnTimetablePage(*MarcoSoluc))
+    MarcoSoluc->MCopiarClick(Sender);
+  else
+    MarcoSoluc->MCopiar1Click(Sender);
+}
+
+void TMainForm::SpeedButtonQuitarClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MQuitarClick(Sender);
+}
+void TMainForm::SpeedButtonPonerClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MPonerClick(Sender);
+}
+void TMainForm::SpeedButtonFijarClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MFijarClick(Sender);
+}
+void TMainForm::SpeedButtonfijartodoClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MFijartodoClick(Sender);
+}
+void TMainForm::SpeedButtonFijarhorarioClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MFijarhorarioClick(Sender);
+}
+void TMainForm::SpeedButtonMarcarClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MMarcarClick(Sender);
+}
+void TMainForm::SpeedButtonMarcartodoClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MMarcartodoClick(Sender);
+}
+void TMainForm::SpeedButtonPermutarClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MPermutarClick(Sender);
+}
+void TMainForm::SpeedButtonIntercambiarClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MIntercambiarClick(Sender);
+}
+
+// The layout editor may have changed the fonts: they are applied and kept
+// in the project's configuration file.
+void TMainForm::ConfigurarceldaClick(TComponent*) {
+  if (!MarcoSoluc) return;
+  MarcoSoluc->EditCellLayout();
+  ApplyGridFont();
+  WriteConfig(2);
+}
+
+void TMainForm::SpeedButtonCopiaClipClick(TComponent*) {
+  if (!MarcoSoluc) return;
+  const int kind = MarcoSoluc->CurrentViewKind();
+  if (kind >= 1 && kind <= 3)
+    MarcoSoluc->CopyTimetablesToClipboard();
+  else if (kind >= 4 && kind <= 6)
+    MarcoSoluc->CopyOverviewToClipboard();
+}
+
+void TMainForm::MPonerActualClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MPonerGenerarClick(Sender);
+}
+void TMainForm::MMoverActualClick(TComponent* Sender) {
+  if (MarcoSoluc) MarcoSoluc->MMoverGenerarClick(Sender);
+}

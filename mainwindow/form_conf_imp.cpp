@@ -1,0 +1,31 @@
+#include "mainwindow/form_conf_imp.h"
+
+#include "mainwindow/output_dialog_parts.h"
+#include "platform/forms/component_builder.h"
+
+TFormConfImp* FormConfImp = nullptr;
+
+TFormConfImp::TFormConfImp(TComponent* owner) : TForm(owner) {
+  Name = "FormConfImp";
+  SetCaption("Imprimir en ");
+  SetBorderStyle(bsDialog);
+  SetFormStyle(fsStayOnTop);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 215, 180);
+  Fondo = MakeControl<TGradientPanel>(this, this, "Fondo", 0, 0, 215, 180);
+  Fondo->SetAlign(alClient);
+  Fondo->SetBevelOuter(bvNone);
+  Fondo->StartColor = 0xFBEFE3;
+  Fondo->EndColor = 0xD8B898;
+  RGPapel = MakeControl<TRadioGroup>(this, Fondo, "RGPapel", 10, 8, 195, 44, "Tamaño de hoja");
+  RGPapel->SetColumns(2);
+  RGPapel->Items().Add("A4");
+  RGPapel->Items().Add("A3");
+  RGPapel->SetItemIndex(0);
+  RGOrienta = MakeOrientationGroup(this, Fondo, 10, 58, 110, 110);
+  BOK = MakeControl<TBitBtn>(this, Fondo, "BOK", 128, 66, 77, 27);
+  BOK->SetKind(bkOK);
+  BitBtn1 = MakeControl<TBitBtn>(this, Fondo, "BitBtn1", 128, 102, 77, 27);
+  BitBtn1->SetKind(bkCancel);
+  BitBtn1->SetCaption("Cancelar");
+}

@@ -14,15 +14,14 @@ TFormConfImp::TFormConfImp(TComponent* owner) : TForm(owner) {
   SetBounds(0, 0, 215, 180);
   Fondo = MakeControl<TGradientPanel>(this, this, "Fondo", 0, 0, 215, 180);
   Fondo->SetAlign(alClient);
-  Fondo->SetBevelOuter(bvNone);
-  Fondo->StartColor = 0xFBEFE3;
-  Fondo->EndColor = 0xD8B898;
+  Fondo->StartColor = clWhite;
+  Fondo->EndColor = 0xE0B070;
   RGPapel = MakeControl<TRadioGroup>(this, Fondo, "RGPapel", 10, 8, 195, 44, "Tamaño de hoja");
   RGPapel->SetColumns(2);
   RGPapel->Items().Add("A4");
   RGPapel->Items().Add("A3");
   RGPapel->SetItemIndex(0);
-  RGOrienta = MakeOrientationGroup(this, Fondo, 10, 58, 110, 110);
+  RGOrienta = MakeOrientationGroup(this, Fondo, 10, 60, 110, 86);
   BOK = MakeControl<TBitBtn>(this, Fondo, "BOK", 128, 66, 77, 27);
   BOK->SetKind(bkOK);
   BitBtn1 = MakeControl<TBitBtn>(this, Fondo, "BitBtn1", 128, 102, 77, 27);

@@ -28,15 +28,15 @@ TFormSelecClip::TFormSelecClip(TComponent* owner) : TForm(owner) {
   CBIdent = MakeControl<TCheckBox>(this, this, "CBIdent", 12, 162, 385, 17, "Incluir identificador de cada horario");
   CBDias = MakeControl<TCheckBox>(this, this, "CBDias", 12, 182, 385, 17, "Poner encabezamiento de días");
   CBHoras = MakeControl<TCheckBox>(this, this, "CBHoras", 12, 202, 385, 17, "Poner encabezamiento de horas");
-  LNota = MakeControl<TLabel>(this, this, "LNota", 12, 226, 383, 32,
+  LNota = MakeControl<TLabel>(this, this, "LNota", 12, 224, 383, 44,
                               "Se copiarán los horarios en el portapapeles de Windows. Para convertir en tabla, "
                               "pegar en un documento.        Las celdas se separan mediante tabuladores.");
   LNota->SetAutoSize(false);
   LNota->SetWordWrap(true);
-  BOK = MakeControl<TButton>(this, this, "BOK", 122, 268, 80, 25, "OK");
+  BOK = MakeControl<TButton>(this, this, "BOK", 122, 272, 80, 25, "OK");
   BOK->ModalResult = mrOk;
   BOK->SetDefault(true);
-  BCancelar = MakeControl<TButton>(this, this, "BCancelar", 212, 268, 80, 25, "Cancelar");
+  BCancelar = MakeControl<TButton>(this, this, "BCancelar", 212, 272, 80, 25, "Cancelar");
   BCancelar->ModalResult = mrCancel;
   BCancelar->Cancel = true;
   CBMarcas->OnClick = [this](TComponent* s) { CBMarcasClick(s); };

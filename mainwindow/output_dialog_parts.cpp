@@ -87,9 +87,16 @@ TRadioGroup* MakeOrientationGroup(TForm* form, TWinControl* parent, int left, in
   auto pictureTop = [&](int row, int pictureHeight) {
     return firstTop + row * rowHeight + std::min(rowHeight, 20) / 2 - pictureHeight / 2;
   };
-  auto* portrait = MakeControl<TImage>(form, group, "ImageVertical", 34, pictureTop(0, 30), 22, 30);
-  portrait->SetPicture(PagePicture(22, 30));
-  auto* landscape = MakeControl<TImage>(form, group, "ImageHorizontal", 30, pictureTop(1, 22), 30, 22);
-  landscape->SetPicture(PagePicture(30, 22));
+  // Each picture sits on a panel of its own: the group draws only its
+  // buttons and frame.
+  auto picture = [&](const char* name, int left, int top, int width, int pictureHeight) {
+    auto* holder = MakeControl<TPanel>(form, group, (std::string("Panel") + name).c_str(), left, top, width,
+                                       pictureHeight);
+    holder->SetBevelOuter(bvNone);
+    auto* image = MakeControl<TImage>(form, holder, name, 0, 0, width, pictureHeight);
+    image->SetPicture(PagePicture(width, pictureHeight));
+  };
+  picture("ImageVertical", 34, pictureTop(0, 30), 22, 30);
+  picture("ImageHorizontal", 30, pictureTop(1, 22), 30, 22);
   return group;
 }

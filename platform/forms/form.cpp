@@ -432,6 +432,12 @@ bool TForm::DialogKey(int key, TWinControl* focused) {
   return false;
 }
 
+unsigned long TForm::NativeHandle() const {
+  QWidget* widget = TBackend::Widget(this);
+  if (!widget || QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+  return static_cast<unsigned long>(widget->window()->winId());
+}
+
 bool TForm::SaveScreenshot(const std::string& path) {
   QWidget* w = TBackend::Widget(this);
   if (!w) return false;

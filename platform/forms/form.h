@@ -89,6 +89,9 @@ class TForm : public TWinControl {
   bool DialogKey(int key, TWinControl* focused);
   // Saves a PNG of the form as shown (or as it would be shown).
   bool SaveScreenshot(const std::string& path);
+  // The window system's id of the form's window (the X11 window id), made
+  // when first asked; 0 where the platform has none (offscreen).
+  unsigned long NativeHandle() const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "dataentry/marco_datos.h"
+#include "exchange/register_exchange.h"
 #include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
@@ -15,6 +16,7 @@ int main() {
     RegisterDataWindow();
     RegisterGenerationWindow();
     RegisterSolutionWindow();
+    RegisterExchange();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;

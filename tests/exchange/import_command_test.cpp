@@ -1,0 +1,170 @@
+// "Importar Datos" and "Exportar" in the main window, with the wizards and
+// routines of the exchange registered: the imported tables become the
+// model, and a placed timetable goes back out as SOLUC.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dataentry/marco_datos.h"
+#include "exchange/form_asistente.h"
+#include "exchange/register_exchange.h"
+#include "exchange_fixture.h"
+#include "kernel/field_text.h"
+#include "kernel/rings.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImportCommandTest : public ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    RegisterDataWindow();
+    RegisterExchange();
+    main = std::make_unique<TMainForm>(nullptr);
+    MakeExchangeTable("ASIGNOMT", TExchangeTable::AsigNomT,
+                      {{{"COD", "MAT"}, {"CODLARGO", "Matemat"}, {"NOMBRE", "Matemáticas"}},
+                       {{"COD", "LEN"}, {"CODLARGO", "Lengua"}, {"NOMBRE", "Lengua"}}});
+    MakeExchangeTable("GRUPOST", TExchangeTable::GruposT,
+                      {{{"ABREV", "1A"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}},
+                       {{"ABREV", "2B"}, {"NIVEL", "ESO"}, {"CURSO", "2"}, {"GRUPO", "B"}}});
+    MakeExchangeTable("PROFT", TExchangeTable::ProfT,
+                      {{{"ABREV", "ANA"}, {"NOMBRE", "Ana Ruiz"}, {"DEPART", "Ciencias"}},
+                       {{"ABREV", "LUIS"}, {"NOMBRE", "Luis Gil"}, {"DEPART", "Letras"}}});
+    MakeExchangeTable("AULAT", TExchangeTable::AulaT, {{{"ABREV", "LAB"}, {"NOMBRE", "Laboratorio"}}});
+    MakeExchangeTable("ASIGT", TExchangeTable::AsigT,
+                      {{{"CASIG", "MAT"}, {"CPROF", "ANA"}, {"CGRUP", "1A"}, {"CAULA", "LAB"}, {"HORAS", "3"},
+                        {"SESIONES", "111"}, {"CTAREA", "513"}},
+                       {{"CASIG", "LEN"}, {"CPROF", "LUIS"}, {"CGRUP", "2B"}, {"HORAS", "2"}, {"SESIONES", "11"}}});
+  }
+  void TearDown() override {
+    CloseAllWindows();
+    main.reset();
+    DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
+    CurrentDataPath.clear();
+    ExchangeTest::TearDown();
+  }
+
+  // The wizard's choice and the general parameters accepted.
+  void Answer(int item) {
+    Application->OnModalShow = [item](TForm& form) {
+      if (auto* wizard = dynamic_cast<TFormAsistente*>(&form)) {
+        wizard->RadioGroup1->SetItemIndex(item);
+        wizard->BSiguiente->Click();
+      } else if (auto* parameters = dynamic_cast<TFormParaGen*>(&form)) {
+        parameters->BOK->Click();
+      }
+    };
+  }
+  void Import() { main->MImportardatosClick(main.get()); }
+
+  static int Index(const TEntityRec* records, int count, const char* abbrev) {
+    for (int i = 0; i < count; ++i)
+      if (FieldText(records[i].Abbrev) == abbrev) return i;
+    return -1;
+  }
+  static int SessionsOf(int assignment) {
+    int n = 0;
+    for (int i = 0; i <= LastSession; ++i) n += Sessions[i].Assignment == assignment;
+    return n;
+  }
+
+  std::unique_ptr<TMainForm> main;
+};
+
+TEST_F(ImportCommandTest, TheExchangeTablesBecomeTheProjectWithItsSessions) {
+  Answer(0);
+  Import();
+
+  ASSERT_NE(MarcoDatos, nullptr);
+  EXPECT_EQ(main->Menu(), main->MenuDatos);
+  ASSERT_EQ(AssignmentCount, 2);
+  const TAssignmentRec& maths = Assignments[0];
+  EXPECT_EQ(FieldText(SubjectNames[maths.Subject].Abbrev), "MAT");
+  EXPECT_EQ(maths.Group, Index(Groups, GroupCount, "1A"));
+  EXPECT_EQ(maths.Teacher, Index(Teachers, TeacherCount, "ANA"));
+  EXPECT_EQ(FieldText(maths.ActivityCode), "513");
+  EXPECT_EQ(Assignments[1].Teacher, Index(Teachers, TeacherCount, "LUIS"));
+  EXPECT_EQ(SessionsOf(0), 3);
+  EXPECT_EQ(SessionsOf(1), 2);
+  EXPECT_EQ(DataModified, 1);
+
+  auto* data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
+  ASSERT_NE(data, nullptr);
+  data->PageControl->SetActivePage(data->TabProfes);
+  main->SetBounds(0, 0, 1100, 640);
+  EXPECT_TRUE(main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMainForm-import.png"));
+}
+
+TEST_F(ImportCommandTest, AFailedImportLeavesNoProject) {
+  MakeTable(Exchange(), "PROFT", [](TTable& t) { t.FieldDefs.Add("ABREV", ftString, 4); }, {{{"ABREV", "ANA"}}});
+  Answer(0);
+  Import();
+  EXPECT_EQ(MarcoDatos, nullptr);
+  EXPECT_EQ(main->Menu(), main->MenuInicio);
+  EXPECT_EQ(DataLoaded, 0);
+  ASSERT_FALSE(Application->MessageBoxes.empty());
+  EXPECT_NE(Application->MessageBoxes.back().Text.find("NOMBRE"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, AConverterIsWaitedForAndItsResultDecides) {
+  for (const char* result : {"-1", "1"}) {
+    SCOPED_TRACE(result);
+    fs::copy_file(MIRTAL_FAKE_CONVERTER, start / "TransMirtalYedra", fs::copy_options::overwrite_existing);
+    std::ofstream(start / "behaviour.txt") << result;
+    Answer(14);
+    Import();
+    EXPECT_EQ(MarcoDatos != nullptr, std::string(result) == "1");
+    EXPECT_EQ(AssignmentCount, std::string(result) == "1" ? 2 : 0);
+  }
+}
+
+// Each session placed at a slot of its own; SOLUC read back must hold
+// every placed session once, at its day and hour.
+TEST_F(ImportCommandTest, AnImportedAndPlacedTimetableIsExportedOnce) {
+  Answer(0);
+  Import();
+  ASSERT_EQ(LastSession, 4);
+  struct Placed {
+    int day, hour;  // from 1
+  };
+  const Placed places[] = {{1, 1}, {2, 3}, {5, 6}, {3, 2}, {4, 4}};
+  for (int i = 0; i <= LastSession; ++i)
+    PlaceChain(i, (places[i].day - 1) * HourCount * 2 + (places[i].hour - 1) * 2);
+
+  Application->OnModalShow = [](TForm& form) {
+    auto& wizard = dynamic_cast<TFormAsistente&>(form);
+    wizard.RadioGroup1->SetItemIndex(0);
+    wizard.BSiguiente->Click();
+  };
+  main->MExportarClick(main.get());
+
+  TTable soluc;
+  soluc.SetDatabaseName(Exchange());
+  soluc.SetTableName("SOLUC");
+  soluc.Open();
+  std::vector<int> found(LastSession + 1, 0);
+  for (soluc.First(); !soluc.Eof(); soluc.Next()) {
+    const int day = soluc.FieldByName("DIA")->AsInteger();
+    const double hour = soluc.FieldByName("HORA")->AsFloat();
+    for (int i = 0; i <= LastSession; ++i) {
+      const TAssignmentRec& a = Assignments[Sessions[i].Assignment];
+      if (places[i].day == day && places[i].hour == hour &&
+          soluc.FieldByName("ASIG")->AsString() == FieldText(a.SubjectCode).c_str() &&
+          soluc.FieldByName("PROF")->AsString() == FieldText(a.TeacherCode).c_str() &&
+          soluc.FieldByName("CODGRUPO")->AsString() == FieldText(a.GroupCode).c_str())
+        ++found[i];
+    }
+  }
+  EXPECT_EQ(soluc.RecordCount(), 5);
+  EXPECT_EQ(found, std::vector<int>(5, 1));
+  ASSERT_FALSE(Application->MessageBoxes.empty());
+  EXPECT_EQ(Application->MessageBoxes.back().Text, "Proceso terminado");
+}
+
+}  // namespace

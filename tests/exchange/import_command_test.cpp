@@ -27,9 +27,12 @@ class ImportCommandTest : public ExchangeTest {
     RegisterDataWindow();
     RegisterExchange();
     main = std::make_unique<TMainForm>(nullptr);
+    main->SetBounds(0, 0, 1100, 760);
+    main->Show();
     MakeExchangeTable("ASIGNOMT", TExchangeTable::AsigNomT,
                       {{{"COD", "MAT"}, {"CODLARGO", "Matemat"}, {"NOMBRE", "Matemáticas"}},
-                       {{"COD", "LEN"}, {"CODLARGO", "Lengua"}, {"NOMBRE", "Lengua"}}});
+                       {{"COD", "LEN"}, {"CODLARGO", "Lengua"}, {"NOMBRE", "Lengua"}},
+                       {{"COD", "513"}, {"NOMBRE", "Docencia"}, {"CODTAREA", "513"}, {"ESTAREA", "T"}}});
     MakeExchangeTable("GRUPOST", TExchangeTable::GruposT,
                       {{{"ABREV", "1A"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}},
                        {{"ABREV", "2B"}, {"NIVEL", "ESO"}, {"CURSO", "2"}, {"GRUPO", "B"}}});
@@ -97,7 +100,6 @@ TEST_F(ImportCommandTest, TheExchangeTablesBecomeTheProjectWithItsSessions) {
   auto* data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
   ASSERT_NE(data, nullptr);
   data->PageControl->SetActivePage(data->TabProfes);
-  main->SetBounds(0, 0, 1100, 640);
   EXPECT_TRUE(main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMainForm-import.png"));
 }
 

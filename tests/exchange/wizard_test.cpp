@@ -172,7 +172,9 @@ class WizardItemsTest : public WizardTest {
     for (const std::string& line : CommandLines(drive / "lunavia")) started.push_back(line);
     EXPECT_EQ(started.empty() ? "" : Tokens(started[0])[0], c.program);
     EXPECT_EQ(started.size(), *c.program ? 1u : 0u);
-    if (import) EXPECT_EQ(wizard->Tag, c.tag);
+    if (import) {
+      EXPECT_EQ(wizard->Tag, c.tag);
+    }
     EXPECT_EQ(!fs::exists(drive / "MTEMP/MATIB.DBF"), c.matibDeleted);
     EXPECT_EQ(!fs::exists(drive / "MTEMP/MATIB.MDX"), c.matibDeleted);
     EXPECT_EQ(BoxTexts(), c.message ? Strings{"Proceso terminado"} : Strings{});

@@ -1,17 +1,10 @@
-// A start folder and a drive of the test's own with the exchange folder
-// MTEMP, the model, the data module with fresh working tables, and a
+// The data module's test with the exchange folder MTEMP on the drive and a
 // scripted application whose general parameters dialog is accepted as it
 // stands. Tables are written and read by field name, values as text.
 #pragma once
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,22 +15,15 @@
 #include "kernel/window_services.h"
 #include "platform/db/table.h"
 #include "platform/forms/application.h"
-#include "platform/system/scoped_temp_folder.h"
-#include "storage/create_tables.h"
-#include "storage/data_entry_state.h"
-#include "storage/data_module.h"
-#include "storage/settings.h"
+#include "storage/data_module_fixture.h"
 
 // One row: field and value pairs; a logical field takes "T" or "F".
 using TRow = std::vector<std::pair<std::string, std::string>>;
 
-class ExchangeTest : public ::testing::Test {
+class ExchangeTest : public DataModuleTest {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("MIRTAL_DRIVE")) savedDrive_ = old;
-    setenv("MIRTAL_DRIVE", drive.Path().c_str(), 1);
-    savedFolder_ = std::filesystem::current_path();
-    std::filesystem::current_path(start.Path());
+    DataModuleTest::SetUp();
     std::filesystem::create_directories(drive / "MTEMP");
     InitApplication();
     Application->Scripted = true;
@@ -45,28 +31,14 @@ class ExchangeTest : public ::testing::Test {
     Application->OnModalShow = [](TForm& form) {
       if (auto* parameters = dynamic_cast<TFormParaGen*>(&form)) parameters->BOK->Click();
     };
-    ASSERT_EQ(AllocateModel(), 1);
-    ResetSessions(1);
-    LockNames = 0;
     DayCount = 5;
     HourCount = 6;
     HalfHourMode = 0;
-    HeadlessKernelWindow().Clear();
-    ASSERT_TRUE(CreateDataModule());
-    CreateTables();
   }
   void TearDown() override {
-    FreeDataModule();
-    FreeModel();
     Application->ClearScript();
-    HeadlessKernelWindow().Clear();
-    std::filesystem::current_path(savedFolder_);
-    if (savedDrive_)
-      setenv("MIRTAL_DRIVE", savedDrive_->c_str(), 1);
-    else
-      unsetenv("MIRTAL_DRIVE");
+    DataModuleTest::TearDown();
   }
-
   std::string Exchange() const { return drive / "MTEMP"; }
 
   static void PutRow(TTable& t, const TRow& row) {
@@ -99,17 +71,11 @@ class ExchangeTest : public ::testing::Test {
   }
 
   // The values of one field of every row of a table, in natural order.
-  static std::vector<std::string> Column(const std::string& folder, const std::string& table,
-                                         const std::string& field) {
-    TTable t;
-    t.SetDatabaseName(folder);
-    t.SetTableName(table);
-    t.Open();
-    std::vector<std::string> values;
-    for (t.First(); !t.Eof(); t.Next()) values.push_back(t.FieldByName(field)->AsString());
-    return values;
+  std::vector<std::string> Column(const std::string& folder, const std::string& table,
+                                  const std::string& field) {
+    return DataModuleTest::Column(*Open(table, folder), field);
   }
-  std::vector<std::string> Working(const std::string& table, const std::string& field) const {
+  std::vector<std::string> Working(const std::string& table, const std::string& field) {
     return Column(start.Path(), table, field);
   }
 
@@ -118,11 +84,4 @@ class ExchangeTest : public ::testing::Test {
     for (const TRecordedBox& box : HeadlessKernelWindow().Boxes) texts.push_back(box.Text);
     return texts;
   }
-
-  TScopedTempFolder start;
-  TScopedTempFolder drive;
-
- private:
-  std::filesystem::path savedFolder_;
-  std::optional<std::string> savedDrive_;
 };

@@ -39,7 +39,7 @@ void TFormAsistente::BuildComponents() {
   LTexto11->SetAutoSize(false);
   LTexto11->SetWordWrap(true);
   Bold(LTexto11, clMaroon);
-  RadioGroup1 = MakeControl<TRadioGroup>(this, this, "RadioGroup1", 24, 64, width - 48, height - BarHeight - 80,
+  RadioGroup1 = MakeControl<TRadioGroup>(this, this, "RadioGroup1", 12, 64, width - 24, height - BarHeight - 76,
                                          "Seleccione su programa de gestión de centros");
   RadioGroup1->SetColumns(2);
   for (const TWizardItem& item : kind_.Items) RadioGroup1->Items().Add(SourceText(item.Caption));

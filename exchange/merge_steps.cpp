@@ -1,0 +1,88 @@
+// The wizard's steps 2 and 3 without the window: the checks and starts,
+// and the merge of both files followed by the re-placing.
+#include <algorithm>
+#include <cstring>
+
+#include "exchange/file_merge.h"
+#include "generation/ring_steps.h"
+#include "kernel/key_resolution.h"
+#include "kernel/model.h"
+#include "kernel/rings.h"
+#include "storage/seams.h"
+#include "storage/session_entry.h"
+
+bool TFileMerge::CheckFiles(const std::string& path1, const std::string& path2) {
+  FilesChecked = Start1 = Start2 = Hours1 = Hours2 = 0;
+  const bool first = CheckProjectFile(path1) == 1;
+  if (first) {
+    Hours1 = HoursRead;
+    Start1 = 1;
+    FilesChecked = 1;
+  }
+  const bool second = CheckProjectFile(path2) == 1;
+  if (second) {
+    Hours2 = HoursRead;
+    Start2 = Hours1 + 1;
+    FilesChecked = 2;
+  }
+  Combine();
+  return first && second;
+}
+
+void TFileMerge::UpdateCombined() {
+  if (Start1 > 0) Combine();
+}
+
+void TFileMerge::Combine() {
+  CombinedStart = Start1;
+  if (Start2 > 0 && Start2 < CombinedStart) CombinedStart = Start2;
+  CombinedEnd = Start1 + Hours1;
+  if (Start2 > 0) CombinedEnd = std::max(CombinedEnd, Start2 + Hours2);
+  --CombinedEnd;
+}
+
+// From the last session down, each ring at its head's start; rings that
+// meet placed ones follow PlaceChain's conflict rule.
+void TFileMerge::PlaceAgain() {
+  for (int i = LastSession; i >= 0;) {
+    const TSessionRec& s = Sessions[i];
+    if (s.Assignment == NoneId || s.Start < 0 || s.Start >= SlotsPerWeek || s.Next > i + 1000) {
+      --i;
+      continue;
+    }
+    const int head = ChainHead(i);
+    PlaceChain(head, Sessions[head].Start);
+    const int below = SkipToPrevChain(head);
+    i = below < i ? below : i - 1;
+  }
+  // The teacher-assignment rows moved: their uses are counted again.
+  for (int r = 0; r < TeacherAssignmentCapacity; ++r)
+    std::memset(TeacherAssignments[r].Used, 0, sizeof TeacherAssignments[r].Used);
+  for (int i = 0; i <= LastSession; ++i)
+    if (Sessions[i].Start >= 0) LinkChosenTeacherRow(i);
+  DeriveDayBlocks();
+}
+
+// A merge that failed leaves nothing behind that could be saved.
+int TFileMerge::MergeFiles(const std::string& path1, const std::string& path2) {
+  ProjectTables().ClearErrors();
+  ResetModel();
+  ResetSessions(1);
+  StartMerge();
+  LastSession = 0;
+  const int first = MergeProjectFile(path1, 1);
+  const int second = MergeProjectFile(path2, 2);
+  if (first == 1 && second == 1) {
+    --LastSession;
+    RepairRings();
+    KeysDirty = 1;
+    if (ResolveAssignmentKeys() == 1) {
+      PlaceAgain();
+      return 1;
+    }
+  }
+  ResetModel();
+  ResetSessions(1);
+  DataLoaded = SolutionExists = 0;
+  return 0;
+}

@@ -84,7 +84,7 @@ void TFormAsistenteFundirHorarios::BuildComponents() {
   LHorario22 = Value(this, Draw3D2, "LHorario22", 20, 122, 260);
   LnHoras2 = Value(this, Draw3D2, "LnHoras2", 290, 122, 60);
   EdCom2 = MakeControl<TEdit>(this, Draw3D2, "EdCom2", 380, 118, 60, 22);
-  LHorComb = Head(this, Draw3D2, "LHorComb", 20, 160, 240, "Horario combinado");
+  LHorComb = Head(this, Draw3D2, "LHorComb", 20, 172, 240, "Horario combinado");
   LComienzoHorComb = Head(this, Draw3D2, "LComienzoHorComb", 290, 148, 80, "Comienzo");
   LFinalHorComb = Head(this, Draw3D2, "LFinalHorComb", 380, 148, 80, "Final");
   LComHor = Value(this, Draw3D2, "LComHor", 290, 172, 60);

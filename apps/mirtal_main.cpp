@@ -3,6 +3,7 @@
 
 #include "dataentry/marco_datos.h"
 #include "exchange/register_exchange.h"
+#include "exchange/register_merge.h"
 #include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
@@ -17,6 +18,7 @@ int main() {
     RegisterGenerationWindow();
     RegisterSolutionWindow();
     RegisterExchange();
+    RegisterMerge();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;

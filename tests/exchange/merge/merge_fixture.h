@@ -22,6 +22,7 @@
 #include "generation/search_fixture.h"
 #include "generation/session_terms.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "platform/system/scoped_temp_folder.h"
 #include "storage/file_header.h"
 #include "storage/file_io.h"
@@ -50,6 +51,13 @@ inline std::multiset<TPlaced> PlacedSessions(int shift = 0) {
                    r.Start / (HourCount * 2), r.Start % (HourCount * 2) + shift);
   }
   return placed;
+}
+
+// The file dialog's answer: the path chosen.
+inline TDialogAnswer FileAnswer(const std::string& path) {
+  TDialogAnswer answer;
+  answer.Text = path;
+  return answer;
 }
 
 class MergeTest : public SearchTest {

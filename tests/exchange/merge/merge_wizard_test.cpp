@@ -22,8 +22,8 @@ class MergeWizardTest : public MergeTest {
   void ChooseFiles(const std::string& first, const std::string& second) {
     HeadlessKernelWindow().Clear();
     wizard = std::make_unique<TFormAsistenteFundirHorarios>(nullptr);
-    DialogAnswers.push_back({true, first});
-    DialogAnswers.push_back({true, second});
+    DialogAnswers.push_back(FileAnswer(first));
+    DialogAnswers.push_back(FileAnswer(second));
     wizard->BHorario1->Click();
     wizard->BHorario2->Click();
   }

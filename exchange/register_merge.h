@@ -1,0 +1,4 @@
+// Plugs the merge wizard into the main window's "Combinar horarios".
+#pragma once
+
+void RegisterMerge();

@@ -77,6 +77,7 @@ TEST_F(MergeWizardTest, BackToTheFirstStepKeepsTheFilesAndTheChecksStartAgain) {
 }
 
 struct TStartCase {
+  const char* name;
   int hours2;
   const char* typed;  // into EdCom2; null: the proposal
   int start2;
@@ -100,9 +101,12 @@ TEST_P(MergeWizardStarts, TheCombinedDayFollowsTheStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, MergeWizardStarts,
-                         ::testing::Values(TStartCase{6, nullptr, 7, "7", 12}, TStartCase{4, "3", 3, "3", 6},
-                                           TStartCase{6, "0", 7, "7", 12}, TStartCase{6, "20", 20, "20", 25},
-                                           TStartCase{6, "x", 7, "x", 12}));
+                         ::testing::Values(TStartCase{"Proposal", 6, nullptr, 7, "7", 12},
+                                           TStartCase{"InsideTheFirstDay", 4, "3", 3, "3", 6},
+                                           TStartCase{"ZeroPutsTheOldBack", 6, "0", 7, "7", 12},
+                                           TStartCase{"PastHourTwenty", 6, "20", 20, "20", 25},
+                                           TStartCase{"NotANumber", 6, "x", 7, "x", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MergeWizardTest, Screenshot) {
   WriteWeeks(6, 6);

@@ -7,7 +7,8 @@
 //
 //   bench_data_window PROJECT.DAT
 //
-// One line per step: step=<name> ms=<milliseconds> rows_read=<n> lines=<n>
+// One line per step: step=<name> ms=<milliseconds> rows_read=<n> lines=<n>;
+// last, replaced_in_model=<n>: the lines whose building the model took.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -76,6 +77,9 @@ void FindAndReplace() {
     w->CurrentDataSet->First();
     find->ReemplazaTodo0Click(find->BReemplazaTodo);
   });
+  int replaced = 0;
+  for (int i = 0; i < AssignmentCount; ++i) replaced += Assignments[i].Building == 'B';
+  std::printf("replaced_in_model=%d\n", replaced);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "platform/db/table_defs.h"
 
-#include <cctype>
-
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -19,11 +17,13 @@ bool StartsWithFields(const std::vector<std::string>& key, const std::vector<std
 
 }  // namespace
 
+// Names are ASCII; folded by hand, as the C library's toupper costs a
+// call a letter and every field read looks its name up.
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
+    if (a[i] != b[i] && upper(a[i]) != upper(b[i])) return false;
   return true;
 }
 

@@ -63,4 +63,5 @@ class TIndexDefs {
 
 // "A;B" or "A+B" split into names, blanks around each removed.
 std::vector<std::string> SplitFieldNames(std::string_view text, char separator = ';');
+// Field, index and table names, ASCII letters in either case.
 bool SameName(std::string_view a, std::string_view b);

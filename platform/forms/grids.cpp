@@ -230,10 +230,12 @@ void TDrawGrid::PushScrollBars() {
   QScrollBar* h = BarOf(this, Qt::Horizontal);
   if (!v || !h) return;
   // A bar shows only while the cells do not all fit (or are scrolled).
+  // Summed only until they pass the grid's size: a grid of many rows
+  // pushes its bars at every move.
   int height = 0;
   int width = 0;
-  for (int h : rowHeights_) height += h + gridLineWidth_;
-  for (int w : colWidths_) width += w + gridLineWidth_;
+  for (std::size_t r = 0; r < rowHeights_.size() && height <= Height(); ++r) height += rowHeights_[r] + gridLineWidth_;
+  for (std::size_t c = 0; c < colWidths_.size() && width <= Width(); ++c) width += colWidths_[c] + gridLineWidth_;
   const bool showV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1 &&
                      (height > Height() || topRow_ > fixedRows_);
   const bool showH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1 &&

@@ -18,12 +18,23 @@ int allocCalls = 0;
 int failAt = 0;
 int liveBlocks = 0;
 
+THandle RegisterBlock(void* data, size_t bytes) {
+  if (!freeHandles.empty()) {
+    THandle h = freeHandles.back();
+    freeHandles.pop_back();
+    blocks[h - 1] = {data, bytes};
+    return h;
+  }
+  blocks.push_back({data, bytes});
+  return static_cast<THandle>(blocks.size());
+}
+
 }  // namespace
 
-void* ModelAlloc(size_t bytes) {
+void* ModelAlloc(size_t bytes, bool zeroed) {
   ++allocCalls;
   if (failAt > 0 && --failAt == 0) return nullptr;
-  void* block = std::calloc(1, bytes ? bytes : 1);
+  void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
   if (block) ++liveBlocks;
   return block;
 }
@@ -44,15 +55,12 @@ int LiveModelBlocks() { return liveBlocks; }
 
 THandle NewHandleBlock(size_t bytes) {
   void* data = ModelAlloc(bytes);
-  if (!data) return 0;
-  if (!freeHandles.empty()) {
-    THandle h = freeHandles.back();
-    freeHandles.pop_back();
-    blocks[h - 1] = {data, bytes};
-    return h;
-  }
-  blocks.push_back({data, bytes});
-  return static_cast<THandle>(blocks.size());
+  return data ? RegisterBlock(data, bytes) : 0;
+}
+
+THandle NewUnfilledHandleBlock(size_t bytes) {
+  void* data = ModelAlloc(bytes, false);
+  return data ? RegisterBlock(data, bytes) : 0;
 }
 
 static Block* BlockOf(THandle handle) {

@@ -10,6 +10,8 @@
 // Allocates a zeroed block through ModelAlloc and registers it.
 // Returns 0 when the allocation fails.
 THandle NewHandleBlock(size_t bytes);
+// The same for a block that its caller fills at once: left as it comes.
+THandle NewUnfilledHandleBlock(size_t bytes);
 // Frees the block and clears the handle; a null handle is ignored.
 void FreeHandleBlock(THandle& handle);
 // The block of a handle; null for 0 or an unknown handle.
@@ -18,7 +20,8 @@ size_t HandleBlockSize(THandle handle);
 
 // Every model allocation goes through these two, so tests can make the
 // n-th allocation fail and check that nothing leaks.
-void* ModelAlloc(size_t bytes);
+// Zeroed unless asked otherwise.
+void* ModelAlloc(size_t bytes, bool zeroed = true);
 void ModelFree(void* block);
 
 // The n-th ModelAlloc from now (1 = the next) returns null; 0 disarms.

@@ -27,11 +27,12 @@ void FreeArray(T*& array) {
 }
 
 // An entity array and one grid per record; grids count as absent until
-// they are allocated, so a failure half way frees only what exists.
+// they are allocated, so a failure half way frees only what exists. The
+// grids are filled by ResetModel, which follows.
 bool AllocEntities(TEntityRec*& array, int capacity, int gridInts) {
   if (!AllocArray(array, capacity)) return false;
   for (int i = 0; i < capacity; ++i) {
-    array[i].Occupancy = NewHandleBlock(sizeof(int) * gridInts);
+    array[i].Occupancy = NewUnfilledHandleBlock(sizeof(int) * gridInts);
     if (!array[i].Occupancy) return false;
   }
   return true;
@@ -212,14 +213,14 @@ void ResetModel() {
   ResetConnections();
   FreeTextCount = RoomCount = TeacherCount = GroupCount = 0;
   TeacherAssignmentCount = AssignmentCount = SubjectNameCount = DepartmentLineCount = 0;
-  RecountRoomLoads();
+  ClearRoomLoads();
 }
 
 void ClearAllGrids() {
   ClearGrids(Teachers, TeacherCapacity, GridInts);
   ClearGrids(Groups, GroupCapacity, GridInts);
   ClearGrids(Rooms, RoomCapacity, RoomGridInts);
-  RecountRoomLoads();
+  ClearRoomLoads();
 }
 
 void ResetSessions(int withFreeTexts) {

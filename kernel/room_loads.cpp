@@ -22,6 +22,8 @@ void RecountRoomLoads() {
   }
 }
 
+void ClearRoomLoads() { loads.assign(Rooms ? static_cast<size_t>(RoomCapacity) : 0, 0); }
+
 void ChangeRoomLoad(const TEntityRec& room, int step) {
   const long long r = &room - Rooms;
   if (Rooms && r >= 0 && r < static_cast<long long>(loads.size())) loads[r] += step;

@@ -9,6 +9,8 @@
 int RoomFirstLayerLoad(int room);
 // Counts every room again from its grid.
 void RecountRoomLoads();
+// Every room empty, as after its grid was cleared: nothing to count.
+void ClearRoomLoads();
 // The ring routines' step: the first layer of room gained (+1) or lost
 // (-1) an entry.
 void ChangeRoomLoad(const TEntityRec& room, int step);

@@ -4,8 +4,12 @@
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 
+// Painted at once, since the work that follows holds the event loop; a
+// text the line shows already is not painted again.
 void TMainKernelWindow::SetStatusText(const char* text) {
-  form_->StatusLine->Panels(0)->SetText(text ? text : "");
+  TStatusPanel* panel = form_->StatusLine->Panels(0);
+  if (panel->Text() == (text ? text : "")) return;
+  panel->SetText(text ? text : "");
   form_->StatusLine->Repaint();
 }
 

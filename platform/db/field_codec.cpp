@@ -1,5 +1,6 @@
 #include "platform/db/field_codec.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/db/db_errors.h"
@@ -44,6 +45,18 @@ void CivilFromDays(long z, long& y, unsigned& m, unsigned& d) {
 
 constexpr long kDaysFrom1899To1970 = 25569;
 
+// "%*.*f" of a whole number below 1e15 in magnitude, without printf: a
+// table is filled mostly with whole numbers.
+std::string WholeNumberText(int width, int decimals, double value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+  std::string text(digits, end);
+  if (decimals > 0) text += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+
 }  // namespace
 
 std::string_view ColumnBytes(std::string_view record, const TDbfColumn& column) {
@@ -86,7 +99,10 @@ void StoreNumber(std::string& record, const TDbfColumn& column, double value) {
   std::string text;
   if (std::isfinite(value)) {
     if (value == 0) value = 0;  // no "-0"
-    text = FormatC("%*.*f", column.Length, column.Decimals, value);
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+      text = WholeNumberText(column.Length, column.Decimals, value);
+    else
+      text = FormatC("%*.*f", column.Length, column.Decimals, value);
   }
   if (text.empty() || static_cast<int>(text.size()) > column.Length)
     DatabaseError("Value " + FormatC("%.15g", value) + " does not fit field '" + column.Name + "'");

@@ -85,14 +85,15 @@ int TDrawGrid::RowHeights(int row) const {
   return row >= 0 && row < RowCount() ? rowHeights_[row] : 0;
 }
 
+// A grid laid out again mostly sets the widths it has: those cost nothing.
 void TDrawGrid::SetColWidth(int col, int width) {
-  if (col < 0 || col >= ColCount()) return;
+  if (col < 0 || col >= ColCount() || colWidths_[col] == std::max(0, width)) return;
   colWidths_[col] = std::max(0, width);
   ClampPosition();
 }
 
 void TDrawGrid::SetRowHeight(int row, int height) {
-  if (row < 0 || row >= RowCount()) return;
+  if (row < 0 || row >= RowCount() || rowHeights_[row] == std::max(0, height)) return;
   rowHeights_[row] = std::max(0, height);
   ClampPosition();
 }

@@ -109,13 +109,23 @@ void TPageControl::PushTabs() {
   TTabBarWidget* bar = TabBarOf(this);
   if (!bar) return;
   QSignalBlocker block(bar);
-  while (bar->count() > 0) bar->removeTab(0);
+  // The tabs already there are reused: pages are shown, hidden and renamed
+  // one at a time while a window is built and translated.
+  int tabs = 0;
+  int current = 0;
   for (TTabSheet* page : pages_) {
     if (!page->TabVisible()) continue;
-    const int tab = bar->addTab(Q(page->Caption()));
-    bar->setTabEnabled(tab, page->Enabled());
-    if (page == active_) bar->setCurrentIndex(tab);
+    const QString caption = Q(page->Caption());
+    if (tabs == bar->count())
+      bar->addTab(caption);
+    else if (bar->tabText(tabs) != caption)
+      bar->setTabText(tabs, caption);
+    if (bar->isTabEnabled(tabs) != page->Enabled()) bar->setTabEnabled(tabs, page->Enabled());
+    if (page == active_) current = tabs;
+    ++tabs;
   }
+  while (bar->count() > tabs) bar->removeTab(bar->count() - 1);
+  if (tabs > 0) bar->setCurrentIndex(current);
   bar->setGeometry(0, 0, Width(), TabHeight());
   bar->show();
 }

@@ -12,6 +12,12 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+std::string FoldedKey(std::string_view key) {
+  std::string folded(key);
+  for (char& c : folded) c = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 bool SameNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return Cp1252Lower(static_cast<unsigned char>(x)) ==
@@ -76,6 +82,7 @@ std::string TIniContent::Text() const {
 }
 
 void TIniContent::Index() {
+  keyLines_.clear();
   sections_.clear();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = HeaderName(lines_[i]);
@@ -107,9 +114,16 @@ std::optional<std::string> TIniContent::Value(std::string_view section,
                                               std::string_view key) const {
   const TSection* s = Find(section);
   if (!s) return std::nullopt;
-  const auto lines = KeyLines(*s, key);
-  if (lines.empty()) return std::nullopt;
-  return std::string(EntryOf(lines_[lines[0]])->Value);
+  if (keyLines_.empty()) {
+    keyLines_.resize(sections_.size());
+    for (std::size_t n = 0; n < sections_.size(); ++n)
+      for (std::size_t i = sections_[n].Header + 1; i < sections_[n].End; ++i)
+        if (const auto entry = EntryOf(lines_[i])) keyLines_[n].emplace(FoldedKey(entry->Key), i);
+  }
+  const auto& keys = keyLines_[static_cast<std::size_t>(s - sections_.data())];
+  const auto found = keys.find(FoldedKey(Trim(key)));
+  if (found == keys.end()) return std::nullopt;
+  return std::string(EntryOf(lines_[found->second])->Value);
 }
 
 std::vector<std::string> TIniContent::SectionNames() const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TIniContent {
 
   std::vector<std::string> lines_;
   std::vector<TSection> sections_;
+  // Per section, the first line of each key (folded), made on the first
+  // read after a change: a language file is read key by key.
+  mutable std::vector<std::unordered_map<std::string, std::size_t>> keyLines_;
 
   void Index();
   const TSection* Find(std::string_view section) const;

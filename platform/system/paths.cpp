@@ -1,5 +1,6 @@
 #include "platform/system/paths.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,18 +32,36 @@ std::string FileSystemName(std::string_view name) {
   return IsValidUtf8(name) ? std::string(name) : Cp1252ToUtf8(name);
 }
 
+// Appends the lower-case form of the character at pos (a byte that is not
+// valid UTF-8 as it stands) and moves pos past it.
+void AppendFolded(std::string& out, std::string_view name, std::size_t& pos) {
+  const std::size_t start = pos;
+  char32_t cp = 0;
+  if (DecodeUtf8(name, pos, cp))
+    AppendUtf8(out, UnicodeLower(cp));
+  else
+    out += name[start];
+}
+
 // Lower-case form of a name on disk, for comparing names.
 std::string Folded(std::string_view name) {
   std::string out;
-  for (std::size_t pos = 0; pos < name.size();) {
-    const std::size_t start = pos;
-    char32_t cp = 0;
-    if (DecodeUtf8(name, pos, cp))
-      AppendUtf8(out, UnicodeLower(cp));
-    else
-      out += name[start];
-  }
+  for (std::size_t pos = 0; pos < name.size();) AppendFolded(out, name, pos);
   return out;
+}
+
+// Whether Folded(name) == folded, stopping at the first character that
+// differs: most names of a folder differ at their first letter.
+bool FoldsTo(std::string_view name, std::string_view folded) {
+  std::string character;
+  std::size_t at = 0;
+  for (std::size_t pos = 0; pos < name.size();) {
+    character.clear();
+    AppendFolded(character, name, pos);
+    if (folded.substr(at, character.size()) != character) return false;
+    at += character.size();
+  }
+  return at == folded.size();
 }
 
 bool Exists(const std::string& path) {
@@ -51,16 +70,20 @@ bool Exists(const std::string& path) {
 }
 
 // The entry of folder whose name equals name without regard to case; the
-// first in name order when several do; empty when none does.
+// first in name order when several do; empty when none does. Read with
+// readdir: a folder of working tables is scanned for every file that is
+// about to be created there.
 std::string FindNoCase(const std::string& folder, const std::string& name) {
   const std::string wanted = Folded(name);
   std::string found;
-  std::error_code error;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
-       it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (Folded(entry) == wanted && (found.empty() || entry < found)) found = std::move(entry);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return found;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName == "." || entryName == "..") continue;
+    if (FoldsTo(entryName, wanted) && (found.empty() || entryName < found)) found = entryName;
   }
+  closedir(dir);
   return found;
 }
 

@@ -1,6 +1,7 @@
 // Reading and setting field values, edit masks and the errors of bad
 // values.
 #include "db_fixture.h"
+#include "platform/db/field_codec.h"
 
 namespace {
 
@@ -68,6 +69,35 @@ TEST_F(FieldTest, ValuesThatCannotBeStoredRaiseAClearError) {
   EXPECT_EQ(asig->FindField("NOPE"), nullptr);
   asig->Post();  // nothing half-set was stored
   EXPECT_TRUE(asig->FieldByName("N")->IsNull());
+}
+
+TEST(NumberColumnTest, NumbersAreStoredRightAlignedWithTheirDecimals) {
+  struct TCase {
+    int Length;
+    int Decimals;
+    double Value;
+    const char* Stored;
+  };
+  const TCase cases[] = {
+      {5, 0, 12, "   12"},        {5, 0, -7, "   -7"},     {5, 0, -0.0, "    0"},
+      {6, 0, 2.6, "     3"},      {8, 2, 3, "    3.00"},  {8, 2, -4, "   -4.00"},
+      {8, 2, 2.5, "    2.50"},    {3, 0, 999, "999"},      {15, 0, 1e14, "100000000000000"},
+      {20, 1, 1e15, "   1000000000000000.0"},
+  };
+  for (const auto& c : cases) {
+    TDbfColumn column;
+    column.Type = 'N';
+    column.Length = c.Length;
+    column.Decimals = c.Decimals;
+    std::string record(c.Length, '*');
+    StoreNumber(record, column, c.Value);
+    EXPECT_EQ(record, c.Stored) << c.Value;
+  }
+  TDbfColumn narrow;
+  narrow.Length = 3;
+  std::string record(3, ' ');
+  EXPECT_THROW(StoreNumber(record, narrow, 1000), EDatabaseError);
+  EXPECT_THROW(StoreNumber(record, narrow, -100), EDatabaseError);
 }
 
 TEST_F(FieldTest, SettingAFieldOutsideEditOrInsertIsRefused) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,31 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
 
   EXPECT_EQ(ini.ReadSections(), (Strings{"A", "C"}));
   EXPECT_EQ(folder.Read("prueba.ini"), "[A]\r\ny=2\r\n[C]\r\nw=4\r\n");
+}
+
+TEST_F(IniFileTest, ReadsAfterEachKindOfEditSeeTheEdit) {
+  folder.Write("prueba.ini", "[A]\nx=1\nX=dup\ny=2\n[B]\nz=3\n");
+  TIniFile ini(path);
+  ASSERT_EQ(ini.ReadString("a", "X", "-"), "1");  // the first of two spellings
+  struct TStep {
+    std::function<void()> Edit;
+    const char* Section;
+    const char* Key;
+    const char* Expected;
+  };
+  const TStep steps[] = {
+      {[&] { ini.WriteString("A", "x", "10"); }, "A", "x", "10"},
+      {[&] { ini.WriteString("A", "nueva", "n"); }, "a", "NUEVA", "n"},
+      {[&] { ini.WriteString("C", "w", "4"); }, "c", "w", "4"},
+      {[&] { ini.DeleteKey("A", "x"); }, "A", "x", "-"},
+      {[&] { ini.EraseSection("B"); }, "B", "z", "-"},
+      {[&] { ini.WriteString("B", "z", "30"); }, "B", "z", "30"},
+  };
+  for (const auto& step : steps) {
+    step.Edit();
+    EXPECT_EQ(ini.ReadString(step.Section, step.Key, "-"), step.Expected) << step.Key;
+  }
+  EXPECT_EQ(ini.ReadString("A", "y", "-"), "2");
 }
 
 TEST_F(IniFileTest, TwoObjectsOnOneFileSeeEachOthersWrites) {

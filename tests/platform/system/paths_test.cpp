@@ -83,6 +83,8 @@ TEST_F(DriveTest, ResolveFindsEveryPartWithoutRegardToCase) {
       {"C:\\Datos\\Castellano.IDI", root + "/Datos/Castellano.IDI"},
       {"C:\\INFORMACI\xD3N\\hoja.TXT", root + "/Informaci\u00F3n/Hoja.txt"},
       {"C:\\datos\\Nuevo.TXT", root + "/Datos/Nuevo.TXT"},  // new file, folder found
+      {"C:\\datos\\CASTELLANO", root + "/Datos/CASTELLANO"},  // a prefix of a name is new
+      {"C:\\datos\\castellano.idi.old", root + "/Datos/castellano.idi.old"},
       {"C:\\otra\\Sub\\x", root + "/otra/Sub/x"},           // nothing found: as asked
   };
   for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.Asked), c.Found) << c.Asked;

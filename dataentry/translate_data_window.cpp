@@ -24,10 +24,14 @@ void SetTitles(std::initializer_list<TDBGrid*> grids, const std::vector<TTitle>&
     for (const TTitle& t : titles) grid->SetColumnTitle(t.field, t.title);
 }
 
+// Each table's controls refresh once, not once per label.
 void SetLabels(std::initializer_list<TTable*> tables, const std::vector<TTitle>& titles) {
-  for (TTable* table : tables)
+  for (TTable* table : tables) {
+    table->DisableControls();
     for (const TTitle& t : titles)
       if (TField* field = table->FindField(t.field)) field->SetDisplayLabel(t.title);
+    table->EnableControls();
+  }
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ QScrollBar* BarOf(const TControl* grid, Qt::Orientation orientation) {
   return nullptr;
 }
 
+// The offset of each column or row from the grid's edge, as ColLeft and
+// RowTop give it: -1 for those scrolled out of view (after the fixed ones,
+// before the first shown).
+std::vector<int> Offsets(const std::vector<int>& sizes, int fixed, int first, int line) {
+  std::vector<int> offsets(sizes.size(), -1);
+  int at = 0;
+  for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+    if (i >= fixed && i < first) continue;
+    offsets[i] = at;
+    at += sizes[i] + line;
+  }
+  return offsets;
+}
+
 }  // namespace
 
 TDrawGrid::TDrawGrid(TComponent* owner) : TWinControl(owner) {
@@ -262,11 +276,15 @@ void TDrawGrid::Paint(TCanvas& canvas) {
   paintCanvas_ = &canvas;
   canvas.Brush.Color = Color();
   canvas.FillRect(ClientRect());
+  // CellRect of every cell, from offsets summed once per paint.
+  const std::vector<int> lefts = Offsets(colWidths_, fixedCols_, leftCol_, gridLineWidth_);
+  const std::vector<int> tops = Offsets(rowHeights_, fixedRows_, topRow_, gridLineWidth_);
   for (int r = 0; r < RowCount(); ++r) {
     if (r >= fixedRows_ && r < topRow_) r = topRow_;
-    if (RowTop(r) >= ClientHeight()) break;
+    if (r >= RowCount() || tops[r] >= ClientHeight()) break;
     for (int c = 0; c < ColCount(); ++c) {
-      const TRect rect = CellRect(c, r);
+      if (lefts[c] < 0 || tops[r] < 0 || lefts[c] >= ClientWidth()) continue;
+      const TRect rect{lefts[c], tops[r], lefts[c] + colWidths_[c], tops[r] + rowHeights_[r]};
       if (rect.Width() <= 0 || rect.Height() <= 0) continue;
       const bool fixed = c < fixedCols_ || r < fixedRows_;
       TGridDrawState state = fixed ? gdFixed : 0;

@@ -68,7 +68,12 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   index = std::clamp(index, 0, Count());
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
-  PushChildren();
+  if (!link_->menu && !link_->bar) return PushChildren();  // makes the sub-menu
+  // The one action goes before its follower's: a menu built item by item
+  // is not filled again at every item.
+  QAction* before = index + 1 < Count() ? items_[index + 1]->link_->action.data() : nullptr;
+  if (link_->menu) link_->menu->insertAction(before, item->link_->action);
+  if (link_->bar) link_->bar->insertAction(before, item->link_->action);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -76,7 +81,8 @@ void TMenuItem::Remove(TMenuItem* item) {
   if (it == items_.end()) return;
   items_.erase(it);
   item->parent_ = nullptr;
-  PushChildren();
+  if (link_->menu) link_->menu->removeAction(item->link_->action);
+  if (link_->bar) link_->bar->removeAction(item->link_->action);
 }
 
 void TMenuItem::SetCaption(const std::string& caption) {
@@ -136,6 +142,14 @@ void TMenuItem::Click() {
 bool TMenuItem::ShownAsLine() const { return link_->action && link_->action->isSeparator(); }
 
 std::string TMenuItem::ShownText() const { return link_->action ? FromQ(link_->action->text()) : ""; }
+
+std::vector<std::string> TMenuItem::ShownItems() const {
+  std::vector<std::string> texts;
+  QWidget* shown = link_->menu ? static_cast<QWidget*>(link_->menu.data()) : link_->bar.data();
+  if (shown)
+    for (const QAction* action : shown->actions()) texts.push_back(FromQ(action->text()));
+  return texts;
+}
 
 void TMenuItem::Push() {
   QAction* action = link_->action;

@@ -52,6 +52,8 @@ class TMenuItem : public TComponent {
   // Test seams: what the platform shows for the item.
   bool ShownAsLine() const;
   std::string ShownText() const;
+  // The texts of the items in its sub-menu or bar, in their order there.
+  std::vector<std::string> ShownItems() const;
 
   TMenuLink& Link() const { return *link_; }
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <vector>
 
@@ -79,6 +80,27 @@ TEST_F(GridTest, OwnerDrawingPaintsEachCellWithItsState) {
   EXPECT_EQ(shot.Pixel(60, 30), clLime);
   EXPECT_EQ(shot.Pixel(10, 10), clGray);
   EXPECT_EQ(fixedCells.size(), 8u);  // row 0 and column 0
+}
+
+TEST_F(GridTest, AScrolledGridPaintsTheCellsItShowsWhereCellRectPutsThem) {
+  grid->SetColCount(8);
+  grid->SetRowCount(30);
+  grid->SetFixedCols(1);
+  for (int c = 0; c < 8; ++c) grid->SetColWidth(c, 30 + 7 * c);
+  grid->SetRowHeight(3, 33);
+  grid->SetTopRow(2);
+  grid->SetLeftCol(3);
+  std::map<std::pair<int, int>, TRect> drawn;
+  grid->OnDrawCell = [&](TComponent*, int col, int row, TRect r, TGridDrawState) { drawn[{col, row}] = r; };
+  form.Show();
+  ASSERT_TRUE(form.SaveScreenshot(ScreenshotPath("TDrawGridScrolled")));
+  std::map<std::pair<int, int>, TRect> shown;
+  for (int r = 0; r < grid->RowCount(); ++r)
+    for (int c = 0; c < grid->ColCount(); ++c)
+      if (const TRect rect = grid->CellRect(c, r); rect.Width() > 0 && rect.Height() > 0) shown[{c, r}] = rect;
+  EXPECT_FALSE(shown.count({1, 1}));  // scrolled out
+  EXPECT_TRUE(shown.count({0, 0}));
+  EXPECT_EQ(drawn, shown);
 }
 
 TEST_F(GridTest, StringCellsBeyondTheGridAreKept) {

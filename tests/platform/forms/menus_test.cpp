@@ -129,6 +129,27 @@ TEST_F(MenusTest, ADashItemIsALineInMainAndPopupMenus) {
   EXPECT_EQ(copy->ShownText(), "&Copiar\tCtrl+C");
 }
 
+TEST_F(MenusTest, TheShownItemsFollowInsertsRemovalsAndMoves) {
+  using Texts = std::vector<std::string>;
+  TMenuItem* editMenu = copy->Parent();
+  TMenuItem* paste = NewItem(&form, editMenu, "MPegar", "&Pegar");
+  auto* cut = new TMenuItem(&form);
+  cut->SetCaption("Co&rtar");
+  editMenu->Insert(0, cut);
+  auto* all = new TMenuItem(&form);
+  all->SetCaption("&Todo");
+  editMenu->Insert(2, all);
+  EXPECT_EQ(editMenu->ShownItems(), (Texts{"Co&rtar", "&Copiar\tCtrl+C", "&Todo", "&Pegar"}));
+  editMenu->Remove(all);
+  EXPECT_EQ(editMenu->ShownItems(), (Texts{"Co&rtar", "&Copiar\tCtrl+C", "&Pegar"}));
+  TMenuItem* viewMenu = NewItem(&form, menu->Items(), "MVer", "&Ver");
+  viewMenu->Add(paste);  // moved from the edit menu
+  EXPECT_EQ(editMenu->ShownItems(), (Texts{"Co&rtar", "&Copiar\tCtrl+C"}));
+  EXPECT_EQ(viewMenu->ShownItems(), (Texts{"&Pegar"}));
+  menu->Items()->Insert(0, viewMenu);
+  EXPECT_EQ(menu->Items()->ShownItems(), (Texts{"&Ver", "&Editar"}));
+}
+
 TEST_F(MenusTest, ItemsFreedWithTheirFormLeaveTheMenuConsistent) {
   auto* temp = NewItem(&form, menu->Items(), "MTemp", "Temp");
   EXPECT_EQ(menu->Items()->IndexOf(temp), 1);

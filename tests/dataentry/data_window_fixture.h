@@ -9,6 +9,7 @@
 #include "dataentry/marco_datos.h"
 #include "kernel/handles.h"
 #include "kernel/model.h"
+#include "platform/forms/application.h"
 #include "storage/data_module_fixture.h"
 #include "storage/model_slots.h"
 
@@ -17,6 +18,15 @@ class DataWindowTest : public DataModuleTest {
   void TearDown() override {
     window.reset();
     DataModuleTest::TearDown();
+  }
+
+  // Dialogs answered from the script; a school without room lists,
+  // flexible connections or undetermined teachers.
+  static void StartScriptedPlainSchool() {
+    InitApplication();
+    Application->Scripted = true;
+    Application->ClearScript();
+    HasRoomLists = HasFlexibleConnections = HasUndeterminedTeachers = 0;
   }
 
   // The window as OpenDataWindow makes it: owner's Tag 0 copies the model

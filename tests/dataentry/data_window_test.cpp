@@ -22,10 +22,7 @@ class DataWindowPagesTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    HasRoomLists = HasFlexibleConnections = HasUndeterminedTeachers = 0;
+    StartScriptedPlainSchool();
     AddSubject(0, "MAT");
     AddSubject(1, "FIS");
     AddEntity(Teachers, TeacherCount, 0, "P1");

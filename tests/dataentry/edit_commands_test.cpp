@@ -24,10 +24,7 @@ class EditCommandsTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    HasRoomLists = HasFlexibleConnections = HasUndeterminedTeachers = 0;
+    StartScriptedPlainSchool();
     AddSubject(0, "MAT");
     AddSubject(1, "FIS");
     AddSubject(2, "LEN");

@@ -38,10 +38,7 @@ class WindowCommandsTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    InitApplication();
-    Application->Scripted = true;
-    Application->ClearScript();
-    HasRoomLists = HasFlexibleConnections = HasUndeterminedTeachers = 0;
+    StartScriptedPlainSchool();
     AddSubject(0, "MAT");
     AddSubject(1, "FIS");
     AddSubject(2, "LEN");

@@ -1,0 +1,208 @@
+#include "platform/xml/xml_document.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "platform/text/cp1252.h"
+#include "platform/xml/xml_encoding.h"
+
+namespace {
+
+// Created elements wait under this child of the document until appended;
+// no XML name can spell it, so no XPath finds it.
+constexpr const char* HolderName = "#created";
+
+constexpr unsigned ParseFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments |
+                                pugi::parse_pi | pugi::parse_doctype;
+
+pugi::xml_node NodeOf(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
+
+std::string Utf8(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+bool IsHolder(const pugi::xml_node& node) {
+  return node.type() == pugi::node_element && std::string_view(node.name()) == HolderName;
+}
+
+void AppendText(const pugi::xml_node& node, std::string& out) {
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+  for (const pugi::xml_node& child : node.children()) AppendText(child, out);
+}
+
+const char* StatusText(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_unrecognized_tag: return "etiqueta no reconocida";
+    case pugi::status_bad_pi: return "instrucción de proceso errónea";
+    case pugi::status_bad_comment: return "comentario erróneo";
+    case pugi::status_bad_cdata: return "sección CDATA errónea";
+    case pugi::status_bad_doctype: return "declaración de tipo de documento errónea";
+    case pugi::status_bad_pcdata: return "texto erróneo";
+    case pugi::status_bad_start_element: return "etiqueta de apertura errónea";
+    case pugi::status_bad_attribute: return "atributo erróneo";
+    case pugi::status_bad_end_element: return "etiqueta de cierre errónea";
+    case pugi::status_end_element_mismatch: return "la etiqueta de cierre no corresponde a la abierta";
+    case pugi::status_no_document_element: return "no tiene elemento raíz";
+    default: return "no se puede leer";
+  }
+}
+
+// "El archivo X no es un XML bien formado (línea 3, columna 7): ...".
+std::string ErrorText(const std::string& path, std::string_view text, const pugi::xml_parse_result& result) {
+  const std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)),
+                                      text.size());
+  int line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (text[i] == '\n') ++line, lineStart = i + 1;
+  return SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no es un XML bien formado (línea ") +
+         std::to_string(line) + SourceText(", columna ") + std::to_string(offset - lineStart + 1) +
+         "): " + SourceText(StatusText(result.status)) + ".";
+}
+
+struct TStringWriter : pugi::xml_writer {
+  std::string Out;
+  void write(const void* data, size_t size) override { Out.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+struct TXmlDocument::TImpl {
+  pugi::xml_document Doc;
+
+  pugi::xml_node Holder() {
+    for (const pugi::xml_node& child : Doc.children())
+      if (IsHolder(child)) return child;
+    return Doc.append_child(HolderName);
+  }
+};
+
+// --- TXmlNode
+
+std::string TXmlNode::NodeName() const {
+  const pugi::xml_node node = NodeOf(node_);
+  switch (node.type()) {
+    case pugi::node_pcdata: return "#text";
+    case pugi::node_cdata: return "#cdata-section";
+    case pugi::node_comment: return "#comment";
+    case pugi::node_document: return "#document";
+    default: return Utf8ToCp1252(node.name());
+  }
+}
+
+bool TXmlNode::IsElement() const { return NodeOf(node_).type() == pugi::node_element; }
+
+TXmlNode TXmlNode::FirstChild() const { return TXmlNode(NodeOf(node_).first_child().internal_object()); }
+
+std::vector<TXmlNode> TXmlNode::ChildElements(std::string_view name) const {
+  const std::string wanted = Utf8(name);
+  std::vector<TXmlNode> children;
+  for (const pugi::xml_node& child : NodeOf(node_).children())
+    if (child.type() == pugi::node_element && (wanted.empty() || wanted == child.name()))
+      children.push_back(TXmlNode(child.internal_object()));
+  return children;
+}
+
+std::string TXmlNode::Text() const {
+  std::string text;
+  if (node_) AppendText(NodeOf(node_), text);
+  return Utf8ToCp1252(text);
+}
+
+void TXmlNode::SetText(std::string_view text) {
+  pugi::xml_node node = NodeOf(node_);
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+    node.set_value(Utf8(text).c_str());
+    return;
+  }
+  while (node.first_child()) node.remove_child(node.first_child());
+  if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(Utf8(text).c_str());
+}
+
+std::string TXmlNode::Attribute(std::string_view name) const {
+  return Utf8ToCp1252(NodeOf(node_).attribute(Utf8(name).c_str()).value());
+}
+
+void TXmlNode::SetAttribute(std::string_view name, std::string_view value) {
+  pugi::xml_node node = NodeOf(node_);
+  const std::string key = Utf8(name);
+  pugi::xml_attribute attribute = node.attribute(key.c_str());
+  if (!attribute) attribute = node.append_attribute(key.c_str());
+  attribute.set_value(Utf8(value).c_str());
+}
+
+TXmlNode TXmlNode::AppendChild(TXmlNode child) {
+  pugi::xml_node moved = NodeOf(node_).append_move(NodeOf(child.node_));
+  if (!moved) moved = NodeOf(node_).append_copy(NodeOf(child.node_));
+  return TXmlNode(moved.internal_object());
+}
+
+void TXmlNode::RemoveChild(TXmlNode child) { NodeOf(node_).remove_child(NodeOf(child.node_)); }
+
+// --- TXmlDocument
+
+TXmlDocument::TXmlDocument() : d_(std::make_unique<TImpl>()) {}
+TXmlDocument::~TXmlDocument() = default;
+
+bool TXmlDocument::Load(const std::string& path) {
+  d_->Doc.reset();
+  loadError_.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    loadError_ = SourceText("No se puede leer el archivo ") + Utf8ToCp1252(path) + ".";
+    return false;
+  }
+  const std::string text = XmlTextAsUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+  const pugi::xml_parse_result result =
+      d_->Doc.load_buffer(text.data(), text.size(), ParseFlags, pugi::encoding_utf8);
+  if (result) return true;
+  d_->Doc.reset();
+  loadError_ = ErrorText(path, text, result);
+  return false;
+}
+
+bool TXmlDocument::Save(const std::string& path) const {
+  TStringWriter writer;
+  std::string encoding;
+  for (const pugi::xml_node& child : d_->Doc.children()) {
+    if (IsHolder(child)) continue;
+    if (child.type() == pugi::node_declaration) encoding = child.attribute("encoding").value();
+    child.print(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::string bytes = XmlUtf8AsEncoding(writer.Out, encoding);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+TXmlNode TXmlDocument::DocumentElement() const {
+  for (const pugi::xml_node& child : d_->Doc.children())
+    if (child.type() == pugi::node_element && !IsHolder(child)) return TXmlNode(child.internal_object());
+  return {};
+}
+
+TXmlNodeList TXmlDocument::SelectNodes(std::string_view xpath) const {
+  TXmlNodeList list;
+  try {
+    for (const pugi::xpath_node& found : d_->Doc.select_nodes(Utf8(xpath).c_str()))
+      if (found.node()) list.nodes_.push_back(TXmlNode(found.node().internal_object()));
+  } catch (const pugi::xpath_exception& error) {
+    throw std::runtime_error("XPath: " + std::string(error.what()));
+  }
+  return list;
+}
+
+TXmlNode TXmlDocument::SelectSingleNode(std::string_view xpath) const {
+  return SelectNodes(xpath).Item(0);
+}
+
+TXmlNode TXmlDocument::CreateElement(std::string_view name) {
+  return TXmlNode(d_->Holder().append_child(Utf8(name).c_str()).internal_object());
+}
+
+TXmlNode TXmlDocument::AppendChild(TXmlNode child) {
+  return TXmlNode(d_->Doc.append_move(NodeOf(child.node_)).internal_object());
+}
+
+void TXmlDocument::RemoveChild(TXmlNode child) { d_->Doc.remove_child(NodeOf(child.node_)); }

@@ -1,0 +1,134 @@
+#include "platform/xml/xml_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/system/scoped_temp_folder.h"
+#include "platform/text/cp1252.h"
+
+namespace {
+
+// ASCII text as UTF-16, little-endian.
+std::string Utf16(const std::string& ascii) {
+  std::string out;
+  for (char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+
+class XmlDocumentTest : public ::testing::Test {
+ protected:
+  TScopedTempFolder folder;
+  TXmlDocument doc;
+
+  bool LoadText(const std::string& bytes) {
+    folder.Write("in.xml", bytes);
+    return doc.Load(folder / "in.xml");
+  }
+  std::string Saved() {
+    EXPECT_TRUE(doc.Save(folder / "out.xml"));
+    return folder.Read("out.xml");
+  }
+};
+
+TEST_F(XmlDocumentTest, ANewRootKeepsTheDeclarationAndCommentsOutsideIt) {
+  ASSERT_TRUE(LoadText("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- before -->\n<A><B>x</B></A>\n"
+                       "<!-- after -->\n"));
+  TXmlNode old = doc.DocumentElement();
+  old.RemoveChild(old.FirstChild());
+  doc.RemoveChild(old);
+  TXmlNode root = doc.AppendChild(doc.CreateElement("NEW"));
+  root.SetAttribute("k", "v");
+  TXmlNode child = root.AppendChild(doc.CreateElement("C"));
+  child.SetText("t");
+
+  const std::string saved = Saved();
+  EXPECT_EQ(saved.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), 0u) << saved;
+  EXPECT_NE(saved.find("<!-- before -->"), std::string::npos);
+  EXPECT_NE(saved.find("<!-- after -->"), std::string::npos);
+  EXPECT_NE(saved.find("<NEW k=\"v\">"), std::string::npos);
+  EXPECT_NE(saved.find("<C>t</C>"), std::string::npos);
+  EXPECT_EQ(saved.find("<A>"), std::string::npos);
+  EXPECT_EQ(saved.find("created"), std::string::npos);
+
+  TXmlDocument again;
+  ASSERT_TRUE(again.Load(folder / "out.xml"));
+  EXPECT_EQ(again.DocumentElement().NodeName(), "NEW");
+  EXPECT_EQ(again.SelectSingleNode("/NEW/C").Text(), "t");
+}
+
+// "Pé€" in each encoding: read as CP1252, written back in the encoding the
+// declaration names.
+TEST_F(XmlDocumentTest, EncodingsInAndOut) {
+  const std::string cp1252 = SourceText("Pé€");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string written;  // the text as the saved file holds it
+  };
+  const std::string utf8 = "P\xC3\xA9\xE2\x82\xAC";
+  const Case cases[] = {
+      {"UTF-8 without a mark", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>" + utf8 + "</a>", utf8},
+      {"UTF-8 without declaration", "<a>" + utf8 + "</a>", utf8},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF<a>" + utf8 + "</a>", utf8},
+      {"UTF-16 with a mark", "\xFF\xFE" + Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>") +
+                                 std::string("P\0\xE9\0\xAC\x20", 6) + Utf16("</a>"),
+       std::string("P\0\xE9\0\xAC\x20", 6)},
+      {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>P\xE9\x80</a>", "P\xE9&#8364;"},
+      {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><a>P\xE9\x80</a>", "P\xE9\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(LoadText(c.bytes)) << doc.LoadError();
+    EXPECT_EQ(doc.DocumentElement().Text(), cp1252);
+    doc.DocumentElement().SetText(cp1252);
+    EXPECT_NE(Saved().find(c.written), std::string::npos);
+  }
+}
+
+TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadAsQuestionMarks) {
+  ASSERT_TRUE(LoadText("<a>\xE2\x86\x92 \xC3\xB1</a>"));
+  EXPECT_EQ(doc.DocumentElement().Text(), SourceText("? ñ"));
+}
+
+TEST_F(XmlDocumentTest, XPathSelectsBySeqAttribute) {
+  ASSERT_TRUE(LoadText(
+      "<S><B>"
+      "<grupo_datos seq=\"X\"><grupo_datos><dato>1</dato></grupo_datos><grupo_datos><dato>2</dato></grupo_datos>"
+      "</grupo_datos>"
+      "<grupo_datos seq=\"Y\"><grupo_datos><dato>3</dato></grupo_datos></grupo_datos>"
+      "</B></S>"));
+  const TXmlNodeList records = doc.SelectNodes("/S/B/grupo_datos[@seq=\"X\"]/grupo_datos");
+  ASSERT_EQ(records.Length(), 2);
+  EXPECT_EQ(records.Item(0).Text(), "1");
+  EXPECT_EQ(records.Item(1).Text(), "2");
+  EXPECT_FALSE(records.Item(2));
+  EXPECT_EQ(doc.SelectNodes("/S/B/grupo_datos[@seq='Z']/grupo_datos").Length(), 0);
+  EXPECT_FALSE(doc.SelectSingleNode("/S/Nada"));
+  EXPECT_EQ(doc.SelectSingleNode("/S/B/grupo_datos[@seq='Y']").Attribute("seq"), "Y");
+  EXPECT_THROW(doc.SelectNodes("/S/["), std::runtime_error);
+}
+
+TEST_F(XmlDocumentTest, TextJoinsEverythingInsideAndWhitespaceBetweenElementsIsDropped) {
+  ASSERT_TRUE(LoadText("<r>\n  <a> x <b>y</b><![CDATA[z]]></a>\n  <c/>\n</r>"));
+  const TXmlNode root = doc.DocumentElement();
+  EXPECT_EQ(root.Text(), " x yz");
+  EXPECT_EQ(root.FirstChild().NodeName(), "a");
+  EXPECT_EQ(root.ChildElements().size(), 2u);
+  EXPECT_EQ(root.ChildElements("c").size(), 1u);
+  EXPECT_EQ(root.FirstChild().FirstChild().NodeName(), "#text");
+  EXPECT_FALSE(root.ChildElements("c")[0].FirstChild());
+}
+
+TEST_F(XmlDocumentTest, AFileThatIsNotWellFormedIsAnErrorNamingFileAndLine) {
+  EXPECT_FALSE(LoadText("<a>\n<b></a>"));
+  EXPECT_NE(doc.LoadError().find("in.xml"), std::string::npos) << doc.LoadError();
+  EXPECT_NE(doc.LoadError().find(SourceText("línea 2")), std::string::npos) << doc.LoadError();
+  EXPECT_FALSE(doc.DocumentElement());
+
+  EXPECT_FALSE(LoadText("<!-- only a comment -->"));
+  EXPECT_FALSE(doc.Load(folder / "missing.xml"));
+  EXPECT_NE(doc.LoadError().find("missing.xml"), std::string::npos);
+}
+
+}  // namespace

@@ -46,4 +46,11 @@ void ReleaseFindButton() {
   if (MainForm) MainForm->SpeedButtonBusca->SetDown(false);
 }
 
+void DockInInfoPane(TForm* panel) {
+  if (!MainForm) return;
+  panel->SetBorderStyle(bsNone);
+  panel->SetParent(MainForm->PanelInfo);
+  panel->SetAlign(alClient);
+}
+
 }  // namespace MainWindowParts

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+class TForm;
+
 namespace MainWindowParts {
 
 // The data tool panels and menu in place of the solution ones; the
@@ -14,5 +16,8 @@ void EnableCommands(std::initializer_list<const char*> names, bool enabled);
 // The print command and the font boxes, off on pages without a printout.
 void ShowPrintCommands(bool shown);
 void ReleaseFindButton();
+// A tool window docked in the main window's information pane, borderless
+// and filling it.
+void DockInInfoPane(TForm* panel);
 
 }  // namespace MainWindowParts

@@ -270,8 +270,6 @@ std::string TMarcoDatos::CurrentAbbrev(TEntityKind kind) const {
 // nothing to show.
 void TMarcoDatos::ShowLinePreferences() {}
 void TMarcoDatos::ShowPreferencesPanel() {}
-void TMarcoDatos::ShowSubjectColourPanel() {}
-void TMarcoDatos::ShowConnectionPanel() {}
 
 void TMarcoDatos::CheckAllData() {
   ShowBusyStatus(WorkingStatus);

@@ -1,0 +1,75 @@
+// The tool windows docked beside the data window: one at a time, made on
+// first need, owned by the main window.
+#include "dataentry/connection_panel.h"
+#include "dataentry/colour_settings.h"
+#include "dataentry/form_color_nom_asg.h"
+#include "dataentry/main_window_parts.h"
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "mainwindow/translate_form.h"
+#include "platform/text/numbers.h"
+
+std::function<TConnectionPanel*(TComponent* owner)> ConnectionPanelFactory;
+
+namespace {
+
+void HidePanels(std::initializer_list<TForm*> panels) {
+  for (TForm* panel : panels)
+    if (panel) panel->Hide();
+}
+
+}  // namespace
+
+void TMarcoDatos::ShowSubjectColourPanel() {
+  HidePanels({FormPref, FormDistriConex, FormInfoSesion});
+  if (PageControl->ActivePage() != TabNomAsg) {
+    HidePanels({FormColorNomAsg});
+    return;
+  }
+  auto* panel = dynamic_cast<TFormColorNomAsg*>(FormColorNomAsg);
+  if (!panel) {
+    panel = new TFormColorNomAsg(Owner());
+    panel->CurrentDataSet = [this] { return CurrentDataSet; };
+    FormColorNomAsg = panel;
+  }
+  MainWindowParts::DockInInfoPane(panel);
+  panel->Show();
+  TTable* table = DataMod->TablaNomAsg;
+  if (table->Active() && !table->IsEmpty())
+    ShowRecordColours(table, panel->ShapeMuestra, panel->ShapeMuestraSolido, panel->LabelMuestra,
+                      panel->LabelMuestraSolido);
+}
+
+void TMarcoDatos::ShowConnectionPanel() {
+  if (PageControl->ActivePage() != TabConex) {
+    HidePanels({FormDistriConex});
+    return;
+  }
+  HidePanels({FormPref, FormColorNomAsg, FormInfoSesion});
+  auto* panel = dynamic_cast<TConnectionPanel*>(FormDistriConex);
+  if (!panel && ConnectionPanelFactory) {
+    panel = ConnectionPanelFactory(Owner());
+    FormDistriConex = panel;
+    TranslateForm(panel);
+  }
+  if (panel) {
+    MainWindowParts::DockInInfoPane(panel);
+    panel->Show();
+  }
+  LFlex->SetCaption("");
+  TTable* table = DataMod->TablaConex;
+  int n = 0;
+  // A number the model has no connection for leaves the panel empty.
+  if (!table->Active() || table->IsEmpty() || !ParseInt(ColumnText(table, "ABREV"), n) || n < 1 || n > 999)
+    return;
+  const bool flexible = Connections && Connections[n].Kind != 0;
+  if (flexible) LFlex->SetCaption(LookupText("SFlexible", "Flexible", nullptr));
+  if (!panel) return;
+  panel->ShowCommands(flexible);
+  if (panel->ShapeMuestraConex && panel->ShapeMuestraSolidoConex && panel->LMuestraConex && panel->LMuestraSolidoConex)
+    ShowRecordColours(table, panel->ShapeMuestraConex, panel->ShapeMuestraSolidoConex, panel->LMuestraConex,
+                      panel->LMuestraSolidoConex);
+  panel->LoadConnection(n);
+}

@@ -248,6 +248,8 @@ std::string TMarcoDatos::ActivePageName() const {
   return page ? page->Name : "";
 }
 
+bool TMarcoDatos::ErrorGridFocused() const { return gridErrores->Focused(); }
+
 std::string TMarcoDatos::FilterText(TAssignmentFilter box) const {
   switch (box) {
     case TAssignmentFilter::Subject: return CBAsigFiltro->Text();

@@ -266,7 +266,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
 
   // The docked panels come with their own window.
   void ShowLinePreferences() override;
-  void ShowPreferencesPanel();
+  void ShowPreferencesPanel() override;
+  bool ErrorGridFocused() const override;
   void ShowSubjectColourPanel();
   void ShowConnectionPanel();
   // Gives every assignment line whose teacher is "*" a teacher-assignment

@@ -189,3 +189,12 @@ int RoomCapacityAt(const char* availability, int start, int length) {
         std::min(capacity, SlotCapacity(static_cast<unsigned char>(availability[s]), capacity));
   return capacity;
 }
+
+char AvailabilityAt(const TEntityRec& entity, int slot) {
+  if (slot < 0 || slot >= SlotsPerWeek) return ' ';
+  char marks[SlotsPerWeek];
+  std::memset(marks, '.', sizeof marks);
+  ApplyConditions(marks, entity.Conditions, 1);
+  if (marks[slot] != '.' || slot >= CurrentWeek().slots) return marks[slot];
+  return entity.Availability[slot];
+}

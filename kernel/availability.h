@@ -6,6 +6,9 @@
 
 char SessionLengthAt(const char* text, int i);
 void ApplyConditions(char* dst, const char* list, int withMarks);
+// What a timetable shows of an entity's slot: its conditions (soft kinds
+// too), else its own availability character; ' ' outside the week.
+char AvailabilityAt(const TEntityRec& entity, int slot);
 void MergeAvailability(char* dst, const char* src, int layer);
 void MergeConditions(char* dst, const char* list, int layer);
 void BuildAssignmentAvailability(const TAssignmentRec* assignment, char* dst, int layer);

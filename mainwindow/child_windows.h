@@ -37,6 +37,9 @@ class TDataWindow : public TForm {
   virtual void RecoverLine() {}
   virtual void FilterAssignments() {}
   virtual void MBuscarClick(TComponent*) {}
+  // The print command's view of the window.
+  virtual bool ErrorGridFocused() const { return false; }
+  virtual void ShowPreferencesPanel() {}
 };
 
 class TSolutionWindow : public TForm {
@@ -44,6 +47,8 @@ class TSolutionWindow : public TForm {
   using TForm::TForm;
   virtual void UpdateSummaryLine() {}
   virtual std::string ActivePageName() const { return ""; }
+  // The page of the "Otros informes" page control.
+  virtual std::string OtherPageName() const { return ""; }
   // Moves the window to the entity of that abbreviation (the solution
   // window's own table, keyed on ABREV, with the data module's Syncing set).
   virtual void FollowEntity(TEntityKind, const std::string&) {}

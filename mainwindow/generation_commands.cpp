@@ -11,6 +11,7 @@
 
 std::function<void(const char* mode)> GenerationEntry;
 std::function<int()> ReorganizeEntry;
+std::function<bool()> IncidentsWindowActive;
 std::function<std::unique_ptr<TForm>(TComponent* owner)> GenerationWizardFactory;
 
 namespace {

@@ -15,3 +15,5 @@ extern std::function<void(const char* mode)> GenerationEntry;
 extern std::function<int()> ReorganizeEntry;
 // Makes the generation wizard, owned by owner.
 extern std::function<std::unique_ptr<TForm>(TComponent* owner)> GenerationWizardFactory;
+// True while the incidents window of a run is the active form.
+extern std::function<bool()> IncidentsWindowActive;

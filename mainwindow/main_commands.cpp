@@ -7,7 +7,6 @@
 
 void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
 void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
-void TMainForm::FilePrint(TComponent*) {}
 void TMainForm::MGenerarClick(TComponent*) {}
 
 void TMainForm::HelpContents(TComponent*) { Application->HelpCommand(3, 0); }

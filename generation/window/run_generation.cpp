@@ -15,6 +15,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/translate_form.h"
 #include "platform/db/db_errors.h"
+#include "platform/forms/application.h"
 #include "solution/manual_placement.h"
 #include "solution/room_choice_dialog.h"
 #include "platform/db/table.h"
@@ -117,6 +118,7 @@ void RegisterGenerationWindow() {
   PlacementReportDialog = ShowPlacementReport;
   TranslateRoomChoiceDialog = [](TWinControl* dialog) { TranslateForm(dialog); };
   ReorganizeEntry = CheckAndReorganize;
+  IncidentsWindowActive = [] { return FormIncidencias && Screen->ActiveForm() == FormIncidencias; };
   GenerationWizardFactory = [](TComponent* owner) -> std::unique_ptr<TForm> {
     return std::make_unique<TFormAsistenteGenerar>(owner);
   };
@@ -127,5 +129,6 @@ void UnregisterGenerationWindow() {
   PlacementReportDialog = nullptr;
   TranslateRoomChoiceDialog = nullptr;
   ReorganizeEntry = nullptr;
+  IncidentsWindowActive = nullptr;
   GenerationWizardFactory = nullptr;
 }

@@ -274,6 +274,11 @@ std::string TMarcoSoluc::ActivePageName() const {
   return page ? page->Name : "";
 }
 
+std::string TMarcoSoluc::OtherPageName() const {
+  TTabSheet* page = PageControlOtros->ActivePage();
+  return page ? page->Name : "";
+}
+
 void TMarcoSoluc::FollowEntity(TEntityKind kind, const std::string& abbrev) {
   TTable* table = kind == ekTeacher ? TablaProf : kind == ekGroup ? TablaGrup : TablaAula;
   if (!table->Active()) return;

@@ -155,6 +155,7 @@ class TMarcoSoluc : public TSolutionWindow {
   // The window as the main window sees it.
   void UpdateSummaryLine() override;
   std::string ActivePageName() const override;
+  std::string OtherPageName() const override;
   void FollowEntity(TEntityKind kind, const std::string& abbrev) override;
   void SortEntityTable(TEntityKind kind, const std::string& indexName) override;
 

@@ -25,17 +25,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The row's availability at a half slot: its conditions (soft kinds too),
-// then its own availability where they say nothing.
-char PrefAt(const TEntityRec& e, int slot) {
-  char availability[SlotsPerWeek];
-  std::memset(availability, '.', sizeof availability);
-  ApplyConditions(availability, e.Conditions, 1);
-  for (int i = 0; i < std::min(DayCount * HourCount * 2, SlotsPerWeek); ++i)
-    if (availability[i] == '.') availability[i] = e.Availability[i];
-  return slot >= 0 && slot < SlotsPerWeek ? availability[slot] : ' ';
-}
-
 const TEntityRec* EntityOf(const TEntityRec* rows, int count, int i) {
   return rows && i >= 0 && i < count ? &rows[i] : nullptr;
 }
@@ -49,7 +38,7 @@ int TMarcoSoluc::DrawSessionLines(TCanvas& canvas, const TRect& band, int gridRo
   const int count = EntityCountOf(Rows);
   const int entity = ViewKind <= 3 ? CurrentRow : RowListEntry(gridRow);
   if (entity < 0 || entity >= count) return -2;
-  const char pref = PrefAt(Rows[entity], day * HourCount * 2 + halfSlot);
+  const char pref = AvailabilityAt(Rows[entity], day * HourCount * 2 + halfSlot);
   const int layoutIndex = static_cast<int>(Layout - CellLayouts);
   const TColor back = currentArea_ ? currentArea_->back : clWhite;
   const TColor text = currentArea_ ? currentArea_->text : clBlack;

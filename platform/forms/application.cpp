@@ -184,6 +184,7 @@ void TApplication::ClearScript() {
   ModalForms.clear();
   OnProcessMessages = nullptr;
   HelpCalls.clear();
+  Beeps = 0;
 }
 
 void TApplication::FormCreated(TForm* form) {
@@ -305,4 +306,10 @@ bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character
            (character != 0 && KeyPressStage(target, form, character));
   });
   return used;
+}
+
+void MessageBeep(unsigned) {
+  InitApplication();
+  ++Application->Beeps;
+  if (!Application->Scripted) QApplication::beep();
 }

@@ -83,6 +83,7 @@ class TApplication : public TComponent {
   std::vector<std::string> ModalForms;  // names of the modal forms shown
   std::function<void()> OnProcessMessages;
   std::vector<THelpCall> HelpCalls;
+  int Beeps = 0;  // MessageBeep calls
   // The captions of the buttons a box of these flags shows.
   std::vector<std::string> ButtonCaptions(int flags) const;
   // Forgets the records, scripts and hooks above (Scripted stays).
@@ -148,3 +149,7 @@ void DispatchMouse(TControl* target, TMouseAction action, int x, int y, TMouseBu
 // Runs an event handler; an exception that leaves it is shown in a message
 // box and the program goes on. Returns false when one did.
 bool Dispatch(const std::function<void()>& handler);
+
+// The system's warning sound (type as the platform's); Scripted, only
+// counted in Application->Beeps.
+void MessageBeep(unsigned type);

@@ -45,6 +45,8 @@ class TInplaceEditGrid : public TDrawGrid {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void DblClick() override;
   void Resized() override;
+  // A move of the current cell from code stores the text being edited.
+  void CellLeaving() override { CommitCellEdit(); }
 
  private:
   TEdit* editor_ = nullptr;

@@ -20,6 +20,9 @@ QScrollBar* BarOf(const TControl* grid, Qt::Orientation orientation) {
   return nullptr;
 }
 
+// The room a column or row takes with its line; none when hidden.
+int Extent(int size, int line) { return size > 0 ? size + line : 0; }
+
 // The offset of each column or row from the grid's edge, as ColLeft and
 // RowTop give it: -1 for those scrolled out of view (after the fixed ones,
 // before the first shown).
@@ -29,7 +32,7 @@ std::vector<int> Offsets(const std::vector<int>& sizes, int fixed, int first, in
   for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
     if (i >= fixed && i < first) continue;
     offsets[i] = at;
-    at += sizes[i] + line;
+    at += Extent(sizes[i], line);
   }
   return offsets;
 }
@@ -134,8 +137,10 @@ bool TDrawGrid::MoveTo(int col, int row) {
   bool can = true;
   if (OnSelectCell) OnSelectCell(this, col, row, can);
   if (!can) return false;
+  CellLeaving();
   col_ = col;
   row_ = row;
+  CellEntered();
   MakeVisible();
   Invalidate();
   return true;
@@ -182,16 +187,16 @@ int TDrawGrid::VisibleColCount() const {
 int TDrawGrid::ColLeft(int col) const {
   if (col < 0 || col >= ColCount() || (col >= fixedCols_ && col < leftCol_)) return -1;
   int x = 0;
-  for (int c = 0; c < std::min(col, fixedCols_); ++c) x += colWidths_[c] + gridLineWidth_;
-  for (int c = leftCol_; c < col; ++c) x += colWidths_[c] + gridLineWidth_;
+  for (int c = 0; c < std::min(col, fixedCols_); ++c) x += Extent(colWidths_[c], gridLineWidth_);
+  for (int c = leftCol_; c < col; ++c) x += Extent(colWidths_[c], gridLineWidth_);
   return x;
 }
 
 int TDrawGrid::RowTop(int row) const {
   if (row < 0 || row >= RowCount() || (row >= fixedRows_ && row < topRow_)) return -1;
   int y = 0;
-  for (int r = 0; r < std::min(row, fixedRows_); ++r) y += rowHeights_[r] + gridLineWidth_;
-  for (int r = topRow_; r < row; ++r) y += rowHeights_[r] + gridLineWidth_;
+  for (int r = 0; r < std::min(row, fixedRows_); ++r) y += Extent(rowHeights_[r], gridLineWidth_);
+  for (int r = topRow_; r < row; ++r) y += Extent(rowHeights_[r], gridLineWidth_);
   return y;
 }
 
@@ -206,11 +211,11 @@ void TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
   col = row = -1;
   for (int c = 0; c < ColCount(); ++c) {
     const int left = ColLeft(c);
-    if (left >= 0 && x >= left && x < left + colWidths_[c] + gridLineWidth_) col = c;
+    if (left >= 0 && x >= left && x < left + Extent(colWidths_[c], gridLineWidth_)) col = c;
   }
   for (int r = 0; r < RowCount(); ++r) {
     const int top = RowTop(r);
-    if (top >= 0 && y >= top && y < top + rowHeights_[r] + gridLineWidth_) row = r;
+    if (top >= 0 && y >= top && y < top + Extent(rowHeights_[r], gridLineWidth_)) row = r;
   }
   if (col < 0 || row < 0 || x >= ClientWidth() || y >= ClientHeight()) col = row = -1;
 }

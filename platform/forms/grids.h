@@ -57,7 +57,8 @@ class TDrawGrid : public TWinControl {
   // Also resets every column width or row height, as on the platform.
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
-  // 0 outside the grid.
+  // 0 outside the grid. A column or row of size 0 is hidden: it takes no
+  // room, not even a line.
   int ColWidths(int col) const;
   int RowHeights(int row) const;
   void SetColWidth(int col, int width);
@@ -105,6 +106,9 @@ class TDrawGrid : public TWinControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
   virtual void DrawCell(int col, int row, const TRect& rect, TGridDrawState state);
+  // Around a move of the current cell that OnSelectCell allowed.
+  virtual void CellLeaving() {}
+  virtual void CellEntered() {}
   // Moves the current cell by an arrow, page, Home or End key.
   void MoveByKey(int& key);
   TCanvas* paintCanvas_ = nullptr;

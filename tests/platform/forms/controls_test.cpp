@@ -4,6 +4,7 @@
 
 #include "forms_fixture.h"
 #include "platform/core/clock.h"
+#include "platform/forms/button_group.h"
 #include "platform/forms/check_tree.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
@@ -49,6 +50,25 @@ TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeEachOther) {
   EXPECT_TRUE(b->Checked());
   EXPECT_EQ(group->ItemIndex(), 2);
   EXPECT_EQ(groupClicks, 1);
+}
+
+TEST_F(ControlsTest, AButtonGroupKeepsOneButtonPressed) {
+  auto* group = Make<TButtonGroup>();
+  group->SetBounds(0, 0, 200, 44);
+  auto* p = group->AddButton(&form, "BProf", "Profes.", 1, 60);
+  auto* g = group->AddButton(&form, "BGrup", "Grupos", 2, 60);
+  int clicks = 0;
+  g->OnClick = [&](TComponent*) { ++clicks; };
+  EXPECT_EQ(group->Pressed(), nullptr);
+  group->Press(1);
+  EXPECT_EQ(group->Pressed(), p);
+  g->Click();
+  g->Click();  // pressed again: stays down
+  EXPECT_EQ(group->Pressed(), g);
+  EXPECT_FALSE(p->Down());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(form.FindComponent("BGrup"), g);
+  EXPECT_GT(g->Left(), p->Left());
 }
 
 TEST_F(ControlsTest, KeyPressMayRewriteOrSwallowATypedCharacter) {

@@ -1,4 +1,8 @@
+#include <cctype>
 #include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "forms_fixture.h"
@@ -113,6 +117,84 @@ TEST_F(CellTableTest, TheEditorFollowsItsCellWhenTheTableScrolls) {
   table->SetTopRow(2);
   Application->ProcessMessages();
   EXPECT_EQ(table->ActiveEditor()->Top(), table->CellRect(1, 3).Top);
+}
+
+TEST_F(CellTableTest, OnlyShownCellsAreAskedAndPaintedInTheirColours) {
+  table->SetRowLimit(40);
+  table->SetColWidth(1, 0);  // hidden
+  std::set<std::pair<int, int>> asked;
+  table->OnGetCellAttributes = [&](TComponent*, int row, int col, TColor& back, TColor& text) {
+    asked.insert({row, col});
+    back = row == 1 ? clRed : back;
+    text = clWhite;
+  };
+  form.Show();
+  const std::string path = ScreenshotPath("TCellTableSample");
+  ASSERT_TRUE(form.SaveScreenshot(path));
+  TBitmap shot;
+  ASSERT_TRUE(shot.LoadFromFile(path));
+  const TRect cell = table->CellRect(2, 1);
+  EXPECT_EQ(shot.Pixel(cell.Right - 2, cell.Bottom - 2), clRed);
+  EXPECT_EQ(cell.Left, table->ColWidths(0) + table->GridLineWidth()) << "the hidden column takes no room";
+  EXPECT_FALSE(asked.empty());
+  for (const auto& [row, col] : asked) {
+    EXPECT_EQ(col, 2);
+    EXPECT_GT(table->CellRect(col, row).Height(), 0) << "row " << row << " is not shown";
+  }
+  int row = 0, col = 0;
+  EXPECT_TRUE(table->CellAt(cell.Left + 1, cell.Top + 1, row, col));
+  EXPECT_EQ(std::make_pair(row, col), std::make_pair(1, 2));
+  EXPECT_FALSE(table->CellAt(table->ClientWidth() + 5, 1, row, col));
+}
+
+TEST_F(CellTableTest, MovesAreAnnouncedOnceAndTextEditsEndInDoneEdit) {
+  std::vector<std::pair<int, int>> changed, done;
+  table->OnActiveCellChanged = [&](TComponent*, int row, int col) {
+    changed.push_back({row, col});
+    table->SetActiveCell(3, 1);  // not announced again
+  };
+  table->OnDoneEdit = [&](TComponent*, int row, int col) { done.push_back({row, col}); };
+  table->SetActiveCell(2, 2);
+  EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{2, 2}}));
+  EXPECT_EQ(table->ActiveRow(), 3);
+  table->OnActiveCellChanged = nullptr;
+  table->TypeText("q");
+  table->SetActiveCell(1, 1);  // a move from code stores the text first
+  EXPECT_STREQ(records[2].Name, "q");
+  EXPECT_EQ(done, (std::vector<std::pair<int, int>>{{3, 1}}));
+}
+
+// The availability alphabet in miniature: '-' becomes '.', a digit is
+// refused, Return moves on; DoneEdit comes once the cell is left.
+TEST_F(CellTableTest, TheCharacterEditorRewritesValidatesAndStoresOneCharacter) {
+  table->EditorKind = ceCharacter;
+  std::vector<std::string> log;
+  table->OnEditorKeyPress = [&](TComponent*, char& key) {
+    if (key == '\r') table->SetActiveCell(table->ActiveRow() + 1, 1);
+    if (key == '-') key = '.';
+  };
+  table->OnUserValidation = [](TComponent*, const std::string& text, int& error) {
+    if (isdigit(static_cast<unsigned char>(text[0]))) error = 32769;
+  };
+  table->OnEditorChange = [&](TComponent*) { log.push_back("change " + table->Cells(1, table->ActiveRow())); };
+  table->OnDoneEdit = [&](TComponent*, int row, int col) {
+    log.push_back("done " + std::to_string(row) + "," + std::to_string(col));
+  };
+  table->SetActiveCell(1, 1);
+  table->TypeText("-");
+  EXPECT_STREQ(records[0].Name, ".") << "one character replaces the text";
+  table->TypeText("7");
+  EXPECT_EQ(Application->Beeps, 1) << "no error handler: a beep";
+  EXPECT_STREQ(records[0].Name, ".");
+  table->TypeKey(VK_RETURN);
+  EXPECT_EQ(table->ActiveRow(), 2);
+  EXPECT_FALSE(table->EditorMode()) << "no text editor opens";
+  EXPECT_EQ(log, (std::vector<std::string>{"change .", "done 1,1"}));
+  int code = 0;
+  table->OnEditorError = [&](TComponent*, int error) { code = error; };
+  table->TypeText("5");
+  EXPECT_EQ(code, 32769);
+  EXPECT_STREQ(records[1].Name, "cd");
 }
 
 struct ValueListEditorTest : FormsTest {

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "dataentry/marco_datos.h"
+#include "dataentrytools/register_tools.h"
 #include "exchange/register_exchange.h"
 #include "exchange/register_merge.h"
 #include "generation/window/run_generation.h"
@@ -15,6 +16,7 @@ int main() {
   try {
     CreateDataModule();  // the data module comes before the main window
     RegisterDataWindow();
+    RegisterDataEntryTools();
     RegisterGenerationWindow();
     RegisterSolutionWindow();
     RegisterExchange();

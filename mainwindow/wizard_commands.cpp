@@ -20,6 +20,7 @@ TExchangeRoutines ExchangeRoutines;
 
 int RunModalWindow(const TWindowFactory& factory, TComponent* owner) {
   std::unique_ptr<TForm> window = factory(owner);
+  if (!window) return 0;  // the factory has said why
   TranslateForm(window.get());
   window->ShowModal();
   return window->Tag;

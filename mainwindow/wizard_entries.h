@@ -21,6 +21,7 @@ extern TWindowFactory ImportWizardFactory;
 extern TWindowFactory ExportWizardFactory;
 
 // Makes the window, translates it, shows it modally and frees it; its Tag.
+// A factory that returns null (having said why) gives 0.
 int RunModalWindow(const TWindowFactory& factory, TComponent* owner);
 
 // The import and export routines: 1 done, 0 failed.

@@ -164,7 +164,7 @@ void ImportAssignments(TTable& t) {
 void TemplateSubjects(TTable& t) {
   AddColumns(t, {S("N"), C("ABREV", 4), C("ABREV8", 8), C("NOMBRE", 40), S("POND"),
                  C("COLORFUENT", 10), C("COLORFONDO", 10), S("ESTILOFOND")});
-  AddTags(t, {"N", "ABREV"});
+  AddTags(t, {"NOMBRE", "ABREV8", "ABREV", "N"});
 }
 
 void TemplateCourses(TTable& t) {

@@ -1,0 +1,296 @@
+#include "dataentrytools/form_anadir_entidades.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "kernel/model.h"
+#include "platform/core/abort.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/component_builder.h"
+#include "storage/data_module.h"
+
+TFormAnadirProfes* FormAnadirProfes = nullptr;
+TFormAnadirAulas* FormAnadirAulas = nullptr;
+
+// What tells the twins apart.
+struct TEntityTables {
+  TTable* TDataMod::*main;
+  TTable* TDataMod::*temp;
+  const char* mainFile;
+  const char* tempFile;
+  int* capacity;
+  TEntityRec** records;
+  std::vector<const char*> copied;  // the fields a row takes over
+  const char* abbrevPrefix;
+};
+
+namespace {
+
+constexpr std::size_t AbbrevWidth = 4;
+constexpr int HelpContextTeachers = 4005;
+constexpr int HelpContextRooms = 4001;
+constexpr TColor PanelColour = 14013696;
+const std::string Available(200, '.');
+
+const TEntityTables TeacherTables = {&TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF", "PROFTEMP.DBF",
+                                     &TeacherCapacity, &Teachers,
+                                     {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"},
+                                     "Pr"};
+const TEntityTables RoomTables = {&TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF", "AULATEMP.DBF",
+                                  &RoomCapacity, &Rooms,
+                                  {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}, "Au"};
+
+std::unique_ptr<TTable> ByAbbreviation(const char* file) {
+  auto table = std::make_unique<TTable>(nullptr);
+  table->SetDatabaseName("Mirtal");
+  table->SetTableName(file);
+  table->SetTableType(ttDBase);
+  table->SetIndexName("ABREV");
+  table->Open();
+  return table;
+}
+
+void CopyFields(TDataSet& from, TDataSet& to, const std::vector<const char*>& fields) {
+  for (const char* field : fields) to.FieldByName(field)->SetAsString(from.FieldByName(field)->AsString());
+}
+
+void Warn(const std::string& text) {
+  KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::string Number(int k) { return std::to_string(k); }
+
+}  // namespace
+
+TFormAnadirEntidades::TFormAnadirEntidades(TComponent* owner, const TEntityTables& tables)
+    : TForm(owner), tables_(tables) {
+  BuildComponents();
+}
+
+TFormAnadirEntidades::~TFormAnadirEntidades() = default;
+
+void TFormAnadirEntidades::BuildComponents() {
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 640, 460);
+  DataSourceTemp = new TDataSource(this);
+  DataSourceTemp->SetDataSet(DataMod->*tables_.temp);
+  Draw3D1 = MakeControl<TGradientPanel>(this, this, "Draw3D1", 0, 0, 640, 121);
+  Draw3D1->SetAlign(alTop);
+  Draw3D1->StartColor = PanelColour;
+  Draw3D2 = MakeControl<TPanel>(this, Draw3D1, "Draw3D2", 8, 8, 330, 105);
+  LExplica = MakeControl<TLabel>(this, Draw3D1, "LExplica", 348, 8, 280, 48);
+  LExplica->SetAutoSize(false);
+  LExplica->SetWordWrap(true);
+  BAnadirBloque = MakeControl<TButton>(this, Draw3D1, "BAnadirBloque", 348, 60, 140, 25, "Añadir este bloque");
+  BAnadirBloque->OnClick = [this](TComponent* s) { BAnadirBloqueClick(s); };
+  BOK = MakeControl<TButton>(this, Draw3D1, "BOK", 500, 60, 60, 25, "&OK");
+  BOK->ModalResult = mrOk;
+  BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
+  BCancelar = MakeControl<TButton>(this, Draw3D1, "BCancelar", 566, 60, 66, 25, "&Cancelar");
+  BCancelar->ModalResult = mrCancel;
+  BCancelar->Cancel = true;
+  wwDBNavigator1 = MakeControl<TDBNavigator>(this, Draw3D1, "wwDBNavigator1", 348, 90, 150, 24);
+  wwDBNavigator1->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
+  wwDBNavigator1->SetDataSource(DataSourceTemp);
+  LNum = MakeControl<TLabel>(this, Draw3D2, "LNum", 8, 8, 170, 16);
+  EdNumProf = MakeControl<TSpinEdit>(this, Draw3D2, "EdNumProf", 180, 4, 60, 22);
+  EdNumProf->SetMinValue(1);
+  EdNumProf->SetMaxValue(99);
+  EdNumProf->SetValue(5);
+  LAbrev = MakeControl<TLabel>(this, Draw3D2, "LAbrev", 8, 32, 170, 16, "Abreviatura empieza con:");
+  EdAbrevEmpieza = MakeControl<TEdit>(this, Draw3D2, "EdAbrevEmpieza", 180, 28, 40, 22);
+  EdAbrevEmpieza->SetMaxLength(2);
+  LNombre = MakeControl<TLabel>(this, Draw3D2, "LNombre", 8, 56, 170, 16, "Nombre empieza con:");
+  EdNombreEmpieza = MakeControl<TEdit>(this, Draw3D2, "EdNombreEmpieza", 180, 52, 140, 22);
+  EdNombreEmpieza->SetMaxLength(15);
+  DBGrid = MakeControl<TDBGrid>(this, this, "DBGrid", 0, 121, 640, 339);
+  DBGrid->SetAlign(alClient);
+  DBGrid->SetDataSource(DataSourceTemp);
+  DBGrid->ReadOnly = false;
+  DBGrid->SetRowLines(1);
+}
+
+// Opens the tables and copies the main table's rows into the temporary one.
+void TFormAnadirEntidades::CopyMainRows() {
+  TTable* main = DataMod->*tables_.main;
+  TTable* temp = DataMod->*tables_.temp;
+  if (!main->Active()) main->Open();
+  main->First();
+  if (main->RecordCount() == 1 && main->FieldByName("NOMBRE")->AsString().empty()) {
+    try {
+      main->Delete();
+    } catch (const EAbort&) {  // the data module keeps a locked or "*" row
+    }
+  }
+  temp->Close();
+  DataMod->EmptyTable(temp);
+  temp->Open();
+  for (main->First(); !main->Eof() && temp->RecordCount() < *tables_.capacity; main->Next()) {
+    temp->Append();
+    CopyFields(*main, *temp, tables_.copied);
+    temp->FieldByName("N")->SetAsString(main->FieldByName("N")->AsString());
+    temp->Post();
+  }
+  temp->First();
+}
+
+// The abbreviation as stored (4 characters) of the lowest number from k on
+// that neither table holds; "" when the prefix has no free one left.
+std::string TFormAnadirEntidades::FreeAbbreviation(TTable& main, TTable& temp, int& k) {
+  const std::string prefix = EdAbrevEmpieza->Text();
+  for (; Number(k).size() + prefix.size() <= AbbrevWidth; ++k) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", k);
+    const std::string abbrev = (prefix + digits).substr(0, AbbrevWidth);
+    if (!main.FindKey({TValue(abbrev)}) && !temp.FindKey({TValue(abbrev)})) return abbrev;
+  }
+  return "";
+}
+
+void TFormAnadirEntidades::BAnadirBloqueClick(TComponent*) {
+  if (EdNumProf->IntValue() < 1) return;
+  auto main = ByAbbreviation(tables_.mainFile);
+  auto temp = ByAbbreviation(tables_.tempFile);
+  TTable* shown = DataMod->*tables_.temp;
+  for (int row = 0; row < EdNumProf->IntValue(); ++row) {
+    int k = 1;
+    const std::string abbrev = FreeAbbreviation(*main, *temp, k);
+    if (abbrev.empty()) {
+      const std::string format = LookupFormat("SSinAbrevLibre", "No quedan abreviaturas libres que empiecen por %s.");
+      return Warn(FormatText(format.c_str(), EdAbrevEmpieza->Text().c_str()));
+    }
+    shown->Append();
+    shown->FieldByName("ABREV")->SetAsString(abbrev);
+    shown->FieldByName("NOMBRE")->SetAsString(EdNombreEmpieza->Text() + " " + Number(k));
+    shown->FieldByName("CUAD1")->SetAsString(Available);
+    shown->FieldByName("CUAD2")->SetAsString(Available);
+    FillBlockRow(*shown);
+    shown->Post();
+  }
+}
+
+// No fixed list of the slots given: each new row gets one of its own, and
+// rows that find no room are counted in the message.
+void TFormAnadirEntidades::BOKClick(TComponent*) {
+  auto main = ByAbbreviation(tables_.mainFile);
+  TTable* temp = DataMod->*tables_.temp;
+  std::set<int> given;
+  int left = 0;
+  for (temp->First(); !temp->Eof(); temp->Next()) {
+    if (main->RecordCount() >= *tables_.capacity) break;
+    if (main->FindKey({TValue(temp->FieldByName("ABREV")->AsString())})) {
+      main->Edit();
+    } else {
+      int slot = 0;
+      while (slot < *tables_.capacity && ((*tables_.records)[slot].Id != NoneId || given.count(slot))) ++slot;
+      if (slot >= *tables_.capacity) break;
+      given.insert(slot);
+      const int rows = main->RecordCount();
+      main->Append();
+      main->FieldByName("N")->SetAsInteger(10 * rows + 10);
+      main->FieldByName("ID")->SetAsInteger(slot);
+    }
+    CopyFields(*temp, *main, tables_.copied);
+    main->Post();
+  }
+  for (; !temp->Eof(); temp->Next()) ++left;
+  if (left) {
+    const std::string format = LookupFormat("SFilasNoEscritas", "No caben más: %d filas no se han añadido.");
+    Warn(FormatText(format.c_str(), left));
+  }
+}
+
+TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(owner, TeacherTables) {
+  FormAnadirProfes = this;
+  Name = "FormAnadirProfes";
+  SetCaption(SourceText("Añadir profesores"));
+  HelpContext = HelpContextTeachers;
+  LExplica->SetCaption(SourceText("Se pueden añadir bloques de profesores utilizando el esquema de la izquierda o "
+                                  "escribir los profesores uno a uno."));
+  LNum->Name = "LNumProf";
+  LNum->SetCaption(SourceText("Número de profesores:"));
+  LAbrev->Name = "LAbrevProf";
+  LNombre->Name = "LNombreProf";
+  DBGrid->Name = "DBGridProfes";
+  DataSourceTemp->Name = "DataSourceProfTemp";
+  LDeparProf = MakeControl<TLabel>(this, Draw3D2, "LDeparProf", 8, 80, 170, 16, "Departamento:");
+  wwDBLookupDepartProf = MakeControl<TDBLookupCombo>(this, Draw3D2, "wwDBLookupDepartProf", 180, 76, 140, 22);
+  wwDBLookupDepartProf->LookupTable = DataMod->TablaDepart;
+  wwDBLookupDepartProf->LookupField = "DEP";
+  wwDBLookupDepartProf->OnChange = [this](TComponent* s) { wwDBLookupDepartProfChange(s); };
+  DBGrid->SetColumns({{"ABREV", "Abrev.", 6},
+                      {"NOMBRE", "Nombre", 30},
+                      {"DEPART", "Departamento", 20},
+                      {"MAXHDIA", SourceText("Max~Horas Día"), 6},
+                      {"MINHDIA", SourceText("Min~Horas Día"), 6}});
+  DBGrid->SetRowLines(1);
+  DataSourceTemp->OnUpdateData = [this](TComponent* s) { DataSourceProfTempUpdateData(s); };
+  EdAbrevEmpieza->SetText(tables_.abbrevPrefix);
+  EdNombreEmpieza->SetText(LookupText("SProfe", "Profesor", nullptr));
+  if (!DataMod->TablaDepart->Active()) DataMod->TablaDepart->Open();
+  wwDBLookupDepartProf->FillItems();
+  CopyMainRows();
+}
+
+void TFormAnadirProfes::FillBlockRow(TTable& temp) {
+  temp.FieldByName("DEPART")->SetAsString(wwDBLookupDepartProf->Text());
+  temp.FieldByName("MAXHDIA")->SetAsInteger(DefaultMaxPerDay);
+  temp.FieldByName("MINHDIA")->SetAsInteger(DefaultMinPerDay);
+}
+
+void TFormAnadirProfes::wwDBLookupDepartProfChange(TComponent*) {
+  const std::string department = wwDBLookupDepartProf->Text();
+  EdAbrevEmpieza->SetText(department.substr(0, 2));
+  EdNombreEmpieza->SetText(std::string(LookupText("SProfe", "Profesor", nullptr)) + " " + department);
+}
+
+void TFormAnadirProfes::DataSourceProfTempUpdateData(TComponent*) {
+  TTable* departments = DataMod->TablaDepart;
+  const std::string department = wwDBLookupDepartProf->Text();
+  if (!departments->Active() || departments->Locate("DEP", {TValue(department)})) return;
+  departments->Append();
+  departments->FieldByName("DEP")->SetAsString(department);
+  departments->Post();
+}
+
+TFormAnadirAulas::TFormAnadirAulas(TComponent* owner) : TFormAnadirEntidades(owner, RoomTables) {
+  FormAnadirAulas = this;
+  Name = "FormAnadirAulas";
+  SetCaption(SourceText("Añadir aulas"));
+  HelpContext = HelpContextRooms;
+  LExplica->SetCaption(SourceText(
+      "Se pueden añadir bloques de aulas utilizando el esquema de la izquierda o escribir las aulas una a una."));
+  LNum->Name = "LNumAulas";
+  LNum->SetCaption(SourceText("Número de aulas:"));
+  LAbrev->Name = "LAbrevAula";
+  LNombre->Name = "LNombreAula";
+  DBGrid->Name = "DBGridAulas";
+  DataSourceTemp->Name = "DataSourceAulaTemp";
+  LEdificio = MakeControl<TLabel>(this, Draw3D2, "LEdificio", 8, 80, 60, 16, "Edificio:");
+  EdEdificio = MakeControl<TEdit>(this, Draw3D2, "EdEdificio", 70, 76, 30, 22);
+  EdEdificio->SetMaxLength(2);
+  LMaxAlumAula = MakeControl<TLabel>(this, Draw3D2, "LMaxAlumAula", 110, 80, 160, 16, "Máximo de alumnos por aula: ");
+  EdMaxAlumAula = MakeControl<TSpinEdit>(this, Draw3D2, "EdMaxAlumAula", 270, 76, 55, 22);
+  EdMaxAlumAula->SetMaxValue(500);
+  EdMaxAlumAula->SetValue(40);
+  DBGrid->SetColumns({{"ABREV", "Abrev", 6}, {"NOMBRE", "Nombre", 30}, {"MAXALUM", "", 6}, {"EDIFICIO", "", 5}});
+  EdAbrevEmpieza->SetText(tables_.abbrevPrefix);
+  EdNombreEmpieza->SetText(LookupText("SAula", "Aula", nullptr));
+  CopyMainRows();
+  SetGridTitles();
+}
+
+void TFormAnadirAulas::FillBlockRow(TTable& temp) {
+  temp.FieldByName("EDIFICIO")->SetAsString(EdEdificio->Text());
+  temp.FieldByName("MAXALUM")->SetAsInteger(EdMaxAlumAula->IntValue());
+}
+
+void TFormAnadirAulas::SetGridTitles() {
+  DBGrid->SetColumnTitle("ABREV", LookupText("SAbrev", "Abrev", nullptr));
+  DBGrid->SetColumnTitle("NOMBRE", LookupText("SNombre", "Nombre", nullptr));
+  DBGrid->SetColumnTitle("MAXALUM", LookupText("SNalum", "Nº~Alum", nullptr));
+  DBGrid->SetColumnTitle("EDIFICIO", LookupText("SEdif", "Edif", nullptr));
+}

@@ -1,0 +1,83 @@
+// The twin dialogs that add many teachers or many rooms at once: numbered
+// blocks made from a pattern, or rows typed into a grid, kept in a copy of
+// the table (proftemp.dbf, aulatemp.dbf) until OK writes them into
+// prof.dbf or aula.dbf with free model slots. The data window reloads the
+// model from the table afterwards.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/dbcontrols/db_edits.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/dbcontrols/db_navigator.h"
+#include "platform/forms/extras.h"
+#include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
+
+struct TEntityTables;
+
+class TFormAnadirEntidades : public TForm {
+ public:
+  TGradientPanel* Draw3D1;
+  TPanel* Draw3D2;
+  TLabel* LExplica;
+  TButton* BOK;
+  TButton* BCancelar;
+  TDBNavigator* wwDBNavigator1;
+  TButton* BAnadirBloque;
+  TDBGrid* DBGrid;  // DBGridProfes or DBGridAulas
+  TLabel* LNum;     // LNumProf or LNumAulas
+  TSpinEdit* EdNumProf;
+  TLabel* LAbrev;   // LAbrevProf or LAbrevAula
+  TEdit* EdAbrevEmpieza;
+  TLabel* LNombre;  // LNombreProf or LNombreAula
+  TEdit* EdNombreEmpieza;
+  TDataSource* DataSourceTemp;  // DataSourceProfTemp or DataSourceAulaTemp
+
+  void BAnadirBloqueClick(TComponent* Sender);
+  void BOKClick(TComponent* Sender);
+
+ protected:
+  TFormAnadirEntidades(TComponent* owner, const TEntityTables& tables);
+  ~TFormAnadirEntidades() override;
+  const TEntityTables& tables_;
+  // The fields of a block's row that the two kinds fill differently.
+  virtual void FillBlockRow(TTable& temp) = 0;
+  // Opens the tables and copies the main table's rows into the temporary one.
+  void CopyMainRows();
+
+ private:
+  void BuildComponents();
+  std::string FreeAbbreviation(TTable& main, TTable& temp, int& number);
+};
+
+class TFormAnadirProfes : public TFormAnadirEntidades {
+ public:
+  explicit TFormAnadirProfes(TComponent* owner);
+  TLabel* LDeparProf;
+  TDBLookupCombo* wwDBLookupDepartProf;
+
+  void wwDBLookupDepartProfChange(TComponent* Sender);
+  void DataSourceProfTempUpdateData(TComponent* Sender);
+
+ private:
+  void FillBlockRow(TTable& temp) override;
+};
+
+class TFormAnadirAulas : public TFormAnadirEntidades {
+ public:
+  explicit TFormAnadirAulas(TComponent* owner);
+  TLabel* LEdificio;
+  TEdit* EdEdificio;
+  TLabel* LMaxAlumAula;
+  TSpinEdit* EdMaxAlumAula;
+
+  void SetGridTitles();
+
+ private:
+  void FillBlockRow(TTable& temp) override;
+};
+
+extern TFormAnadirProfes* FormAnadirProfes;
+extern TFormAnadirAulas* FormAnadirAulas;

@@ -15,12 +15,14 @@
 #include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 
 struct TEntityRec;
+struct TSlotCounts;
 
 // The field each page sorts its table by.
 enum TSortEntry { seSubjects, seTeacherAssignments, seAssignments, seTeachers, seGroups, seRooms,
@@ -270,6 +272,27 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   bool ErrorGridFocused() const override;
   void ShowSubjectColourPanel();
   void ShowConnectionPanel();
+  // The preference summary page (preference_summary.cpp).
+  TPanel* PanelResPref;
+  TLookupComboDlg* wwDBLookupComboDlgNomAsg1;
+  TLookupComboDlg* wwDBLookupComboDlgProfes1;
+  TLookupComboDlg* wwDBLookupComboDlgGrupos1;
+  TLookupComboDlg* wwDBLookupComboDlgAulas1;
+  TButton* BPrefAsig;
+  TButton* BPrefProf;
+  TButton* BPrefGrup;
+  TButton* BPrefAula;
+  TStringGrid* SGResPref;
+  void TabResPrefShow(TComponent* Sender);
+  void BResPrefClick(TComponent* Sender);
+  // The cell-changed checks of the assignment grids (cell_changed.cpp).
+  void DBGridAsigCellChanged(TComponent* Sender);
+  void DBGridAsigEstructCellChanged(TComponent* Sender);
+  void DBGridAsigDeProfCellChanged(TComponent* Sender);
+  void DBGridAsigDepartCellChanged(TComponent* Sender);
+  void ComputeDepartmentTotals();
+  // The sessions a line of those hours gets when none are typed.
+  static std::string DefaultSessions(const std::string& hoursText);
   // Gives every assignment line whose teacher is "*" a teacher-assignment
   // row for its subject and its group's level and course, when none exists.
   void AddUndeterminedTeacherRows() override;
@@ -337,6 +360,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void BuildAssignmentPage();
   void BuildConnectionPage();
   void BuildCommentPage();
+  void BuildSummaryPage();
+  void ShowSummaryCounts(const TSlotCounts* counts);
   void BuildFilterBar();
   void BuildDataSources();
   void BuildLookupEditors();

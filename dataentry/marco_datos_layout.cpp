@@ -175,6 +175,7 @@ void TMarcoDatos::BuildPages() {
   BuildAssignmentPage();
   BuildConnectionPage();
   BuildCommentPage();
+  BuildSummaryPage();
   TabNomAsg->OnShow = [this](TComponent* s) { TabNomAsgShow(s); };
   TabNomAsg->OnHide = [this](TComponent* s) { TabNomAsgExit(s); };
   TabProfes->OnShow = [this](TComponent* s) { TabProfesShow(s); };

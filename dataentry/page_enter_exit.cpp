@@ -72,4 +72,8 @@ void TMarcoDatos::BindPageHandlers() {
   wwDBLookupComboDlgNomAsg2->OnEnter = [this](TComponent* s) { wwDBLookupComboDlgNomAsg2Enter(s); };
   wwDBLookupComboDlgNomActiv->OnEnter = [this](TComponent* s) { wwDBLookupComboDlgNomActivEnter(s); };
   wwDBLookupComboDlgProfes2->OnEnter = [this](TComponent* s) { wwDBLookupComboDlgProfes2Enter(s); };
+  DBGridAsig->OnCellChanged = [this](TComponent* s) { DBGridAsigCellChanged(s); };
+  for (TDBGrid* grid : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+    grid->OnCellChanged = [this](TComponent* s) { DBGridAsigEstructCellChanged(s); };
+  DBGridAsigDeProf->OnCellChanged = [this](TComponent* s) { DBGridAsigDeProfCellChanged(s); };
 }

@@ -1,0 +1,81 @@
+// The assignment grids' cell-changed checks: a subject typed as "." becomes
+// "-", and a line with hours but no sessions gets the default pattern.
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "kernel/text_helpers.h"
+
+namespace {
+
+// Edit state first where the record is browsed.
+void PutInEdit(TDataSet* table, const char* field, const std::string& text) {
+  if (table->State() == dsBrowse) table->Edit();
+  Put(table, field, text);
+}
+
+// "." -> "-" in ASIG; true when it was changed.
+bool DotSubjectToDash(TDataSet* table) {
+  if (ColumnText(table, "ASIG") != ".") return false;
+  PutInEdit(table, "ASIG", "-");
+  return true;
+}
+
+// True when SESI was filled from NHORAS.
+bool FillDefaultSessions(TDataSet* table) {
+  const std::string hours = ColumnText(table, "NHORAS");
+  if (hours.empty() || !ColumnText(table, "SESI").empty()) return false;
+  PutInEdit(table, "SESI", TMarcoDatos::DefaultSessions(hours));
+  return true;
+}
+
+}  // namespace
+
+std::string TMarcoDatos::DefaultSessions(const std::string& hoursText) {
+  const int h = ParseHalfHours(hoursText.c_str());
+  const std::string half = "\xBD";
+  if (h >= 57 || h < 0) return "";
+  if (h <= 28) return std::string(h / 2, '1') + (h % 2 ? half : "");
+  const std::string tails[] = {"", half, "1", "1" + half};
+  return std::string(h / 4, '2') + tails[h % 4];
+}
+
+void TMarcoDatos::DBGridAsigCellChanged(TComponent*) {
+  if (DataMod->Filling) return;
+  TTable* table = DataMod->TablaAsig;
+  if (CurrentDataSet == table) {
+    ShowLinePreferences();
+    UpdateFindCaption();
+    if (table->Active() && !table->IsEmpty()) {
+      if (DotSubjectToDash(table)) return;
+      FillDefaultSessions(table);
+    }
+  }
+  if (CurrentDataSet && CurrentDataSet->Active()) DataMod->NewRecordNumber = Number(CurrentDataSet, "N");
+}
+
+void TMarcoDatos::DBGridAsigEstructCellChanged(TComponent*) {
+  TTable* table = DataMod->TablaAsigEstruct;
+  if (DataMod->Filling || CurrentDataSet != table || !table->Active() || table->IsEmpty()) return;
+  if (!DotSubjectToDash(table)) FillDefaultSessions(table);
+}
+
+void TMarcoDatos::DBGridAsigDeProfCellChanged(TComponent*) {
+  TTable* table = DataMod->TablaAsigProf;
+  if (DataMod->Filling || CurrentDataSet != table || !table->Active() || table->IsEmpty()) return;
+  if (DotSubjectToDash(table)) table->Post();
+}
+
+void TMarcoDatos::DBGridAsigDepartCellChanged(TComponent*) {
+  if (DataMod->Filling) return;
+  TFillingScope filling;
+  TTable* table = DataMod->TablaAsigDepart;
+  if (CurrentDataSet != table || !table->Active() || table->IsEmpty()) return;
+  if (table->Modified()) ComputeDepartmentTotals();
+  if (DotSubjectToDash(table)) table->Post();
+  if (FillDefaultSessions(table)) {
+    table->Post();
+    table->Edit();
+  }
+}
+
+// The department planning comes later; until then there is nothing to total.
+void TMarcoDatos::ComputeDepartmentTotals() {}

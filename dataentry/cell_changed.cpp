@@ -6,25 +6,25 @@
 
 namespace {
 
-// Edit state first where the record is browsed.
-void PutInEdit(TDataSet* table, const char* field, const std::string& text) {
+// Edit state first where the record is browsed; false when the table
+// refused it (the record is left as it is).
+bool PutInEdit(TDataSet* table, const char* field, const std::string& text) {
   if (table->State() == dsBrowse) table->Edit();
+  if (table->State() != dsEdit && table->State() != dsInsert) return false;
   Put(table, field, text);
+  return true;
 }
 
 // "." -> "-" in ASIG; true when it was changed.
 bool DotSubjectToDash(TDataSet* table) {
-  if (ColumnText(table, "ASIG") != ".") return false;
-  PutInEdit(table, "ASIG", "-");
-  return true;
+  return ColumnText(table, "ASIG") == "." && PutInEdit(table, "ASIG", "-");
 }
 
 // True when SESI was filled from NHORAS.
 bool FillDefaultSessions(TDataSet* table) {
   const std::string hours = ColumnText(table, "NHORAS");
   if (hours.empty() || !ColumnText(table, "SESI").empty()) return false;
-  PutInEdit(table, "SESI", TMarcoDatos::DefaultSessions(hours));
-  return true;
+  return PutInEdit(table, "SESI", TMarcoDatos::DefaultSessions(hours));
 }
 
 }  // namespace

@@ -23,6 +23,21 @@ class TTabBarWidget : public QTabBar {
   }
 };
 
+// The sheets shown inside a sheet: the active page of each page control
+// within it, and theirs in turn. They show and hide with it.
+void ForEachInnerPage(const TWinControl* parent, const std::function<void(TTabSheet*)>& f) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(parent->Controls(i));
+    auto* pages = dynamic_cast<TPageControl*>(control);
+    if (pages && pages->ActivePage()) {
+      f(pages->ActivePage());
+      ForEachInnerPage(pages->ActivePage(), f);
+    } else if (control && !pages) {
+      ForEachInnerPage(control, f);
+    }
+  }
+}
+
 TTabBarWidget* TabBarOf(const TPageControl* control) {
   QWidget* w = TBackend::Widget(control);
   return w ? w->findChild<TTabBarWidget*>() : nullptr;
@@ -61,8 +76,20 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   active_ = page;
   PlacePages();
   PushTabs();
-  if (old && old->OnHide) Dispatch([old] { old->OnHide(old); });
-  if (page && page->OnShow) Dispatch([page] { page->OnShow(page); });
+  const auto hide = [](TTabSheet* sheet) {
+    if (sheet->OnHide) Dispatch([sheet] { sheet->OnHide(sheet); });
+  };
+  const auto show = [](TTabSheet* sheet) {
+    if (sheet->OnShow) Dispatch([sheet] { sheet->OnShow(sheet); });
+  };
+  if (old) {
+    hide(old);
+    ForEachInnerPage(old, hide);
+  }
+  if (page) {
+    show(page);
+    ForEachInnerPage(page, show);
+  }
 }
 
 void TPageControl::SelectPage(TTabSheet* page) {

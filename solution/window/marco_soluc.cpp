@@ -9,6 +9,7 @@
 #include "mainwindow/translate_form.h"
 #include "platform/forms/application.h"
 #include "solution/selection.h"
+#include "solution/session_list_rows.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/settings.h"
@@ -84,6 +85,12 @@ void TMarcoSoluc::FormCreate(TComponent*) {
   PanelSession = -1;
   SelectedSession = -1;
   SelectSession(-1);
+  for (TDBGrid* grid : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
+                        DBGridNoProhib, DBGridNoPref, DBGridNoAlter}) {
+    if (!GridFont) break;
+    grid->SetFont(*GridFont);
+    grid->TitleFont.Assign(*GridFont);
+  }
   TranslateForm(this);
   TranslateSolutionWindow();
 }
@@ -139,6 +146,7 @@ void TMarcoSoluc::PageControlEnter(TComponent*) {
   ActivationSteps();
   if (const int kind = PageViewKind(PageControl->ActivePage()); kind > 0 && ViewGrid(kind)->CanFocus())
     ViewGrid(kind)->SetFocus();
+  if (IsSessionListName(ListName)) ListGrid(ListName)->Invalidate();
 }
 
 void TMarcoSoluc::PageControlExit(TComponent*) { Invalidate(); }

@@ -12,6 +12,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/table.h"
 #include "platform/dbcontrols/db_edits.h"
+#include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_navigator.h"
 #include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/grids.h"
@@ -82,6 +83,41 @@ class TMarcoSoluc : public TSolutionWindow {
   TMenuItem* MConfigurarcelda;
   TMenuItem* MMoverGenerar;
   TMenuItem* MAsistenteMoverGenerar2;
+  // The list pages: a grid over a list table of the data module each, their
+  // pop-up menus, and the comments page.
+  TDBGrid* DBGridSinColocar;
+  TDBGrid* DBGridColocadas;
+  TDBGrid* DBGridFijas;
+  TDBGrid* DBGridMarcadas;
+  TDBGrid* DBGridReasig;
+  TDBGrid* DBGridNoProhib;
+  TDBGrid* DBGridNoPref;
+  TDBGrid* DBGridNoAlter;
+  TDBGrid* DBGridInfoProf;
+  TDBGrid* DBGridProfDisp;
+  TDataSource* DataSourceSinColocar;
+  TDataSource* DataSourceColocadas;
+  TDataSource* DataSourceFijas;
+  TDataSource* DataSourceMarcadas;
+  TDataSource* DataSourceReasig;
+  TDataSource* DataSourceNoProhib;
+  TDataSource* DataSourceNoPref;
+  TDataSource* DataSourceNoAlter;
+  TDataSource* DataSourceInfoProf;
+  TDataSource* DataSourceProfDisp;
+  TPopupMenu* PopupMenuSinColocar;
+  TMenuItem* MCopiar1;
+  TMenuItem* MEditar2;
+  TMenuItem* MPonerGenerar;
+  TMenuItem* MAsistentePonerGenerar;
+  TPopupMenu* PopupMenuOtrosInformes;
+  TMenuItem* MCopiar2;
+  TMenuItem* MEditar1;
+  TMenuItem* MMoverGenerar1;
+  TMenuItem* MAsistenteMoverGenerar;
+  TMemo* MemoComent;
+  TMemo* MemoComentIndiv;
+  TEdit* EdAplicar;
 
   // The model array the current view shows: Teachers, Groups or Rooms.
   TEntityRec* Rows = nullptr;
@@ -122,6 +158,40 @@ class TMarcoSoluc : public TSolutionWindow {
   void MConfCeldaClick(TComponent* Sender);
   void PopupMenuSolPopup(TComponent* Sender);
   void MAsistenteMoverGenerarClick(TComponent* Sender);
+
+  // The list pages: filled from the model each time they are shown.
+  void TabSinColocarShow(TComponent* Sender);
+  void TabColocadasShow(TComponent* Sender);
+  void TabFijasShow(TComponent* Sender);
+  void TabMarcadasShow(TComponent* Sender);
+  void TabLibresShow(TComponent* Sender);
+  void TabNoProhibShow(TComponent* Sender);
+  void TabNoPreferShow(TComponent* Sender);
+  void TabNoAlterShow(TComponent* Sender);
+  void TabInfHorProfShow(TComponent* Sender);
+  void TabProfDispShow(TComponent* Sender);
+  void TabComentShow(TComponent* Sender);
+  void TabComentExit(TComponent* Sender);
+  // Appends and posts the row of session with NUM k + 1 to the table
+  // ListName names; nothing for a name of no session list.
+  void AppendSessionRow(int session, int k);
+  // The commands on the current row of a session list.
+  void MEditar2Click(TComponent* Sender) override;
+  void MCopiar1Click(TComponent* Sender) override;
+  void MPonerGenerarClick(TComponent* Sender) override;
+  void MMoverGenerarClick(TComponent* Sender) override;
+  void MAsistentePonerGenerarClick(TComponent* Sender);
+  void PopupMenuSinColocarPopup(TComponent* Sender);
+  void PopupMenuOtrosInformesPopup(TComponent* Sender);
+  // Sorting by a title click, and the red title of the last sort.
+  void DBGridSinColocarTitleButtonClick(TComponent* Sender, const std::string& FieldName);
+  void DBGridSinColocarCalcTitleAttributes(TComponent* Sender, const std::string& FieldName, TFont& Font);
+  void DataSourceInformesDataChange(TComponent* Sender, TField* Field);
+  void DBGridInformesEnter(TComponent* Sender);
+  void ShowListRowInPanel();
+  // The list table and grid of a list name; null for any other name.
+  TTable* ListTable(const std::string& listName) const;
+  TDBGrid* ListGrid(const std::string& listName) const;
 
   // The cell commands of the pop-up menu (also the main window's tools).
   void MFijarClick(TComponent* Sender) override;
@@ -195,6 +265,14 @@ class TMarcoSoluc : public TSolutionWindow {
   void BuildHeadings();
   void BuildTables();
   void BuildPopupMenu();
+  void BuildListPages();
+  void BuildListMenus();
+  void BuildCommentsPage();
+  void FillSessionList(const char* listName);
+  void EmptyListTable(const char* listName);
+  void ReopenListTable();
+  // The session of the current row of the session list of the active page; -1 none.
+  int CurrentListSession() const;
   void BindCellCommands();
   void BindExchangeCommands();
   void FlagCommand(void (*command)(const TEntityRec*, int, int, int));
@@ -207,6 +285,10 @@ class TMarcoSoluc : public TSolutionWindow {
   void MoveByDrop(int day, int halfSlot);
   void ShowCellInPanel(int row, int day, int half, TFormInfoSesion* panel);
 };
+
+// The list table component's name and the field of the last sort by a
+// title click, for every window; empty until the first.
+extern std::string SortKey;
 
 // The solution window of the active slot as a TMarcoSoluc; null when none.
 TMarcoSoluc* ActiveSolutionWindow();

@@ -63,6 +63,7 @@ void TMarcoSoluc::BuildComponents() {
   BuildPopupMenu();
   BuildPages();
   BuildHeadings();
+  BuildListPages();
 }
 
 void TMarcoSoluc::BuildPages() {
@@ -230,7 +231,8 @@ void TMarcoSoluc::BuildPopupMenu() {
   MIntercambiar = NewItem(this, root, "MIntercambiar", SourceText("&Intercambiar"), {}, ShortCut('I', ssCtrl));
   MConfigurarcelda = NewItem(this, root, "MConfigurarcelda", SourceText("Conf. &celda"),
                              [this](TComponent* s) { MConfCeldaClick(s); }, ShortCut('D', ssCtrl));
-  MMoverGenerar = NewItem(this, root, "MMoverGenerar", SourceText("Mover (&Generar)"), {}, ShortCut('G', ssCtrl));
+  MMoverGenerar = NewItem(this, root, "MMoverGenerar", SourceText("Mover (&Generar)"),
+                          [this](TComponent* s) { MMoverGenerarClick(s); }, ShortCut('G', ssCtrl));
   MAsistenteMoverGenerar2 =
       NewItem(this, root, "MAsistenteMoverGenerar2", SourceText("&Asistente (Generar)"),
               [this](TComponent* s) { MAsistenteMoverGenerarClick(s); }, ShortCut('A', ssCtrl));

@@ -39,6 +39,13 @@
 //   freetext T,G,R LINE|LINE ANSWER     the free-text tab's lines and targets,
 //                                       then its "Poner"; questions and reports
 //                                       of these answer ANSWER
+//   list PAGE FILE                      shows the list page (its component name,
+//                                       such as TabSinColocar) and writes its
+//                                       rows as CSV in the grid's order, the
+//                                       columns shown, no title line; a page
+//                                       already in view is not filled again
+//   sort PAGE FIELD                     shows the list page and clicks the title
+//                                       of the field's column
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +62,7 @@
 #include "bench/exchange_script.h"
 #include "bench/panel_script.h"
 #include "bench/generation_driver.h"
+#include "bench/list_script.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
 #include "kernel/field_text.h"
@@ -179,6 +187,7 @@ TResult Run(const TArgs& a) {
   if (TResult r{}; Window() && RunExchangeCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunEditorCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunPanelCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunListCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

@@ -11,26 +11,27 @@ constexpr TColor ListColour = 0xF8FDDB;
 constexpr TColor ListTitleColour = 0xF0E8BD;
 
 // The columns of a list: its own title for NUM, the fields' labels for
-// the others.
-std::vector<TDBGridColumn> Columns(std::initializer_list<const char*> fields) {
-  std::vector<TDBGridColumn> columns = {{"NUM", SourceText("Nº")}};
-  for (const char* field : fields) columns.push_back({field, "", 0});
+// the others; widths in characters, wide enough for the titles.
+std::vector<TDBGridColumn> Columns(std::initializer_list<std::pair<const char*, int>> fields) {
+  std::vector<TDBGridColumn> columns = {{"NUM", SourceText("Nº"), 4}};
+  for (const auto& [field, width] : fields) columns.push_back({field, "", width});
   return columns;
 }
 
 std::vector<TDBGridColumn> SessionColumns() {
-  return Columns({"ASIG", "PROF", "PROFR", "GRUP", "GRUPR", "AULA", "AULAR", "SESION", "TIPO", "CON", "CONFLEX",
-                  "NIVELCON", "DIAHORA"});
+  return Columns({{"ASIG", 6}, {"PROF", 6}, {"PROFR", 7}, {"GRUP", 6}, {"GRUPR", 7}, {"AULA", 6}, {"AULAR", 7},
+                  {"SESION", 9}, {"TIPO", 5}, {"CON", 9}, {"CONFLEX", 9}, {"NIVELCON", 9}, {"DIAHORA", 16}});
 }
 
 std::vector<TDBGridColumn> TeacherColumns() {
-  return Columns({"PROF", "NOMPROF", "PUESTAS", "SINPONER", "HUECOS", "PERMANEN", "HDISPEXT", "MAXMIN"});
+  return Columns({{"PROF", 6}, {"NOMPROF", 30}, {"PUESTAS", 8}, {"SINPONER", 9}, {"HUECOS", 8}, {"PERMANEN", 12},
+                  {"HDISPEXT", 17}, {"MAXMIN", 23}});
 }
 
 // Every day and hour of the largest week; those outside the week in use
 // are hidden fields.
 std::vector<TDBGridColumn> FreePeriodColumns() {
-  std::vector<TDBGridColumn> columns = Columns({"PROF", "NOMPROF"});
+  std::vector<TDBGridColumn> columns = Columns({{"PROF", 6}, {"NOMPROF", 30}});
   for (const char day : std::string("LMXJVSD"))
     for (int hour = 1; hour <= 20; ++hour) columns.push_back({std::string(1, day) + std::to_string(hour), "", 3});
   return columns;
@@ -124,16 +125,22 @@ void TMarcoSoluc::BuildListMenus() {
 }
 
 // The solution's comment above, the comment of the row in view below, and
-// the pattern of the rows that row's comment is given to.
+// the pattern of the rows that row's comment is given to beside its title.
 void TMarcoSoluc::BuildCommentsPage() {
-  MakeControl<TLabel>(this, TabComent, "LabelComent", 8, 6, 400, 16, "Comentarios de la solución:");
-  MemoComent = MakeControl<TMemo>(this, TabComent, "MemoComent", 8, 24, 780, 170);
+  MakeControl<TLabel>(this, TabComent, "LabelComent", 0, 0, 800, 22, "  Comentarios de la solución:")
+      ->SetAlign(alTop);
+  MemoComent = MakeControl<TMemo>(this, TabComent, "MemoComent", 0, 22, 800, 170);
+  MemoComent->SetAlign(alTop);
   MemoComent->SetScrollBars(ssVertical);
-  MakeControl<TLabel>(this, TabComent, "LabelComentIndiv", 8, 204, 400, 16, "Comentario del horario actual:");
-  MemoComentIndiv = MakeControl<TMemo>(this, TabComent, "MemoComentIndiv", 8, 222, 600, 110);
+  auto* row = MakeControl<TPanel>(this, TabComent, "PanelComentIndiv", 0, 192, 800, 32);
+  row->SetAlign(alTop);
+  row->SetBevelOuter(bvNone);
+  MakeControl<TLabel>(this, row, "LabelComentIndiv", 6, 10, 200, 16, "Comentario del horario actual:");
+  MakeControl<TLabel>(this, row, "LabelAplicar", 230, 10, 64, 16, "Aplicar a:");
+  EdAplicar = MakeControl<TEdit>(this, row, "EdAplicar", 296, 5, 80, 22);
+  MemoComentIndiv = MakeControl<TMemo>(this, TabComent, "MemoComentIndiv", 0, 224, 800, 110);
+  MemoComentIndiv->SetAlign(alClient);
   MemoComentIndiv->SetScrollBars(ssVertical);
-  MakeControl<TLabel>(this, TabComent, "LabelAplicar", 624, 222, 70, 16, "Aplicar a:");
-  EdAplicar = MakeControl<TEdit>(this, TabComent, "EdAplicar", 624, 240, 80, 22);
   TabComent->OnShow = [this](TComponent* s) { TabComentShow(s); };
   TabComent->OnExit = [this](TComponent* s) { TabComentExit(s); };
 }

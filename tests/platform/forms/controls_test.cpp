@@ -234,6 +234,32 @@ TEST_F(ControlsTest, PagesChangeByCodeQuietlyAndByTheUserWithPermission) {
   EXPECT_EQ(pages->ActivePage(), one);
 }
 
+// The page in view of a page control inside a page shows and hides with it.
+TEST_F(ControlsTest, InnerPagesShowAndHideWithTheirPage) {
+  auto* outer = Make<TPageControl>();
+  auto* plain = new TTabSheet(&form);
+  plain->SetPageControl(outer);
+  auto* holder = new TTabSheet(&form);
+  holder->SetPageControl(outer);
+  auto* panel = new TPanel(&form);
+  panel->SetParent(holder);
+  auto* inner = new TPageControl(&form);
+  inner->SetParent(panel);
+  auto* first = new TTabSheet(&form);
+  first->SetPageControl(inner);
+  auto* second = new TTabSheet(&form);
+  second->SetPageControl(inner);
+  std::vector<std::string> log;
+  for (auto [sheet, name] : {std::pair{first, "first"}, {second, "second"}}) {
+    sheet->OnShow = [&log, name = std::string(name)](TComponent*) { log.push_back(name + " shown"); };
+    sheet->OnHide = [&log, name = std::string(name)](TComponent*) { log.push_back(name + " hidden"); };
+  }
+  outer->SelectPage(holder);
+  inner->SelectPage(second);
+  outer->SelectPage(plain);
+  EXPECT_EQ(log, (std::vector<std::string>{"first shown", "first hidden", "second shown", "second hidden"}));
+}
+
 TEST_F(ControlsTest, ADisabledPageCannotBeChosenByTheUser) {
   auto* pages = Make<TPageControl>();
   auto* one = new TTabSheet(&form);

@@ -111,9 +111,12 @@ TEST_F(SessionListsTest, TheUnplacedListFillsWhenShownAndShowsItsRowInThePanel) 
   EXPECT_EQ(Column(table, "NUM"), numbers);
   EXPECT_EQ(Column(table, "DIAHORA"), std::vector<std::string>(listed.size(), "......."));
   EXPECT_EQ(w->ListName, "sincolocar");
+  const TRect second = w->DBGridSinColocar->CellRect(2, 2);
+  DispatchMouse(w->DBGridSinColocar, maDown, second.Left + 3, second.Top + 3);
+  DispatchMouse(w->DBGridSinColocar, maUp, second.Left + 3, second.Top + 3);
   ASSERT_NE(FormInfoSesion, nullptr);
   EXPECT_TRUE(FormInfoSesion->Visible());
-  EXPECT_EQ(PanelSession, listed[0]);
+  EXPECT_EQ(PanelSession, listed[1]);
   EXPECT_TRUE(main->SaveScreenshot(Screenshots() + "/TMarcoSoluc-sincolocar.png"));
 
   Unplace(1);  // a snapshot: shown again, the list is taken anew
@@ -286,9 +289,12 @@ TEST_F(SessionListsTest, EditarOpensTheEditorOnARowOnlyAndSelectsItsSession) {
   const int taken = Unplace(1).at(0);
   Show(w->TabColocadas);
   Show(w->TabSinColocar);
-  EXPECT_EQ(Modals([&] { main->SpeedButtonEditarClick(main.get()); }),
+  const TRect row = w->DBGridSinColocar->CellRect(2, 1);
+  EXPECT_EQ(Modals([&] { DispatchMouse(w->DBGridSinColocar, maDblClick, row.Left + 3, row.Top + 3); }),
             std::vector<std::string>{"FormEditarSesion1"});
   EXPECT_EQ(SelectedSession, taken);
+  EXPECT_EQ(Modals([&] { main->SpeedButtonEditarClick(main.get()); }),
+            std::vector<std::string>{"FormEditarSesion1"});
   EXPECT_EQ(std::string(DescPosition), "Sin colocar");
   SelectSession(-1);
   main->SpeedButtonCopiarClick(main.get());

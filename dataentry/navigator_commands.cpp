@@ -29,18 +29,22 @@ bool PseudoRow(const TDataSet* table) {
 }
 
 // The dialog owned by the window, translated, shown and freed; the table's
-// controls are quiet meanwhile. False when no dialog is registered.
+// controls are quiet meanwhile. False when no dialog is registered or the
+// factory made none (it has said why).
 bool RunTemplateDialog(const TTemplateDialogFactory& factory, TMarcoDatos& window, TTable* table,
                        const std::function<void()>& before = {}) {
   if (!factory) return false;
   table->DisableControls();
   if (before) before();
-  {
-    std::unique_ptr<TForm> dialog(factory(&window));
+  std::unique_ptr<TForm> dialog(factory(&window));
+  if (dialog) {
     TranslateForm(dialog.get());
     dialog->ShowModal();
   }
+  const bool shown = dialog != nullptr;
+  dialog.reset();
   table->EnableControls();
+  if (!shown) return false;
   DataModified = LinesChanged = EditsUnchecked = 1;
   return true;
 }

@@ -1,5 +1,6 @@
 // The dialogs that add teachers, rooms or a group from a template. Their
-// module registers the factories; until then the add buttons do nothing.
+// module registers the factories; until then the add buttons do nothing. A
+// factory that makes no dialog (having said why) leaves the data as it was.
 #pragma once
 
 #include <functional>

@@ -62,6 +62,11 @@ void TDBLookupCombo::FillItems() {
   });
 }
 
+bool TDBLookupCombo::SelectRow() {
+  if (!LookupTable || !LookupTable->Active() || Text().empty()) return false;
+  return LookupTable->Locate(LookupField, {TValue(Text())});
+}
+
 void TDBLookupCombo::ShowField() {
   ShowQuietly([this] { SetText(fieldLink_.FieldText()); });
 }

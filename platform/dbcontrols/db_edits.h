@@ -95,6 +95,9 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   void SetDataField(const std::string& name);
   // Reads the list again from the (open) lookup table.
   void FillItems();
+  // Makes the lookup table's row whose LookupField holds the text its
+  // current row; false, the row unmoved, when there is none.
+  bool SelectRow();
   // OnDropDown first, then the list is read again, so it holds what the
   // handler added to the table.
   void DropDown() override;

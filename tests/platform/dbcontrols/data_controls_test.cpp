@@ -279,6 +279,14 @@ TEST_F(DataControlsTest, BoundLookupsShowTheFieldAndWriteItOnPost) {
   combo.SelectItem(1);  // "L*" (Ana) sorts before LEN (Eva)
   table->Post();
   EXPECT_EQ(table->FieldByName("NOMBRE")->AsString(), "Eva");
+
+  // The text chosen makes its row the lookup table's current one.
+  list->First();
+  EXPECT_TRUE(combo.SelectRow());
+  EXPECT_EQ(list->FieldByName("NOMBRE")->AsString(), "Eva");
+  combo.SetText("Nadie");
+  EXPECT_FALSE(combo.SelectRow());
+  EXPECT_EQ(list->FieldByName("NOMBRE")->AsString(), "Eva");
 }
 
 // Unbound, as a line of free text: opening the list runs OnDropDown first,

@@ -1,12 +1,13 @@
 #include "dataentrytools/marco_planti.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "dataentry/colour_settings.h"
+#include "dataentry/form_color.h"
 #include "dataentrytools/template_folders.h"
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
@@ -33,16 +34,6 @@ bool Editing(TDataSet* table) { return table->State() == dsEdit || table->State(
 
 int RowNumber(TDataSet* table) {
   return table->Active() && !table->IsEmpty() ? table->FieldByName("N")->AsInteger() : 0;
-}
-
-// A colour text that is no whole number counts as empty.
-bool ColourOf(TDataSet* table, const char* field, TColor& colour) {
-  const std::string text = table->FieldByName(field)->AsString();
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end) return false;
-  colour = static_cast<TColor>(value);
-  return true;
 }
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -274,17 +265,18 @@ void TMarcoPlanti::DataSourceNomAsgPlDataChange(TComponent*, TField*) {
 
 void TMarcoPlanti::ShowColourSample() {
   TTable* names = DataMod->TablaNomAsgPl;
-  if (!names->Active() || names->IsEmpty()) return;
-  TColor colour;
-  if (ColourOf(names, "COLORFONDO", colour)) {
-    ShapeMuestra->SetBrush({colour, ShapeMuestra->Brush().Style});
-    ShapeMuestraSolido->SetBrush({colour, bsSolid});
-  }
-  const int style = names->FieldByName("ESTILOFOND")->AsInteger();
-  if (style >= bsSolid && style <= bsDiagCross)
-    ShapeMuestra->SetBrush({ShapeMuestra->Brush().Color, static_cast<TBrushStyle>(style)});
-  if (ColourOf(names, "COLORFUENT", colour))
-    for (TLabel* label : {LabelMuestra, LabelMuestraSolido}) label->Font().SetColor(colour);
+  if (names->Active() && !names->IsEmpty())
+    ShowRecordColours(names, ShapeMuestra, ShapeMuestraSolido, LabelMuestra, LabelMuestraSolido);
+}
+
+// Writing the colours posts the row, whose change paints the sample.
+void TMarcoPlanti::BColorAsigClick(TComponent*) {
+  TTable* table = CurrentTemplateTable;
+  if (!table || !table->Active() || table->IsEmpty() || !table->FindField("COLORFONDO")) return;
+  TColourSettings values;
+  ReadColourColumns(table, values);
+  if (EditColours(this, LookupText("SColorAsigHor", "Color de la asignatura en el horario", nullptr), values))
+    WriteColourColumns(table, values);
 }
 
 void TMarcoPlanti::DBGridAsigCurPlEnter(TComponent*) {

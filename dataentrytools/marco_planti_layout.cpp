@@ -130,6 +130,7 @@ void TMarcoPlanti::BuildNamesTab() {
   PanelColor->SetAlign(alClient);
   PanelColor->SetBevelOuter(bvNone);
   BColorAsig = MakeControl<TButton>(this, PanelColor, "BColorAsig", 16, 16, 90, 26, "Color");
+  BColorAsig->OnClick = [this](TComponent* s) { BColorAsigClick(s); };
   PanelMuestra = MakeControl<TPanel>(this, PanelColor, "PanelMuestra", 16, 56, 210, 84);
   PanelMuestra->SetColor(clWhite);
   ShapeMuestra = Square(this, PanelMuestra, "ShapeMuestra", 12);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "dataentry/form_color.h"
 #include "dataentrytools/template_folders.h"
 #include "platform/text/cp1252.h"
 #include "template_fixture.h"
@@ -189,6 +190,36 @@ TEST_F(TemplateEditorTest, ALineInsertedOnRowFiveTakesItsNumberAndTheDefaults) {
   const int count = names->RecordCount();
   e.MSuprimirLineaClick(nullptr);
   EXPECT_EQ(names->RecordCount(), count - 1);
+}
+
+TEST_F(TemplateEditorTest, TheColourDialogWritesTheSubjectAndItsSample) {
+  TMarcoPlanti& e = Open();
+  Application->OnModalShow = [](TForm& form) {
+    auto& dialog = dynamic_cast<TFormColor&>(form);
+    EXPECT_EQ(dialog.Caption(), "Color de la asignatura en el horario");
+    EXPECT_EQ(dialog.BackColor, DefaultColor(1));
+    dialog.BackColor = 255;
+    dialog.FontColor = 65535;
+    dialog.FillStyle = bsHorizontal;
+    dialog.SetModalResult(mrOk);
+  };
+  e.BColorAsigClick(nullptr);
+  TTable* names = DataMod->TablaNomAsgPl;
+  EXPECT_EQ(names->FieldByName("COLORFONDO")->AsString(), "255");
+  EXPECT_EQ(names->FieldByName("ESTILOFOND")->AsInteger(), bsHorizontal);
+  EXPECT_EQ(names->FieldByName("COLORFUENT")->AsString(), "65535");
+  EXPECT_EQ(e.ShapeMuestra->Brush().Color, 255);
+  EXPECT_EQ(e.ShapeMuestra->Brush().Style, bsHorizontal);
+  EXPECT_EQ(e.ShapeMuestraSolido->Brush().Style, bsSolid);
+  EXPECT_EQ(e.LabelMuestra->Font().Color(), 65535);
+  // A colour text that is no number leaves the sample's colour.
+  names->Next();
+  const TColor shown = e.ShapeMuestra->Brush().Color;
+  EXPECT_EQ(shown, DefaultColor(2));
+  names->Edit();
+  names->FieldByName("COLORFONDO")->SetAsString("rojo");
+  names->Post();
+  EXPECT_EQ(e.ShapeMuestra->Brush().Color, shown);
 }
 
 TEST_F(TemplateEditorTest, CreatingCopiesTheSeedsWithoutOverwriting) {

@@ -15,8 +15,18 @@
 TFormAnadirProfes* FormAnadirProfes = nullptr;
 TFormAnadirAulas* FormAnadirAulas = nullptr;
 
-// What tells the twins apart.
+// What tells the twins apart: their tables and their names and texts.
 struct TEntityTables {
+  const char* formName;
+  const char* caption;
+  int helpContext;
+  const char* explanation;
+  const char* countLabel;  // name, caption
+  const char* countCaption;
+  const char* abbrevLabel;
+  const char* nameLabel;
+  const char* gridName;
+  const char* sourceName;
   TTable* TDataMod::*main;
   TTable* TDataMod::*temp;
   const char* mainFile;
@@ -35,11 +45,19 @@ constexpr int HelpContextRooms = 4001;
 constexpr TColor PanelColour = 14013696;
 const std::string Available(200, '.');
 
-const TEntityTables TeacherTables = {&TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF", "PROFTEMP.DBF",
+const TEntityTables TeacherTables = {"FormAnadirProfes", "Añadir profesores", HelpContextTeachers,
+                                     "Se pueden añadir bloques de profesores utilizando el esquema de la izquierda "
+                                     "o escribir los profesores uno a uno.",
+                                     "LNumProf", "Número de profesores:", "LAbrevProf", "LNombreProf",
+                                     "DBGridProfes", "DataSourceProfTemp", &TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF", "PROFTEMP.DBF",
                                      &TeacherCapacity, &Teachers,
                                      {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"},
                                      "Pr"};
-const TEntityTables RoomTables = {&TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF", "AULATEMP.DBF",
+const TEntityTables RoomTables = {"FormAnadirAulas", "Añadir aulas", HelpContextRooms,
+                                  "Se pueden añadir bloques de aulas utilizando el esquema de la izquierda o "
+                                  "escribir las aulas una a una.",
+                                  "LNumAulas", "Número de aulas:", "LAbrevAula", "LNombreAula", "DBGridAulas",
+                                  "DataSourceAulaTemp", &TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF", "AULATEMP.DBF",
                                   &RoomCapacity, &Rooms,
                                   {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}, "Au"};
 
@@ -73,15 +91,19 @@ TFormAnadirEntidades::TFormAnadirEntidades(TComponent* owner, const TEntityTable
 TFormAnadirEntidades::~TFormAnadirEntidades() = default;
 
 void TFormAnadirEntidades::BuildComponents() {
+  Name = tables_.formName;
+  SetCaption(SourceText(tables_.caption));
+  HelpContext = tables_.helpContext;
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 640, 460);
   DataSourceTemp = new TDataSource(this);
+  DataSourceTemp->Name = tables_.sourceName;
   DataSourceTemp->SetDataSet(DataMod->*tables_.temp);
   Draw3D1 = MakeControl<TGradientPanel>(this, this, "Draw3D1", 0, 0, 640, 121);
   Draw3D1->SetAlign(alTop);
   Draw3D1->StartColor = PanelColour;
   Draw3D2 = MakeControl<TPanel>(this, Draw3D1, "Draw3D2", 8, 8, 330, 105);
-  LExplica = MakeControl<TLabel>(this, Draw3D1, "LExplica", 348, 8, 280, 48);
+  LExplica = MakeControl<TLabel>(this, Draw3D1, "LExplica", 348, 8, 280, 48, tables_.explanation);
   LExplica->SetAutoSize(false);
   LExplica->SetWordWrap(true);
   BAnadirBloque = MakeControl<TButton>(this, Draw3D1, "BAnadirBloque", 348, 60, 140, 25, "Añadir este bloque");
@@ -95,18 +117,18 @@ void TFormAnadirEntidades::BuildComponents() {
   wwDBNavigator1 = MakeControl<TDBNavigator>(this, Draw3D1, "wwDBNavigator1", 348, 90, 150, 24);
   wwDBNavigator1->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
   wwDBNavigator1->SetDataSource(DataSourceTemp);
-  LNum = MakeControl<TLabel>(this, Draw3D2, "LNum", 8, 8, 170, 16);
+  LNum = MakeControl<TLabel>(this, Draw3D2, tables_.countLabel, 8, 8, 170, 16, tables_.countCaption);
   EdNumProf = MakeControl<TSpinEdit>(this, Draw3D2, "EdNumProf", 180, 4, 60, 22);
   EdNumProf->SetMinValue(1);
   EdNumProf->SetMaxValue(99);
   EdNumProf->SetValue(5);
-  LAbrev = MakeControl<TLabel>(this, Draw3D2, "LAbrev", 8, 32, 170, 16, "Abreviatura empieza con:");
+  LAbrev = MakeControl<TLabel>(this, Draw3D2, tables_.abbrevLabel, 8, 32, 170, 16, "Abreviatura empieza con:");
   EdAbrevEmpieza = MakeControl<TEdit>(this, Draw3D2, "EdAbrevEmpieza", 180, 28, 40, 22);
   EdAbrevEmpieza->SetMaxLength(2);
-  LNombre = MakeControl<TLabel>(this, Draw3D2, "LNombre", 8, 56, 170, 16, "Nombre empieza con:");
+  LNombre = MakeControl<TLabel>(this, Draw3D2, tables_.nameLabel, 8, 56, 170, 16, "Nombre empieza con:");
   EdNombreEmpieza = MakeControl<TEdit>(this, Draw3D2, "EdNombreEmpieza", 180, 52, 140, 22);
   EdNombreEmpieza->SetMaxLength(15);
-  DBGrid = MakeControl<TDBGrid>(this, this, "DBGrid", 0, 121, 640, 339);
+  DBGrid = MakeControl<TDBGrid>(this, this, tables_.gridName, 0, 121, 640, 339);
   DBGrid->SetAlign(alClient);
   DBGrid->SetDataSource(DataSourceTemp);
   DBGrid->ReadOnly = false;
@@ -205,17 +227,6 @@ void TFormAnadirEntidades::BOKClick(TComponent*) {
 
 TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(owner, TeacherTables) {
   FormAnadirProfes = this;
-  Name = "FormAnadirProfes";
-  SetCaption(SourceText("Añadir profesores"));
-  HelpContext = HelpContextTeachers;
-  LExplica->SetCaption(SourceText("Se pueden añadir bloques de profesores utilizando el esquema de la izquierda o "
-                                  "escribir los profesores uno a uno."));
-  LNum->Name = "LNumProf";
-  LNum->SetCaption(SourceText("Número de profesores:"));
-  LAbrev->Name = "LAbrevProf";
-  LNombre->Name = "LNombreProf";
-  DBGrid->Name = "DBGridProfes";
-  DataSourceTemp->Name = "DataSourceProfTemp";
   LDeparProf = MakeControl<TLabel>(this, Draw3D2, "LDeparProf", 8, 80, 170, 16, "Departamento:");
   wwDBLookupDepartProf = MakeControl<TDBLookupCombo>(this, Draw3D2, "wwDBLookupDepartProf", 180, 76, 140, 22);
   wwDBLookupDepartProf->LookupTable = DataMod->TablaDepart;
@@ -224,8 +235,8 @@ TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(o
   DBGrid->SetColumns({{"ABREV", "Abrev.", 6},
                       {"NOMBRE", "Nombre", 30},
                       {"DEPART", "Departamento", 20},
-                      {"MAXHDIA", SourceText("Max~Horas Día"), 6},
-                      {"MINHDIA", SourceText("Min~Horas Día"), 6}});
+                      {"MAXHDIA", SourceText("Max~Horas Día"), 9},
+                      {"MINHDIA", SourceText("Min~Horas Día"), 9}});
   DBGrid->SetRowLines(1);
   DataSourceTemp->OnUpdateData = [this](TComponent* s) { DataSourceProfTempUpdateData(s); };
   EdAbrevEmpieza->SetText(tables_.abbrevPrefix);
@@ -258,17 +269,6 @@ void TFormAnadirProfes::DataSourceProfTempUpdateData(TComponent*) {
 
 TFormAnadirAulas::TFormAnadirAulas(TComponent* owner) : TFormAnadirEntidades(owner, RoomTables) {
   FormAnadirAulas = this;
-  Name = "FormAnadirAulas";
-  SetCaption(SourceText("Añadir aulas"));
-  HelpContext = HelpContextRooms;
-  LExplica->SetCaption(SourceText(
-      "Se pueden añadir bloques de aulas utilizando el esquema de la izquierda o escribir las aulas una a una."));
-  LNum->Name = "LNumAulas";
-  LNum->SetCaption(SourceText("Número de aulas:"));
-  LAbrev->Name = "LAbrevAula";
-  LNombre->Name = "LNombreAula";
-  DBGrid->Name = "DBGridAulas";
-  DataSourceTemp->Name = "DataSourceAulaTemp";
   LEdificio = MakeControl<TLabel>(this, Draw3D2, "LEdificio", 8, 80, 60, 16, "Edificio:");
   EdEdificio = MakeControl<TEdit>(this, Draw3D2, "EdEdificio", 70, 76, 30, 22);
   EdEdificio->SetMaxLength(2);

@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n         # Qt's own texts in Spanish (standard dialogs, buttons)
   breeze-icon-theme libqt6svg6  # the tool-button icons, drawn from SVG
   libpugixml-dev
+  poppler-utils                 # pdftotext: the report tests read their PDF back
   libgtest-dev googletest
   fonts-liberation2
   locales

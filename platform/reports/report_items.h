@@ -56,6 +56,8 @@ class TReportItem : public TComponent {
  private:
   TReportBand* parent_ = nullptr;
   TReportRect bounds_;  // report pixels
+  double ToUnits(double pixels) const;
+  double FromUnits(double value) const;
   TFont font_;
   bool parentFont_ = true;
 };

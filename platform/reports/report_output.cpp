@@ -1,0 +1,160 @@
+#include "platform/reports/report_output.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/core/message_box.h"
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/report_render.h"
+#include "platform/reports/report_text.h"
+#include "platform/text/cp1252.h"
+
+namespace {
+
+// The texts of one printed band, left to right.
+using TBandTexts = std::vector<const TPlacedItem*>;
+
+std::vector<TBandTexts> BandsOf(const TReportPage& page) {
+  std::vector<TBandTexts> bands(page.BandCount);
+  for (const TPlacedItem& item : page.Items)
+    if (item.Kind != pkBand && item.Kind != pkShape) bands[item.Band].push_back(&item);
+  for (TBandTexts& band : bands)
+    std::stable_sort(band.begin(), band.end(),
+                     [](const TPlacedItem* a, const TPlacedItem* b) { return a->Rect.Left < b->Rect.Left; });
+  std::erase_if(bands, [](const TBandTexts& band) { return band.empty(); });
+  return bands;
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// A text's character column: its left edge in widths of its font's "0".
+std::size_t ColumnOf(const TPlacedItem& item) {
+  const double charWidth = std::max(1.0, TextWidthPixels(item.Font, "0"));
+  return static_cast<std::size_t>(std::max(0.0, std::round(item.Rect.Left / charWidth)));
+}
+
+bool WriteFile(const std::string& path, const std::string& utf8) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << utf8;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+QPageSize PageSizeOf(const TReportPage& page) {
+  return QPageSize(QSizeF(page.Width / ReportPixelsPerMm, page.Length / ReportPixelsPerMm), QPageSize::Millimeter);
+}
+
+// Paints every page on a device whose pages are set up by nextPage(page),
+// which answers false when the device cannot take it.
+template <class TDevice>
+bool PaintPages(TDevice& device, const TReportPages& pages) {
+  device.setPageSize(PageSizeOf(pages.front()));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) {
+      device.setPageSize(PageSizeOf(pages[i]));
+      if (!device.newPage()) return false;
+    }
+    painter.save();
+    const double scale = device.resolution() / 96.0;
+    painter.scale(scale, scale);
+    PaintReportPage(painter, pages[i]);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+}  // namespace
+
+std::string PagesAsCsv(const TReportPages& pages) {
+  std::string csv;
+  for (const TReportPage& page : pages)
+    for (const TBandTexts& band : BandsOf(page)) {
+      for (std::size_t i = 0; i < band.size(); ++i) csv += (i ? "," : "") + CsvField(band[i]->Text());
+      csv += "\n";
+    }
+  return Cp1252ToUtf8(csv);
+}
+
+std::string PagesAsText(const TReportPages& pages) {
+  std::string text;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0) text += "\f\n";
+    for (const TBandTexts& band : BandsOf(pages[p])) {
+      std::string line;
+      for (const TPlacedItem* item : band) {
+        const std::size_t column = ColumnOf(*item);
+        if (!line.empty()) line += ' ';  // texts never run into each other
+        if (line.size() < column) line.resize(column, ' ');
+        line += item->Text();
+      }
+      text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    }
+  }
+  return Cp1252ToUtf8(text);
+}
+
+bool SavePagesAsCsv(const TReportPages& pages, const std::string& path) {
+  return WriteFile(path, PagesAsCsv(pages));
+}
+
+bool SavePagesAsText(const TReportPages& pages, const std::string& path) {
+  return WriteFile(path, PagesAsText(pages));
+}
+
+bool SavePagesAsPdf(const TReportPages& pages, const std::string& path, const std::string& title) {
+  if (pages.empty()) return false;
+  InitApplication();
+  QPdfWriter writer(Q(path));
+  writer.setTitle(Q(title));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  return PaintPages(writer, pages);
+}
+
+bool SavePages(const TReportPages& pages, const std::string& path, const std::string& title) {
+  std::string extension = path.substr(std::min(path.size(), path.rfind('.') + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool saved = extension == "pdf"   ? SavePagesAsPdf(pages, path, title)
+                     : extension == "csv" ? SavePagesAsCsv(pages, path)
+                                          : SavePagesAsText(pages, path);
+  if (!saved)
+    Application->MessageBox(SourceText("No se pudo guardar el archivo ") + path, Application->Title,
+                            MB_OK | MB_ICONSTOP);
+  return saved;
+}
+
+bool PrintPages(const TReportPages& pages, const std::string& title) {
+  if (pages.empty()) return false;
+  InitApplication();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(Q(title));
+  printer.setFullPage(true);
+  DialogsShown.push_back("TPrintDialog");
+  if (Application->Scripted) {
+    if (DialogAnswers.empty()) return false;
+    const TDialogAnswer answer = DialogAnswers.front();
+    DialogAnswers.pop_front();
+    if (!answer.Ok) return false;
+    if (answer.Text.empty()) return true;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Q(answer.Text));
+  } else {
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+  return PaintPages(printer, pages);
+}

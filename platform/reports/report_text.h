@@ -1,0 +1,16 @@
+// Text measures of the engine, in report pixels, and the line breaking of
+// printed texts. Engine internals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/graphics.h"
+
+double TextWidthPixels(const TFont& font, const std::string& text);
+double LineHeightPixels(const TFont& font);
+// The text broken at its line feeds and, with wrap, at blanks so that each
+// line fits width (a word longer than width stands alone).
+std::vector<std::string> BreakLines(const TFont& font, const std::string& text, double width, bool wrap);
+// The longest start of text that fits width.
+std::string CutToWidth(const TFont& font, const std::string& text, double width);

@@ -79,6 +79,7 @@ void TReportPreview::BuildComponents() {
   BCerrar->Cancel = true;
   PanelPagina = MakeControl<TScrollBox>(this, this, "PanelPagina", 0, 36, 900, 664);
   PanelPagina->SetAlign(alClient);
+  PanelPagina->SetColor(clGray);
   view_ = new TReportPageView(this);
   view_->SetParent(PanelPagina);
 

@@ -1,0 +1,158 @@
+// What leaves the page model: CSV, text, PDF, the printer and the preview.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/message_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
+#include "platform/reports/report_output.h"
+#include "platform/reports/report_preview.h"
+#include "platform/text/cp1252.h"
+#include "report_fixture.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TDialogAnswer Answer(bool ok, const std::string& text) {
+  TDialogAnswer answer;
+  answer.Ok = ok;
+  answer.Text = text;
+  return answer;
+}
+
+std::string PdfText(const std::string& path) {
+  const std::string out = path + ".txt";
+  const std::string command = "pdftotext -layout '" + path + "' '" + out + "'";
+  if (std::system(command.c_str()) != 0) return "";
+  return ReadFile(out);
+}
+
+class ReportOutputTest : public ReportTest {
+ protected:
+  // Two pages: rows 1-6 and 7-8, each row with a code at the left and a
+  // name whose "ñ" is not ASCII further right.
+  void SetUp() override {
+    ReportTest::SetUp();
+    RowCount = 8;
+    RowLabel->SetWidth(15);
+    auto* name = NewLabel("LabName", Detail, 40, 0, SourceText("Año, nuevo"));
+    name->Transparent = true;
+  }
+  void Click(TForm& form, const char* button) { static_cast<TButton*>(form.FindComponent(button))->Click(); }
+};
+
+TEST_F(ReportOutputTest, CsvHasOneLinePerBandWithItsTextsLeftToRight) {
+  ASSERT_TRUE(QR->Prepare());
+  const std::string csv = PagesAsCsv(QR->Pages());
+  std::string expected = "Title\n";
+  for (int i = 1; i <= 8; ++i) {
+    if (i == 7) expected += "Title\n";
+    expected += "Row " + std::to_string(i) + ",\"Año, nuevo\"\n";
+  }
+  EXPECT_EQ(csv, expected);
+}
+
+TEST_F(ReportOutputTest, TextPutsEachTextAtItsCharacterColumn) {
+  ASSERT_TRUE(QR->Prepare());
+  const std::string text = PagesAsText(QR->Pages());
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 11u);  // 2 headers, 8 rows, the page break
+  EXPECT_EQ(lines[7], "\f");
+  const std::size_t rowColumn = lines[1].find("Row 1");
+  const std::size_t nameColumn = lines[1].find("Año");
+  EXPECT_GT(rowColumn, 0u);  // the margin counts
+  EXPECT_GT(nameColumn, rowColumn + 10);
+  EXPECT_EQ(lines[9].find("Row 7"), rowColumn);
+  EXPECT_EQ(lines[9].find("Año"), nameColumn);
+}
+
+TEST_F(ReportOutputTest, PdfHasOnePagePerModelPage) {
+  const std::string path = folder.Path() + "/report.pdf";
+  ASSERT_TRUE(QR->SaveToFile(path));
+  const std::string text = PdfText(path);
+  // pdftotext ends every page with a form feed
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
+  const std::string secondPage = text.substr(text.find('\f'));
+  EXPECT_NE(text.find("Row 6"), std::string::npos);
+  EXPECT_EQ(secondPage.find("Row 6"), std::string::npos);
+  EXPECT_NE(secondPage.find("Row 8"), std::string::npos);
+  EXPECT_NE(secondPage.find("Title"), std::string::npos);
+  EXPECT_NE(text.find("Año, nuevo"), std::string::npos);
+}
+
+TEST_F(ReportOutputTest, AFailedSaveSaysSo) {
+  const std::string path = folder.Path() + "/missing/report.csv";
+  EXPECT_FALSE(QR->SaveToFile(path));
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Application->MessageBoxes[0].Text.find(path), std::string::npos);
+  EXPECT_FALSE(QR->SaveToFile(folder.Path() + "/missing/report.pdf"));
+  EXPECT_EQ(Application->MessageBoxes.size(), 2u);
+}
+
+TEST_F(ReportOutputTest, PreviewPagesThroughAndSavesAndPrints) {
+  const std::string csv = folder.Path() + "/saved";  // no extension: the filter's
+  const std::string printed = folder.Path() + "/printed.pdf";
+  DialogAnswers = {Answer(true, csv), Answer(true, printed)};
+  std::vector<int> shownPages;
+  bool afterPreview = false;
+  QR->AfterPreview = [&](TComponent*) { afterPreview = true; };
+  Application->OnModalShow = [&](TForm& form) {
+    auto& preview = dynamic_cast<TReportPreview&>(form);
+    EXPECT_EQ(preview.WindowState(), wsMaximized);
+    EXPECT_FALSE(preview.BAnterior->Enabled());
+    Click(form, "BUltima");
+    shownPages.push_back(preview.PageIndex());
+    EXPECT_FALSE(preview.BSiguiente->Enabled());
+    Click(form, "BAnterior");
+    shownPages.push_back(preview.PageIndex());
+    EXPECT_EQ(preview.LabelPagina->Caption(), SourceText("Página 1 / 2"));
+    Click(form, "BAmpliar");
+    EXPECT_GT(preview.ZoomPercent(), 100);
+    Click(form, "BGuardar");
+    Click(form, "BImprimir");
+    Click(form, "BCerrar");
+  };
+  QR->PreviewModal();
+  EXPECT_EQ(Application->ModalForms, (std::vector<std::string>{"TReportPreview"}));
+  EXPECT_EQ(shownPages, (std::vector<int>{1, 0}));
+  EXPECT_TRUE(afterPreview);
+  EXPECT_EQ(DialogsShown, (std::vector<std::string>{"TSaveDialog", "TPrintDialog"}));
+  EXPECT_EQ(ReadFile(csv + ".pdf").substr(0, 5), "%PDF-");
+  const std::string printedText = PdfText(printed);
+  EXPECT_EQ(std::count(printedText.begin(), printedText.end(), '\f'), 2);
+}
+
+TEST_F(ReportOutputTest, CancelledPrintDialogPrintsNothing) {
+  DialogAnswers = {Answer(false, "")};
+  EXPECT_FALSE(QR->Print());
+  EXPECT_FALSE(QR->Print());  // no answer left: cancelled too
+  EXPECT_EQ(DialogsShown, (std::vector<std::string>{"TPrintDialog", "TPrintDialog"}));
+}
+
+#ifdef MIRTAL_SCREENSHOTS
+TEST_F(ReportOutputTest, PreviewScreenshot) {
+  auto* shape = new TReportShape(&form);
+  shape->SetParent(Detail);
+  shape->SetBounds(30, 1, 8, 8);
+  shape->Brush = {clYellow, bsFDiagonal};
+  Detail->Frame.DrawBottom = true;
+  QR->PreviewMaximized = false;
+  Application->OnModalShow = [](TForm& form) {
+    form.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TReportPreview.png");
+  };
+  QR->PreviewModal();
+}
+#endif
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "dataentry/connection_panel.h"
 #include "dataentry/colour_settings.h"
 #include "dataentry/form_color_nom_asg.h"
+#include "dataentry/form_pref.h"
 #include "dataentry/main_window_parts.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
@@ -22,6 +23,33 @@ void HidePanels(std::initializer_list<TForm*> panels) {
 
 }  // namespace
 
+void TMarcoDatos::ShowPreferencesPanel() {
+  HidePanels({FormDistriConex, FormColorNomAsg, FormInfoSesion});
+  TTabSheet* page = PageControl->ActivePage();
+  if (page != TabProfes && page != TabGrupos && page != TabAulas && page != TabAsig && page != TabPGA) {
+    HidePanels({FormPref});
+    return;
+  }
+  auto* panel = dynamic_cast<TFormPref*>(FormPref);
+  if (!panel) {
+    panel = new TFormPref(Owner());
+    panel->MasterTable = [this] { return PrefOwnerTable; };
+    FormPref = panel;
+  }
+  MainWindowParts::DockInInfoPane(panel, PanelPaginas);
+  TranslateForm(panel);
+  panel->Show();
+  if (page != TabAsig) ShowLinePreferences();
+}
+
+void TMarcoDatos::ShowLinePreferences() {
+  if (DataMod->Filling || DataMod->Checking) return;
+  auto* panel = dynamic_cast<TFormPref*>(FormPref);
+  if (!panel || !panel->Visible()) return;
+  CollectLinePreferences();
+  panel->LoadOwnerPreferences();
+}
+
 void TMarcoDatos::ShowSubjectColourPanel() {
   HidePanels({FormPref, FormDistriConex, FormInfoSesion});
   if (PageControl->ActivePage() != TabNomAsg) {
@@ -34,7 +62,7 @@ void TMarcoDatos::ShowSubjectColourPanel() {
     panel->CurrentDataSet = [this] { return CurrentDataSet; };
     FormColorNomAsg = panel;
   }
-  MainWindowParts::DockInInfoPane(panel);
+  MainWindowParts::DockInInfoPane(panel, PanelPaginas);
   panel->Show();
   TTable* table = DataMod->TablaNomAsg;
   if (table->Active() && !table->IsEmpty())
@@ -55,7 +83,7 @@ void TMarcoDatos::ShowConnectionPanel() {
     TranslateForm(panel);
   }
   if (panel) {
-    MainWindowParts::DockInInfoPane(panel);
+    MainWindowParts::DockInInfoPane(panel, PanelPaginas);
     panel->Show();
   }
   LFlex->SetCaption("");

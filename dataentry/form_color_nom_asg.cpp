@@ -3,6 +3,7 @@
 #include "dataentry/form_color.h"
 #include "platform/db/table.h"
 #include "kernel/text_lookup.h"
+#include "mainwindow/child_windows.h"
 #include "platform/forms/component_builder.h"
 
 TFormColorNomAsg::TFormColorNomAsg(TComponent* owner) : TForm(owner) {
@@ -19,6 +20,10 @@ TFormColorNomAsg::TFormColorNomAsg(TComponent* owner) : TForm(owner) {
   LabelMuestraSolido = MakeControl<TLabel>(this, PanelColor, "LabelMuestraSolido", 126, 34, 40, 16, "Texto");
   BColorAsig = MakeControl<TButton>(this, PanelColor, "BColorAsig", 12, 84, 172, 28, "Color");
   BColorAsig->OnClick = [this](TComponent* s) { BColorAsigClick(s); };
+}
+
+TFormColorNomAsg::~TFormColorNomAsg() {
+  if (FormColorNomAsg == this) FormColorNomAsg = nullptr;
 }
 
 void TFormColorNomAsg::BColorAsigClick(TComponent*) {

@@ -12,6 +12,7 @@
 class TFormColorNomAsg : public TForm {
  public:
   explicit TFormColorNomAsg(TComponent* owner);
+  ~TFormColorNomAsg() override;
 
   TPanel* PanelColor;
   TShape* ShapeMuestra;

@@ -46,11 +46,10 @@ void ReleaseFindButton() {
   if (MainForm) MainForm->SpeedButtonBusca->SetDown(false);
 }
 
-void DockInInfoPane(TForm* panel) {
-  if (!MainForm) return;
+void DockInInfoPane(TForm* panel, TWinControl* host) {
   panel->SetBorderStyle(bsNone);
-  panel->SetParent(MainForm->PanelInfo);
-  panel->SetAlign(alClient);
+  panel->SetParent(MainForm ? MainForm->PanelInfo : host);
+  panel->SetAlign(MainForm ? alClient : alRight);
 }
 
 }  // namespace MainWindowParts

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class TForm;
+class TWinControl;
 
 namespace MainWindowParts {
 
@@ -17,7 +18,9 @@ void EnableCommands(std::initializer_list<const char*> names, bool enabled);
 void ShowPrintCommands(bool shown);
 void ReleaseFindButton();
 // A tool window docked in the main window's information pane, borderless
-// and filling it.
-void DockInInfoPane(TForm* panel);
+// and filling it; without a main window, at the right side of host (a tool
+// window standing alone would take the activation from the window it
+// serves each time it shows).
+void DockInInfoPane(TForm* panel, TWinControl* host);
 
 }  // namespace MainWindowParts

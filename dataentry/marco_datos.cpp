@@ -268,11 +268,6 @@ std::string TMarcoDatos::CurrentAbbrev(TEntityKind kind) const {
   return table->Active() && !table->IsEmpty() ? ColumnText(table, "ABREV") : "";
 }
 
-// The docked panels come with their own windows; until then there is
-// nothing to show.
-void TMarcoDatos::ShowLinePreferences() {}
-void TMarcoDatos::ShowPreferencesPanel() {}
-
 void TMarcoDatos::CheckAllData() {
   ShowBusyStatus(WorkingStatus);
   ResetErrorTable();

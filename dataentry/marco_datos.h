@@ -23,6 +23,7 @@
 
 struct TEntityRec;
 struct TSlotCounts;
+class TFormPref;
 
 // The field each page sorts its table by.
 enum TSortEntry { seSubjects, seTeacherAssignments, seAssignments, seTeachers, seGroups, seRooms,
@@ -272,6 +273,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   bool ErrorGridFocused() const override;
   void ShowSubjectColourPanel();
   void ShowConnectionPanel();
+  // Puts the owner of the preferences shown into the panel's members.
+  void CollectLinePreferences();
+  // The line of that model slot as the panel's owner; nothing for a slot
+  // not in use.
+  void LoadLineIntoPanel(TFormPref* panel, int assignment);
   // The preference summary page (preference_summary.cpp).
   TPanel* PanelResPref;
   TLookupComboDlg* wwDBLookupComboDlgNomAsg1;
@@ -362,6 +368,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink {
   void BuildCommentPage();
   void BuildSummaryPage();
   void ShowSummaryCounts(const TSlotCounts* counts);
+  void CollectAssignmentColumn(TFormPref* panel);
+  void ShowTeacherControls(bool real);
+  void ShowRoomControls();
   void BuildFilterBar();
   void BuildDataSources();
   void BuildLookupEditors();

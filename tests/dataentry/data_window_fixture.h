@@ -32,6 +32,7 @@ class DataWindowTest : public DataModuleTest {
   // The window as OpenDataWindow makes it: owner's Tag 0 copies the model
   // into the tables, any other the tables into the model.
   TMarcoDatos& MakeWindow(int tag = 0) {
+    window.reset();  // before its owner, which owns the panels it frees
     owner = std::make_unique<TComponent>(nullptr);
     owner->Tag = tag;
     window = std::make_unique<TMarcoDatos>(owner.get());

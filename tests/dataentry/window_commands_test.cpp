@@ -203,9 +203,9 @@ TEST_F(WindowCommandsTest, ANavigatorMoveOpensTheRecordsEditsUnlessNamesAreLocke
   for (int locked : {0, 1}) {
     LockNames = locked;
     TMarcoDatos& w = MakeWindow();
-    auto* preferences = new TForm(nullptr);  // the window frees its panels
-    FormPref = preferences;
     w.PageControl->SelectPage(w.TabProfes);
+    TForm* preferences = FormPref;
+    ASSERT_NE(preferences, nullptr);
     w.wwDBEditAbrevProf->SetEnabled(false);
     preferences->Hide();
     DataMod->TablaProf->Last();

@@ -56,8 +56,10 @@ TFormAnadirGrupo::TFormAnadirGrupo(TComponent* owner) : TForm(owner) {
   FormCreate(this);
 }
 
+// The working tables go back to the order the data window shows them in.
 TFormAnadirGrupo::~TFormAnadirGrupo() {
   opened_ = false;
+  for (TTable* table : {DataMod->TablaGrup, DataMod->TablaNomAsg, DataMod->TablaAsigTemp}) table->SetIndexName("N");
   DestroyComponents();
   if (FormAnadirGrupo == this) FormAnadirGrupo = nullptr;
 }

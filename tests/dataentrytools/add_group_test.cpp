@@ -275,6 +275,36 @@ TEST_F(AddGroupTest, ADeletedGroupLeavesTheModelAndGivesItsSlotAgain) {
   EXPECT_EQ(dialog->TablaGrup2->FieldByName("ID")->AsInteger(), 0);
 }
 
+TEST_F(AddGroupTest, ChoosingATemplateShowsItsFirstCourseAndEmptiesTheLists) {
+  MakeMini({{"LEN", "C"}});
+  std::strcpy(TemplateName, "general");
+  OpenDialog();
+  NewGroup("ESO1", "A");
+  dialog->cbPlantillas->SetText("mi");  // typing
+  dialog->cbPlantillasChange(nullptr);
+  EXPECT_EQ(dialog->wwDBLookupComboNivCur->Text(), "ESO1");
+  dialog->cbPlantillas->SelectItem(dialog->cbPlantillas->Items().IndexOf("mini"));
+  EXPECT_EQ(dialog->wwDBLookupComboNivCur->Text(), "X1");
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_TRUE(Offered().empty());
+  EXPECT_STREQ(TemplateName, "general");
+}
+
+TEST_F(AddGroupTest, NoTemplateThatOpensMeansNoDialog) {
+  std::filesystem::remove(Templates() + "/general/AsigCurPl.DBF");
+  EXPECT_EQ(MakeAddGroupDialog(nullptr), nullptr);
+  EXPECT_EQ(Boxes(), (Strings{"No se puede abrir la plantilla general: le falta la tabla AsigCurPl.DBF."}));
+}
+
+TEST_F(AddGroupTest, ClosingLeavesTheTablesInTheirNumberOrder) {
+  OpenDialog();
+  NewGroup("ESO1", "A");
+  dialog->BCrearGrupoClick(nullptr);
+  dialog.reset();
+  for (TTable* table : {DataMod->TablaGrup, DataMod->TablaNomAsg, DataMod->TablaAsigTemp})
+    EXPECT_EQ(table->IndexName(), "N") << table->Name;
+}
+
 TEST_F(AddGroupTest, AGroupNeedsACourseAndAnAbbreviation) {
   OpenDialog();
   dialog->wwDBLookupComboNivCur->SetText("");

@@ -18,19 +18,6 @@
 
 namespace {
 
-// The table's controls stay quiet until the command is done, whichever
-// way it ends.
-class TControlsPaused {
- public:
-  explicit TControlsPaused(TDataSet* table) : table_(table) { table_->DisableControls(); }
-  ~TControlsPaused() { table_->EnableControls(); }
-  TControlsPaused(const TControlsPaused&) = delete;
-  TControlsPaused& operator=(const TControlsPaused&) = delete;
-
- private:
-  TDataSet* table_;
-};
-
 bool SubjectNameUsed(int id) {
   bool used = false;
   for (int i = 0; Sessions && i <= LastSession && i < SessionCapacity; ++i) used = used || Sessions[i].Subject == id;
@@ -61,6 +48,7 @@ bool NamesLocked(const TMarcoDatos& w) { return LockNames && w.CurrentDataSet ==
 }  // namespace
 
 void TMarcoDatos::CutSelection() {
+  if (PageControl->ActivePage() == TabPGA) return CrossCut();
   if (!CurrentGrid || !CurrentDataSet || NamesLocked(*this)) return;
   TDataSet* table = CurrentDataSet;
   if (table->IsEmpty()) {
@@ -88,6 +76,7 @@ void TMarcoDatos::CutSelection() {
 }
 
 void TMarcoDatos::CopySelection() {
+  if (PageControl->ActivePage() == TabPGA) return CrossCopy();
   if (!CurrentGrid || !CurrentDataSet) return;
   TDataSet* table = CurrentDataSet;
   OpenDepositTable();
@@ -106,6 +95,7 @@ void TMarcoDatos::CopySelection() {
 }
 
 void TMarcoDatos::PasteSelection() {
+  if (PageControl->ActivePage() == TabPGA) return CrossPaste();
   if (!CurrentGrid || !CurrentDataSet || DepositStructureDiffers() || NamesLocked(*this)) return;
   InsertDepositRows(false);
   EnableEditCommands(*this, {ecPaste}, true);
@@ -114,6 +104,7 @@ void TMarcoDatos::PasteSelection() {
 }
 
 void TMarcoDatos::DeleteSelection() {
+  if (PageControl->ActivePage() == TabPGA) return CrossDelete();
   if (!CurrentGrid || !CurrentDataSet) return;
   TDataSet* table = CurrentDataSet;
   if (table->IsEmpty()) return DisableEditCommands();

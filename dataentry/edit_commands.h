@@ -19,3 +19,16 @@ void EnableEditCommands(TMarcoDatos& window, std::initializer_list<TEditCommand>
 // Field i of the current row of from into field i of the row being
 // edited in to, for every data field both have.
 void CopyFieldsByPosition(TDataSet* from, TDataSet* to);
+
+// The table's controls stay quiet until the command is done, whichever
+// way it ends.
+class TControlsPaused {
+ public:
+  explicit TControlsPaused(TDataSet* table) : table_(table) { table_->DisableControls(); }
+  ~TControlsPaused() { table_->EnableControls(); }
+  TControlsPaused(const TControlsPaused&) = delete;
+  TControlsPaused& operator=(const TControlsPaused&) = delete;
+
+ private:
+  TDataSet* table_;
+};

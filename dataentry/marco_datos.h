@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dataentry/cross_table.h"
 #include "mainwindow/child_windows.h"
 #include "platform/db/data_source.h"
 #include "platform/dbcontrols/db_edits.h"
@@ -30,7 +31,7 @@ enum TSortEntry { seSubjects, seTeacherAssignments, seAssignments, seTeachers, s
                   seConnections, seDepartments, seCount };
 extern std::string TabSortFields[seCount];
 
-class TMarcoDatos : public TDataWindow, public TDataEntryLink {
+class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTablePage {
  public:
   // The owner's Tag tells the direction of the first copy: 0 the model
   // into the tables (a project was read or made), else the tables into

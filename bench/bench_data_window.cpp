@@ -3,23 +3,32 @@
 // and posted, the cut of 100 selected lines and their paste, and the
 // commit of the page; with the grid rows read for each. Then the
 // project's lines are copied up to 10,000 and the find dialog walks them
-// all without a match and replaces a building on each.
+// all without a match and replaces a building on each. Last the cross
+// table: its page shown, BuildCrossTable and one repaint of the table, on
+// the project and on a school of 1,000 teachers, 1,000 groups and 10,000
+// lines.
 //
 //   bench_data_window PROJECT.DAT
 //
 // One line per step: step=<name> ms=<milliseconds> rows_read=<n> lines=<n>;
-// last, replaced_in_model=<n>: the lines whose building the model took.
+// replaced_in_model=<n>: the lines whose building the model took; the
+// cross table's steps give cells=<n>, the cells whose colours a repaint
+// asked for.
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "bench/generation_driver.h"
+#include "bench/school_generator.h"
 #include "dataentry/form_buscar.h"
 #include "dataentry/marco_datos.h"
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
+#include "platform/forms/application.h"
+#include "platform/forms/cell_table.h"
+#include "storage/settings.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -82,6 +91,43 @@ void FindAndReplace() {
   std::printf("replaced_in_model=%d\n", replaced);
 }
 
+// The page shown (lists rebuilt, table built), the table built again and
+// repainted once, counting the cells painted.
+void CrossTable(const char* school) {
+  TMarcoDatos* w = DataEntryWindow();
+  if (!w) return;
+  const std::string name = school;
+  w->TabPGA->SetTabVisible(true);
+  w->SetBounds(0, 0, 1200, 800);
+  w->Show();
+  Application->ProcessMessages();
+  Step(("cross_show_" + name).c_str(), [w] { w->PageControl->SelectPage(w->TabPGA); });
+  Step(("cross_build_" + name).c_str(), [w] { w->BuildCrossTable(); });
+  TCellTable* table = w->OvcTablePGA;
+  long cells = 0;
+  const auto colours = table->OnGetCellAttributes;
+  table->OnGetCellAttributes = [&](TComponent* s, int r, int c, TColor& b, TColor& t) {
+    ++cells;
+    colours(s, r, c, b, t);
+  };
+  Application->ProcessMessages();  // the table's own paint after the build
+  Step(("cross_repaint_" + name).c_str(), [table] { table->Repaint(); });
+  table->OnGetCellAttributes = colours;
+  std::printf("cells=%ld rows=%d columns=%d\n", cells, table->RowLimit() - 1, table->ColCount() - 1);
+}
+
+void BigCrossTable() {
+  CloseAllWindows();
+  TSchoolShape shape;
+  shape.Teachers = 1000;
+  shape.Groups = 1000;
+  shape.Lines = 10000;
+  BuildSchool(shape);
+  UsePrGrAsView = 1;
+  OpenDataWindow(0);
+  CrossTable("1000x1000");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +174,9 @@ int main(int argc, char** argv) {
   table->First();
   Step("paste_100", [w] { w->PasteSelection(); });
   Step("commit", [w] { w->CommitActivePage(); });
+  CrossTable("project");
   FindAndReplace();
+  BigCrossTable();
   CloseProjectWithoutScreen(main);
   return 0;
 }

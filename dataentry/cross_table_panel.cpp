@@ -255,7 +255,7 @@ void TCrossTablePage::OvcTablePGAMouseDown(TComponent*, TMouseButton, TShiftStat
   Dragging = 0;
   // A press on the scroll bars is no drag.
   if (X + OvcTablePGA->ColWidths(column) > OvcTablePGA->ClientWidth() ||
-      Y + OvcTablePGA->RowHeights(0) > OvcTablePGA->ClientHeight())
+      Y + OvcTablePGA->DefaultRowHeight() > OvcTablePGA->ClientHeight())
     return;
   if (CrossCellGet(row, column) == NoneId) return;
   Dragging = 1;

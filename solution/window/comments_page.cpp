@@ -54,8 +54,8 @@ void TMarcoSoluc::TabComentShow(TComponent*) {
 }
 
 void TMarcoSoluc::TabComentExit(TComponent*) {
-  if (!SolutionComment || !EntityCommentBuffer || !Rows) return;
-  KeepText(*MemoComent, SolutionComment, SolutionCommentBytes, SolutionCommentKept);
+  if (SolutionComment) KeepText(*MemoComent, SolutionComment, SolutionCommentBytes, SolutionCommentKept);
+  if (!EntityCommentBuffer || !Rows) return;
   KeepText(*MemoComentIndiv, EntityCommentBuffer, EntityCommentBytes, EntityCommentBytes - 1);
   const std::string pattern = EdAplicar->Text().substr(0, PatternLength);
   for (int i = 0; i < EntityCountOf(Rows); ++i)

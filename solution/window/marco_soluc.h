@@ -5,6 +5,7 @@
 // the main window, the others float.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "mainwindow/child_windows.h"
@@ -268,9 +269,8 @@ class TMarcoSoluc : public TSolutionWindow {
   void BuildListPages();
   void BuildListMenus();
   void BuildCommentsPage();
+  void FillList(const char* listName, const std::function<void(TTable&)>& appendRows);
   void FillSessionList(const char* listName);
-  void EmptyListTable(const char* listName);
-  void ReopenListTable();
   // The session of the current row of the session list of the active page; -1 none.
   int CurrentListSession() const;
   void BindCellCommands();

@@ -2,6 +2,8 @@
 // module from the model when it is shown (a snapshot), sorts by a click on
 // a column title, and hands the session of its current row to the panel,
 // the editor, the selection and the generator.
+#include <functional>
+
 #include "generation/window/run_generation.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
@@ -50,6 +52,14 @@ void HideDockedTools() {
 
 bool Editable() { return SolutionExists && HasErrors == 0; }
 
+// A teacher's row begun: its number and names.
+void AppendTeacher(TTable& table, int teacher) {
+  table.Append();
+  table.FieldByName("NUM")->SetAsInteger(teacher + 1);
+  table.FieldByName("PROF")->SetAsString(FieldText(Teachers[teacher].Abbrev).c_str());
+  table.FieldByName("NOMPROF")->SetAsString(FieldText(Teachers[teacher].Name).c_str());
+}
+
 }  // namespace
 
 TTable* TMarcoSoluc::ListTable(const std::string& listName) const {
@@ -62,36 +72,41 @@ TDBGrid* TMarcoSoluc::ListGrid(const std::string& listName) const {
   return list ? this->*(list->grid) : nullptr;
 }
 
-// The table of ListName emptied and open on NUM, its controls quiet while
-// it is filled.
-void TMarcoSoluc::EmptyListTable(const char* listName) {
+// The table of the list emptied, filled by appendRows on index NUM with its
+// controls quiet, and shown again with the list titles. A failure leaves
+// the table's controls and the list flag as they were before.
+void TMarcoSoluc::FillList(const char* listName, const std::function<void(TTable&)>& appendRows) {
   Screen->SetCursor(crHourGlass);
   ListName = listName;
-  TTable* table = ListTable(ListName);
-  table->DisableControls();
-  table->Close();
-  DataMod->EmptyTable(table);
-  table->SetIndexName("NUM");
-  table->Open();
-}
-
-void TMarcoSoluc::ReopenListTable() {
-  TTable* table = ListTable(ListName);
-  table->Close();
-  table->EnableControls();
-  table->Open();
+  TTable& table = *ListTable(ListName);
+  table.DisableControls();
+  try {
+    table.Close();
+    DataMod->EmptyTable(&table);
+    table.SetIndexName("NUM");
+    table.Open();
+    appendRows(table);
+    table.Close();
+  } catch (...) {
+    table.EnableControls();
+    ListFilling = 0;
+    Screen->SetCursor(crDefault);
+    throw;
+  }
+  table.EnableControls();
+  table.Open();
   TranslateSolutionWindow();
+  Screen->SetCursor(crDefault);
 }
 
 void TMarcoSoluc::FillSessionList(const char* listName) {
-  EmptyListTable(listName);
   ListFilling = 1;
-  for (int i = 0, k = 0; i <= LastSession && i < SessionCapacity; ++i)
-    if (MeetsListCriterion(ListName, i)) AppendSessionRow(i, k++);
-  ReopenListTable();
+  FillList(listName, [this](TTable&) {
+    for (int i = 0, k = 0; i <= LastSession && i < SessionCapacity; ++i)
+      if (MeetsListCriterion(ListName, i)) AppendSessionRow(i, k++);
+  });
   ListFilling = 0;
   DataSourceInformesDataChange(nullptr, nullptr);
-  Screen->SetCursor(crDefault);
 }
 
 void TMarcoSoluc::AppendSessionRow(int session, int k) {
@@ -118,44 +133,34 @@ void TMarcoSoluc::TabNoProhibShow(TComponent*) {
 
 void TMarcoSoluc::TabProfDispShow(TComponent*) {
   HideDockedTools();
-  EmptyListTable("profdisp");
-  TTable* table = DataMod->TablaProfDisp;
-  for (int i = 0; i < TeacherCount && i < TeacherCapacity; ++i) {
-    if (Teachers[i].Id == NoneId) continue;
-    table->Append();
-    table->FieldByName("NUM")->SetAsInteger(i + 1);
-    table->FieldByName("PROF")->SetAsString(FieldText(Teachers[i].Abbrev).c_str());
-    table->FieldByName("NOMPROF")->SetAsString(FieldText(Teachers[i].Name).c_str());
-    for (int d = 0; d < DayCount && d < 7; ++d)
-      for (int h = 0; h < HourCount && h < 20; ++h)
-        table->FieldByName(FreePeriodField(d, h))->SetAsString(TeacherFreeAt(i, d, h) ? "D" : "");
-    table->Post();
-  }
-  ReopenListTable();
-  Screen->SetCursor(crDefault);
+  FillList("profdisp", [](TTable& table) {
+    for (int i = 0; i < TeacherCount && i < TeacherCapacity; ++i) {
+      if (Teachers[i].Id == NoneId) continue;
+      AppendTeacher(table, i);
+      for (int d = 0; d < DayCount && d < 7; ++d)
+        for (int h = 0; h < HourCount && h < 20; ++h)
+          table.FieldByName(FreePeriodField(d, h))->SetAsString(TeacherFreeAt(i, d, h) ? "D" : "");
+      table.Post();
+    }
+  });
 }
 
 void TMarcoSoluc::TabInfHorProfShow(TComponent*) {
   HideDockedTools();
-  EmptyListTable("infoprof");
-  TTable* table = DataMod->TablaInfoProf;
-  TTeacherFigures figures;
-  for (int i = 0; i < TeacherCount; ++i) {
-    if (!TeacherFigures(i, figures)) continue;
-    table->Append();
-    table->FieldByName("NUM")->SetAsInteger(i + 1);
-    table->FieldByName("PROF")->SetAsString(FieldText(Teachers[i].Abbrev).c_str());
-    table->FieldByName("NOMPROF")->SetAsString(FieldText(Teachers[i].Name).c_str());
-    table->FieldByName("PUESTAS")->SetAsFloat(figures.Placed);
-    table->FieldByName("SINPONER")->SetAsFloat(figures.Unplaced);
-    table->FieldByName("HUECOS")->SetAsFloat(figures.Gaps);
-    table->FieldByName("PERMANEN")->SetAsFloat(figures.TimeAtSchool);
-    table->FieldByName("HDISPEXT")->SetAsFloat(figures.FreeOutside);
-    table->FieldByName("MAXMIN")->SetAsString(figures.MaxMin);
-    table->Post();
-  }
-  ReopenListTable();
-  Screen->SetCursor(crDefault);
+  FillList("infoprof", [](TTable& table) {
+    TTeacherFigures figures;
+    for (int i = 0; i < TeacherCount; ++i) {
+      if (!TeacherFigures(i, figures)) continue;
+      AppendTeacher(table, i);
+      table.FieldByName("PUESTAS")->SetAsFloat(figures.Placed);
+      table.FieldByName("SINPONER")->SetAsFloat(figures.Unplaced);
+      table.FieldByName("HUECOS")->SetAsFloat(figures.Gaps);
+      table.FieldByName("PERMANEN")->SetAsFloat(figures.TimeAtSchool);
+      table.FieldByName("HDISPEXT")->SetAsFloat(figures.FreeOutside);
+      table.FieldByName("MAXMIN")->SetAsString(figures.MaxMin);
+      table.Post();
+    }
+  });
 }
 
 int TMarcoSoluc::CurrentListSession() const {

@@ -69,6 +69,26 @@ TEST_F(SessionListRowsTest, EachListTakesTheFirstUnitOfTheLessonsItsCriterionNam
   for (const auto& [list, expected] : cases) EXPECT_EQ(Listed(list), expected) << list;
 }
 
+TEST_F(SessionListRowsTest, TheRuleListsTakeTheAvailabilityOfTheirKind) {
+  const struct {
+    TEntityRec* rows;
+    int index;
+    char mark;
+    const char* list;
+  } cases[] = {{Groups, g1, 'x', "noprohib"}, {Teachers, t1, 'z', "noprohib"}, {Rooms, r1, 'x', "noprohib"},
+               {Groups, g1, 'p', "nopref"},   {Teachers, t1, 'p', "nopref"},   {Rooms, r1, 'p', "nopref"}};
+  for (const auto& c : cases) {
+    const int s = Place(line, Slot(1, 0));
+    char& cell = c.rows[c.index].Availability[Slot(1, 0)];
+    const char before = cell;
+    cell = c.mark;
+    for (const char* list : {"noprohib", "nopref"})
+      EXPECT_EQ(MeetsListCriterion(list, s), std::string(list) == c.list) << c.mark << " " << list;
+    cell = before;
+    RemoveChain(s);
+  }
+}
+
 // With 5 days only lines of 2 sessions (neighbouring days) and 3 sessions
 // (three days in a row) break the alternation; 4 sessions never take part.
 TEST_F(SessionListRowsTest, AlternationListsLinesOfTwoAndThreeSessionsOnly) {

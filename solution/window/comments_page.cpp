@@ -19,11 +19,6 @@ constexpr int SolutionCommentKept = 1190;
 constexpr int EntityCommentBytes = 300;
 constexpr int PatternLength = 4;
 
-void HideDockedTools() {
-  for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref})
-    if (panel) panel->Hide();
-}
-
 void ShowText(TMemo& memo, const char* text, int limit) {
   memo.Lines().Clear();
   memo.Lines().SetText(text ? std::string(text, strnlen(text, limit)) : "");

@@ -151,7 +151,9 @@ void TMarcoSoluc::PageControlEnter(TComponent*) {
 
 void TMarcoSoluc::PageControlExit(TComponent*) { Invalidate(); }
 
-void TMarcoSoluc::PageControlOtrosChange(TComponent*) {
+void TMarcoSoluc::PageControlOtrosChange(TComponent*) { HideDockedTools(); }
+
+void HideDockedTools() {
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref})
     if (panel) panel->Hide();
 }

@@ -290,6 +290,10 @@ class TMarcoSoluc : public TSolutionWindow {
 // title click, for every window; empty until the first.
 extern std::string SortKey;
 
+// Hides the docked side panels that exist: connection distribution,
+// subject colours, session information and preferences.
+void HideDockedTools();
+
 // The solution window of the active slot as a TMarcoSoluc; null when none.
 TMarcoSoluc* ActiveSolutionWindow();
 // Makes OpenSolutionWindow create TMarcoSoluc.

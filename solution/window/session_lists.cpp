@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "solution/selection.h"
 #include "solution/session_list_rows.h"
+#include "solution/window/cell_work.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/data_entry_state.h"
@@ -43,11 +44,6 @@ const TListOf* FindList(const std::string& listName) {
   for (const TListOf& list : Lists)
     if (listName == list.name) return &list;
   return nullptr;
-}
-
-void HideDockedTools() {
-  for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref})
-    if (panel) panel->Hide();
 }
 
 bool Editable() { return SolutionExists && HasErrors == 0; }
@@ -216,9 +212,7 @@ void TMarcoSoluc::MMoverGenerarClick(TComponent*) {
   } else {
     int day = 0, half = 0, row = 0;
     if (!CurrentCell(day, half, row)) return;
-    const int* grid = row >= 0 && row < EntityCapacity(Rows) ? GridOf(Rows[row]) : nullptr;
-    const int slot = day * HourCount * 2 + half;
-    session = grid && slot >= 0 && slot < SlotsPerWeek ? grid[slot] : -1;
+    session = OccupancyAt(Rows, row, day * HourCount * 2 + half);
   }
   SelectedSession = session;
   if (session < 0) return;

@@ -122,7 +122,11 @@ bool TReportRun::PrintBand(TReportBand& band) {
   const double width = report_.FromUnits(report_.ColumnWidth());
   double height = band.HeightPixels();
   std::vector<TPlacedItem> items = Lay(band, width, height);
-  if (y_ + height > bottom_ + 0.01 && !columnEmpty_) NextColumn();
+  if (y_ + height > bottom_ + 0.01 && !columnEmpty_) {
+    NextColumn();
+    height = band.HeightPixels();
+    items = Lay(band, width, height);  // page numbers as on the page it moved to
+  }
   Emit(band, items, {ColumnLeft(), y_, width, height});
   y_ += height;
   columnEmpty_ = pageEmpty_ = false;

@@ -10,13 +10,20 @@
 
 namespace {
 
-// Metrics are asked for every printed text: one per font look.
+// Metrics are asked for every printed text: one per font look, and the
+// last one asked at hand, since runs of texts share their font.
 const QFontMetricsF& Metrics(const TFont& font) {
   using TKey = std::tuple<std::string, int, unsigned>;
   static std::map<TKey, std::unique_ptr<QFontMetricsF>> cache;
+  static TFont last;
+  static const QFontMetricsF* lastMetrics = nullptr;
+  if (lastMetrics && last.Name() == font.Name() && last.Height() == font.Height() && last.Style() == font.Style())
+    return *lastMetrics;
   InitApplication();
   auto& slot = cache[TKey{font.Name(), font.Height(), font.Style()}];
   if (!slot) slot = std::make_unique<QFontMetricsF>(ToQFont(font));
+  last = font;
+  lastMetrics = slot.get();
   return *slot;
 }
 

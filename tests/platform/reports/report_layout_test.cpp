@@ -21,9 +21,15 @@ TEST_F(ReportTest, HeaderStartsEveryPageAndDetailsFlowOverThePages) {
   pageNumber->SetParent(Header);
   pageNumber->SetBounds(50, 0, 20, 5);
   pageNumber->Text = "P.: ";
+  auto* rowPage = new TReportSystemData(&form);
+  rowPage->Name = "RowPage";
+  rowPage->SetParent(Detail);
+  rowPage->SetLeft(50);
   ASSERT_TRUE(QR->Prepare());
   EXPECT_EQ(TextsOf("LabTitulo"), (Pages{{"Title"}, {"Title"}, {"Title"}}));
   EXPECT_EQ(TextsOf("SysPage"), (Pages{{"P.: 1"}, {"P.: 2"}, {"P.: 3"}}));
+  // a row moved on to the next page prints that page's number
+  EXPECT_EQ(TextsOf("RowPage"), (Pages{std::vector<std::string>(6, "1"), std::vector<std::string>(6, "2"), {"3", "3"}}));
   EXPECT_EQ(TextsOf("LabRow"), (Pages{Rows(1, 6), Rows(7, 12), Rows(13, 14)}));
   const TReportPage& first = QR->Pages()[0];
   EXPECT_NEAR(first.Width, 100 * ReportPixelsPerMm, 0.01);

@@ -56,7 +56,8 @@ struct TOverview {
           auto* label = new TReportLabel(&form);
           label->SetParent(detail);
           label->AutoSize = false;
-          label->SetBounds(c * cellWidth + i * 3, l * 14, cellWidth / 2, 14);
+          label->Transparent = true;
+          label->SetBounds(c * cellWidth, l * 14, cellWidth, 14);
           labels.push_back(label);
         }
       }
@@ -75,7 +76,7 @@ struct TOverview {
         for (int i = 0; i < kItems; ++i) {
           TReportLabel* label = labels[(c * kLines + l) * kItems + i];
           label->Enabled = filled && i < 3;
-          label->Caption = "M" + std::to_string(r % 10) + std::to_string(i);
+          label->Caption = std::to_string(i);
         }
       }
   }

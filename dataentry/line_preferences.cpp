@@ -74,11 +74,9 @@ void TMarcoDatos::CollectLinePreferences() {
   } else if (page == TabProfes || page == TabGrupos || page == TabAulas) {
     if (!CurrentDataSet) return;
     panel->OwnerKind = page == TabProfes ? 'p' : page == TabGrupos ? 'g' : 'a';
-    if (PrefOwnerTable && PrefOwnerTable->Active() && !PrefOwnerTable->IsEmpty()) {
-      ReadOwner(PrefOwnerTable, panel);
-      if (page == TabProfes) ShowTeacherControls(ColumnText(PrefOwnerTable, "ABREV") != "*");
-      if (page == TabAulas) ShowRoomControls();
-    }
+    if (!PrefOwnerTable || !PrefOwnerTable->Active() || PrefOwnerTable->IsEmpty()) return;
+    ReadOwner(PrefOwnerTable, panel);
+    if (page != TabGrupos) ShowRecordControls(page == TabProfes, ColumnText(PrefOwnerTable, "ABREV") != "*");
   }
 }
 
@@ -121,14 +119,14 @@ void TMarcoDatos::CollectAssignmentColumn(TFormPref* panel) {
     panel->OwnerKind = 0;
 }
 
-void TMarcoDatos::ShowTeacherControls(bool real) {
+// The record's edits and the panel, both off on the "*" row.
+void TMarcoDatos::ShowRecordControls(bool teachers, bool real) {
   if (FormPref) FormPref->SetVisible(real);
-  TControl* const controls[] = {wwDBEditAbrevProf, wwDBEditNumProf, wwDBEditNomProf, wwDBEditMaxHProf,
-                                wwDBEditMinHProf, wwDBLookupDepartProf};
-  SetEntityControls(controls, 6, real, LockNames != 0);
-}
-
-void TMarcoDatos::ShowRoomControls() {
-  TControl* const controls[] = {wwDBEditAbrevAula, wwDBEditNumAula, wwDBEditNomAula, wwDBEditMaxAAula, wwDBEditEdif};
-  SetEntityControls(controls, 5, true, LockNames != 0);
+  TControl* const teacherEdits[] = {wwDBEditAbrevProf, wwDBEditNumProf, wwDBEditNomProf, wwDBEditMaxHProf,
+                                    wwDBEditMinHProf, wwDBLookupDepartProf};
+  TControl* const roomEdits[] = {wwDBEditAbrevAula, wwDBEditNumAula, wwDBEditNomAula, wwDBEditMaxAAula, wwDBEditEdif};
+  if (teachers)
+    SetEntityControls(teacherEdits, 6, real, LockNames != 0);
+  else
+    SetEntityControls(roomEdits, 5, real, LockNames != 0);
 }

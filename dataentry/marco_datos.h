@@ -370,8 +370,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildSummaryPage();
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
-  void ShowTeacherControls(bool real);
-  void ShowRoomControls();
+  void ShowRecordControls(bool teachers, bool real);
   void BuildFilterBar();
   void BuildDataSources();
   void BuildLookupEditors();

@@ -38,8 +38,8 @@ TLookupComboDlg* MakeLookup(TComponent* owner, TWinControl* parent, const char* 
 
 TComboBox* MakeChoice(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
                       int row, std::initializer_list<const char*> items) {
-  Label(owner, parent, std::string("L") + name, caption, left, row, 60);
-  auto* combo = MakeControl<TComboBox>(owner, parent, name, left, kLabelTop[row] + 15, 60, kFieldHeight);
+  Label(owner, parent, std::string("L") + name, caption, left, row, 56);
+  auto* combo = MakeControl<TComboBox>(owner, parent, name, left, kLabelTop[row] + 15, 54, kFieldHeight);
   for (const char* item : items) combo->Items().Add(item);
   return combo;
 }
@@ -87,10 +87,10 @@ void TCrossTablePage::BuildPanel(TComponent* owner) {
     b->OnClick = [this](TComponent* s) { BFilasPGAClick(s); };
   for (TSpeedButton* b : {BProfColum, BGrupColum, BAsigColum})
     b->OnClick = [this](TComponent* s) { BColumPGAClick(s); };
-  BOtraAsig = MakeControl<TButton>(owner, Draw3D4, "BOtraAsig", 414, 8, 110, 26, "&Otra Asig.");
+  BOtraAsig = MakeControl<TButton>(owner, Draw3D4, "BOtraAsig", 410, 4, 110, 22, "&Otra Asig.");
   BOtraAsig->SetHint(SourceText("Editar otra asignatura de la misma celda."));
   BOtraAsig->OnClick = [this](TComponent* s) { BOtraAsigClick(s); };
-  BNuevaAsig = MakeControl<TButton>(owner, Draw3D4, "BNuevaAsig", 530, 8, 110, 26, "&Nueva Asig.");
+  BNuevaAsig = MakeControl<TButton>(owner, Draw3D4, "BNuevaAsig", 410, 27, 110, 22, "&Nueva Asig.");
   BNuevaAsig->SetHint(SourceText("Editar nueva asignatura en la misma celda."));
   BNuevaAsig->OnClick = [this](TComponent* s) { BNuevaAsigClick(s); };
 
@@ -101,14 +101,14 @@ void TCrossTablePage::BuildPanel(TComponent* owner) {
   wwDBLookupComboDlgNomActiv2 = MakeLookup(owner, Draw3D4, "wwDBLookupComboDlgNomActiv2", "Actividad", DataMod->TablaNomAsgList, 324, 0);
   EdNAlum = MakeField(owner, Draw3D4, "EdNAlum", "Nº Al.", 408, 0, 48, 4);
   EdNHoras = MakeField(owner, Draw3D4, "EdNHoras", "Nº Horas", 462, 0, 56, 3);
-  EdEdificio = MakeField(owner, Draw3D4, "EdEdificio", "Edif.", 524, 0, 36, 1);
-  wwDBComboTipoHora2 = MakeChoice(owner, Draw3D4, "wwDBComboTipoHora2", "Tipo", 566, 0, {" ", "G", "B"});
-  EdSesion = MakeField(owner, Draw3D4, "EdSesion", "Sesiones", 4, 1, 120, 14);
-  EdNCon = MakeField(owner, Draw3D4, "EdNCon", "N. Con.", 130, 1, 56, 3);
-  EdNConFlex = MakeField(owner, Draw3D4, "EdNConFlex", "N ConFlex", 192, 1, 66, 3);
-  wwDBComboBoxNivelCon2 = MakeChoice(owner, Draw3D4, "wwDBComboBoxNivelCon2", "Nivel Con", 264, 1,
+  EdEdificio = MakeField(owner, Draw3D4, "EdEdificio", "Edif.", 120, 1, 36, 1);
+  wwDBComboTipoHora2 = MakeChoice(owner, Draw3D4, "wwDBComboTipoHora2", "Tipo", 162, 1, {" ", "G", "B"});
+  EdSesion = MakeField(owner, Draw3D4, "EdSesion", "Sesiones", 4, 1, 110, 14);
+  EdNCon = MakeField(owner, Draw3D4, "EdNCon", "N. Con.", 222, 1, 50, 3);
+  EdNConFlex = MakeField(owner, Draw3D4, "EdNConFlex", "N ConFlex", 278, 1, 62, 3);
+  wwDBComboBoxNivelCon2 = MakeChoice(owner, Draw3D4, "wwDBComboBoxNivelCon2", "Nivel Con", 346, 1,
                                      {" ", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-  EdSesicon = MakeField(owner, Draw3D4, "EdSesicon", "Sesiones conectadas", 330, 1, 140, 14);
+  EdSesicon = MakeField(owner, Draw3D4, "EdSesicon", "Sesiones conectadas", 406, 1, 140, 14);
 
   auto enter = [this](TComponent* s) { EditValoresPGAEnter(s); };
   auto exit = [this](TComponent* s) { EditValoresPGAExit(s); };

@@ -71,6 +71,8 @@ void TMarcoDatos::CollectLinePreferences() {
   TTabSheet* page = PageControl->ActivePage();
   if (page == TabAsig && CurrentGrid && CurrentDataSet) {
     CollectAssignmentColumn(panel);
+  } else if (page == TabPGA && !CurrentDataSet) {
+    LoadLineIntoPanel(panel, CrossCellGet(CrossActiveRow, CrossActiveColumn));
   } else if (page == TabProfes || page == TabGrupos || page == TabAulas) {
     if (!CurrentDataSet) return;
     panel->OwnerKind = page == TabProfes ? 'p' : page == TabGrupos ? 'g' : 'a';

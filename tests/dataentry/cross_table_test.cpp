@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data_window_fixture.h"
+#include "dataentry/form_pref.h"
 #include "dataentry/table_fields.h"
+#include "kernel/condition_codec.h"
 #include "kernel/key_resolution.h"
 #include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/application.h"
@@ -269,6 +271,23 @@ TEST_F(CrossTableTest, FourHundredTeachersAgainstFourHundredGroups) {
   for (int i : {0, 1, 200, 399}) EXPECT_EQ(w->CrossCellGet(i + 1, 400 - i), i);
   EXPECT_EQ(w->CrossCellGet(400, 400), NoneId);
   EXPECT_EQ(Cell(400, 1), "MAT");
+}
+
+TEST_F(CrossTableTest, ThePreferencesPanelShowsTheActiveCellsOwnLine) {
+  char text[] = "Lx(1,2)";
+  TextToConditions(Assignments[2].Conditions, text);
+  Show();
+  auto* panel = dynamic_cast<TFormPref*>(FormPref);
+  ASSERT_NE(panel, nullptr);
+  Activate(2, 2);
+  EXPECT_EQ(panel->OwnerKind, 's');
+  EXPECT_EQ(panel->Assignment, &Assignments[2]);
+  char expected[ConditionTextSize];
+  ConditionsToText(Assignments[2].Conditions, expected);
+  EXPECT_NE(expected[0], 0);
+  EXPECT_STREQ(panel->ConditionText, expected);
+  Activate(2, 1);
+  EXPECT_EQ(panel->OwnerKind, 0) << "an empty cell has no line";
 }
 
 TEST_F(CrossTableTest, Screenshot) {

@@ -198,7 +198,12 @@ TEST_F(CrossTableTest, TypingIntoAnEmptyCellMakesALineInTheFirstFreeSlot) {
   EXPECT_EQ(Assignments[1].Id, 1);
   EXPECT_EQ(FieldString(Assignments[1].TeacherCode, 5), "P2");
   EXPECT_EQ(FieldString(Assignments[1].GroupCode, 5), "1A");
-  ExpectCommittedAndSaved({"LEN/1B/P2", "MAT/1A/P1", "len/1A/P2"});
+  Activate(1, 2);  // through the subject combo of the panel
+  w->wwDBLookupComboDlgAsig2->SetText("MAT");
+  w->wwDBLookupComboDlgPGAExit(w->wwDBLookupComboDlgAsig2);
+  EXPECT_EQ(Cell(1, 2), "MAT");
+  EXPECT_EQ(Assignments[3].Id, 3);
+  ExpectCommittedAndSaved({"LEN/1B/P2", "MAT/1A/P1", "MAT/1B/P1", "len/1A/P2"});
 }
 
 // Numbers outside their range are none; every stored change is a change

@@ -8,6 +8,7 @@
 #include "generation/window/run_generation.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
+#include "printing/register_printing.h"
 #include "solution/window/marco_soluc.h"
 
 int main() {
@@ -21,6 +22,7 @@ int main() {
     RegisterSolutionWindow();
     RegisterExchange();
     RegisterMerge();
+    RegisterPrinting();
     auto* main = new TMainForm(nullptr);
     Application->Run();
     delete main;

@@ -46,6 +46,10 @@
 //                                       already in view is not filled again
 //   sort PAGE FIELD                     shows the list page and clicks the title
 //                                       of the field's column
+//   print KIND [ABBREV|-] FILE          the print command on that view, the
+//                                       dialog's defaults (the one timetable
+//                                       of ABBREV, else all), the preview's
+//                                       pages saved as FILE (.pdf, .csv, text)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +65,7 @@
 #include "bench/editor_script.h"
 #include "bench/exchange_script.h"
 #include "bench/panel_script.h"
+#include "bench/print_script.h"
 #include "bench/generation_driver.h"
 #include "bench/list_script.h"
 #include "platform/forms/dialogs.h"
@@ -73,6 +78,7 @@
 #include "solution/manual_placement.h"
 #include "solution/window/cell_work.h"
 #include "solution/window/marco_soluc.h"
+#include "printing/register_printing.h"
 
 namespace {
 
@@ -188,6 +194,7 @@ TResult Run(const TArgs& a) {
   if (TResult r{}; Window() && RunEditorCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunPanelCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunListCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunPrintCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   RegisterSolutionWindow();
+  RegisterPrinting();
   TMainForm* main = OpenProjectWithoutScreen(argv[1], "solution_script");
   if (!main) return 1;
   main->SetBounds(0, 0, 1600, 1200);

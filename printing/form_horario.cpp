@@ -15,6 +15,7 @@
 #include "platform/reports/report.h"
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
+#include "platform/text/cp1252.h"
 #include "solution/shown_hours.h"
 #include "solution/window/cell_work.h"
 #include "storage/centre_name.h"
@@ -106,16 +107,16 @@ void TFormHorario::BuildHeading() {
   LabTitulo = text(new TReportLabel(this), "LabTitulo", 0, 30, 0);
   QRSysData2 = text(new TReportSystemData(this), "QRSysData2", 0, 30, 0);
   QRSysData2->Data = sdRecordNumber;
-  QRSysData2->Text = "Nº ";
+  QRSysData2->Text = SourceText("Nº ");
   QRSysData2->Alignment = taRightJustify;
-  ExprAbrev = text(new TReportExpression(this), "ExprAbrev", 0, 48, 60);
+  ExprAbrev = text(new TReportExpression(this), "ExprAbrev", 0, 44, 60);
   ExprAbrev->Expression = "ABREV";
-  ExprNombre = text(new TReportExpression(this), "ExprNombre", 64, 48, 0);
+  ExprNombre = text(new TReportExpression(this), "ExprNombre", 64, 44, 0);
   ExprNombre->Expression = "NOMBRE";
-  ExprTNCG = text(new TReportExpression(this), "ExprTNCG", 64, 48, 0);
+  ExprTNCG = text(new TReportExpression(this), "ExprTNCG", 64, 44, 0);
   ExprTNCG->Expression = "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO";
-  LabTutor = text(new TReportLabel(this), "LabTutor", 0, 62, 0);
-  LabDepart = text(new TReportLabel(this), "LabDepart", 0, 62, 0);
+  LabTutor = text(new TReportLabel(this), "LabTutor", 0, 57, 0);
+  LabDepart = text(new TReportLabel(this), "LabDepart", 0, 57, 0);
 }
 
 // Page set-up from the dialog's choices, in millimetres.

@@ -1,0 +1,197 @@
+// The printed single timetables of the sample school, read from the page
+// model of the report form and from the pages the preview saves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "generation/session_terms.h"
+#include "kernel/field_text.h"
+#include "printing/form_horario.h"
+#include "printout_fixture.h"
+#include "storage/data_module.h"
+
+namespace {
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class TimetablePrintoutTest : public PrintoutTest {
+ protected:
+  std::unique_ptr<TFormHorario> Build(int kind, const TPrintChoices& choices) {
+    ShowView(kind);
+    auto form = std::make_unique<TFormHorario>(main.get(), choices);
+    TTable* shared = kind == 1 ? DataMod->TablaProf : kind == 2 ? DataMod->TablaGrup : DataMod->TablaAula;
+    form->SetView(kind, shared->IndexName(), w->ViewTable(kind)->FieldByName("ABREV")->AsString());
+    EXPECT_TRUE(form->BuildTimetableLayout());
+    form->QR->Prepare();
+    return form;
+  }
+  static std::vector<std::string> Abbrevs(const TReportPages& pages) {
+    std::vector<std::string> texts;
+    for (const std::string& t : TextsOf(pages, "ExprAbrev")) texts.push_back(Trimmed(t));
+    return texts;
+  }
+  static TPrintChoices Only(const std::string& abbrevs) {
+    TPrintChoices c;
+    c.List = "," + abbrevs + ",";
+    return c;
+  }
+  // The item of that name on the band that prints the hour label.
+  static const TPlacedItem* OnHourBand(const TReportPage& page, const std::string& hourLabel,
+                                       const std::string& name) {
+    for (const TPlacedItem* hour : page.Named("LabelHora"))
+      if (hour->Text() == " " + hourLabel)
+        for (const TPlacedItem* item : page.Named(name))
+          if (item->Band == hour->Band) return item;
+    return nullptr;
+  }
+};
+
+// A lesson of two whole hours, made of a one-hour lesson of `teacher`:
+// two units of its line at two free hours of the teacher and of its room.
+// Its day and first hour (0-based).
+bool AddDoubleLesson(int teacher, int& room, int& day, int& hour) {
+  int model = -1;
+  for (int s = 0; s <= LastSession && model < 0; ++s)
+    if (Sessions[s].Start >= 0 && Sessions[s].Assignment < AssignmentCount && Sessions[s].Teacher == teacher &&
+        Sessions[s].Room >= 0 && Sessions[s].Room < RoomCount)
+      model = s;
+  if (model < 0) return false;
+  room = Sessions[model].Room;
+  int* own = GridOf(Teachers[teacher]);
+  int* rooms = GridOf(Rooms[room]);
+  for (day = 0; day < DayCount; ++day)
+    for (hour = 0; hour + 1 < HourCount; ++hour) {
+      const int slot = day * HourCount * 2 + hour * 2;
+      bool free = true;
+      for (int k = 0; k < 4; ++k) free = free && own[slot + k] < 0 && rooms[slot + k] < 0;
+      if (!free) continue;
+      const int first = LastSession + 1;
+      for (int u = 0; u < 2; ++u) {
+        TSessionRec& s = Sessions[++LastSession];
+        s = Sessions[model];
+        s.UnitIndex = static_cast<int16_t>(u);
+        s.UnitCount = 2;
+        s.Start = slot + 2 * u;
+        s.Next = u == 0 ? first + 1 : first;
+        for (int k = 0; k < 2; ++k) own[s.Start + k] = rooms[s.Start + k] = LastSession;
+      }
+      return true;
+    }
+  return false;
+}
+
+TEST_F(TimetablePrintoutTest, OneTimetablePerSheetGivesAPageEach) {
+  ShowView(4);
+  const std::string a = FieldText(Teachers[RowList[0]].Abbrev).c_str();
+  const std::string b = FieldText(Teachers[RowList[1]].Abbrev).c_str();
+  const std::string c = FieldText(Teachers[RowList[2]].Abbrev).c_str();
+  LayoutOf(1).OnePerSheet = 1;
+  const auto form = Build(1, Only(a + "," + b + "," + c));
+  const TReportPages& pages = form->QR->Pages();
+  ASSERT_EQ(pages.size(), 3u);
+  for (const TReportPage& page : pages) EXPECT_EQ(page.Named("ExprAbrev").size(), 1u);
+  EXPECT_EQ(Abbrevs(pages).size(), 3u);
+}
+
+TEST_F(TimetablePrintoutTest, OnlyTheCurrentTimetableWhateverTheRangeOrList) {
+  ShowView(5);
+  ASSERT_TRUE(w->TablaGrup->Locate("ABREV", {TValue(FieldText(Groups[RowList[1]].Abbrev).c_str())}));
+  TPrintChoices choices = Only(FieldText(Groups[RowList[0]].Abbrev).c_str());
+  choices.RangeFrom = 1;
+  choices.RangeTo = 3;
+  choices.CurrentOnly = true;
+  const auto form = Build(2, choices);
+  EXPECT_EQ(Abbrevs(form->QR->Pages()), std::vector<std::string>{FieldText(Groups[RowList[1]].Abbrev).c_str()});
+}
+
+// Printed once in a frame open between its two bands; twice, in closed
+// frames, with every cell written, and always for rooms.
+TEST_F(TimetablePrintoutTest, ATwoHourLessonPrintsOnceOrInEveryCell) {
+  ShowView(4);
+  const int teacher = RowList[0];
+  int room = -1, day = 0, hour = 0;
+  ASSERT_TRUE(AddDoubleLesson(teacher, room, day, hour));
+  ShowView(6);
+  const std::string first = FieldText(HourLabels[2 * hour].Label).c_str();
+  const std::string second = FieldText(HourLabels[2 * hour + 2].Label).c_str();
+  const std::string frame = "MarcoDia" + std::to_string(day);
+  const std::string subject = "Celda" + std::to_string(day) + "_0_0";
+  const struct {
+    const char* name;
+    int kind;
+    bool everyCell;
+    bool twice;
+  } cases[] = {{"teacher", 1, false, false}, {"teacher, every cell", 1, true, true}, {"room", 3, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutOf(c.kind).WriteInEveryCell = c.everyCell;
+    const auto form = Build(c.kind, Only(c.kind == 1 ? FieldText(Teachers[teacher].Abbrev).c_str()
+                                                     : FieldText(Rooms[room].Abbrev).c_str()));
+    ASSERT_EQ(form->QR->Pages().size(), 1u);
+    const TReportPage& page = form->QR->Pages()[0];
+    const TPlacedItem* top = OnHourBand(page, first, frame);
+    const TPlacedItem* bottom = OnHourBand(page, second, frame);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->Frame.DrawBottom, c.twice);
+    EXPECT_EQ(bottom->Frame.DrawTop, c.twice);
+    ASSERT_NE(OnHourBand(page, first, subject), nullptr);
+    EXPECT_EQ(OnHourBand(page, second, subject) != nullptr, c.twice);
+  }
+}
+
+TEST_F(TimetablePrintoutTest, FittedBandsTakeTheLinesTheirLessonsNeed) {
+  TCellLayout& layout = LayoutOf(1);
+  layout.Lines = 3;
+  ShowView(4);
+  const std::string abbrev = FieldText(Teachers[RowList[0]].Abbrev).c_str();
+  for (const bool fit : {false, true}) {
+    layout.FitCellHeight = fit;
+    const auto form = Build(1, Only(abbrev));
+    std::set<double> heights;
+    for (const TReportPage& page : form->QR->Pages())
+      for (const TPlacedItem* band : page.Named("SubDetailBand"))
+        if (!page.Named("LabelHora").empty()) heights.insert(band->Rect.Height);
+    const double line = layout.LineHeight;
+    if (fit) {
+      EXPECT_TRUE(heights.count(line + 4)) << "one-line bands";
+    } else {
+      EXPECT_EQ(heights, std::set<double>{3 * line + 4});
+    }
+  }
+}
+
+TEST_F(TimetablePrintoutTest, CommentsAndTheSubjectListCloseEachTimetable) {
+  TCellLayout& layout = LayoutOf(1);
+  layout.AddComments = layout.AddList = 1;
+  ShowView(4);
+  const int teacher = RowList[0];
+  std::set<std::pair<int, int>> taught;
+  for (int s = 0; s <= LastSession; ++s)
+    if (Sessions[s].Assignment < AssignmentCount && EffectiveTeacher(Sessions[s], false) == teacher)
+      taught.insert({Sessions[s].Subject, EffectiveGroup(Sessions[s])});
+  ASSERT_FALSE(taught.empty());
+  const auto form = Build(1, Only(FieldText(Teachers[teacher].Abbrev).c_str()));
+  const TReportPages& pages = form->QR->Pages();
+  EXPECT_EQ(TextsOf(pages, "MemoComent").size(), 1u);
+  EXPECT_EQ(TextsOf(pages, "LabLista0").size(), taught.size());
+  EXPECT_EQ(TextsOf(pages, "LabLista3"), std::vector<std::string>(taught.size(), ""));  // no teacher column
+}
+
+TEST_F(TimetablePrintoutTest, TheCommandPreviewsTheTimetablesOfThePageInFront) {
+  ShowView(1);
+  const std::string current = Trimmed(w->TablaProf->FieldByName("ABREV")->AsString());
+  const auto lines = PrintThroughPreview(1, [](TFormSelecImprimir& d) { d.CBHorActual->SetChecked(true); },
+                                         "TFormHorario.png");
+  EXPECT_EQ(previews, 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("Tesselar P10"), std::string::npos);
+  bool named = false;
+  for (const std::string& line : lines) named = named || line.find(current) != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+}  // namespace

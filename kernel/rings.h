@@ -24,6 +24,17 @@ void ForEachRingMember(int session, Visit visit) {
   }
 }
 
+// The lowest index of the ring's members; where a walk over a cell's
+// lessons starts, so that it lists them in one order.
+inline int SmallestRingMember(int session) {
+  int smallest = session;
+  ForEachRingMember(session, [&](int m) {
+    smallest = m < smallest ? m : smallest;
+    return true;
+  });
+  return smallest;
+}
+
 int SameChain(int a, int b);
 void PlaceChain(int session, int start);
 int PlaceChainMember(TSessionRec* member, int memberIndex, int start, unsigned char isHead);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -14,7 +13,6 @@
 #include "platform/reports/report_items.h"
 #include "solution/free_text_lookup.h"
 #include "solution/window/cell_work.h"
-#include "mainwindow/main_form.h"
 #include "storage/settings.h"
 
 namespace {
@@ -187,14 +185,6 @@ int ComposeCellLine(const TPrintedCell& cell, int session, int line, int halfSlo
   return 1;
 }
 
-int SmallestRingMember(int session) {
-  int smallest = session;
-  ForEachRingMember(session, [&](int m) {
-    smallest = std::min(smallest, m);
-    return true;
-  });
-  return smallest;
-}
 
 void PrintFreeText(const TPrintedCell& cell, int freeText, int budget) {
   const TFreeTextRec& text = FreeTexts[freeText];
@@ -209,8 +199,6 @@ void PrintFreeText(const TPrintedCell& cell, int freeText, int budget) {
 }
 
 }  // namespace
-
-TFont LayoutFont(int layout, int item) { return MainForm ? MainForm->CellLayoutFont(layout, item) : TFont(); }
 
 int LastItemSlot(const TCellLayout& layout) {
   for (int j = CellItemSlots - 1; j >= 0; --j)
@@ -252,10 +240,4 @@ int FillCellHalf(const TPrintedCell& cell, int halfSlot, int budget, TCellLineCo
   }
   if (used == 0) compose(cell, -1, cell.FirstLine, halfSlot);
   return used;
-}
-
-std::string NumberedName(const char* format, int a, int b, int c) {
-  char name[40];
-  std::snprintf(name, sizeof name, format, a, b, c);
-  return name;
 }

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "kernel/model_records.h"
-#include "platform/forms/graphics.h"
 
 class TReportLabel;
 class TReportShape;
@@ -52,8 +50,3 @@ int FillCellHalf(const TPrintedCell& cell, int halfSlot, int budget, TCellLineCo
 
 // The highest item slot whose code names an item; -1 for none.
 int LastItemSlot(const TCellLayout& layout);
-
-// Font `item` (0..9, 10 the other texts) of layout `layout` of CellLayouts.
-TFont LayoutFont(int layout, int item);
-// A run-time component's name: format with up to three numbers.
-std::string NumberedName(const char* format, int a, int b = 0, int c = 0);

@@ -16,6 +16,7 @@
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
 #include "platform/text/cp1252.h"
+#include "printing/report_parts.h"
 #include "solution/shown_hours.h"
 #include "solution/window/cell_work.h"
 #include "storage/centre_name.h"
@@ -41,15 +42,7 @@ TFormHorario::TFormHorario(TComponent* owner, const TPrintChoices& choices) : TF
 
 TReportLabel* TFormHorario::NewLabel(TReportBand* band, const std::string& name, double left, double top,
                                      double width, double height) {
-  auto* label = new TReportLabel(this);
-  label->Name = name;
-  label->SetParent(band);
-  label->SetBounds(left, top, width, height);
-  label->AutoSize = false;
-  label->AutoStretch = false;
-  label->WordWrap = false;
-  label->Transparent = true;
-  return label;
+  return NewRunTimeLabel(this, band, name, left, top, width, height);
 }
 
 void TFormHorario::BuildComponents() {
@@ -121,14 +114,8 @@ void TFormHorario::BuildHeading() {
 
 // Page set-up from the dialog's choices, in millimetres.
 void TFormHorario::FormCreate(TComponent*) {
-  QR->SetUnits(ruMillimetres);
+  SetUpPage(*QR, choices_);
   QR->Columns = std::max(1, choices_.Columns);
-  QR->SetPageWidth(choices_.PaperWidth);
-  QR->SetPageLength(choices_.PaperLength);
-  QR->SetTopMargin(choices_.MarginTop);
-  QR->SetLeftMargin(choices_.MarginLeft);
-  QR->SetBottomMargin(choices_.MarginBottom);
-  QR->SetRightMargin(choices_.MarginRight);
 }
 
 void TFormHorario::SetView(int viewKind, const std::string& indexName, const std::string& currentAbbrev) {
@@ -155,8 +142,7 @@ void TFormHorario::Shade(TReportLabel* label) {
 
 bool TFormHorario::BuildTimetableLayout() {
   QR->SetUnits(ruPixels);
-  if (QR->PrintableWidth() <= 0 || QR->PageLength() - QR->TopMargin() - QR->BottomMargin() <= 0)
-    return RefusePage("SPaginaSinSitio", "La página no deja sitio para imprimir: revise el tamaño y los márgenes.");
+  if (!PageHasRoom(*QR)) return false;
   const TShownHours shown = ::ShownHours(*Layout);
   Layout->FirstHour = shown.First;
   Layout->LastHour = shown.Last;

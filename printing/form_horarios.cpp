@@ -10,6 +10,7 @@
 #include "platform/reports/report.h"
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
+#include "printing/report_parts.h"
 #include "solution/free_text_lookup.h"
 #include "solution/shown_hours.h"
 #include "solution/window/cell_work.h"
@@ -67,13 +68,7 @@ void TFormHorarios::BuildComponents() {
 
 // Page set-up from the dialog's choices, in millimetres.
 void TFormHorarios::FormCreate(TComponent*) {
-  QR->SetUnits(ruMillimetres);
-  QR->SetPageWidth(choices_.PaperWidth);
-  QR->SetPageLength(choices_.PaperLength);
-  QR->SetTopMargin(choices_.MarginTop);
-  QR->SetLeftMargin(choices_.MarginLeft);
-  QR->SetBottomMargin(choices_.MarginBottom);
-  QR->SetRightMargin(choices_.MarginRight);
+  SetUpPage(*QR, choices_);
   QR->Columns = 1;
 }
 
@@ -128,9 +123,7 @@ bool TFormHorarios::BuildOverviewLayout() {
 // A page that cannot hold one column beside the names, or more columns
 // than the report keeps, is refused before anything is built.
 bool TFormHorarios::MeasureColumns() {
-  const double printableLength = QR->PageLength() - QR->TopMargin() - QR->BottomMargin();
-  if (QR->PrintableWidth() <= 0 || printableLength <= 0)
-    return RefusePage("SPaginaSinSitio", "La página no deja sitio para imprimir: revise el tamaño y los márgenes.");
+  if (!PageHasRoom(*QR)) return false;
   const double columns = std::floor((QR->ColumnWidth() - NameWidth) / ColumnWidth);
   if (columns < 1)
     return RefusePage("SPaginaEstrecha",
@@ -153,16 +146,7 @@ void TFormHorarios::HeaderLook(TReportLabel* label) {
 
 TReportLabel* TFormHorarios::CreateCellLabel(const char* name, double left, double top, double width,
                                              double height) {
-  auto* label = new TReportLabel(this);
-  label->Name = name;
-  label->SetParent(DetailBand);
-  label->SetBounds(left, top, width, height);
-  label->AutoSize = false;
-  label->AutoStretch = false;
-  label->WordWrap = false;
-  label->Transparent = true;
-  label->Alignment = taLeftJustify;
-  return label;
+  return NewRunTimeLabel(this, DetailBand, name, left, top, width, height);
 }
 
 TReportShape* TFormHorarios::CreateCellShape(const char* name, double left, double top, double width,

@@ -41,14 +41,6 @@ void FillCellLayers(const TEntityRec* rows, int entity, int day) {
   }
 }
 
-int SmallestRingMember(int session) {
-  int smallest = session;
-  ForEachRingMember(session, [&](int m) {
-    smallest = std::min(smallest, m);
-    return true;
-  });
-  return smallest;
-}
 
 bool RealAssignment(const TSessionRec& s) { return s.Assignment >= 0 && s.Assignment < AssignmentCapacity; }
 

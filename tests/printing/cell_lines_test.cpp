@@ -192,6 +192,21 @@ TEST_F(CellLinesTest, AFreeTextFillsItsLinesWhereNoLessonIs) {
   EXPECT_EQ(Fill(2, g1, Slot(1, 4)), TLines{"MAT"});
 }
 
+// The second half of an overview cell starts at its own first line, with
+// its own start time.
+TEST_F(CellLinesTest, TheSecondHalfOfAnOverviewCellShowsItsOwnStart) {
+  HalfHourMode = 1;
+  Codes({"Hora", "As4"});
+  const int s = AddLesson(line);
+  PlaceChain(s, Slot(0, 5) + 1);
+  Blank();
+  TPrintedCell cell{&layout, 4, Teachers, t1, 0, &lines, 3, 3, true};
+  EXPECT_EQ(FillCellHalf(cell, 11, 3, PrintOverviewCellLine), 1);
+  EXPECT_EQ(lines[3].Items[0]->Caption, "13:30");
+  EXPECT_EQ(lines[3].Items[1]->Caption, "MAT");
+  EXPECT_FALSE(lines[0].Items[0]->Enabled);
+}
+
 TEST_F(CellLinesTest, ColourComesFromTheSubjectUnlessDraft) {
   Codes({"As4"});
   SubjectNames[mat].BackColor = 0x00FFFF;

@@ -174,18 +174,21 @@ TEST_F(OverviewPrintoutTest, ColourAppliesToThisPrintoutOnly) {
   EXPECT_EQ(layout.PaperWidth, 2000.0f);  // the other choices stay
 }
 
-TEST_F(OverviewPrintoutTest, APageWithoutRoomIsRefusedAndTheColourRestored) {
+TEST_F(OverviewPrintoutTest, APageThatCannotHoldTheLayoutIsRefusedAndTheColourRestored) {
   TCellLayout& layout = LayoutOf(6);
-  layout.InColour = 0;
-  Application->MessageBoxes.clear();
-  const auto lines = PrintThroughPreview(6, [](TFormSelecImprimir& d) {
-    d.CBColor->SetChecked(true);
-    d.EditAncho->SetText("30");
-  });
-  EXPECT_EQ(previews, 0);
-  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
-  EXPECT_EQ(Application->MessageBoxes[0].Icon(), MB_ICONSTOP);
-  EXPECT_EQ(layout.InColour, 0);
+  for (const char* width : {"30", "20000"}) {
+    SCOPED_TRACE(width);
+    layout.InColour = 0;
+    Application->MessageBoxes.clear();
+    PrintThroughPreview(6, [width](TFormSelecImprimir& d) {
+      d.CBColor->SetChecked(true);
+      d.EditAncho->SetText(width);
+    });
+    EXPECT_EQ(previews, 0);
+    ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+    EXPECT_EQ(Application->MessageBoxes[0].Icon(), MB_ICONSTOP);
+    EXPECT_EQ(layout.InColour, 0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // How the engine lays bands out into pages and columns.
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
 #include "platform/db/data_source.h"
 #include "report_fixture.h"
 
@@ -86,6 +87,37 @@ TEST_F(ReportTest, RowsOfADataSetInItsIndexOrder) {
   EXPECT_EQ(TextsOf("DBMissing"), (Pages{{"", "", ""}}));
   EXPECT_EQ(TextsOf("Expr"), (Pages{{"FIS - Luis/2", "LEN - Eva/3", "MAT - Ana/1"}}));
   EXPECT_EQ(TextsOf("SysNo"), (Pages{{"N. 1", "N. 2", "N. 3"}}));
+}
+
+TEST_F(ReportTest, DatesAndTimesComeFromTheClock) {
+  SetTestClock({2024, 9, 2, 8, 5, 7});
+  RowCount = 1;
+  struct TCase {
+    TSystemDataKind data;
+    const char* expression;  // the same through an expression
+    const char* text;
+  };
+  const TCase cases[] = {{sdDate, "DATE", "02/09/2024"},
+                         {sdTime, "TIME", "08:05:07"},
+                         {sdDateTime, "DATE+' '+TIME", "02/09/2024 08:05:07"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* data = new TReportSystemData(&form);
+    data->Name = "Sys";
+    data->SetParent(Detail);
+    data->Data = c.data;
+    data->Text = "At ";
+    auto* expression = new TReportExpression(&form);
+    expression->Name = "Expr";
+    expression->SetParent(Detail);
+    expression->Expression = c.expression;
+    ASSERT_TRUE(QR->Prepare());
+    EXPECT_EQ(TextsOf("Sys"), (Pages{{std::string("At ") + c.text}}));
+    EXPECT_EQ(TextsOf("Expr"), (Pages{{c.text}}));
+    delete data;
+    delete expression;
+  }
+  UseRealClock();
 }
 
 TEST_F(ReportTest, SubDetailPrintsTheRowsOfEachMasterRecord) {

@@ -47,17 +47,23 @@ void TDBLookupCombo::SetDataField(const std::string& name) {
 void TDBLookupCombo::FillItems() {
   const std::string text = Text();
   std::vector<std::string> values;
+  std::vector<std::vector<std::string>> columns;
   if (LookupTable && LookupTable->Active() && LookupTable->FindField(LookupField)) {
     LookupTable->DisableControls();
     const TBookmark mark = LookupTable->GetBookmark();
-    for (LookupTable->First(); !LookupTable->Eof(); LookupTable->Next())
+    for (LookupTable->First(); !LookupTable->Eof(); LookupTable->Next()) {
       values.push_back(LookupTable->FieldByName(LookupField)->AsString());
+      if (Columns.empty()) continue;
+      columns.emplace_back();
+      for (const std::string& field : Columns) columns.back().push_back(LookupTable->FieldByName(field)->AsString());
+    }
     if (LookupTable->BookmarkValid(mark)) LookupTable->GotoBookmark(mark);
     LookupTable->EnableControls();
   }
   ShowQuietly([&] {
     Items().Clear();
     for (const std::string& v : values) Items().Add(v);
+    SetItemColumns(std::move(columns));
     SetText(text);
   });
 }

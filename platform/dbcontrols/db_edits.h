@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/db/field.h"
 #include "platform/dbcontrols/field_link.h"
@@ -92,6 +93,8 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   explicit TDBLookupCombo(TComponent* owner);
   TTable* LookupTable = nullptr;
   std::string LookupField;
+  // Fields of the lookup table the list shows beside each value.
+  std::vector<std::string> Columns;
   void SetDataField(const std::string& name);
   // Reads the list again from the (open) lookup table.
   void FillItems();

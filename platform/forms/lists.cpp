@@ -2,10 +2,13 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
@@ -176,7 +179,38 @@ void TComboBox::PushItems() {
   QSignalBlocker block(combo);
   combo->clear();
   for (const std::string& item : items_.Lines()) combo->addItem(Q(item));
+  PushColumns();
   PushSelection();
+}
+
+void TComboBox::SetItemColumns(std::vector<std::vector<std::string>> columns) {
+  itemColumns_ = std::move(columns);
+  PushColumns();
+}
+
+// Beside columns the list becomes a table without headers, a row chosen whole.
+void TComboBox::PushColumns() {
+  auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
+  auto* model = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
+  if (!model || itemColumns_.empty()) return;
+  auto* view = qobject_cast<QTableView*>(combo->view());
+  if (!view) {
+    view = new QTableView;
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setShowGrid(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    combo->setView(view);
+  }
+  std::size_t width = 0;
+  for (const auto& row : itemColumns_) width = std::max(width, row.size());
+  model->setColumnCount(static_cast<int>(1 + width));
+  const int rows = std::min(model->rowCount(), static_cast<int>(itemColumns_.size()));
+  for (int row = 0; row < rows; ++row)
+    for (std::size_t c = 0; c < itemColumns_[row].size(); ++c)
+      model->setItem(row, static_cast<int>(1 + c), new QStandardItem(Q(itemColumns_[row][c])));
+  view->resizeColumnsToContents();
+  view->setMinimumWidth(view->horizontalHeader()->length() + 4);
 }
 
 void TComboBox::PushSelection() {

@@ -330,6 +330,10 @@ class TComboBox : public TWinControl {
   void SelectItem(int i);
   // As the user opening the list, before it shows: OnDropDown.
   virtual void DropDown();
+  // Texts the open list shows beside each item, a row per item, as a
+  // table; the text chosen stays the item alone. Empty: a plain list.
+  const std::vector<std::vector<std::string>>& ItemColumns() const { return itemColumns_; }
+  void SetItemColumns(std::vector<std::vector<std::string>> columns);
 
  private:
   TStrings items_;
@@ -337,8 +341,10 @@ class TComboBox : public TWinControl {
   int itemIndex_ = -1;
   std::string text_;
   bool pushing_ = false;
+  std::vector<std::vector<std::string>> itemColumns_;
   void PushItems();
   void PushSelection();
+  void PushColumns();
   void Chosen(int index);
 };
 

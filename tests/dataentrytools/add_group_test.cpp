@@ -99,6 +99,9 @@ class AddGroupTest : public TemplateTest {
 TEST_F(AddGroupTest, TheAbbreviationJoinsShiftLevelCourseAndGroup) {
   OpenDialog();
   EXPECT_EQ(FormAnadirGrupo, dialog.get());
+  const auto& courses = dialog->wwDBLookupComboNivCur->ItemColumns();
+  ASSERT_EQ(courses.size(), 6u);  // the list shows each key's level and course
+  EXPECT_EQ(courses.front(), (Strings{"BACH", "1"}));
   struct Case {
     const char* shift;
     const char* abbrev;

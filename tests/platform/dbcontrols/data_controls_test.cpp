@@ -280,6 +280,11 @@ TEST_F(DataControlsTest, BoundLookupsShowTheFieldAndWriteItOnPost) {
   table->Post();
   EXPECT_EQ(table->FieldByName("NOMBRE")->AsString(), "Eva");
 
+  // Columns of the lookup table shown beside the values in the list.
+  combo.Columns = {"ABREV", "N"};
+  combo.FillItems();
+  EXPECT_EQ(combo.ItemColumns(), (std::vector<Strings>{{"L*", "1"}, {"LEN", "3"}}));
+
   // The text chosen makes its row the lookup table's current one.
   list->First();
   EXPECT_TRUE(combo.SelectRow());

@@ -188,6 +188,24 @@ TEST_F(CrossTableTest, TheKindsAreNeverEqualAndAStarTeacherShowsOnlyWithoutTeach
   EXPECT_EQ(Cell(1, 3), "P1") << "1A x MAT";
 }
 
+TEST_F(CrossTableTest, ATableWithoutColumnsGetsItsHeadingsBackWithThem) {
+  Show();
+  const int groups = w->CrossGroupCount;
+  w->CrossGroupCount = 0;
+  w->BuildCrossTable();
+  EXPECT_EQ(w->CrossCellGet(1, 1), NoneId);
+  w->EdNHoras->SetText("9");
+  w->EditValoresPGAExit(w->EdNHoras);  // no cell: nothing stored or made
+  w->CrossGroupCount = groups;
+  w->BuildCrossTable();
+  EXPECT_EQ(Table().FixedCols(), 1);
+  EXPECT_EQ(Table().FixedRows(), 1);
+  EXPECT_EQ(Cell(0, 1), "1A");
+  EXPECT_EQ(Cell(1, 0), "P1");
+  EXPECT_EQ(Cell(1, 1), "FIS");
+  EXPECT_EQ(AssignmentCount, 3);
+}
+
 TEST_F(CrossTableTest, TypingIntoAnEmptyCellMakesALineInTheFirstFreeSlot) {
   EmptyAssignment(Assignments[1]);  // a free slot among the lines
   Show();

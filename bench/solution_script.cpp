@@ -50,6 +50,11 @@
 //                                       dialog's defaults (the one timetable
 //                                       of ABBREV, else all), the preview's
 //                                       pages saved as FILE (.pdf, .csv, text)
+//   clip KIND FROM TO ABBREVS FLAGS FILE
+//                                       the clipboard copy of that view kind
+//                                       with those choices; its bytes into FILE
+//   layout KIND CODES                   the cell layout editor: the items of
+//                                       CODES ("As4,Gr") in order, then OK
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +73,7 @@
 #include "bench/print_script.h"
 #include "bench/generation_driver.h"
 #include "bench/list_script.h"
+#include "bench/layout_script.h"
 #include "platform/forms/dialogs.h"
 #include "generation/window/run_generation.h"
 #include "kernel/field_text.h"
@@ -195,6 +201,7 @@ TResult Run(const TArgs& a) {
   if (TResult r{}; Window() && RunPanelCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunListCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunPrintCommand(*Window(), a, r.ok, r.text)) return r;
+  if (TResult r{}; Window() && RunLayoutCommand(*Window(), a, r.ok, r.text)) return r;
   if (c == "generate") {
     if (a.size() != 2) return {false, "usage: generate SEED"};
     RunDrivenGeneration(static_cast<std::uint32_t>(std::strtoul(a[1].c_str(), nullptr, 10)));

@@ -175,7 +175,7 @@ void TPictureButton::Paint(TCanvas& canvas) {
 }
 
 void TShapeButton::Paint(TCanvas& canvas) {
-  canvas.Brush.Color = Color();
+  canvas.Brush.Color = FaceColor();
   canvas.Pen.Color = clGray;
   switch (Shape) {
     case shEllipse: canvas.Ellipse(0, 0, Width(), Height()); break;
@@ -186,6 +186,75 @@ void TShapeButton::Paint(TCanvas& canvas) {
     canvas.Draw(6, (Height() - glyph_.Height()) / 2, glyph_);
   const int left = glyph_.Empty() ? 4 : glyph_.Width() + 8;
   PaintCaption(canvas, {left, 2, Width() - 4, Height() - 2});
+}
+
+void TToggleShapeButton::SetDown(bool down) {
+  if (down == down_) return;
+  down_ = down;
+  if (auto* group = dynamic_cast<TToggleButtonGroup*>(Parent()); group && down)
+    for (int i = 0; i < group->ButtonCount(); ++i)
+      if (group->Buttons(i) != this) group->Buttons(i)->SetDown(false);
+  Invalidate();
+}
+
+void TToggleShapeButton::Click() {
+  if (!Enabled()) return;
+  SetDown(true);
+  TShapeButton::Click();
+}
+
+// A button down shows darker than its colour.
+TColor TToggleShapeButton::FaceColor() const {
+  if (!down_) return Color();
+  const TColor c = Color();
+  const auto dark = [](TColor part) { return part * 3 / 4; };
+  return dark(c & 0xFF) | dark((c >> 8) & 0xFF) << 8 | dark((c >> 16) & 0xFF) << 16;
+}
+
+TToggleButtonGroup::TToggleButtonGroup(TComponent* owner) : TWinControl(owner) {
+  TBackend::Attach(this, new THostWidget(this));
+  SetBoundsQuiet(0, 0, 200, 200);
+}
+
+void TToggleButtonGroup::SetColumns(int columns) {
+  columns_ = std::max(1, columns);
+  Arrange();
+}
+
+TToggleShapeButton* TToggleButtonGroup::AddButton(TComponent* owner, const std::string& name,
+                                                   const std::string& caption) {
+  auto* button = new TToggleShapeButton(owner);
+  button->Name = name;
+  button->SetCaption(caption);
+  button->SetParent(this);
+  buttons_.push_back(button);
+  Arrange();
+  return button;
+}
+
+TToggleShapeButton* TToggleButtonGroup::DownButton() const {
+  for (TToggleShapeButton* b : buttons_)
+    if (b->Down()) return b;
+  return nullptr;
+}
+
+void TToggleButtonGroup::ReleaseAll() {
+  for (TToggleShapeButton* b : buttons_) b->SetDown(false);
+}
+
+void TToggleButtonGroup::Resized() {
+  TWinControl::Resized();
+  Arrange();
+}
+
+// Filled down the first column, then the next.
+void TToggleButtonGroup::Arrange() {
+  if (buttons_.empty()) return;
+  const int rows = (ButtonCount() + columns_ - 1) / columns_;
+  const int width = Width() / columns_;
+  const int height = Height() / rows;
+  for (int i = 0; i < ButtonCount(); ++i)
+    buttons_[i]->SetBounds(i / rows * width + 1, i % rows * height + 1, width - 2, height - 2);
 }
 
 TFontNameCombo::TFontNameCombo(TComponent* owner) : TComboBox(owner) {

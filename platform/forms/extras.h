@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/forms/std_controls.h"
 
@@ -108,6 +109,47 @@ class TShapeButton : public TPictureButton {
 
  protected:
   void Paint(TCanvas& canvas) override;
+  virtual TColor FaceColor() const { return Color(); }
+};
+
+// A shaped button that stays down when clicked, in a TToggleButtonGroup.
+class TToggleShapeButton : public TShapeButton {
+ public:
+  using TShapeButton::TShapeButton;
+  bool Down() const { return down_; }
+  void SetDown(bool down);
+  // Down (the group's others up), then OnClick.
+  void Click() override;
+
+ protected:
+  TColor FaceColor() const override;
+
+ private:
+  bool down_ = false;
+};
+
+// Shaped toggle buttons laid out in Columns columns of equal cells, at most
+// one down at a time; all may be up.
+class TToggleButtonGroup : public TWinControl {
+ public:
+  explicit TToggleButtonGroup(TComponent* owner);
+  int Columns() const { return columns_; }
+  void SetColumns(int columns);
+  // A new button named `name`, owned by `owner`, at the end of the group.
+  TToggleShapeButton* AddButton(TComponent* owner, const std::string& name, const std::string& caption);
+  int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+  TToggleShapeButton* Buttons(int i) const { return buttons_.at(i); }
+  // The button down, or null.
+  TToggleShapeButton* DownButton() const;
+  void ReleaseAll();
+
+ protected:
+  void Resized() override;
+
+ private:
+  std::vector<TToggleShapeButton*> buttons_;
+  int columns_ = 1;
+  void Arrange();
 };
 
 // A drop-down list of the installed font families.

@@ -34,6 +34,13 @@ void DrawLabelText(TCanvas& canvas, const QRect& r, const std::string& text, int
   painter->restore();
 }
 
+// The caption on one line in the control's font.
+QSize OneLineSize(const TControl& control) {
+  const QFontMetrics m(ToQFont(control.Font()));
+  const QRect r = m.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, Q(control.Caption()));
+  return {r.width(), std::max(r.height(), m.height())};
+}
+
 }  // namespace
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {
@@ -87,8 +94,8 @@ void TLabel::Fit() {
                                    Qt::TextWordWrap | Qt::TextShowMnemonic, text);
     SetBounds(Left(), Top(), Width(), std::max(r.height(), m.height()));
   } else {
-    const QRect r = m.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text);
-    SetBounds(Left(), Top(), r.width(), std::max(r.height(), m.height()));
+    const QSize size = OneLineSize(*this);
+    SetBounds(Left(), Top(), size.width(), size.height());
   }
 }
 
@@ -109,7 +116,30 @@ TStaticText::TStaticText(TComponent* owner) : TWinControl(owner) {
 
 void TStaticText::SetBorderStyle(TStaticBorderStyle style) {
   borderStyle_ = style;
+  Fit();
   Invalidate();
+}
+
+void TStaticText::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  Fit();
+}
+
+void TStaticText::CaptionChanged() {
+  Fit();
+  Invalidate();
+}
+
+void TStaticText::FontChanged() {
+  TWinControl::FontChanged();
+  Fit();
+}
+
+void TStaticText::Fit() {
+  if (!autoSize_) return;
+  const QSize size = OneLineSize(*this);
+  const int border = borderStyle_ == sbsNone ? 0 : 4;
+  SetBounds(Left(), Top(), size.width() + border, size.height() + border / 2);
 }
 
 void TStaticText::SetAlignment(TAlignment alignment) {

@@ -119,13 +119,21 @@ class TStaticText : public TWinControl {
   void SetBorderStyle(TStaticBorderStyle style);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
+  // Sized to its text in its font (and border) whenever the text, the
+  // font or this setting changes; bounds set from code stay until then.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
 
  protected:
   void Paint(TCanvas& canvas) override;
+  void CaptionChanged() override;
+  void FontChanged() override;
 
  private:
   TStaticBorderStyle borderStyle_ = sbsNone;
   TAlignment alignment_ = taLeftJustify;
+  bool autoSize_ = false;
+  void Fit();
 };
 
 class TButton : public TWinControl {

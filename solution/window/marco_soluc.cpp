@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 #include "solution/selection.h"
 #include "solution/session_list_rows.h"
+#include "solution/window/form_conf_celda.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/settings.h"
@@ -328,9 +329,15 @@ int TMarcoSoluc::PageViewKind(const TTabSheet* page) const {
 
 void TMarcoSoluc::MConfCeldaClick(TComponent*) { EditCellLayout(); }
 
-// The cell layout editor comes with its own module; the grid is laid out
-// again from the layout either way.
+// The editor writes Layout; the grid is laid out again from it.
 void TMarcoSoluc::EditCellLayout() {
+  {
+    TFormConfCelda form(this);
+    FormConfCelda = &form;
+    TranslateForm(&form);
+    form.ShowModal();
+    FormConfCelda = nullptr;
+  }
   if (ActiveGrid && Layout) GridLayout(ActiveGrid, *Layout);
 }
 

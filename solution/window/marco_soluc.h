@@ -212,6 +212,9 @@ class TMarcoSoluc : public TSolutionWindow {
   void OpenSessionEditor(int row, int day, int half);
 
   void EditCellLayout() override;
+  // The timetables or the overview of the view as text on the clipboard.
+  void CopyTimetablesToClipboard() override;
+  void CopyOverviewToClipboard() override;
   void TranslateSolutionWindow() override;
   void ShowSessionPanel(int session, int freeText);
 

@@ -1,17 +1,15 @@
 // Painting the items of one session in one line band of a cell.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "generation/session_terms.h"
 #include "kernel/availability.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
-#include "kernel/rings.h"
 #include "mainwindow/main_form.h"
+#include "solution/cell_items.h"
 #include "solution/window/cell_work.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/settings.h"
@@ -23,10 +21,6 @@ bool IsSession(int s) { return s >= 0 && s < SessionCapacity; }
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-const TEntityRec* EntityOf(const TEntityRec* rows, int count, int i) {
-  return rows && i >= 0 && i < count ? &rows[i] : nullptr;
 }
 
 }  // namespace
@@ -88,59 +82,13 @@ int TMarcoSoluc::DrawSessionLines(TCanvas& canvas, const TRect& band, int gridRo
 
 std::string TMarcoSoluc::ItemText(const std::string& c, int session, int halfSlot, int day, int entity,
                                   char pref) {
-  const TSessionRec& s = Sessions[session];
-  const TEntityRec* teacher = EntityOf(Teachers, TeacherCount, EffectiveTeacher(s, false));
-  const TEntityRec* group = EntityOf(Groups, GroupCount, EffectiveGroup(s));
-  const TEntityRec* room = EntityOf(Rooms, RoomCount, EffectiveRoom(s, false));
-  const TSubjectNameRec* subject =
-      s.Subject >= 0 && s.Subject < SubjectNameCount ? &SubjectNames[s.Subject] : nullptr;
-  const TAssignmentRec* assignment = AssignmentAt(s.Assignment);
-  const bool joined = (ViewKind == 1 || ViewKind == 4) && Layout->JoinGroups;
   if (c == "pref") return std::string(1, pref);
   if (c == "hora") {
     const int label = std::min(halfSlot + (PaintingFirstHalf ? 0 : 1), HourLabelCount - 1);
     return label >= 0 ? FieldText(HourLabels[label].StartTime).c_str() : "";
   }
   if (c == "dura") return "[" + std::to_string(DurationMinutes(session, halfSlot, day, entity)) + "m]";
-  if (c == "as4") return subject ? FieldText(subject->Abbrev).c_str() : "";
-  if (c == "as8") return subject ? FieldText(subject->Abbrev8).c_str() : "";
-  if (c == "as40") return subject ? FieldText(subject->Name).c_str() : "";
-  if (c == "pr4") return teacher ? FieldText(teacher->Abbrev).c_str() : "";
-  if (c == "pr40") return teacher ? FieldText(teacher->Name).c_str() : "";
-  if (c == "dep") return teacher ? FieldText(teacher->Text).c_str() : "";
-  if (c == "gr") return group ? FieldText(group->Abbrev).c_str() : "";
-  if (c == "tur") return group ? FieldText<41>(group->Name, 2).c_str() : "";
-  if (c == "niv") return group ? FieldText<41>(group->Name + 2, 6).c_str() : "";
-  if (c == "cur") return group ? FieldText<41>(group->Name + 8, 4).c_str() : "";
-  if (c == "gru" || c == "nai") {
-    std::string letters;
-    int pupils = 0;
-    if (joined) {
-      ForEachRingMember(session, [&](int m) {
-        const TSessionRec& other = Sessions[m];
-        if (other.Group < 0 || other.Group >= ChooseId || other.Teacher != s.Teacher) return true;
-        if (const TEntityRec* g = EntityOf(Groups, GroupCount, other.Group))
-          letters += (letters.empty() ? "" : ",") + std::string(FieldText<41>(g->Name + 12, 2).c_str());
-        if (const TAssignmentRec* a = AssignmentAt(other.Assignment)) pupils += a->Pupils;
-        return true;
-      });
-    } else {
-      letters = group ? FieldText<41>(group->Name + 12, 2).c_str() : "";
-      pupils = assignment ? assignment->Pupils : 0;
-    }
-    if (c == "gru") return letters;
-    return pupils != 0 ? std::to_string(pupils) : "";
-  }
-  if (c == "au4") return room ? FieldText(room->Abbrev).c_str() : "";
-  if (c == "au40") return room ? FieldText(room->Name).c_str() : "";
-  if (c == "edif") {
-    if (assignment && assignment->Building != 0) return std::string(1, assignment->Building);
-    return room && room->Text[0] ? std::string(1, room->Text[0]) : "";
-  }
-  if (c == "con")
-    return assignment && assignment->Connection != NoneId ? std::to_string(assignment->Connection) : "";
-  if (c == "dg") return group ? FieldText(group->Text).c_str() : "";
-  return "";
+  return SessionItemText(c, session, (ViewKind == 1 || ViewKind == 4) && Layout->JoinGroups);
 }
 
 // The minutes of the session's stretch of equal cells from this hour on,

@@ -85,6 +85,14 @@ TEST_F(ClipboardTextTest, HalfHoursWithThreeLinesGiveTwoAndOneUnderOneLabel) {
             "\t\t\t\t\n");
 }
 
+TEST_F(ClipboardTextTest, HoursOutsideTheWeekAreKeptInsideIt) {
+  layout.FirstHour = 9;  // as stored: neither checked against the week nor against each other
+  layout.LastHour = 2;
+  TClipboardChoice choice;
+  choice.Hours = true;
+  EXPECT_EQ(Timetables(1, {t1}, choice), "H6\t\t\t\t\t\n\t\t\t\t\n");
+}
+
 TEST_F(ClipboardTextTest, ARoomCellShowsEachGroupOnItsOwnLine) {
   const int other = AddLesson(AddLine(len, g2, t2, r1));
   for (int half : {0, 1}) GridOf(Rooms[r1])[SlotsPerWeek + Slot(0, 0) + half] = other;
@@ -113,7 +121,7 @@ class ClipboardItemsTest : public ClipboardTextTest, public ::testing::WithParam
 TEST_P(ClipboardItemsTest, EachItemIsCutOrPaddedToItsWidth) {
   SetCodes(GetParam().codes);
   layout.LastHour = 1;
-  EXPECT_EQ(Timetables(1, {t1}, {}), GetParam().cell + "\t\t\t\t\n\t\t\t\t\n");
+  EXPECT_EQ(Timetables(1, {t1}, {}), GetParam().cell + "\t\t\t\n\t\t\t\t\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

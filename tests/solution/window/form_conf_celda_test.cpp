@@ -90,6 +90,20 @@ TEST_F(CellLayoutEditorTest, AnItemPlacedByAClickIsPackedAfterTheShownOnes) {
   EXPECT_EQ(Code(Layout(), 3), "");
 }
 
+TEST_F(CellLayoutEditorTest, TheHoursAreStoredAsTypedAndTheOptionsWithThem) {
+  Run([](TFormConfCelda& e) {
+    e.SpinDesde->SetValue(5);
+    e.SpinHasta->SetValue(2);
+    e.SpinNLin->SetValue(3);
+    e.CBRepEnCadaCelda->SetChecked(true);
+  });
+  EXPECT_EQ(Layout().FirstHour, 5);
+  EXPECT_EQ(Layout().LastHour, 2);
+  EXPECT_EQ(Layout().Lines, 3);
+  EXPECT_EQ(Layout().WriteInEveryCell, 1);
+  EXPECT_EQ(Layout().DrawLines, 1);  // hidden, written back as loaded
+}
+
 TEST_F(CellLayoutEditorTest, RemovingTheFirstItemMovesTheOthersUp) {
   Run([](TFormConfCelda& e) {
     Select(e.Elements[0]);

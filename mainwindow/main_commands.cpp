@@ -3,10 +3,24 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/pending_globals.h"
+#include "mainwindow/translate_form.h"
+#include "mainwindow/wizard_entries.h"
 #include "platform/forms/application.h"
 
-void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {}
-void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) {}
+void TMainForm::MAsistenteEntrarDatos1Click(TComponent*) {
+  FileNew(this);
+  ShowDataEntryGuide();
+}
+
+void TMainForm::MAsistenteEntrarDatos2Click(TComponent*) { ShowDataEntryGuide(); }
+
+void TMainForm::ShowDataEntryGuide() {
+  if (!DataEntryGuideFactory) return;
+  TForm* guide = DataEntryGuideFactory(this).release();
+  if (!guide) return;
+  ::TranslateForm(guide);
+  guide->Show();
+}
 void TMainForm::MGenerarClick(TComponent*) {}
 
 void TMainForm::HelpContents(TComponent*) { Application->HelpCommand(3, 0); }

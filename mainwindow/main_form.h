@@ -60,6 +60,8 @@ class TMainForm : public TForm {
   void MSalvarDatosComoClick(TComponent* Sender);
   void MAsistenteEntrarDatos1Click(TComponent* Sender);
   void MAsistenteEntrarDatos2Click(TComponent* Sender);
+  // A new guide each call; the main window owns them all.
+  void ShowDataEntryGuide();
   void MAsistenteCombinarHorarios1Click(TComponent* Sender);
   void MAsistenteCombinarHorarios2Click(TComponent* Sender);
   void NuevaSolucClick(TComponent* Sender);

@@ -16,6 +16,7 @@ TWindowFactory TemplateEditorFactory;
 TWindowFactory MergeWizardFactory;
 TWindowFactory ImportWizardFactory;
 TWindowFactory ExportWizardFactory;
+TWindowFactory DataEntryGuideFactory;
 TExchangeRoutines ExchangeRoutines;
 
 int RunModalWindow(const TWindowFactory& factory, TComponent* owner) {

@@ -19,6 +19,9 @@ extern TWindowFactory MergeWizardFactory;
 // The import wizard; its Tag is the chosen source, -1 for none.
 extern TWindowFactory ImportWizardFactory;
 extern TWindowFactory ExportWizardFactory;
+// The data-entry guide, shown non-modally and freed with its owner; null
+// when there is no data window to guide through.
+extern TWindowFactory DataEntryGuideFactory;
 
 // Makes the window, translates it, shows it modally and frees it; its Tag.
 // A factory that returns null (having said why) gives 0.

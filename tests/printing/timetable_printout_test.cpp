@@ -2,6 +2,7 @@
 // model of the report form and from the pages the preview saves.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "kernel/field_text.h"
 #include "printing/form_horario.h"
 #include "printout_fixture.h"
+#include "platform/db/table.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -192,6 +194,50 @@ TEST_F(TimetablePrintoutTest, TheCommandPreviewsTheTimetablesOfThePageInFront) {
   bool named = false;
   for (const std::string& line : lines) named = named || line.find(current) != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// A table of the start folder, opened apart from the data module's, so
+// that its rows change without the data module's record events.
+std::unique_ptr<TTable> OwnTable(const char* file) {
+  auto table = std::make_unique<TTable>(nullptr);
+  table->SetDatabaseName("Mirtal");
+  table->SetTableName(file);
+  table->Open();
+  return table;
+}
+
+TEST_F(TimetablePrintoutTest, AGroupsTutorIsNamedWhenTheTeachersTableKnowsHim) {
+  ShowView(5);
+  const std::string group = FieldText(Groups[RowList[0]].Abbrev).c_str();
+  const std::string teacher = FieldText(Teachers[0].Abbrev).c_str();
+  const std::string name = Trimmed(FieldText(Teachers[0].Name).c_str());
+  for (const auto& [tutor, shown] : {std::pair{teacher, "Tutor: " + name}, std::pair{std::string("QQ"), std::string("Tutor: QQ")}}) {
+    auto groups = OwnTable("grup.dbf");
+    ASSERT_TRUE(groups->Locate("ABREV", {TValue(group)}));
+    groups->Edit();
+    groups->FieldByName("TUTOR")->SetAsString(tutor);
+    groups->Post();
+    const auto form = Build(2, Only(group));
+    EXPECT_EQ(TextsOf(form->QR->Pages(), "LabTutor"), std::vector<std::string>{shown});
+  }
+}
+
+// A row whose abbreviation names no teacher of the model prints its
+// heading over empty cells.
+TEST_F(TimetablePrintoutTest, ARowTheModelDoesNotKnowPrintsItsHeadingOnly) {
+  auto teachers = OwnTable("prof.dbf");
+  teachers->Append();
+  teachers->FieldByName("ABREV")->SetAsString("ZZ");
+  teachers->FieldByName("NOMBRE")->SetAsString("Sin horario");
+  teachers->Post();
+  LayoutOf(1).AddComments = LayoutOf(1).AddList = 1;
+  const auto form = Build(1, Only("ZZ"));
+  const TReportPages& pages = form->QR->Pages();
+  EXPECT_EQ(Abbrevs(pages), std::vector<std::string>{"ZZ"});
+  EXPECT_EQ(TextsOf(pages, "LabelHora").size(), static_cast<size_t>(LayoutOf(1).LastHour - LayoutOf(1).FirstHour + 1));
+  EXPECT_TRUE(TextsOf(pages, "Celda0_0_0").empty());
+  EXPECT_TRUE(TextsOf(pages, "LabLista0").empty());
+  EXPECT_EQ(TextsOf(pages, "MemoComent"), std::vector<std::string>{" "});
 }
 
 }  // namespace

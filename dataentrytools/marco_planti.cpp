@@ -158,7 +158,12 @@ void TMarcoPlanti::SetTemplateTitles() {
       shown->SetDisplayLabel(std::string(field) == "ABREV" ? text("SAbrev", "Abrev") : text("SNombre", "Nombre"));
 }
 
-void TMarcoPlanti::TabNomAsgShow(TComponent*) { SetTemplateTitles(); }
+// As the courses tab, the names tab shown is the one the line commands act
+// on, whether or not the focus has entered it yet.
+void TMarcoPlanti::TabNomAsgShow(TComponent*) {
+  SetTemplateTitles();
+  TabNomAsgEnter(TabNomAsg);
+}
 
 void TMarcoPlanti::TabCursosShow(TComponent*) {
   SetTemplateTitles();

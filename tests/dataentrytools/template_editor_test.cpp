@@ -120,6 +120,19 @@ TEST_F(TemplateEditorTest, CourseSubjectsFollowTheCourseAndAreNumberedFromOne) {
   SaveShot(e, "TMarcoPlanti-cursos");
 }
 
+TEST_F(TemplateEditorTest, TheTabShownIsTheOneTheLineCommandsActOn) {
+  TMarcoPlanti& e = Open();
+  e.PageControl->SelectPage(e.TabCursos);
+  EXPECT_EQ(CurrentTemplateTable, DataMod->TablaAsigCurPl);
+  e.PageControl->SelectPage(e.TabNomAsg);
+  EXPECT_EQ(CurrentTemplateTable, DataMod->TablaNomAsgPl);
+  const int names = DataMod->TablaNomAsgPl->RecordCount();
+  e.MInsertarClick(nullptr);
+  DataMod->TablaNomAsgPl->Cancel();
+  EXPECT_EQ(DataMod->TablaNomAsgPl->RecordCount(), names);
+  EXPECT_EQ(DataMod->TablaAsigCurPl->State(), dsBrowse);
+}
+
 TEST_F(TemplateEditorTest, CourseSubjectsWaitForTheLevelAndCourse) {
   TMarcoPlanti& e = Open();
   e.Show();

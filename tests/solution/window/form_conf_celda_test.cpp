@@ -218,3 +218,28 @@ TEST_F(CellLayoutEditorTest, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+using CellLayoutCommandTest = SolutionWindowTest;
+
+TEST_F(CellLayoutCommandTest, ThePopUpEditsTheLayoutOfThePageShownAndLaysTheGridOutAgain) {
+  TMarcoSoluc& w = OpenGeneratedSample();
+  w.PageControl->SelectPage(w.TabAulas);
+  const int width = CellLayouts[5].ColumnWidth;
+  TCellLayout* edited = nullptr;
+  Application->OnModalShow = [&](TForm& f) {
+    auto& e = dynamic_cast<TFormConfCelda&>(f);
+    edited = e.Layout;
+    e.SizeControl1->SetTarget(e.PanelCelda);
+    e.SizeControl1->DragHandle(3, 40, 0);
+    e.BOK->Click();
+  };
+  w.MConfigurarcelda->Click();
+  Application->OnModalShow = nullptr;
+  EXPECT_EQ(edited, &CellLayouts[5]);
+  EXPECT_EQ(CellLayouts[5].ColumnWidth, width + 40);
+  EXPECT_EQ(w.ActiveGrid->ColWidths(1), width + 40 + 20);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
 #include "platform/forms/icon_theme.h"
+#include "platform/forms/process_script.h"
 #include "platform/forms/standard_language.h"
 #include "platform/forms/timer.h"
 #include "platform/text/cp1252.h"
@@ -106,6 +107,7 @@ void InitApplication() {
   QApplication::instance()->installEventFilter(new TKeyFilter);
   Screen = new TScreen;
   Application = new TApplication;
+  LoadProcessScript();
 }
 
 TApplication::TApplication() : TComponent(nullptr) {
@@ -145,6 +147,7 @@ void TApplication::Idle() {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
   MessageBoxes.push_back({text, caption, flags});
+  RecordScriptedBox(MessageBoxes.back());
   if (!Scripted) return RealMessageBox(text, caption, flags);
   if (MessageBoxAnswers.empty()) return DefaultAnswer(flags);
   const int answer = MessageBoxAnswers.front();

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -436,6 +438,24 @@ unsigned long TForm::NativeHandle() const {
   QWidget* widget = TBackend::Widget(this);
   if (!widget || QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
   return static_cast<unsigned long>(widget->window()->winId());
+}
+
+bool TForm::EmbedIn(unsigned long foreignWindow) {
+  QWidget* widget = TBackend::Widget(this);
+  if (!widget || !foreignWindow || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  QWindow* foreign = QWindow::fromWinId(static_cast<WId>(foreignWindow));
+  if (!foreign) return false;
+  widget->winId();
+  widget->windowHandle()->setParent(foreign);
+  SetPosition(poDesigned);
+  SetBounds(0, 0, Width(), Height());
+  return true;
+}
+
+void TForm::QueueCall(std::function<void()> call) {
+  QWidget* widget = TBackend::Widget(this);
+  if (!widget) return;
+  QTimer::singleShot(0, widget, [call = std::move(call)] { Dispatch(call); });
 }
 
 bool TForm::SaveScreenshot(const std::string& path) {

@@ -92,6 +92,12 @@ class TForm : public TWinControl {
   // The window system's id of the form's window (the X11 window id), made
   // when first asked; 0 where the platform has none (offscreen).
   unsigned long NativeHandle() const;
+  // Puts the form's window inside another program's window (an X11 id);
+  // false where the platform cannot (offscreen, Wayland).
+  bool EmbedIn(unsigned long foreignWindow);
+  // Runs call once the events pending now are handled, unless the form
+  // is gone by then; an exception is shown as a handler's is.
+  void QueueCall(std::function<void()> call);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

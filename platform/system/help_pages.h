@@ -1,6 +1,8 @@
 // Where the help pages lie. The help of "X/tesselarp10.chm" is a folder of
 // HTML pages, "X/ayuda": index.html the contents, como_usar.html the help
-// on help, <context>.html the page of a help context.
+// on help, <context>.html the page of a help context. A help file with a
+// single page beside it, "X/YEDRA.chm" with "X/YEDRA.html", shows that page
+// for every command.
 #pragma once
 
 #include <string>

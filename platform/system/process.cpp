@@ -32,9 +32,8 @@ bool IsProgram(const std::string& path) {
 
 std::vector<std::string> SearchFolders() {
   std::vector<std::string> folders;
+  if (std::string own = ProgramFolder(); !own.empty()) folders.push_back(own);
   std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (!error) folders.push_back(self.parent_path().string());
   folders.push_back(fs::current_path(error).string());
   if (const char* path = std::getenv("PATH")) {
     std::istringstream in{std::string(path)};
@@ -92,6 +91,12 @@ bool ProcessRunning(TProcessId process) {
 void TerminateProcess(TProcessId process) {
   if (process <= 0) return;
   if (kill(process, SIGKILL) == 0) waitpid(process, nullptr, 0);
+}
+
+std::string ProgramFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.parent_path().string();
 }
 
 std::string CurrentFolder() {

@@ -21,6 +21,9 @@ bool ProcessRunning(TProcessId process);
 // Ends the process at once and reaps it.
 void TerminateProcess(TProcessId process);
 
+// The folder of this program's executable.
+std::string ProgramFolder();
+
 // The process's current folder, and a change of it (Windows paths
 // allowed); false when the folder does not exist.
 std::string CurrentFolder();

@@ -121,6 +121,16 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
 
 TComboBox::~TComboBox() { items_.OnChange = nullptr; }
 
+// The colour fills the edit field, as on the platform.
+void TComboBox::ColorChanged() {
+  auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
+  if (!combo) return;
+  QPalette p = combo->palette();
+  p.setColor(QPalette::Base, ToQColor(Color()));
+  combo->setPalette(p);
+  if (combo->lineEdit()) combo->lineEdit()->setPalette(p);
+}
+
 void TComboBox::SetStyle(TComboBoxStyle style) {
   style_ = style;
   auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));

@@ -343,6 +343,9 @@ class TComboBox : public TWinControl {
   const std::vector<std::vector<std::string>>& ItemColumns() const { return itemColumns_; }
   void SetItemColumns(std::vector<std::vector<std::string>> columns);
 
+ protected:
+  void ColorChanged() override;
+
  private:
   TStrings items_;
   TComboBoxStyle style_ = csDropDown;

@@ -1,0 +1,161 @@
+// "importar" in-process: SOLUC and the tables of an earlier "exportar"
+// become the timetable XML beside the chosen file.
+#include "converter/exchange_files.h"
+#include "converter_fixture.h"
+#include "platform/core/clock.h"
+#include "platform/xml/xml_document.h"
+
+namespace {
+
+using TColumnValues = std::vector<std::string>;
+
+void Table(const char* name, TExchangeTable layout, const std::vector<std::vector<std::pair<const char*, std::string>>>& rows) {
+  CreateExchangeTable(name, layout);
+  const std::unique_ptr<TTable> table = OpenExchangeTable(name);
+  for (const auto& row : rows) {
+    table->Append();
+    for (const auto& [field, value] : row) table->FieldByName(field)->SetAsString(SourceText(value));
+    table->Post();
+  }
+}
+
+// "NAME=text" of each dato of a block.
+TColumnValues Datos(TXmlNode block) {
+  TColumnValues datos;
+  for (const TXmlNode& dato : block.ChildElements("dato"))
+    datos.push_back(Cp1252ToUtf8(dato.Attribute("nombre_dato") + "=" + dato.Text()));
+  return datos;
+}
+
+struct TImportCase {
+  const TConverterProfile& (*Profile)();
+  std::string Year;
+  std::string DefaultActivity;
+};
+
+class ImportarTest : public ConverterTest, public ::testing::WithParamInterface<TImportCase> {
+ protected:
+  void SetUp() override {
+    ConverterTest::SetUp();
+    SetTestClock({2024, 9, 2, 8, 5, 9, 0});
+  }
+  void TearDown() override {
+    UseRealClock();
+    ConverterTest::TearDown();
+  }
+  void WriteTables() {
+    Table("PROFT", TExchangeTable::ProfT,
+          {{{"ABREV", "GLP"}, {"X_EMPLEADO", "E1"}, {"F_TOMAPOS", "01/09/2020"}},
+           {{"ABREV", "O'R"}, {"X_EMPLEADO", "E2"}, {"F_TOMAPOS", "02/09/2021"}},
+           {{"ABREV", "NEW"}, {"NOMBRE", "Nuevo"}}});
+    Table("SOLUC", TExchangeTable::Soluc,
+          {{{"PROF", "GLP"}, {"ASIG", "Leng"}, {"CODGRUPO", "1ºES"}, {"AULA", "LAB"}, {"DIA", "1"}, {"HORA", "1"}},
+           {{"PROF", "GLP"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"TAREA", "77"}, {"DIA", "2"}, {"HORA", "2.5"}},
+           {{"PROF", "GLP"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"DIA", "0"}, {"HORA", "0"}},
+           {{"PROF", "GLP"}, {"ASIG", "DOCE"}, {"CODGRUPO", "1ºES"}, {"DIA", "3"}, {"HORA", "3.5"}},
+           {{"PROF", "O'R"}, {"ASIG", "Mate"}, {"CODGRUPO", "XX"}, {"DIA", "1"}, {"HORA", "1"}},
+           {{"PROF", "ZZZ"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"DIA", "1"}, {"HORA", "1"}}});
+    Table("ASIGT", TExchangeTable::AsigT,
+          {{{"CASIG", "Leng"}, {"CGRUP", "1ºES"}, {"CLAVE", "M1"}, {"CLAVECURSO", "6001"}},
+           {{"CASIG", "Mate"}, {"CGRUP", "1ºES"}, {"CLAVE", "M11"}, {"CLAVECURSO", "6001"}},
+           {{"CASIG", "Mate"}, {"CGRUP", "1ºES"}, {"CLAVE", "later"}, {"CLAVECURSO", "later"}}});
+    Table("ASIGNOMT", TExchangeTable::AsigNomT,
+          {{{"COD", "Leng"}}, {{"COD", "Mate"}}, {{"COD", "DOCE"}, {"CODTAREA", "DOCENCIA1"}}});
+    Table("DIASHORAST", TExchangeTable::DiasHorasT,
+          {{{"DIHO", "11"}, {"DIA", "1"}, {"CODDIHO", "T1"}, {"HORADESDE", "8:05"}, {"HORAHASTA", "09:00"}},
+           {{"DIHO", "22"}, {"DIA", "2"}, {"CODDIHO", "T2"}, {"HORADESDE", "09:00"}, {"HORAHASTA", "09:55"}}});
+    Table("GRUPOST", TExchangeTable::GruposT, {{{"ABREV", "1ºES"}, {"CLAVE", "U1"}}});
+    Table("CURSOST", TExchangeTable::CursosT, {});
+    Table("AULAT", TExchangeTable::AulaT, {});
+    Table("PERIODOS", TExchangeTable::Periodos, {{{"FECINI", "01/09/2025"}, {"FECFIN", "30/06/2026"}}});
+  }
+  // The file of the outside system the output goes beside.
+  void ChooseFile(const std::string& text) {
+    data.Write("horario.xml", text);
+    TDialogAnswer answer;
+    answer.Text = data / "horario.xml";
+    DialogAnswers.push_back(answer);
+  }
+  const std::string Source = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- exportado -->\n"
+                             "<SERVICIO><BLOQUE_DATOS><grupo_datos seq=\"ANNO_ACADEMICO\"><dato>2025-2026</dato>"
+                             "</grupo_datos><grupo_datos seq=\"OTRO\"/></BLOQUE_DATOS></SERVICIO>";
+};
+
+TEST_P(ImportarTest, TheTimetableGoesOutTeacherByTeacherWithTheOutsideKeys) {
+  WriteTables();
+  ChooseFile(Source);
+  TMForm& f = Form(GetParam().Profile());
+  f.BImportarClick(&f);
+  ASSERT_EQ(BoxTexts(), TColumnValues{"Proceso finalizado"});
+  EXPECT_EQ(f.ResultadoProceso, 1);
+
+  const std::string saved = data.Read("ResultadoMirtalhorario.xml");
+  EXPECT_EQ(saved.find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), 0u);
+  EXPECT_NE(saved.find("<!-- exportado -->"), std::string::npos);
+  EXPECT_NE(saved.find("<SERVICIO modulo=\"HORARIOS\" tipo=\"I\" autor=\"HORARIOS\" fecha=\"02/09/2024 08:05:09\">"),
+            std::string::npos);
+  EXPECT_EQ(saved.find("OTRO"), std::string::npos);
+
+  TXmlDocument out;
+  ASSERT_TRUE(out.Load(data / "ResultadoMirtalhorario.xml"));
+  const TXmlNodeList blocks = out.SelectNodes("/SERVICIO/BLOQUE_DATOS/grupo_datos");
+  ASSERT_EQ(blocks.Length(), 2);
+  EXPECT_EQ(blocks.Item(0).Attribute("seq"), "ANNO_ACADEMICO");
+  EXPECT_EQ(Datos(blocks.Item(0)), TColumnValues{"C_ANNO=" + GetParam().Year});
+  EXPECT_EQ(blocks.Item(1).Attribute("seq"), "HORARIOS_REGULARES");
+  EXPECT_EQ(blocks.Item(1).Attribute("registros"), "3");
+
+  const std::vector<TXmlNode> teachers = blocks.Item(1).ChildElements();
+  ASSERT_EQ(teachers.size(), 3u);
+  EXPECT_EQ(teachers[0].Attribute("seq"), "HORARIO_REGULAR_PROFESOR_1");
+  EXPECT_EQ((TColumnValues{teachers[0].Attribute("registros"), teachers[1].Attribute("registros"),
+                           teachers[2].Attribute("registros")}),
+            (TColumnValues{"3", "1", "0"}));
+  // A teacher the main program added: empty keys and no activities.
+  EXPECT_EQ(Datos(teachers[2]), (TColumnValues{"X_EMPLEADO=", "F_TOMAPOS="}));
+  EXPECT_EQ(teachers[2].ChildElements().size(), 2u);
+
+  const std::vector<TXmlNode> lessons = teachers[0].ChildElements("grupo_datos");
+  ASSERT_EQ(lessons.size(), 3u);
+  EXPECT_EQ(lessons[2].Attribute("seq"), "ACTIVIDAD_3");
+  EXPECT_EQ(Datos(lessons[0]),
+            (TColumnValues{"N_DIASEMANA=1", "X_TRAMO=T1", "X_DEPENDENCIA=LAB", "X_UNIDAD=U1", "X_OFERTAMATRIG=6001",
+                           "X_MATERIAOMG=M1", "F_INICIO=01/09/2025", "F_FIN=30/06/2026", "N_HORINI=485",
+                           "N_HORFIN=540", "X_ACTIVIDAD=" + GetParam().DefaultActivity}));
+  // 2.5 is looked up as hour 2; the session's own activity code first.
+  EXPECT_EQ(Datos(lessons[1])[1], "X_TRAMO=T2");
+  EXPECT_EQ(Datos(lessons[1])[5], "X_MATERIAOMG=M11");
+  EXPECT_EQ(Datos(lessons[1])[10], "X_ACTIVIDAD=77");
+  // 3.5 is hour 4, a slot that does not exist; the subject's activity code.
+  EXPECT_EQ(Datos(lessons[2]),
+            (TColumnValues{"N_DIASEMANA=", "X_TRAMO=", "X_DEPENDENCIA=", "X_UNIDAD=U1", "X_OFERTAMATRIG=",
+                           "X_MATERIAOMG=", "F_INICIO=01/09/2025", "F_FIN=30/06/2026", "N_HORINI=0", "N_HORFIN=0",
+                           "X_ACTIVIDAD=DOCENCIA1"}));
+  // A group the outside system does not know.
+  const TColumnValues other = Datos(teachers[1].ChildElements("grupo_datos")[0]);
+  EXPECT_EQ((TColumnValues{other[3], other[5]}), (TColumnValues{"X_UNIDAD=", "X_MATERIAOMG="}));
+}
+
+TEST_P(ImportarTest, WithoutPeriodsOrTheDataBlockNothingIsWritten) {
+  ChooseFile(Source);
+  TMForm& f = Form(GetParam().Profile());
+  f.BImportarClick(&f);
+  EXPECT_EQ(BoxTexts(), TColumnValues{Cp1252ToUtf8(SourceText(GetParam().Profile().MissingPeriods))});
+
+  WriteTables();
+  Application->MessageBoxes.clear();
+  ChooseFile("<?xml version=\"1.0\"?><SERVICIO><OTRO/></SERVICIO>");
+  f.BImportarClick(&f);
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_NE(BoxTexts()[0].find("horario.xml"), std::string::npos) << BoxTexts()[0];
+  EXPECT_NE(BoxTexts()[0].find("BLOQUE_DATOS"), std::string::npos);
+  EXPECT_EQ(f.ResultadoProceso, 0);
+  EXPECT_TRUE(data.Read("ResultadoMirtalhorario.xml").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ImportarTest,
+                         ::testing::Values(TImportCase{YedraProfile, "2025", "153"},
+                                           TImportCase{RayuelaProfile, "2025-", "1"}),
+                         [](const auto& info) { return info.param.Profile().Title; });
+
+}  // namespace

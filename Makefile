@@ -19,7 +19,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	bash scripts/prepare-start-folder.sh $(RUNDIR)
+	bash scripts/prepare-start-folder.sh $(RUNDIR) $(BUILD)
 	cd $(RUNDIR) && ../$(BUILD)/apps/Mirtal
 
 clean:

@@ -7,28 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "dataentry/marco_datos.h"
-#include "exchange/form_asistente.h"
-#include "exchange/register_exchange.h"
-#include "exchange_fixture.h"
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
-#include "mainwindow/child_windows.h"
-#include "mainwindow/main_form.h"
+#include "main_window_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ImportCommandTest : public ExchangeTest {
+class ImportCommandTest : public MainWindowExchangeTest {
  protected:
   void SetUp() override {
-    ExchangeTest::SetUp();
-    RegisterDataWindow();
-    RegisterExchange();
-    main = std::make_unique<TMainForm>(nullptr);
-    main->SetBounds(0, 0, 1100, 760);
-    main->Show();
+    MainWindowExchangeTest::SetUp();
     MakeExchangeTable("ASIGNOMT", TExchangeTable::AsigNomT,
                       {{{"COD", "MAT"}, {"CODLARGO", "Matemat"}, {"NOMBRE", "Matemáticas"}},
                        {{"COD", "LEN"}, {"CODLARGO", "Lengua"}, {"NOMBRE", "Lengua"}},
@@ -45,25 +35,6 @@ class ImportCommandTest : public ExchangeTest {
                         {"SESIONES", "111"}, {"CTAREA", "513"}},
                        {{"CASIG", "LEN"}, {"CPROF", "LUIS"}, {"CGRUP", "2B"}, {"HORAS", "2"}, {"SESIONES", "11"}}});
   }
-  void TearDown() override {
-    CloseAllWindows();
-    main.reset();
-    DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
-    CurrentDataPath.clear();
-    ExchangeTest::TearDown();
-  }
-
-  // The wizard's choice and the general parameters accepted.
-  void Answer(int item) {
-    Application->OnModalShow = [item](TForm& form) {
-      if (auto* wizard = dynamic_cast<TFormAsistente*>(&form)) {
-        wizard->RadioGroup1->SetItemIndex(item);
-        wizard->BSiguiente->Click();
-      } else if (auto* parameters = dynamic_cast<TFormParaGen*>(&form)) {
-        parameters->BOK->Click();
-      }
-    };
-  }
   void Import() { main->MImportardatosClick(main.get()); }
 
   static int Index(const TEntityRec* records, int count, const char* abbrev) {
@@ -76,8 +47,6 @@ class ImportCommandTest : public ExchangeTest {
     for (int i = 0; i <= LastSession; ++i) n += Sessions[i].Assignment == assignment;
     return n;
   }
-
-  std::unique_ptr<TMainForm> main;
 };
 
 TEST_F(ImportCommandTest, TheExchangeTablesBecomeTheProjectWithItsSessions) {

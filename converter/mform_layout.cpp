@@ -2,6 +2,7 @@
 #include "converter/mform.h"
 #include "exchange/tables/exchange_tables.h"
 #include "platform/db/table.h"
+#include "platform/forms/application.h"
 #include "platform/forms/component_builder.h"
 
 namespace {
@@ -77,6 +78,12 @@ void TMForm::BuildComponents() {
   OpenDialogXML->Title = "Archivo XML";
   MakeTableComponents();
 
+  KeyPreview = true;
+  OnKeyDown = [this](TComponent*, int& key, TShiftState) {
+    if (key != VK_F1) return;
+    key = 0;
+    Application->HelpContext(HelpContext);
+  };
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   OnShow = [this](TComponent* s) { FormShow(s); };
   OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };

@@ -45,6 +45,7 @@ struct TProfileCase {
   TColumnValues GroupCodes;
   std::string FirstDescription;
   std::string ActivityCode;
+  friend void PrintTo(const TProfileCase& c, std::ostream* os) { *os << c.Profile().Title; }
 };
 
 class ExportarTest : public ConverterTest, public ::testing::WithParamInterface<TProfileCase> {

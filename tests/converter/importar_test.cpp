@@ -31,6 +31,7 @@ struct TImportCase {
   const TConverterProfile& (*Profile)();
   std::string Year;
   std::string DefaultActivity;
+  friend void PrintTo(const TImportCase& c, std::ostream* os) { *os << c.Profile().Title; }
 };
 
 class ImportarTest : public ConverterTest, public ::testing::WithParamInterface<TImportCase> {

@@ -45,6 +45,9 @@ TEST_F(MFormTest, EachProfileGivesTheWindowItsTexts) {
     ASSERT_FALSE(Application->HelpCalls.empty());
     EXPECT_EQ(Application->HelpCalls.back().File, c.Profile().HelpFile);
     EXPECT_EQ(Application->HelpCalls.back().Command, 3);
+    DispatchKey(f.BImportar, VK_F1, 0, 0);
+    EXPECT_EQ(Application->HelpCalls.back().Command, 1);
+    EXPECT_EQ(Application->HelpCalls.back().Data, 3);
   }
 }
 

@@ -1,0 +1,107 @@
+#include "printing/list_frame.h"
+
+#include <cmath>
+
+#include "mainwindow/form_conf_imp.h"
+#include "mainwindow/translate_form.h"
+#include "platform/reports/report.h"
+#include "platform/reports/report_bands.h"
+#include "platform/reports/report_items.h"
+#include "printing/report_parts.h"
+#include "storage/centre_name.h"
+#include "storage/settings.h"
+
+namespace {
+
+TReportLabel *HeaderLabel(TComponent *owner, TReportBand *band,
+                          const char *name, double left, double top) {
+  auto *label = new TReportLabel(owner);
+  label->Name = name;
+  label->SetParent(band);
+  label->SetBounds(left, top, 10, 16);
+  label->Font().SetName("Arial");
+  label->Font().SetSize(8);
+  return label;
+}
+
+} // namespace
+
+void AskPageSetUp(TForm &form, TReport &report) {
+  TFormConfImp dialog(&form);
+  TranslateForm(&dialog);
+  dialog.RGPapel->SetItemIndex(0);
+  dialog.RGOrienta->SetItemIndex(0);
+  form.Tag = dialog.ShowModal() == mrOk ? 1 : 0;
+  report.Orientation =
+      dialog.RGOrienta->ItemIndex() == 1 ? poLandscape : poPortrait;
+  report.PaperSize = dialog.RGPapel->ItemIndex() == 1 ? psA3 : psA4;
+}
+
+TListForm::TListForm(TComponent *owner) : TPrintForm(owner) {
+  BuildListFrame();
+}
+
+void TListForm::BuildListFrame() {
+  QR = new TReport(this);
+  QR->Name = "QR";
+  QR->FirstPageHeader = true;
+  QR->LastPageFooter = true;
+  QR->Columns = 1;
+  QR->PrintIfEmpty = false;
+  QR->PreviewMaximized = true;
+  QR->SetUnits(ruPixels);
+  BandaTitulo = new TReportBand(this, rbPageHeader);
+  BandaTitulo->Name = "BandaTitulo";
+  BandaTitulo->SetReport(QR);
+  BandaTitulo->SetHeight(75);
+  BandaTitulo->Color = clWhite;
+  BandaTitulo->Frame.DrawBottom = true;
+  LabelTitulo = HeaderLabel(this, BandaTitulo, "LabelTitulo", 0, 0);
+  LabelTitulo->Font().SetStyle(fsBold);
+  QRSysData1 = new TReportSystemData(this);
+  QRSysData1->Name = "QRSysData1";
+  QRSysData1->SetParent(BandaTitulo);
+  QRSysData1->SetBounds(330, 0, 10, 16);
+  QRSysData1->Data = sdDateTime;
+  QRSysData1->Font().SetName("Arial");
+  QRSysData1->Font().SetSize(8);
+  QRLabel7 = HeaderLabel(this, BandaTitulo, "QRLabel7", 520, 0);
+  QRLabel7->Caption = "Tesselar P10";
+  LabelCentro = HeaderLabel(this, BandaTitulo, "LabelCentro", 0, 24);
+  BandaDetalle = new TReportBand(this, rbDetail);
+  BandaDetalle->Name = "BandaDetalle";
+  BandaDetalle->SetReport(QR);
+  BandaDetalle->SetHeight(20);
+  BandaDetalle->Color = clWhite;
+}
+
+void TListForm::PreviewReport() { QR->PreviewModal(); }
+
+void TListForm::TakeMeasures() {
+  QR->SetUnits(ruPixels);
+  if (GridFont)
+    QR->Font = *GridFont;
+  CharHeight = QR->TextHeight(QR->Font, "O");
+  CharWidth = QR->TextWidth(QR->Font, "O");
+  LabelCentro->Caption = CentreName;
+}
+
+double TListForm::AddColumn(int index, double x, int chars,
+                            const std::string &caption, TTable *table,
+                            const std::string &field) {
+  const double width = chars * CharWidth;
+  TReportLabel *label = NewRunTimeLabel(
+      this, BandaTitulo, NumberedName("Titulo%d", index), x,
+      BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
+  label->Caption = caption;
+  auto *cell = new TReportDataText(this);
+  cell->Name = NumberedName("Dato%d", index);
+  cell->SetParent(BandaDetalle);
+  cell->SetBounds(x, 2, width, CharHeight);
+  cell->AutoSize = false;
+  cell->AutoStretch = false;
+  cell->WordWrap = false;
+  cell->DataSet = table;
+  cell->DataField = field;
+  return x + std::round(width);
+}

@@ -1,0 +1,47 @@
+// The frame every list printout shares: a title band with the title, the
+// date, the program's mark, the school and the column captions, and a
+// detail band of one row per record.
+#pragma once
+
+#include <string>
+
+#include "mainwindow/print_entries.h"
+
+class TReport;
+class TReportBand;
+class TReportLabel;
+class TReportSystemData;
+class TReportDataText;
+class TTable;
+
+// "Imprimir en ": A4 and portrait preselected. Tag of form is 1 only after
+// OK; the paper and orientation are set whatever the answer.
+void AskPageSetUp(TForm& form, TReport& report);
+
+class TListForm : public TPrintForm {
+ public:
+  explicit TListForm(TComponent* owner);
+  void PreviewReport() override;
+
+  TReport* QR;
+  TReportBand* BandaTitulo;
+  TReportLabel* LabelTitulo;
+  TReportSystemData* QRSysData1;
+  TReportLabel* QRLabel7;
+  TReportLabel* LabelCentro;
+  TReportBand* BandaDetalle;
+  double CharHeight = 0;
+  double CharWidth = 0;
+
+ protected:
+  // Pixels, the grids' font as the report font, the character measures and
+  // the school's name.
+  void TakeMeasures();
+  // A caption on the title band and its cell on the detail band, at left x
+  // and `chars` characters wide; returns the left of the next column.
+  double AddColumn(int index, double x, int chars, const std::string& caption, TTable* table,
+                   const std::string& field);
+
+ private:
+  void BuildListFrame();
+};

@@ -1,0 +1,203 @@
+// The listing of the data window's tables: its columns, the page set-up
+// question and the table's position around the preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dataentry/marco_datos.h"
+#include "mainwindow/form_conf_imp.h"
+#include "platform/reports/report_items.h"
+#include "printing/form_listas.h"
+#include "printing/report_parts.h"
+#include "printout_fixture.h"
+
+namespace {
+
+struct TColumnCase {
+  const char *Page;
+  std::vector<std::pair<std::string, int>>
+      Columns; // caption (UTF-8), width in characters
+};
+
+std::vector<std::pair<std::string, int>> TeacherAssignmentColumns() {
+  std::vector<std::pair<std::string, int>> columns = {
+      {"Nº", 3},    {"N2", 10},   {"ID", 10},
+      {"Asig.", 7}, {"Nivel", 7}, {"Curso", 5}};
+  for (int k = 1; k <= 10; ++k) {
+    columns.push_back({"Prof", 6});
+    columns.push_back({"NGr", 3});
+  }
+  return columns;
+}
+
+class ListPrintoutTest : public PrintoutTest {
+protected:
+  TMarcoDatos &Data() { return *dynamic_cast<TMarcoDatos *>(MarcoDatos); }
+
+  void ShowDataPage(TTabSheet *page) {
+    main->PanelSBSoluc->Hide();
+    main->PanelSBDatos->Show();
+    Data().PageControl->SelectPage(page);
+    Application->ProcessMessages();
+  }
+
+  // Answers the page set-up with OK (or Cancel), the preview saving CSV.
+  void AnswerPageSetUp(bool ok, const std::string &shot = "") {
+    Application->OnModalShow = [this, ok, shot](TForm &form) {
+      if (auto *dialog = dynamic_cast<TFormConfImp *>(&form)) {
+        pageSetUps.push_back(
+            {dialog->RGPapel->ItemIndex(), dialog->RGOrienta->ItemIndex()});
+        (ok ? dialog->BOK : dialog->BitBtn1)->Click();
+      } else if (auto *preview = dynamic_cast<TReportPreview *>(&form)) {
+        ++previews;
+        heldDuringPreview = DataMod->TablaNomAsg->ControlsDisabled();
+        if (!shot.empty()) {
+          EXPECT_TRUE(preview->SaveScreenshot(Screenshots() + "/" + shot));
+        }
+        preview->BCerrar->Click();
+      }
+    };
+  }
+
+  static std::vector<std::pair<std::string, int>> Columns(TFormListas &form) {
+    std::vector<std::pair<std::string, int>> columns;
+    for (int i = 1;; ++i) {
+      auto *label = dynamic_cast<TReportLabel *>(
+          form.FindComponent(NumberedName("Titulo%d", i)));
+      if (!label)
+        break;
+      columns.push_back(
+          {Cp1252ToUtf8(label->Caption),
+           static_cast<int>(std::lround(label->Width() / form.CharWidth))});
+    }
+    return columns;
+  }
+
+  std::vector<std::pair<int, int>> pageSetUps;
+  bool heldDuringPreview = false;
+};
+
+TEST_F(ListPrintoutTest, EachDataPageListsItsFieldsWithTheirCaptionsAndWidths) {
+  const TColumnCase cases[] = {
+      {"TabNomAsg",
+       {{"Nº", 4},
+        {"N2", 10},
+        {"Abrev", 5},
+        {"Abrev.larga", 8},
+        {"Nombre", 39},
+        {"Pond.", 5},
+        {"Activ", 5}}},
+      {"TabAsig",
+       {{"Nº", 4},
+        {"Asig.", 6},
+        {"Grupo", 6},
+        {"Prof.", 6},
+        {"Aula1", 6},
+        {"Aula2", 6},
+        {"Activ", 4},
+        {"Alum", 4},
+        {"Horas", 3},
+        {"Sesiones", 8},
+        {"Tipo", 4},
+        {"Conex", 4},
+        {"SesionesCon", 8},
+        {"ConexFlex", 4},
+        {"NivelConFlex", 4},
+        {"Edif", 3}}},
+      {"TabProfes",
+       {{"Nº", 10},
+        {"Nombre", 40},
+        {"Abrev", 4},
+        {"MaxHDia", 10},
+        {"MinHDia", 10},
+        {"DEPART", 40},
+        {"Preferencias", 30}}},
+      {"TabGrupos",
+       {{"Nº", 10},
+        {"Abrev", 4},
+        {"Turno", 4},
+        {"Nivel", 5},
+        {"Curso", 4},
+        {"Grupo", 4},
+        {"MaxAlum", 10},
+        {"DESCRIP", 40},
+        {"TUTOR", 4},
+        {"Preferencias", 30}}},
+      {"TabAulas",
+       {{"Nº", 10},
+        {"Abrev", 4},
+        {"Nombre", 40},
+        {"MaxAlum", 10},
+        {"Edif", 3},
+        {"Preferencias", 30}}},
+      {"TabAsigProf", TeacherAssignmentColumns()},
+  };
+  AnswerPageSetUp(true);
+  for (const TColumnCase &c : cases) {
+    SCOPED_TRACE(c.Page);
+    ShowDataPage(dynamic_cast<TTabSheet *>(Data().FindComponent(c.Page)));
+    TFormListas form(main.get());
+    EXPECT_EQ(form.Tag, 1);
+    EXPECT_EQ(Columns(form), c.Columns);
+  }
+}
+
+TEST_F(ListPrintoutTest, OnlyTheFirstTildeOfALabelIsTakenOut) {
+  ShowDataPage(Data().TabAsigProf);
+  DataMod->TablaAsigProf->FieldByName("N2")->SetDisplayLabel("N~2~b");
+  AnswerPageSetUp(true);
+  TFormListas form(main.get());
+  EXPECT_EQ(Columns(form).at(1).first, "N2~b");
+}
+
+TEST_F(ListPrintoutTest, ThePrintCommandListsTheTableAndLeavesItWhereItWas) {
+  ShowDataPage(Data().TabNomAsg);
+  TTable &names = *DataMod->TablaNomAsg;
+  names.First();
+  names.MoveBy(4);
+  const int current = names.RecNo();
+  AnswerPageSetUp(true, "TFormListas.png");
+  main->FilePrint(nullptr);
+  EXPECT_EQ(previews, 1);
+  EXPECT_TRUE(heldDuringPreview);
+  EXPECT_EQ(names.RecNo(), current);
+  EXPECT_FALSE(names.ControlsDisabled());
+  EXPECT_EQ(pageSetUps, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST_F(ListPrintoutTest, ThePagesCarryTheTitleAndOneRowPerRecord) {
+  ShowDataPage(Data().TabAulas);
+  AnswerPageSetUp(true);
+  TFormListas form(main.get());
+  ASSERT_TRUE(form.QR->Prepare());
+  const TReportPages &pages = form.QR->Pages();
+  EXPECT_EQ(TextsOf(pages, "LabelTitulo").front(), "Lista de aulas");
+  EXPECT_EQ(TextsOf(pages, "QRLabel7").front(), "Tesselar P10");
+  EXPECT_EQ(static_cast<int>(TextsOf(pages, "Dato2").size()),
+            DataMod->TablaAula->RecordCount());
+  EXPECT_EQ(form.QR->PaperSize, psA4);
+  EXPECT_EQ(form.QR->Orientation, poPortrait);
+}
+
+TEST_F(ListPrintoutTest, CancellingThePageSetUpPrintsNothing) {
+  ShowDataPage(Data().TabNomAsg);
+  AnswerPageSetUp(false);
+  main->FilePrint(nullptr);
+  EXPECT_EQ(pageSetUps.size(), 1u);
+  EXPECT_EQ(previews, 0);
+  EXPECT_FALSE(DataMod->TablaNomAsg->ControlsDisabled());
+}
+
+TEST_F(ListPrintoutTest, ATableRefilledMeanwhileGoesToItsFirstRecord) {
+  ShowDataPage(Data().TabNomAsg);
+  TTable &names = *DataMod->TablaNomAsg;
+  names.Last();
+  AnswerPageSetUp(true);
+  {
+    TFormListas form(main.get());
+    names.Delete();
+  }
+  EXPECT_EQ(names.RecNo(), 1);
+}
+
+} // namespace

@@ -5,103 +5,91 @@
 
 #include "generation/window/form_incidencias.h"
 #include "generation/window/run_generation.h"
-#include "kernel/text_lookup.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/generation_entry.h"
 #include "platform/reports/report.h"
 #include "platform/reports/report_items.h"
+#include "printing/list_text.h"
 #include "storage/data_module.h"
 
 namespace {
 
-std::string LookedUp(const char *key, const char *spanish) {
-  char buffer[TextBufferSize];
-  return LookupText(key, spanish, buffer);
-}
-
 struct TPageTable {
-  const char *Page;
+  const char* Page;
   TListedTable Kind;
-  const char *Key;
-  const char *Title;
+  const char* Key;
+  const char* Title;
 };
 
 constexpr TPageTable PageTables[] = {
-    {"TabNomAsg", TListedTable::SubjectNames, "SListaNomAsig",
-     "Lista de nombres de asignaturas"},
-    {"TabAsig", TListedTable::Assignments, "SListaAsig",
-     "Lista de asignaturas"},
+    {"TabNomAsg", TListedTable::SubjectNames, "SListaNomAsig", "Lista de nombres de asignaturas"},
+    {"TabAsig", TListedTable::Assignments, "SListaAsig", "Lista de asignaturas"},
     {"TabProfes", TListedTable::Teachers, "SListaProf", "Lista de profesores"},
     {"TabGrupos", TListedTable::Groups, "SListaGrup", "Lista de grupos"},
     {"TabAulas", TListedTable::Rooms, "SListaAulas", "Lista de aulas"},
-    {"TabAsigProf", TListedTable::TeacherAssignments, "SListaAsigProf",
-     "Lista de asignaturas de profesores"},
+    {"TabAsigProf", TListedTable::TeacherAssignments, "SListaAsigProf", "Lista de asignaturas de profesores"},
 };
 
-TTable *TableOf(TListedTable kind) {
+TTable* TableOf(TListedTable kind) {
   switch (kind) {
-  case TListedTable::SubjectNames:
-    return DataMod->TablaNomAsg;
-  case TListedTable::Assignments:
-    return DataMod->TablaAsig;
-  case TListedTable::Teachers:
-    return DataMod->TablaProf;
-  case TListedTable::Groups:
-    return DataMod->TablaGrup;
-  case TListedTable::Rooms:
-    return DataMod->TablaAula;
-  case TListedTable::TeacherAssignments:
-    return DataMod->TablaAsigProf;
-  case TListedTable::Errors:
-    return DataMod->TablaErrores;
-  case TListedTable::Incidents:
-    return FormIncidencias ? FormIncidencias->wwTableIncidencias : nullptr;
+    case TListedTable::SubjectNames:
+      return DataMod->TablaNomAsg;
+    case TListedTable::Assignments:
+      return DataMod->TablaAsig;
+    case TListedTable::Teachers:
+      return DataMod->TablaProf;
+    case TListedTable::Groups:
+      return DataMod->TablaGrup;
+    case TListedTable::Rooms:
+      return DataMod->TablaAula;
+    case TListedTable::TeacherAssignments:
+      return DataMod->TablaAsigProf;
+    case TListedTable::Errors:
+      return DataMod->TablaErrores;
+    case TListedTable::Incidents:
+      return FormIncidencias ? FormIncidencias->wwTableIncidencias : nullptr;
   }
   return nullptr;
 }
 
-bool OneOf(const std::string &name, std::initializer_list<const char *> names) {
-  for (const char *n : names)
-    if (name == n)
-      return true;
+bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (name == n) return true;
   return false;
 }
 
-bool Skipped(TListedTable kind, const std::string &field,
-             const std::string &label) {
+bool Skipped(TListedTable kind, const std::string& field, const std::string& label) {
   switch (kind) {
-  case TListedTable::Incidents:
-    return field == "NASIG";
-  case TListedTable::SubjectNames:
-    return OneOf(field, {"COLORFUENT", "COLORFONDO", "ESTILOFOND", "ID"});
-  case TListedTable::Assignments:
-    return OneOf(field, {"PREF", "ID", "N2", "PROFN", "GRUPN", "AULAN", "AULA2",
-                         "AULA3", "AULA4"});
-  case TListedTable::Teachers:
-  case TListedTable::Groups:
-  case TListedTable::Rooms:
-    return field == "ID" || label == "CUAD1" || label == "CUAD2";
-  default:
-    return false;
+    case TListedTable::Incidents:
+      return field == "NASIG";
+    case TListedTable::SubjectNames:
+      return OneOf(field, {"COLORFUENT", "COLORFONDO", "ESTILOFOND", "ID"});
+    case TListedTable::Assignments:
+      return OneOf(field, {"PREF", "ID", "N2", "PROFN", "GRUPN", "AULAN", "AULA2", "AULA3", "AULA4"});
+    case TListedTable::Teachers:
+    case TListedTable::Groups:
+    case TListedTable::Rooms:
+      return field == "ID" || label == "CUAD1" || label == "CUAD2";
+    default:
+      return false;
   }
 }
 
 // The caption a field gets whatever its label; empty when it has none.
-std::string FixedCaption(const std::string &field) {
+std::string FixedCaption(const std::string& field) {
   struct TFixed {
-    const char *Field;
-    const char *Key;
-    const char *Spanish;
-    const char *Key2;
-    const char *Spanish2;
-    const char *Key3;
-    const char *Spanish3;
+    const char* Field;
+    const char* Key;
+    const char* Spanish;
+    const char* Key2;
+    const char* Spanish2;
+    const char* Key3;
+    const char* Spanish3;
   };
   static constexpr TFixed fixed[] = {
       {"N", "SNum", "Nº", nullptr, nullptr, nullptr, nullptr},
       {"ABREV", "SAbrev", "Abrev", nullptr, nullptr, nullptr, nullptr},
-      {"ABREV8", "SAbrevLarga", "Abrev.larga", nullptr, nullptr, nullptr,
-       nullptr},
+      {"ABREV8", "SAbrevLarga", "Abrev.larga", nullptr, nullptr, nullptr, nullptr},
       {"NOMBRE", "SNombre", "Nombre", nullptr, nullptr, nullptr, nullptr},
       {"POND", "SPond", "Pond.", nullptr, nullptr, nullptr, nullptr},
       {"ASIG", "SAsig", "Asig.", nullptr, nullptr, nullptr, nullptr},
@@ -123,36 +111,26 @@ std::string FixedCaption(const std::string &field) {
       {"CURSO", "SCurso", "Curso", nullptr, nullptr, nullptr, nullptr},
   };
   // A part without a key is a fixed text.
-  auto part = [](const char *key, const char *spanish) {
-    if (!spanish)
-      return std::string();
+  auto part = [](const char* key, const char* spanish) {
+    if (!spanish) return std::string();
     return key ? LookedUp(key, spanish) : std::string(spanish);
   };
-  for (const TFixed &f : fixed)
-    if (field == f.Field)
-      return part(f.Key, f.Spanish) + part(f.Key2, f.Spanish2) +
-             part(f.Key3, f.Spanish3);
+  for (const TFixed& f : fixed)
+    if (field == f.Field) return part(f.Key, f.Spanish) + part(f.Key2, f.Spanish2) + part(f.Key3, f.Spanish3);
   return "";
 }
 
-std::string WithoutFirstTilde(std::string label) {
-  const std::size_t tilde = label.find('~');
-  if (tilde != std::string::npos)
-    label.erase(tilde, 1);
-  return label;
-}
+}  // namespace
 
-} // namespace
-
-TFormListas::TFormListas(TComponent *owner) : TListForm(owner) {
+TFormListas::TFormListas(TComponent* owner) : TListForm(owner) {
   Name = "FormListas";
-  QR->BeforePrint = [this](TComponent *s, bool &p) { QRBeforePrint(s, p); };
+  QR->BeforePrint = [this](TComponent* s, bool& p) { QRBeforePrint(s, p); };
   FormCreate(this);
 }
 
 TFormListas::~TFormListas() { FormDestroy(this); }
 
-void TFormListas::FormCreate(TComponent *) {
+void TFormListas::FormCreate(TComponent*) {
   AskPageSetUp(*this, *QR);
   TakeMeasures();
   if (!ChooseTable()) {
@@ -160,8 +138,7 @@ void TFormListas::FormCreate(TComponent *) {
     return;
   }
   MakeColumns();
-  ListedTable->DisableControls();
-  SavedPosition = ListedTable->GetBookmark();
+  HoldStill(*ListedTable, SavedPosition);
 }
 
 bool TFormListas::ChooseTable() {
@@ -174,18 +151,15 @@ bool TFormListas::ChooseTable() {
     title = LookedUp("SListaErrores", "Errores");
   } else {
     const std::string page = MarcoDatos ? MarcoDatos->ActivePageName() : "";
-    const TPageTable *chosen = nullptr;
-    for (const TPageTable &p : PageTables)
-      if (page == p.Page)
-        chosen = &p;
-    if (!chosen)
-      return false;
+    const TPageTable* chosen = nullptr;
+    for (const TPageTable& p : PageTables)
+      if (page == p.Page) chosen = &p;
+    if (!chosen) return false;
     kind_ = chosen->Kind;
     title = LookedUp(chosen->Key, chosen->Title);
   }
-  TTable *table = TableOf(kind_);
-  if (!table || !table->Active())
-    return false;
+  TTable* table = TableOf(kind_);
+  if (!table || !table->Active()) return false;
   ListedTable = table;
   LabelTitulo->Caption = title;
   QR->DataSet = table;
@@ -193,39 +167,23 @@ bool TFormListas::ChooseTable() {
 }
 
 void TFormListas::MakeColumns() {
-  const bool entityTable = kind_ == TListedTable::Teachers ||
-                           kind_ == TListedTable::Groups ||
-                           kind_ == TListedTable::Rooms;
+  const bool entityTable =
+      kind_ == TListedTable::Teachers || kind_ == TListedTable::Groups || kind_ == TListedTable::Rooms;
   double x = 5;
   for (int i = 0, n = 0; i < ListedTable->FieldCount(); ++i) {
-    const TField &field = *ListedTable->Fields(i);
+    const TField& field = *ListedTable->Fields(i);
     const TDisplayColumn display = DisplayColumn(kind_, field);
-    if (Skipped(kind_, field.FieldName(), display.Label))
-      continue;
-    int chars =
-        entityTable && display.Label == "Preferencias" ? 30 : display.Width;
-    if (chars < 3)
-      chars = 3;
+    if (Skipped(kind_, field.FieldName(), display.Label)) continue;
+    int chars = entityTable && display.Label == "Preferencias" ? 30 : display.Width;
+    if (chars < 3) chars = 3;
     std::string caption = FixedCaption(field.FieldName());
-    if (caption.empty())
-      caption = WithoutFirstTilde(display.Label);
+    if (caption.empty()) caption = WithoutFirstTilde(display.Label);
     x = AddColumn(++n, x, chars, caption, ListedTable, field.FieldName());
   }
 }
 
-// The table goes back where it was; to its first record when that one is
-// gone (the table was refilled meanwhile).
-void TFormListas::FormDestroy(TComponent *) {
-  if (!ListedTable)
-    return;
-  if (ListedTable->Active()) {
-    if (ListedTable->BookmarkValid(SavedPosition))
-      ListedTable->GotoBookmark(SavedPosition);
-    else
-      ListedTable->First();
-  }
-  ListedTable->FreeBookmark(SavedPosition);
-  ListedTable->EnableControls();
+void TFormListas::FormDestroy(TComponent*) {
+  if (ListedTable) PutBack(*ListedTable, SavedPosition);
 }
 
-void TFormListas::QRBeforePrint(TComponent *, bool &) {}
+void TFormListas::QRBeforePrint(TComponent*, bool&) {}

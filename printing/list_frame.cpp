@@ -4,6 +4,7 @@
 
 #include "mainwindow/form_conf_imp.h"
 #include "mainwindow/translate_form.h"
+#include "platform/db/table.h"
 #include "platform/reports/report.h"
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-TReportLabel *HeaderLabel(TComponent *owner, TReportBand *band,
-                          const char *name, double left, double top) {
-  auto *label = new TReportLabel(owner);
+TReportLabel* HeaderLabel(TComponent* owner, TReportBand* band, const char* name, double left, double top) {
+  auto* label = new TReportLabel(owner);
   label->Name = name;
   label->SetParent(band);
   label->SetBounds(left, top, 10, 16);
@@ -24,22 +24,35 @@ TReportLabel *HeaderLabel(TComponent *owner, TReportBand *band,
   return label;
 }
 
-} // namespace
+}  // namespace
 
-void AskPageSetUp(TForm &form, TReport &report) {
+void AskPageSetUp(TForm& form, TReport& report) {
   TFormConfImp dialog(&form);
   TranslateForm(&dialog);
   dialog.RGPapel->SetItemIndex(0);
   dialog.RGOrienta->SetItemIndex(0);
   form.Tag = dialog.ShowModal() == mrOk ? 1 : 0;
-  report.Orientation =
-      dialog.RGOrienta->ItemIndex() == 1 ? poLandscape : poPortrait;
+  report.Orientation = dialog.RGOrienta->ItemIndex() == 1 ? poLandscape : poPortrait;
   report.PaperSize = dialog.RGPapel->ItemIndex() == 1 ? psA3 : psA4;
 }
 
-TListForm::TListForm(TComponent *owner) : TPrintForm(owner) {
-  BuildListFrame();
+void HoldStill(TTable& table, TBookmark& saved) {
+  table.DisableControls();
+  saved = table.GetBookmark();
 }
+
+void PutBack(TTable& table, TBookmark& saved) {
+  if (table.Active()) {
+    if (table.BookmarkValid(saved))
+      table.GotoBookmark(saved);
+    else
+      table.First();
+  }
+  table.FreeBookmark(saved);
+  table.EnableControls();
+}
+
+TListForm::TListForm(TComponent* owner) : TPrintForm(owner) { BuildListFrame(); }
 
 void TListForm::BuildListFrame() {
   QR = new TReport(this);
@@ -79,22 +92,19 @@ void TListForm::PreviewReport() { QR->PreviewModal(); }
 
 void TListForm::TakeMeasures() {
   QR->SetUnits(ruPixels);
-  if (GridFont)
-    QR->Font = *GridFont;
+  if (GridFont) QR->Font = *GridFont;
   CharHeight = QR->TextHeight(QR->Font, "O");
   CharWidth = QR->TextWidth(QR->Font, "O");
   LabelCentro->Caption = CentreName;
 }
 
-double TListForm::AddColumn(int index, double x, int chars,
-                            const std::string &caption, TTable *table,
-                            const std::string &field) {
+double TListForm::AddColumn(int index, double x, int chars, const std::string& caption, TTable* table,
+                            const std::string& field) {
   const double width = chars * CharWidth;
-  TReportLabel *label = NewRunTimeLabel(
-      this, BandaTitulo, NumberedName("Titulo%d", index), x,
-      BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
+  TReportLabel* label = NewRunTimeLabel(this, BandaTitulo, NumberedName("Titulo%d", index), x,
+                                        BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
   label->Caption = caption;
-  auto *cell = new TReportDataText(this);
+  auto* cell = new TReportDataText(this);
   cell->Name = NumberedName("Dato%d", index);
   cell->SetParent(BandaDetalle);
   cell->SetBounds(x, 2, width, CharHeight);

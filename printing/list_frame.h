@@ -7,6 +7,7 @@
 
 #include "mainwindow/print_entries.h"
 
+struct TBookmark;
 class TReport;
 class TReportBand;
 class TReportLabel;
@@ -17,6 +18,12 @@ class TTable;
 // "Imprimir en ": A4 and portrait preselected. Tag of form is 1 only after
 // OK; the paper and orientation are set whatever the answer.
 void AskPageSetUp(TForm& form, TReport& report);
+
+// The table's controls stop following it; saved keeps its current record.
+void HoldStill(TTable& table, TBookmark& saved);
+// Back to saved, or to the first record when that one is gone (the table
+// was refilled meanwhile); the controls follow again.
+void PutBack(TTable& table, TBookmark& saved);
 
 class TListForm : public TPrintForm {
  public:
@@ -39,8 +46,7 @@ class TListForm : public TPrintForm {
   void TakeMeasures();
   // A caption on the title band and its cell on the detail band, at left x
   // and `chars` characters wide; returns the left of the next column.
-  double AddColumn(int index, double x, int chars, const std::string& caption, TTable* table,
-                   const std::string& field);
+  double AddColumn(int index, double x, int chars, const std::string& caption, TTable* table, const std::string& field);
 
  private:
   void BuildListFrame();

@@ -1,9 +1,14 @@
 #include "printing/register_printing.h"
 
 #include "mainwindow/print_entries.h"
+#include "printing/form_conex_print.h"
 #include "printing/form_horario.h"
 #include "printing/form_horarios.h"
 #include "printing/form_listas.h"
+#include "printing/form_listasb.h"
+#include "printing/form_listasc.h"
+#include "printing/form_listasd.h"
+#include "printing/form_listase.h"
 
 namespace {
 
@@ -18,8 +23,11 @@ void RegisterPrinting() {
   PrintEntries.PrintTimetables = PrintTimetables;
   PrintEntries.PrintOverviewTimetables = PrintOverviewTimetables;
   PrintEntries.Listas = Make<TFormListas>;
+  PrintEntries.ConexPrint = Make<TFormConexPrint>;
+  PrintEntries.Listasb = Make<TFormListasb>;
+  PrintEntries.Listasc = Make<TFormListasc>;
+  PrintEntries.Listasd = Make<TFormListasd>;
+  PrintEntries.ListasE = Make<TFormListasE>;
 }
 
-void UnregisterPrinting() {
-  PrintEntries = TPrintEntries();
-}
+void UnregisterPrinting() { PrintEntries = TPrintEntries(); }

@@ -14,15 +14,13 @@
 namespace {
 
 struct TColumnCase {
-  const char *Page;
-  std::vector<std::pair<std::string, int>>
-      Columns; // caption (UTF-8), width in characters
+  const char* Page;
+  std::vector<std::pair<std::string, int>> Columns;  // caption (UTF-8), width in characters
 };
 
 std::vector<std::pair<std::string, int>> TeacherAssignmentColumns() {
-  std::vector<std::pair<std::string, int>> columns = {
-      {"Nº", 3},    {"N2", 10},   {"ID", 10},
-      {"Asig.", 7}, {"Nivel", 7}, {"Curso", 5}};
+  std::vector<std::pair<std::string, int>> columns = {{"Nº", 3},    {"N2", 10},   {"ID", 10},
+                                                      {"Asig.", 7}, {"Nivel", 7}, {"Curso", 5}};
   for (int k = 1; k <= 10; ++k) {
     columns.push_back({"Prof", 6});
     columns.push_back({"NGr", 3});
@@ -31,10 +29,10 @@ std::vector<std::pair<std::string, int>> TeacherAssignmentColumns() {
 }
 
 class ListPrintoutTest : public PrintoutTest {
-protected:
-  TMarcoDatos &Data() { return *dynamic_cast<TMarcoDatos *>(MarcoDatos); }
+ protected:
+  TMarcoDatos& Data() { return *dynamic_cast<TMarcoDatos*>(MarcoDatos); }
 
-  void ShowDataPage(TTabSheet *page) {
+  void ShowDataPage(TTabSheet* page) {
     main->PanelSBSoluc->Hide();
     main->PanelSBDatos->Show();
     Data().PageControl->SelectPage(page);
@@ -42,13 +40,12 @@ protected:
   }
 
   // Answers the page set-up with OK (or Cancel), the preview saving CSV.
-  void AnswerPageSetUp(bool ok, const std::string &shot = "") {
-    Application->OnModalShow = [this, ok, shot](TForm &form) {
-      if (auto *dialog = dynamic_cast<TFormConfImp *>(&form)) {
-        pageSetUps.push_back(
-            {dialog->RGPapel->ItemIndex(), dialog->RGOrienta->ItemIndex()});
+  void AnswerPageSetUp(bool ok, const std::string& shot = "") {
+    Application->OnModalShow = [this, ok, shot](TForm& form) {
+      if (auto* dialog = dynamic_cast<TFormConfImp*>(&form)) {
+        pageSetUps.push_back({dialog->RGPapel->ItemIndex(), dialog->RGOrienta->ItemIndex()});
         (ok ? dialog->BOK : dialog->BitBtn1)->Click();
-      } else if (auto *preview = dynamic_cast<TReportPreview *>(&form)) {
+      } else if (auto* preview = dynamic_cast<TReportPreview*>(&form)) {
         ++previews;
         heldDuringPreview = DataMod->TablaNomAsg->ControlsDisabled();
         if (!shot.empty()) {
@@ -59,16 +56,12 @@ protected:
     };
   }
 
-  static std::vector<std::pair<std::string, int>> Columns(TFormListas &form) {
+  static std::vector<std::pair<std::string, int>> Columns(TFormListas& form) {
     std::vector<std::pair<std::string, int>> columns;
     for (int i = 1;; ++i) {
-      auto *label = dynamic_cast<TReportLabel *>(
-          form.FindComponent(NumberedName("Titulo%d", i)));
-      if (!label)
-        break;
-      columns.push_back(
-          {Cp1252ToUtf8(label->Caption),
-           static_cast<int>(std::lround(label->Width() / form.CharWidth))});
+      auto* label = dynamic_cast<TReportLabel*>(form.FindComponent(NumberedName("Titulo%d", i)));
+      if (!label) break;
+      columns.push_back({Cp1252ToUtf8(label->Caption), static_cast<int>(std::lround(label->Width() / form.CharWidth))});
     }
     return columns;
   }
@@ -80,13 +73,7 @@ protected:
 TEST_F(ListPrintoutTest, EachDataPageListsItsFieldsWithTheirCaptionsAndWidths) {
   const TColumnCase cases[] = {
       {"TabNomAsg",
-       {{"Nº", 4},
-        {"N2", 10},
-        {"Abrev", 5},
-        {"Abrev.larga", 8},
-        {"Nombre", 39},
-        {"Pond.", 5},
-        {"Activ", 5}}},
+       {{"Nº", 4}, {"N2", 10}, {"Abrev", 5}, {"Abrev.larga", 8}, {"Nombre", 39}, {"Pond.", 5}, {"Activ", 5}}},
       {"TabAsig",
        {{"Nº", 4},
         {"Asig.", 6},
@@ -123,19 +110,13 @@ TEST_F(ListPrintoutTest, EachDataPageListsItsFieldsWithTheirCaptionsAndWidths) {
         {"DESCRIP", 40},
         {"TUTOR", 4},
         {"Preferencias", 30}}},
-      {"TabAulas",
-       {{"Nº", 10},
-        {"Abrev", 4},
-        {"Nombre", 40},
-        {"MaxAlum", 10},
-        {"Edif", 3},
-        {"Preferencias", 30}}},
+      {"TabAulas", {{"Nº", 10}, {"Abrev", 4}, {"Nombre", 40}, {"MaxAlum", 10}, {"Edif", 3}, {"Preferencias", 30}}},
       {"TabAsigProf", TeacherAssignmentColumns()},
   };
   AnswerPageSetUp(true);
-  for (const TColumnCase &c : cases) {
+  for (const TColumnCase& c : cases) {
     SCOPED_TRACE(c.Page);
-    ShowDataPage(dynamic_cast<TTabSheet *>(Data().FindComponent(c.Page)));
+    ShowDataPage(dynamic_cast<TTabSheet*>(Data().FindComponent(c.Page)));
     TFormListas form(main.get());
     EXPECT_EQ(form.Tag, 1);
     EXPECT_EQ(Columns(form), c.Columns);
@@ -152,7 +133,7 @@ TEST_F(ListPrintoutTest, OnlyTheFirstTildeOfALabelIsTakenOut) {
 
 TEST_F(ListPrintoutTest, ThePrintCommandListsTheTableAndLeavesItWhereItWas) {
   ShowDataPage(Data().TabNomAsg);
-  TTable &names = *DataMod->TablaNomAsg;
+  TTable& names = *DataMod->TablaNomAsg;
   names.First();
   names.MoveBy(4);
   const int current = names.RecNo();
@@ -170,11 +151,10 @@ TEST_F(ListPrintoutTest, ThePagesCarryTheTitleAndOneRowPerRecord) {
   AnswerPageSetUp(true);
   TFormListas form(main.get());
   ASSERT_TRUE(form.QR->Prepare());
-  const TReportPages &pages = form.QR->Pages();
+  const TReportPages& pages = form.QR->Pages();
   EXPECT_EQ(TextsOf(pages, "LabelTitulo").front(), "Lista de aulas");
   EXPECT_EQ(TextsOf(pages, "QRLabel7").front(), "Tesselar P10");
-  EXPECT_EQ(static_cast<int>(TextsOf(pages, "Dato2").size()),
-            DataMod->TablaAula->RecordCount());
+  EXPECT_EQ(static_cast<int>(TextsOf(pages, "Dato2").size()), DataMod->TablaAula->RecordCount());
   EXPECT_EQ(form.QR->PaperSize, psA4);
   EXPECT_EQ(form.QR->Orientation, poPortrait);
 }
@@ -190,7 +170,7 @@ TEST_F(ListPrintoutTest, CancellingThePageSetUpPrintsNothing) {
 
 TEST_F(ListPrintoutTest, ATableRefilledMeanwhileGoesToItsFirstRecord) {
   ShowDataPage(Data().TabNomAsg);
-  TTable &names = *DataMod->TablaNomAsg;
+  TTable& names = *DataMod->TablaNomAsg;
   names.Last();
   AnswerPageSetUp(true);
   {
@@ -200,4 +180,4 @@ TEST_F(ListPrintoutTest, ATableRefilledMeanwhileGoesToItsFirstRecord) {
   EXPECT_EQ(names.RecNo(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,180 @@
+// The session lists, the teacher reports and the preference count.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dataentry/marco_datos.h"
+#include "kernel/model.h"
+#include "mainwindow/form_conf_imp.h"
+#include "platform/forms/grids.h"
+#include "platform/reports/report_items.h"
+#include "printing/form_listasb.h"
+#include "printing/form_listasd.h"
+#include "printing/form_listase.h"
+#include "printing/report_parts.h"
+#include "printout_fixture.h"
+
+namespace {
+
+class SessionListPrintoutTest : public PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    Application->OnModalShow = [this](TForm& form) {
+      if (auto* dialog = dynamic_cast<TFormConfImp*>(&form)) {
+        ++pageSetUps;
+        dialog->BOK->Click();
+      } else if (auto* preview = dynamic_cast<TReportPreview*>(&form)) {
+        if (!shot.empty()) {
+          EXPECT_TRUE(preview->SaveScreenshot(Screenshots() + "/" + shot));
+        }
+        preview->BCerrar->Click();
+      }
+    };
+  }
+
+  void ShowSolution() {
+    main->PanelSBDatos->Hide();
+    main->PanelSBSoluc->Show();
+  }
+  void ShowOtherPage(TTabSheet* page) {
+    ShowSolution();
+    w->PageControlOtros->SelectPage(page);
+    Application->ProcessMessages();
+  }
+
+  // Caption and width (in characters, or pixels when perChar is 0) of the
+  // run-time columns.
+  static std::vector<std::pair<std::string, int>> Columns(TListForm& form, double perChar) {
+    std::vector<std::pair<std::string, int>> columns;
+    for (int i = 1;; ++i) {
+      auto* label = dynamic_cast<TReportLabel*>(form.FindComponent(NumberedName("Titulo%d", i)));
+      if (!label) break;
+      columns.push_back({Cp1252ToUtf8(label->Caption), static_cast<int>(std::lround(label->Width() / perChar))});
+    }
+    return columns;
+  }
+
+  int pageSetUps = 0;
+  std::string shot;
+};
+
+TEST_F(SessionListPrintoutTest, TheListNameChoosesTheTableAndTitle) {
+  const struct {
+    const char* List;
+    TTable* TDataMod::*Table;
+    const char* Title;
+  } cases[] = {
+      {"sincolocar", &TDataMod::TablaSinColocar, "Sesiones sin colocar"},
+      {"colocadas", &TDataMod::TablaColocadas, "Sesiones colocadas"},
+      {"libres", &TDataMod::TablaReasig, "Sesiones reasignadas"},
+      {"marcadas", &TDataMod::TablaMarcadas, "Sesiones marcadas"},
+      {"fijas", &TDataMod::TablaFijas, "Sesiones fijadas"},
+      {"nopref", &TDataMod::TablaNoPref, "Sesiones que no cumplen preferencias"},
+      {"noprohib", &TDataMod::TablaNoProhib, "Sesiones que no cumplen prohibiciones"},
+      {"noalter", &TDataMod::TablaNoAlter, "Sesiones que no cumplen alternancia"},
+      {"infoprof", &TDataMod::TablaInfoProf, "Informe de horarios de profesores"},
+      {"profdisp", &TDataMod::TablaProfDisp, "Disponibilidad de horas de profesores"},
+  };
+  ShowSolution();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.List);
+    w->ListName = c.List;
+    TFormListasd form(main.get());
+    EXPECT_EQ(SessionListTable, DataMod->*(c.Table));
+    EXPECT_EQ(form.LabelTitulo->Caption, c.Title);
+    EXPECT_TRUE(SessionListTable->ControlsDisabled());
+  }
+  EXPECT_FALSE(SessionListTable->ControlsDisabled());
+}
+
+TEST_F(SessionListPrintoutTest, AWindowWithoutAListAsksAndPrintsNothing) {
+  ShowSolution();
+  w->ListName = "";
+  TFormListasd form(main.get());
+  EXPECT_EQ(form.Tag, 0);
+  EXPECT_EQ(pageSetUps, 0);
+}
+
+TEST_F(SessionListPrintoutTest, ThePlacedSessionsPrintUnderTheirFourteenCaptions) {
+  ShowSolution();
+  w->PageControl->SelectPage(w->TabColocadas);
+  Application->ProcessMessages();
+  ASSERT_EQ(w->ListName, "colocadas");
+  TFormListasd form(main.get());
+  std::vector<std::string> captions;
+  for (TReportLabel* label : form.Captions) captions.push_back(Cp1252ToUtf8(label->Caption));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.~Reasig", "Grup.", "Grup.~Reasig", "Aula",
+                                                "Aula~Reasig", "Sesiones", "Tipo", "Conexión", "ConFlex", "Nivel",
+                                                "Dia (Hora)"}));
+  ASSERT_TRUE(form.QR->Prepare());
+  EXPECT_EQ(static_cast<int>(TextsOf(form.QR->Pages(), "QRDBText2").size()), DataMod->TablaColocadas->RecordCount());
+  shot = "TFormListasd.png";
+  form.PreviewReport();
+}
+
+TEST_F(SessionListPrintoutTest, TheAvailabilityTableLeavesOutPeriodsOutsideTheWeek) {
+  const int days = DayCount, hours = HourCount;
+  DayCount = 5;
+  HourCount = 6;
+  ShowOtherPage(w->TabProfDisp);
+  TFormListasE form(main.get());
+  std::vector<std::string> expected = {"NUM", "PROF", "Nombre"};
+  for (const char* day : {"L", "M", "X", "J", "V"})
+    for (int p = 1; p <= 6; ++p) expected.push_back(day + std::to_string(p));
+  std::vector<std::string> captions;
+  for (const auto& column : Columns(form, form.CharWidth)) captions.push_back(column.first);
+  DayCount = days;
+  HourCount = hours;
+  ASSERT_EQ(captions.size(), expected.size());
+  for (std::size_t i = 3; i < captions.size(); ++i) EXPECT_EQ(captions[i], expected[i]);
+  EXPECT_EQ(captions[2], "Nombre");
+  EXPECT_EQ(Columns(form, form.CharWidth).back().second, 2);
+  shot = "TFormListasE.png";
+  form.PreviewReport();
+}
+
+TEST_F(SessionListPrintoutTest, TheTeacherReportPrintsTheNameTwentyAndTheFiguresSevenWide) {
+  ShowOtherPage(w->TabInfHorProf);
+  TFormListasE form(main.get());
+  const auto columns = Columns(form, form.CharWidth);
+  ASSERT_EQ(columns.size(), 9u);
+  EXPECT_EQ(columns[2], (std::pair<std::string, int>{"Nombre", 20}));
+  for (std::size_t i = 3; i < columns.size(); ++i) EXPECT_EQ(columns[i].second, 7);
+  ASSERT_TRUE(form.QR->Prepare());
+}
+
+TEST_F(SessionListPrintoutTest, TeacherReportsOnAnotherPagePrintNothing) {
+  ShowOtherPage(w->TabFijas);
+  TFormListasE form(main.get());
+  EXPECT_EQ(form.Tag, 0);
+}
+
+TEST_F(SessionListPrintoutTest, ThePreferenceCountPrintsTheRowsUpToTheLastHour) {
+  auto& data = *dynamic_cast<TMarcoDatos*>(MarcoDatos);
+  main->PanelSBSoluc->Hide();
+  main->PanelSBDatos->Show();
+  data.PageControl->SelectPage(data.TabResPref);
+  Application->ProcessMessages();
+  TComponent teachersButton(nullptr);
+  teachersButton.Tag = 3;
+  data.BResPrefClick(&teachersButton);
+  TFormListasb form(main.get());
+  ASSERT_EQ(form.Grid, data.SGResPref);
+  TStringGrid& grid = *data.SGResPref;
+  ASSERT_GT(form.LastRow, 2);
+  EXPECT_TRUE(form.LastRow + 1 == grid.RowCount() || grid.Cells(0, form.LastRow + 1).empty());
+  ASSERT_TRUE(form.QR->Prepare());
+  std::vector<std::string> printed = TextsOf(form.QR->Pages(), "Celda1");
+  ASSERT_EQ(static_cast<int>(printed.size()), form.LastRow);
+  for (int r = 1; r <= form.LastRow; ++r) EXPECT_EQ(printed[r - 1], grid.Cells(0, r));
+  for (int c = 0; c < grid.ColCount(); ++c) {
+    if (grid.ColWidths(c) > 0) continue;
+    auto* hidden = dynamic_cast<TReportLabel*>(form.FindComponent(NumberedName("Titulo%d", c + 1)));
+    EXPECT_DOUBLE_EQ(hidden->Width(), 3);
+  }
+  shot = "TFormListasb.png";
+  form.PreviewReport();
+}
+
+}  // namespace

@@ -68,6 +68,10 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TDBNavigator* wwDBNavigator1;
   TButton* BAnadirProfes;
   TDBGrid* DBGridAsigProf;
+  TPanel* PanelDepart;
+  TLabel* LDepartDepart2;
+  TDBNavigator* wwDBNavigator4;
+  TButton* BCrearAsignaturas;
   // Groups.
   TPanel* PanelGrup;
   TDBEdit* wwDBEditAbrevGrup;
@@ -334,6 +338,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BAnadirProfesClick(TComponent* Sender);
   void BAnadirAulasClick(TComponent* Sender);
   void BAnadirGrupoClick(TComponent* Sender);
+  // The departments page.
+  void BCrearAsignaturasClick(TComponent* Sender);
+  void DataSourceDepartDataChange(TComponent* Sender);
   // Entering and leaving the pages; the lookup lists of the in-grid editors.
   void PageEnter() override;  // the page control's enter handler
   void PageControlExit(TComponent* Sender);
@@ -368,6 +375,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildConnectionPage();
   void BuildCommentPage();
   void BuildSummaryPage();
+  void BuildDepartmentPage();
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
   void ShowRecordControls(bool teachers, bool real);

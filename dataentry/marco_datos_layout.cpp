@@ -176,6 +176,7 @@ void TMarcoDatos::BuildPages() {
   BuildConnectionPage();
   BuildCommentPage();
   BuildSummaryPage();
+  BuildDepartmentPage();
   BuildCrossTablePage(TabPGA);
   TabNomAsg->OnShow = [this](TComponent* s) { TabNomAsgShow(s); };
   TabNomAsg->OnHide = [this](TComponent* s) { TabNomAsgExit(s); };

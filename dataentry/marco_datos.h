@@ -180,6 +180,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // Brings the model and the error list up to date for the active page.
   void CommitActivePage();
   void RenumberLines();
+  // The connections page's lines filtered again and numbered after a rebuild.
+  void RenumberConnectionLines();
   void HideUnusedAssignmentColumns();
   void TranslateDataWindow() override;
   void DisableEditCommands();

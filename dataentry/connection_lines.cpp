@@ -1,0 +1,17 @@
+// The connections page after the editor rebuilt a connection's grid.
+#include "dataentry/filter_terms.h"
+#include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "storage/data_module.h"
+
+void TMarcoDatos::RenumberConnectionLines() {
+  TDataSet* view = CurrentDataSet;
+  if (!view || !view->Active() || DataMod->TablaConex->IsEmpty()) return;
+  view->SetFiltered(false);
+  view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
+  view->SetFiltered(true);
+  SortBy(view, TabSortFields[seConnections]);
+  if (!view->IsEmpty()) RenumberLines();
+  DBGridConex->Repaint();
+}

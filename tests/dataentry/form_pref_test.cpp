@@ -10,6 +10,7 @@
 #include "dataentry/form_pref.h"
 #include "dataentry/table_fields.h"
 #include "kernel/condition_codec.h"
+#include "kernel/key_resolution.h"
 #include "kernel/window_services.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
@@ -37,6 +38,7 @@ class FormPrefTest : public DataWindowTest {
   void TearDown() override {
     HalfHourMode = 0;
     UsePreferenceMacros = 0;
+    UsePrGrAsView = 0;
     Application->ClearScript();
     DataWindowTest::TearDown();
   }
@@ -107,6 +109,28 @@ TEST_F(FormPrefTest, EachOfTwoIdenticalLinesShowsItself) {
   TFormPref& second = PanelOnLine(w, 1, "ASIG");
   EXPECT_NE(second.Assignment, a);
   EXPECT_EQ(second.Assignment, &Assignments[Number(DataMod->TablaAsig, "ID")]);
+}
+
+// Both lines stand in the cell of P1 and 1A; the panel's macro line writes
+// the one the cell shows, whatever record TablaAsig stands on.
+TEST_F(FormPrefTest, OnTheCrossTableTheMacroLineWritesOnlyTheCellsLine) {
+  UsePrGrAsView = 1;
+  ResolveAssignmentKeys();
+  TMarcoDatos& w = MakeWindow();
+  w.PageControl->SelectPage(w.TabPGA);
+  ASSERT_TRUE(w.OvcTablePGA->SetActiveCell(1, 1));
+  auto* p = dynamic_cast<TFormPref*>(FormPref);
+  ASSERT_NE(p, nullptr);
+  const int shown = w.CrossCellGet(1, 1);
+  ASSERT_TRUE(shown == 0 || shown == 1);
+  EXPECT_EQ(p->Assignment, &Assignments[shown]);
+  DataModified = 0;
+  p->EditPref->SetText("Lx(1,2)");
+  p->EditPrefExit(nullptr);
+  EXPECT_EQ(FieldString(Assignments[shown].Conditions, 41), "Ax24");
+  EXPECT_EQ(Assignments[1 - shown].Conditions[0], 0);
+  EXPECT_EQ(DataModified, 1);
+  EXPECT_EQ(p->EditPref->Text(), "Lx(1,2)");
 }
 
 TEST_F(FormPrefTest, TypedCodesReachTheOwnersStringByModeAndKind) {

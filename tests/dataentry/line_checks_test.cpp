@@ -78,6 +78,21 @@ TEST_F(LineChecksTest, TheTeacherPageGridAlsoFillsSessions) {
   EXPECT_EQ(ColumnText(view, "SESI"), "22222221");
 }
 
+TEST_F(LineChecksTest, ADepartmentLineGetsItsDashAndSessionsPosted) {
+  TMarcoDatos& w = MakeWindow();
+  TTable* lines = DataMod->TablaAsigDepart;
+  if (!lines->Active()) lines->Open();
+  lines->Append();
+  Put(lines, "ASIG", ".");
+  Put(lines, "NHORAS", "5");
+  w.CurrentDataSet = lines;
+  w.DBGridAsigDepartCellChanged(nullptr);
+  EXPECT_EQ(ColumnText(lines, "ASIG"), "-");
+  EXPECT_EQ(ColumnText(lines, "SESI"), "11111");
+  EXPECT_EQ(lines->State(), dsEdit);  // posted, and back in edit state
+  EXPECT_EQ(DataMod->Filling, 0);
+}
+
 TEST_F(LineChecksTest, TheTeacherSummaryAddsEveryTeacherAndHalfHourModeShowsBothHalves) {
   DayCount = 2;
   HourCount = 3;

@@ -43,7 +43,7 @@ TDBNavigator::TDBNavigator(TComponent* owner) : TPanel(owner) {
   repeat_ = new TTimer(this);
   repeat_->SetEnabled(false);
   repeat_->OnTimer = [this](TComponent*) { RepeatTick(); };
-  Rebuild();
+  SetVisibleButtons(visible_);
 }
 
 void TDBNavigator::SetButtonHint(TNavigateBtn b, const std::string& hint) {
@@ -68,43 +68,54 @@ void TDBNavigator::SetDataSource(TDataSource* source) {
   UpdateButtons();
 }
 
+// Keeps the buttons that stay visible: a form hides some and names others
+// right after building its navigator.
 void TDBNavigator::SetVisibleButtons(TNavButtonSet buttons) {
   visible_ = buttons & NavAllButtons;
-  Rebuild();
-}
-
-void TDBNavigator::Rebuild() {
-  for (TSpeedButton*& button : buttons_) {
-    delete button;
-    button = nullptr;
-  }
   for (TNavigateBtn b : Order) {
-    if (!(visible_ & NavButton(b))) continue;
-    const bool named = !names_[b].empty();
-    auto* button = new TSpeedButton(named && Owner() ? Owner() : this);
-    button->Name = named ? names_[b] : std::string(Name) + Looks[b].name;
-    button->SetParent(this);
-    button->SetCaption(Looks[b].caption);
-    button->SetHint(hints_[b].empty() ? SourceText(Looks[b].hint) : hints_[b]);
-    button->OnClick = [this, b](TComponent*) { BtnClick(b); };
-    if (Repeats(b)) {
-      button->OnMouseDown = [this, b](TComponent*, TMouseButton mb, TShiftState, int, int) {
-        if (mb == mbLeft) StartRepeat(b);
-      };
-      button->OnMouseUp = [this](TComponent*, TMouseButton, TShiftState, int, int) {
-        repeat_->SetEnabled(false);
-        repeating_ = nbCount;
-      };
+    if (!(visible_ & NavButton(b))) {
+      delete buttons_[b];
+      buttons_[b] = nullptr;
+    } else if (buttons_[b]) {
+      buttons_[b]->Name = ButtonName(b);
+    } else {
+      buttons_[b] = MakeButton(b);
     }
-    buttons_[b] = button;
   }
   PlaceButtons();
   UpdateButtons();
 }
 
+std::string TDBNavigator::ButtonName(TNavigateBtn b) const {
+  return names_[b].empty() ? std::string(Name) + Looks[b].name : names_[b];
+}
+
+TSpeedButton* TDBNavigator::MakeButton(TNavigateBtn b) {
+  auto* button = new TSpeedButton(names_[b].empty() || !Owner() ? this : Owner());
+  button->Name = ButtonName(b);
+  button->SetParent(this);
+  button->SetCaption(Looks[b].caption);
+  button->SetHint(hints_[b].empty() ? SourceText(Looks[b].hint) : hints_[b]);
+  button->OnClick = [this, b](TComponent*) { BtnClick(b); };
+  if (Repeats(b)) {
+    button->OnMouseDown = [this, b](TComponent*, TMouseButton mb, TShiftState, int, int) {
+      if (mb == mbLeft) StartRepeat(b);
+    };
+    button->OnMouseUp = [this](TComponent*, TMouseButton, TShiftState, int, int) {
+      repeat_->SetEnabled(false);
+      repeating_ = nbCount;
+    };
+  }
+  return button;
+}
+
 void TDBNavigator::SetButtonName(TNavigateBtn b, const std::string& name) {
   names_[b] = name;
-  Rebuild();
+  TSpeedButton* button = buttons_[b];
+  if (!button) return;
+  TComponent* owner = name.empty() || !Owner() ? this : Owner();
+  owner->InsertComponent(button);
+  button->Name = ButtonName(b);
 }
 
 void TDBNavigator::Resized() {

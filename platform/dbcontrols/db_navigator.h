@@ -66,7 +66,8 @@ class TDBNavigator : public TPanel {
   void StartRepeat(TNavigateBtn b);
   void RepeatTick();
   std::array<std::string, nbCount> names_{};
-  void Rebuild();
+  std::string ButtonName(TNavigateBtn b) const;
+  TSpeedButton* MakeButton(TNavigateBtn b);
   void PlaceButtons();
   void UpdateButtons();
   bool Allowed(TNavigateBtn b) const;

@@ -252,6 +252,35 @@ TEST_F(DataControlsTest, NamedNavigatorButtonsBelongToTheFormAndClicksAreReporte
   EXPECT_EQ(Application->MessageBoxes.back().Text, SourceText("¿Borrar registro actual?"));
 }
 
+// As a form builds it: named after it is made, buttons hidden, some named
+// for the form, then more shown.
+TEST_F(DataControlsTest, NavigatorButtonsKeepTheirNamesAndOwnersAsTheyAreShownAndHidden) {
+  TComponent form(nullptr);
+  auto* navigator = new TDBNavigator(&form);
+  navigator->Name = "nav";
+  navigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
+  navigator->SetButtonName(nbInsert, "btnAlta");
+  navigator->SetButtonName(nbDelete, "btnBaja");
+  navigator->SetVisibleButtons(navigator->VisibleButtons() | NavButton(nbSearch));
+  navigator->SetDataSource(&source);
+  EXPECT_EQ(navigator->Button(nbFirst)->Name, "navFirst");
+  EXPECT_EQ(navigator->Button(nbSearch)->Name, "navSearch");
+  EXPECT_EQ(navigator->Button(nbFirst)->Owner(), navigator);
+  EXPECT_EQ(form.FindComponent("btnAlta"), navigator->Button(nbInsert));
+  EXPECT_EQ(form.FindComponent("btnBaja"), navigator->Button(nbDelete));
+  EXPECT_EQ(navigator->Button(nbEdit), nullptr);
+  navigator->SetButtonName(nbDelete, "");
+  EXPECT_EQ(form.FindComponent("btnBaja"), nullptr);
+  EXPECT_EQ(navigator->Button(nbDelete)->Name, "navDelete");
+  navigator->SetVisibleButtons(NavMoveButtons);
+  EXPECT_EQ(form.FindComponent("btnAlta"), nullptr);
+  EXPECT_EQ(navigator->Button(nbInsert), nullptr);
+  navigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert));
+  EXPECT_EQ(form.FindComponent("btnAlta"), navigator->Button(nbInsert));
+  navigator->Button(nbInsert)->Click();
+  EXPECT_EQ(table->State(), dsInsert);
+}
+
 TEST_F(DataControlsTest, BoundLookupsShowTheFieldAndWriteItOnPost) {
   auto list = OpenTable("names", "ABREV");
   list->SetFilter("N<>2");

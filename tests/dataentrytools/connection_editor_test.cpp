@@ -28,9 +28,11 @@ class ConnectionEditorTest : public DataWindowTest {
     KeysDirty = 1;
     ResolveAssignmentKeys();
     window = &MakeWindow();
+    MarcoDatos = window;  // the editor reaches the connections page through the global, as in the program
     RegisterDataEntryTools();
   }
   void TearDown() override {
+    MarcoDatos = nullptr;
     ConnectionPanelFactory = nullptr;
     DataWindowTest::TearDown();
   }
@@ -130,6 +132,12 @@ TEST_F(ConnectionEditorTest, ARebuildAsksBeforeRemovingPlacedSessions) {
   HeadlessKernelWindow().Answers.push_back(IDYES);
   editor->BActDistribSesClick(nullptr);
   EXPECT_EQ(placed(), 0);
+  TDataSet* lines = window->CurrentDataSet;
+  ASSERT_NE(lines, nullptr);
+  int expected = 0;
+  for (lines->First(); !lines->Eof(); lines->Next())
+    EXPECT_EQ(lines->FieldByName("N")->AsString(), std::to_string(++expected));
+  EXPECT_GT(expected, 1);
   EXPECT_EQ(RebuildConnection, NoneId);
   EXPECT_EQ(EditedConnection, n);
   EXPECT_EQ(RowSearchReady, 0);

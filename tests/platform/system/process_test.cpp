@@ -22,7 +22,9 @@ class ProcessTest : public ::testing::Test {
     saved_ = fs::current_path();
     fs::current_path(folder.Path());
     savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (folder / "bin").c_str(), 1);
+    // The system's folders stay after ours: the scripts' own commands (sleep) must be found, or a
+    // script can end before the test looks at it.
+    setenv("PATH", ((folder / "bin") + ":" + savedPath_).c_str(), 1);
   }
   void TearDown() override {
     setenv("PATH", savedPath_.c_str(), 1);

@@ -1,6 +1,7 @@
 #include "printing/register_printing.h"
 
 #include "mainwindow/print_entries.h"
+#include "platform/reports/report.h"
 #include "printing/form_conex_print.h"
 #include "printing/form_horario.h"
 #include "printing/form_horarios.h"
@@ -9,6 +10,8 @@
 #include "printing/form_listasc.h"
 #include "printing/form_listasd.h"
 #include "printing/form_listase.h"
+#include "printing/list_frame.h"
+#include "storage/structure_listing.h"
 
 namespace {
 
@@ -16,6 +19,19 @@ template <class TReportForm>
 std::unique_ptr<TPrintForm> Make(TComponent* owner) {
   return std::make_unique<TReportForm>(owner);
 }
+
+// The structure listing lives below the windows; this gives it the shape
+// the print command runs.
+class TStructureListing : public TPrintForm {
+ public:
+  explicit TStructureListing(TComponent* owner) : TPrintForm(owner), listing_(new TFormEstructPr(this)) {
+    Tag = listing_->Tag;
+  }
+  void PreviewReport() override { listing_->QR->PreviewModal(); }
+
+ private:
+  TFormEstructPr* listing_;
+};
 
 }  // namespace
 
@@ -28,6 +44,11 @@ void RegisterPrinting() {
   PrintEntries.Listasc = Make<TFormListasc>;
   PrintEntries.Listasd = Make<TFormListasd>;
   PrintEntries.ListasE = Make<TFormListasE>;
+  PrintEntries.EstructPr = Make<TStructureListing>;
+  PageSetUpQuestion = AskPageSetUp;
 }
 
-void UnregisterPrinting() { PrintEntries = TPrintEntries(); }
+void UnregisterPrinting() {
+  PrintEntries = TPrintEntries();
+  PageSetUpQuestion = nullptr;
+}

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "dataentry/marco_datos.h"
 #include "mainwindow/form_conf_imp.h"
 #include "platform/reports/report_items.h"
 #include "printing/form_listas.h"
 #include "printing/report_parts.h"
+#include "storage/structure_listing.h"
 #include "printout_fixture.h"
 
 namespace {
@@ -51,6 +55,12 @@ class ListPrintoutTest : public PrintoutTest {
         if (!shot.empty()) {
           EXPECT_TRUE(preview->SaveScreenshot(Screenshots() + "/" + shot));
         }
+        if (!savedCsv.empty()) {
+          TDialogAnswer answer;
+          answer.Text = savedCsv;
+          DialogAnswers.push_back(answer);
+          preview->BGuardar->Click();
+        }
         preview->BCerrar->Click();
       }
     };
@@ -68,6 +78,7 @@ class ListPrintoutTest : public PrintoutTest {
 
   std::vector<std::pair<int, int>> pageSetUps;
   bool heldDuringPreview = false;
+  std::string savedCsv;  // the preview saves its pages here when set
 };
 
 TEST_F(ListPrintoutTest, EachDataPageListsItsFieldsWithTheirCaptionsAndWidths) {
@@ -178,6 +189,55 @@ TEST_F(ListPrintoutTest, ATableRefilledMeanwhileGoesToItsFirstRecord) {
     names.Delete();
   }
   EXPECT_EQ(names.RecNo(), 1);
+}
+
+TEST_F(ListPrintoutTest, TheTeachersPageAsksForTheSubjectsAndListsTheStructureOrTheTable) {
+  savedCsv = start.Path() + "/listado.csv";
+  const struct {
+    int Answer;
+    bool Structure;
+  } cases[] = {{IDYES, true}, {IDNO, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    ShowDataPage(Data().TabProfes);
+    std::filesystem::remove(savedCsv);
+    Application->MessageBoxAnswers = {c.Answer};
+    Application->MessageBoxes.clear();
+    previews = 0;
+    AnswerPageSetUp(true, c.Structure ? "TFormEstructPr.png" : "");
+    main->FilePrint(nullptr);
+    ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+    EXPECT_EQ(Cp1252ToUtf8(Application->MessageBoxes[0].Text), "¿Incluir lista de asignaturas?");
+    EXPECT_EQ(previews, 1);
+    std::ifstream in(savedCsv);
+    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(csv.find("Lista de profesores"), std::string::npos);
+    EXPECT_EQ(csv.find("SesionesCon") != std::string::npos, c.Structure);
+  }
+}
+
+TEST_F(ListPrintoutTest, TheStructureListingTakesThePaperAndOrientationChosen) {
+  ShowDataPage(Data().TabGrupos);
+  const struct {
+    int Paper, Orientation;
+    TPaperSize Size;
+    TPrintOrientation Turned;
+  } cases[] = {{0, 0, psA4, poPortrait}, {1, 0, psA3, poPortrait}, {1, 1, psA3, poLandscape}};
+  for (const auto& c : cases) {
+    Application->OnModalShow = [&c](TForm& form) {
+      if (auto* dialog = dynamic_cast<TFormConfImp*>(&form)) {
+        dialog->RGPapel->SetItemIndex(c.Paper);
+        dialog->RGOrienta->SetItemIndex(c.Orientation);
+        dialog->BOK->Click();
+      }
+    };
+    TFormEstructPr form(main.get());
+    EXPECT_EQ(form.Tag, 1);
+    EXPECT_EQ(form.QR->PaperSize, c.Size);
+    EXPECT_EQ(form.QR->Orientation, c.Turned);
+    ASSERT_TRUE(form.QR->Prepare());
+    EXPECT_EQ(static_cast<int>(form.QR->Pages().size()), DataMod->TablaGrup->RecordCount());
+  }
 }
 
 }  // namespace

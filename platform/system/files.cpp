@@ -1,6 +1,7 @@
 #include "platform/system/files.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <string>
 
 #include "platform/system/paths.h"
@@ -45,6 +46,31 @@ bool CopyFile(std::string_view from, std::string_view to) {
   std::error_code error;
   return fs::copy_file(ResolvePath(from), ResolvePath(to), fs::copy_options::overwrite_existing,
                        error);
+}
+
+bool CopyNewFile(std::string_view from, std::string_view to) {
+  std::error_code error;
+  return fs::copy_file(ResolvePath(from), ResolvePath(to), fs::copy_options::none, error);
+}
+
+bool SamePlace(std::string_view a, std::string_view b) {
+  std::error_code error;
+  return fs::equivalent(ResolvePath(a), ResolvePath(b), error);
+}
+
+std::string LowerCaseName(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+std::vector<std::string> FileNamesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(ResolvePath(folder), error))
+    if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool ForceFolders(std::string_view path) {

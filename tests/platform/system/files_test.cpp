@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/system/drive_fixture.h"
 
 namespace {
@@ -57,6 +61,37 @@ TEST_F(FilesTest, CopyOverwritesAndDeleteRemovesFilesOnly) {
   EXPECT_FALSE(FileExists("C:\\destino.dat"));
   EXPECT_FALSE(DeleteFile("C:\\destino.dat"));
   EXPECT_FALSE(DeleteFile("C:\\carpeta"));
+}
+
+TEST_F(FilesTest, CopyNewRefusesAnExistingTargetUnderAnySpelling) {
+  drive.Write("origen.dat", "nuevo");
+  drive.Write("Destino.dat", "viejo");
+
+  EXPECT_FALSE(CopyNewFile("C:\\origen.dat", "C:\\DESTINO.DAT"));
+  EXPECT_EQ(drive.Read("Destino.dat"), "viejo");
+  EXPECT_TRUE(CopyNewFile("C:\\ORIGEN.DAT", "C:\\copia.dat"));
+  EXPECT_EQ(drive.Read("copia.dat"), "nuevo");
+}
+
+TEST_F(FilesTest, SamePlaceComparesWhatIsOnDiskNotTheText) {
+  drive.Write("Datos/Sub/x.dat", "");
+  std::filesystem::create_directory_symlink(drive / "Datos", drive / "enlace");
+
+  EXPECT_TRUE(SamePlace("C:\\datos\\sub", drive / "Datos/Sub/"));
+  EXPECT_TRUE(SamePlace("C:\\enlace\\sub\\..\\SUB", "C:\\Datos\\Sub"));
+  EXPECT_TRUE(SamePlace("C:\\DATOS\\SUB\\X.DAT", "C:\\Datos\\Sub\\x.dat"));
+  EXPECT_FALSE(SamePlace("C:\\Datos", "C:\\Datos\\Sub"));
+  EXPECT_FALSE(SamePlace("C:\\falta", "C:\\falta"));
+}
+
+TEST_F(FilesTest, FileNamesInListsFilesWithoutTheSubFolders) {
+  drive.Write("Datos/b.DBF", "");
+  drive.Write("Datos/a.txt", "");
+  drive.Write("Datos/Sub/c.dbf", "");
+
+  EXPECT_EQ(FileNamesIn("C:\\datos"), (std::vector<std::string>{"a.txt", "b.DBF"}));
+  EXPECT_EQ(LowerCaseName("AsigDeProf.DBF"), "asigdeprof.dbf");
+  EXPECT_TRUE(FileNamesIn("C:\\falta").empty());
 }
 
 }  // namespace

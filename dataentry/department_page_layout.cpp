@@ -21,6 +21,7 @@ void TMarcoDatos::BuildDepartmentPage() {
   BCrearAsignaturas->SetCaption("Crear Asignaturas");
   BCrearAsignaturas->SetBounds(140, 36, 140, 24);
   BCrearAsignaturas->OnClick = [this](TComponent* s) { BCrearAsignaturasClick(s); };
+  BuildDepartmentExchangeButtons(PanelDepart);
   DataSourceDepart->OnDataChange = [this](TComponent* s, TField*) { DataSourceDepartDataChange(s); };
 }
 

@@ -72,6 +72,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TLabel* LDepartDepart2;
   TDBNavigator* wwDBNavigator4;
   TButton* BCrearAsignaturas;
+  TButton* BExportarDepart;
+  TButton* BImportarDepart;
   // Groups.
   TPanel* PanelGrup;
   TDBEdit* wwDBEditAbrevGrup;
@@ -342,6 +344,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BAnadirGrupoClick(TComponent* Sender);
   // The departments page.
   void BCrearAsignaturasClick(TComponent* Sender);
+  void BExportarDepartClick(TComponent* Sender);
+  void BImportarDepartClick(TComponent* Sender);
   void DataSourceDepartDataChange(TComponent* Sender);
   // Entering and leaving the pages; the lookup lists of the in-grid editors.
   void PageEnter() override;  // the page control's enter handler
@@ -378,6 +382,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildCommentPage();
   void BuildSummaryPage();
   void BuildDepartmentPage();
+  void BuildDepartmentExchangeButtons(TPanel* panel);
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
   void ShowRecordControls(bool teachers, bool real);

@@ -29,19 +29,53 @@ class ConexPrintoutTest : public PrintoutTest {
     return lines;
   }
 
-  // The first connection's heading and its printed line numbers.
-  static std::pair<std::string, std::vector<std::string>> FirstConnection(TFormConexPrint& form) {
+  struct TPrinted {
+    std::string Heading;
+    int Captions = 0;
+    std::vector<std::string> Lines;
+  };
+
+  // The heading, the captions shown and the printed line numbers of the
+  // connection abbrev.
+  static TPrinted Printed(TFormConexPrint& form, const std::string& abbrev) {
     form.OpenTables();
     EXPECT_TRUE(form.QR->Prepare());
     form.CloseTables();
-    const TReportPage& page = form.QR->Pages().front();
-    std::vector<std::string> lines;
-    const auto headings = page.Named("QRLabel2");
-    const int firstBand = headings.front()->Band;
-    const int nextBand = headings.size() > 1 ? headings[1]->Band : 1 << 30;
-    for (const TPlacedItem* item : page.Named("ValorN"))
-      if (item->Band > firstBand && item->Band < nextBand) lines.push_back(item->Text());
-    return {Cp1252ToUtf8(headings.front()->Text()), lines};
+    TPrinted printed;
+    for (const TReportPage& page : form.QR->Pages()) {
+      const auto numbers = page.Named("QRDBText1");
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i]->Text() != abbrev) continue;
+        const int band = numbers[i]->Band;
+        const int nextBand = i + 1 < numbers.size() ? numbers[i + 1]->Band : 1 << 30;
+        for (const TPlacedItem& item : page.Items) {
+          if (item.Band == band && item.Name == "QRLabel2") printed.Heading = Cp1252ToUtf8(item.Text());
+          if (item.Band == band && item.Name.rfind("Cabecera", 0) == 0 && !item.Text().empty()) ++printed.Captions;
+          if (item.Band > band && item.Band < nextBand && item.Name == "ValorN") printed.Lines.push_back(item.Text());
+        }
+      }
+    }
+    return printed;
+  }
+
+  // A row of conex, or a line's NCON, written behind the module's back.
+  static void AddConnection(const std::string& abbrev) {
+    TTable conex;
+    conex.SetDatabaseName("Mirtal");
+    conex.SetTableName("conex.DBF");
+    conex.Open();
+    conex.Append();
+    conex.FieldByName("ABREV")->SetAsString(abbrev);
+    conex.Post();
+  }
+  static void SetFirstLinesConnection(const std::string& number) {
+    TTable asig;
+    asig.SetDatabaseName("Mirtal");
+    asig.SetTableName("asig.DBF");
+    asig.Open();
+    asig.Edit();
+    asig.FieldByName("NCON")->SetAsString(number);
+    asig.Post();
   }
 };
 
@@ -56,11 +90,37 @@ TEST_F(ConexPrintoutTest, ANormalAndAFlexibleConnectionListTheirOwnLines) {
     Connections[n].Kind = k;
     TFormConexPrint form(main.get());
     ASSERT_EQ(form.Tag, 1);
-    const auto printed = FirstConnection(form);
-    EXPECT_EQ(printed.first, k ? "Conexión flexible nº:" : "Conexión nº:");
-    EXPECT_EQ(printed.second, LinesOf(k ? "NCONFLEX" : "NCON", number));
+    const TPrinted printed = Printed(form, number);
+    EXPECT_EQ(printed.Heading, k ? "Conexión flexible nº:" : "Conexión nº:");
+    EXPECT_EQ(printed.Lines, LinesOf(k ? "NCONFLEX" : "NCON", number));
   }
   Connections[n].Kind = kind;
+}
+
+TEST_F(ConexPrintoutTest, AConnectionWithoutLinesPrintsItsHeadingAndCaptionsOnly) {
+  ASSERT_TRUE(LinesOf("NCON", "998").empty() && LinesOf("NCONFLEX", "998").empty());
+  AddConnection("998");
+  TFormConexPrint form(main.get());
+  const TPrinted printed = Printed(form, "998");
+  EXPECT_EQ(printed.Heading, "Conexión nº:");
+  EXPECT_EQ(printed.Captions, 13);
+  EXPECT_TRUE(printed.Lines.empty());
+}
+
+// Connections holds 1000 entries: these numbers are never looked up there.
+TEST_F(ConexPrintoutTest, ANumberOutsideTheConnectionsPrintsAsANormalConnection) {
+  for (const char* abbrev : {"1000", "AB"}) {
+    SCOPED_TRACE(abbrev);
+    AddConnection(abbrev);
+    if (std::string(abbrev) == "AB") {
+      SetFirstLinesConnection(abbrev);
+      ASSERT_EQ(LinesOf("NCON", abbrev).size(), 1u);
+    }
+    TFormConexPrint form(main.get());
+    const TPrinted printed = Printed(form, abbrev);
+    EXPECT_EQ(printed.Heading, "Conexión nº:");
+    EXPECT_EQ(printed.Lines, LinesOf("NCON", abbrev));
+  }
 }
 
 TEST_F(ConexPrintoutTest, ThePrintCommandOnTheConnectionsPageShowsThePreview) {

@@ -62,11 +62,23 @@ bool DataType(const std::vector<std::string>& a, std::string& text) {
   return true;
 }
 
+// A button of the data window pressed, such as a kind of the preference
+// summary (BPrefProf).
+bool DataClick(const std::vector<std::string>& a, std::string& text) {
+  TMarcoDatos* window = DataEntryWindow();
+  auto* button = window && a.size() == 2 ? dynamic_cast<TButton*>(window->FindComponent(a[1])) : nullptr;
+  if (!button) return text = "usage: dataclick BUTTON (a button of the data window)", false;
+  button->Click();
+  text = a[1];
+  return true;
+}
+
 }  // namespace
 
 bool RunDataCommand(const std::vector<std::string>& args, bool& ok, std::string& text) {
   if (args.empty()) return false;
   if (args[0] == "datatab") return ok = DataTab(args, text), true;
   if (args[0] == "datatype") return ok = DataType(args, text), true;
+  if (args[0] == "dataclick") return ok = DataClick(args, text), true;
   return false;
 }

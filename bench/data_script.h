@@ -5,6 +5,7 @@
 //                             TEXT (the rest of the line) typed into that
 //                             cell of row ROW (from 1), then the row left so
 //                             that it posts through the change handlers
+//   dataclick BUTTON          the data window's button of that name pressed
 #pragma once
 
 #include <string>

@@ -5,11 +5,8 @@
 #include "platform/text/cp1252.h"
 #include "solution/window/marco_soluc.h"
 
-namespace {
-
-// The page shown as the user shows it: its tab, under "Otros informes"
-// when it lies there. A page already in view keeps its list as it is.
-TTabSheet* ShowPage(TMarcoSoluc& w, const std::string& name) {
+// A page already in view keeps its list as it is.
+TTabSheet* ShowListPage(TMarcoSoluc& w, const std::string& name) {
   auto* page = dynamic_cast<TTabSheet*>(w.FindComponent(name));
   if (!page) return nullptr;
   TPageControl* pages = page->PageControl();
@@ -17,6 +14,8 @@ TTabSheet* ShowPage(TMarcoSoluc& w, const std::string& name) {
   pages->SelectPage(page);
   return page;
 }
+
+namespace {
 
 TDBGrid* GridOfPage(const TTabSheet& page) {
   for (int i = 0; i < page.ControlCount(); ++i)
@@ -33,7 +32,7 @@ std::string Csv(const std::string& text) {
 
 // The rows of the page's table in the grid's order, its columns as shown.
 bool List(TMarcoSoluc& w, const std::vector<std::string>& a, std::string& text) {
-  TTabSheet* page = a.size() == 3 ? ShowPage(w, a[1]) : nullptr;
+  TTabSheet* page = a.size() == 3 ? ShowListPage(w, a[1]) : nullptr;
   TDBGrid* grid = page ? GridOfPage(*page) : nullptr;
   auto* table = grid ? dynamic_cast<TTable*>(grid->DataSet()) : nullptr;
   if (!table) {
@@ -59,7 +58,7 @@ bool List(TMarcoSoluc& w, const std::vector<std::string>& a, std::string& text) 
 
 // A click on the title of the field's column, shown or not.
 bool Sort(TMarcoSoluc& w, const std::vector<std::string>& a, std::string& text) {
-  TTabSheet* page = a.size() == 3 ? ShowPage(w, a[1]) : nullptr;
+  TTabSheet* page = a.size() == 3 ? ShowListPage(w, a[1]) : nullptr;
   TDBGrid* grid = page ? GridOfPage(*page) : nullptr;
   auto* table = grid ? dynamic_cast<TTable*>(grid->DataSet()) : nullptr;
   if (!table) {

@@ -50,6 +50,9 @@
 //                                       dialog's defaults (the one timetable
 //                                       of ABBREV, else all), the preview's
 //                                       pages saved as FILE (.pdf, .csv, text)
+//   print PAGE FILE                     the same on a list page (as for list)
+//   dataprint TAB FILE ANSWER           the same on the data window's page
+//                                       TAB; ANSWER si/no to "SIncluirListAsig"
 //   clip KIND FROM TO ABBREVS FLAGS FILE
 //                                       the clipboard copy of that view kind
 //                                       with those choices; its bytes into FILE

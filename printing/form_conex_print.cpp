@@ -95,6 +95,8 @@ void TFormConexPrint::BuildComponents() {
 
   QR = new TReport(this);
   QR->Name = "QR";
+  QR->SetUnits(ruMillimetres);
+  QR->SetMargins(10);  // off the paper's edge, where printers cannot print
   QR->SetUnits(ruPixels);
   QR->Font.SetName("Arial");
   QR->Font.SetSize(8);

@@ -62,6 +62,8 @@ void TListForm::BuildListFrame() {
   QR->Columns = 1;
   QR->PrintIfEmpty = false;
   QR->PreviewMaximized = true;
+  QR->SetUnits(ruMillimetres);
+  QR->SetMargins(10);  // off the paper's edge, where printers cannot print
   QR->SetUnits(ruPixels);
   BandaTitulo = new TReportBand(this, rbPageHeader);
   BandaTitulo->Name = "BandaTitulo";

@@ -129,10 +129,7 @@ void TFormEstructPr::BuildComponents() {
   QR->PaperSize = psA4;
   QR->Orientation = poPortrait;
   QR->SetUnits(ruMillimetres);
-  QR->SetTopMargin(10);
-  QR->SetBottomMargin(10);
-  QR->SetLeftMargin(10);
-  QR->SetRightMargin(10);
+  QR->SetMargins(10);
   QR->SetUnits(ruPixels);
   QR->Columns = 1;
   QR->FirstPageHeader = true;

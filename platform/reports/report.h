@@ -54,6 +54,8 @@ class TReport : public TComponent {
   void SetBottomMargin(double v) { marginBottom_ = FromUnits(v); }
   void SetLeftMargin(double v) { marginLeft_ = FromUnits(v); }
   void SetRightMargin(double v) { marginRight_ = FromUnits(v); }
+  // The same margin on every side.
+  void SetMargins(double v) { marginTop_ = marginBottom_ = marginLeft_ = marginRight_ = FromUnits(v); }
   // Below 1 counts as 1.
   int Columns = 1;
   // Width between the margins, and of one column (the bands' width).

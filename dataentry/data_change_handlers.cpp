@@ -25,7 +25,89 @@ bool Quiet() { return DataMod->Filling || DataMod->Checking; }
 
 bool SameCode(const char* a, const char* b) { return std::strncmp(a, b, 5) == 0; }
 
+// The lines rewritten after a code changed in them.
+void RewriteLines(TMarcoDatos& window) {
+  window.AssignmentsToTable();
+  if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
+  ResolveAssignmentKeys();
+}
+
+// The edited teacher into the model, its new code into the lines and the
+// teacher-assignment rows that name it.
+void TeacherEdited(TMarcoDatos& window, int id) {
+  window.TeacherRecordToModel(id);
+  const char* code = Teachers[id].Abbrev;
+  bool lines = false;
+  for (int i = 0; i < AssignmentCount; ++i)
+    if (Assignments[i].Teacher == id) {
+      std::memcpy(Assignments[i].TeacherCode, code, 5);
+      lines = true;
+    }
+  if (lines) {
+    window.AssignmentsToTable();
+    DataMod->Filling = 1;
+    if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
+  }
+  bool rows = false;
+  for (int i = 0; i < TeacherAssignmentCount; ++i)
+    for (int j = 0; j < 10; ++j)
+      if (TeacherAssignments[i].Teachers[j] == id) {
+        std::memcpy(TeacherAssignments[i].TeacherCodes[j], code, 5);
+        rows = true;
+      }
+  if (rows) {
+    window.TeacherAssignmentsToTable();
+    window.DepartmentLinesToTable();
+    DataMod->Filling = 1;
+  }
+  if (lines || rows) ResolveAssignmentKeys();
+}
+
+void GroupEdited(TMarcoDatos& window, int id) {
+  window.GroupRecordToModel(id);
+  bool lines = false;
+  for (int i = 0; i < AssignmentCount; ++i)
+    if (Assignments[i].Group == id) {
+      std::memcpy(Assignments[i].GroupCode, Groups[id].Abbrev, 5);
+      lines = true;
+    }
+  if (lines) RewriteLines(window);
+}
+
+// Every room code that named the room, in single and in list lines.
+void RoomEdited(TMarcoDatos& window, int id) {
+  char old[5];
+  std::memcpy(old, Rooms[id].Abbrev, 5);
+  window.RoomRecordToModel(id);
+  bool lines = false;
+  for (int i = 0; i < AssignmentCount; ++i)
+    for (auto& code : Assignments[i].RoomCodes)
+      if (old[0] && SameCode(code, old) && !SameCode(old, Rooms[id].Abbrev)) {
+        std::memcpy(code, Rooms[id].Abbrev, 5);
+        lines = true;
+      }
+  if (lines) RewriteLines(window);
+}
+
+std::string RoomLinesFilter(const std::string& abbrev, bool tableEmpty) {
+  return RoomFilter(abbrev, tableEmpty, "AULA1");
+}
+
 }  // namespace
+
+// What sets the teacher, group and room handlers apart.
+struct TEntitySource {
+  TTable* Table;
+  TEntityRec* Entities;  // CurrentEntities while its page is on
+  int Capacity;
+  std::string (*LinesFilter)(const std::string& abbrev, bool tableEmpty);
+  const char* SolutionPage;  // the solution window's page that follows the record
+  TEntityKind Kind;
+  bool HasPseudo;  // a "*" record: not followed, its edits off
+  bool LockAbbrev;
+  void (*Edited)(TMarcoDatos& window, int id);
+  int& LastRecord;
+};
 
 void ForgetRefreshedRecords() { LastTeacherRecord = LastGroupRecord = LastRoomRecord = -1; }
 
@@ -48,152 +130,59 @@ void TMarcoDatos::SetEntityControls(TControl* const* controls, int count, bool e
   for (int i = 0; i < count; ++i) controls[i]->SetEnabled(enabled && !(i == 0 && lockFirst));
 }
 
-void TMarcoDatos::DataSourceProfDataChange(TComponent*, TField*) {
-  TTable* table = DataMod->TablaProf;
-  if (CurrentEntities != Teachers || !PrefOwnerTable || Quiet() || DataMod->NewRecordId >= 0) return;
-  if (!table->Active()) return;
+// The lines under the current record, the solution window following it,
+// an edited record into the model; true when the window was refreshed for
+// a record it had not shown.
+bool TMarcoDatos::EntityDataChange(const TEntitySource& source) {
+  TTable* table = source.Table;
+  if (CurrentEntities != source.Entities || !PrefOwnerTable || Quiet() || DataMod->NewRecordId >= 0) return false;
+  if (!table->Active()) return false;
   const int id = table->IsEmpty() ? -1 : Number(table, "ID");
-  if (table->State() == dsInsert && DataMod->NewRecordId != id) return;
+  if (table->State() == dsInsert && DataMod->NewRecordId != id) return false;
   const std::string abbrev = table->IsEmpty() ? "" : ColumnText(table, "ABREV");
-  FilterAssignmentView(TeacherFilter(abbrev, table->IsEmpty()));
-  if (DataMod->Syncing == 1) return;
-  if (MarcoSoluc && SyncEnabled && MarcoSoluc->ActivePageName() == "TabProfe" && abbrev != "*") {
+  const bool pseudo = source.HasPseudo && abbrev == "*";
+  FilterAssignmentView(source.LinesFilter(abbrev, table->IsEmpty()));
+  if (DataMod->Syncing == 1) return false;
+  if (MarcoSoluc && SyncEnabled && MarcoSoluc->ActivePageName() == source.SolutionPage && !pseudo) {
     DataMod->Syncing = 1;
-    MarcoSoluc->FollowEntity(ekTeacher, abbrev);
+    MarcoSoluc->FollowEntity(source.Kind, abbrev);
     DataMod->Syncing = 0;
   }
   ResolveAssignmentKeys();
-  if (table->Modified() && id >= 0 && id < TeacherCapacity) {
+  if (table->Modified() && id >= 0 && id < source.Capacity) {
     DataMod->Filling = 1;
     DataModified = EditsUnchecked = 1;
-    TeacherRecordToModel(id);
-    const char* code = Teachers[id].Abbrev;
-    bool lines = false;
-    for (int i = 0; i < AssignmentCount; ++i)
-      if (Assignments[i].Teacher == id) {
-        std::memcpy(Assignments[i].TeacherCode, code, 5);
-        lines = true;
-      }
-    if (lines) {
-      AssignmentsToTable();
-      DataMod->Filling = 1;
-      if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
-    }
-    bool rows = false;
-    for (int i = 0; i < TeacherAssignmentCount; ++i)
-      for (int j = 0; j < 10; ++j)
-        if (TeacherAssignments[i].Teachers[j] == id) {
-          std::memcpy(TeacherAssignments[i].TeacherCodes[j], code, 5);
-          rows = true;
-        }
-    if (rows) {
-      TeacherAssignmentsToTable();
-      DepartmentLinesToTable();
-      DataMod->Filling = 1;
-    }
-    if (lines || rows) ResolveAssignmentKeys();
+    source.Edited(*this, id);
     DataMod->Filling = 0;
     RenumberLines();
   }
-  if (table->RecNo() == LastTeacherRecord) return;
-  LastTeacherRecord = table->RecNo();
-  const bool pseudo = abbrev == "*";
-  if (FormPref) FormPref->SetVisible(!pseudo);
-  TControl* const controls[] = {wwDBEditAbrevProf, wwDBEditNumProf, wwDBEditNomProf, wwDBEditMaxHProf,
-                                wwDBEditMinHProf, wwDBLookupDepartProf};
-  SetEntityControls(controls, 6, !pseudo, LockNames != 0);
+  if (table->RecNo() == source.LastRecord) return false;
+  source.LastRecord = table->RecNo();
+  if (source.HasPseudo) ShowRecordControls(source.Kind == ekTeacher, !pseudo, source.LockAbbrev);
   DBGridAsigEstructExit(nullptr);
   ShowLinePreferences();
+  return true;
+}
+
+void TMarcoDatos::DataSourceProfDataChange(TComponent*, TField*) {
+  if (!EntityDataChange({DataMod->TablaProf, Teachers, TeacherCapacity, TeacherFilter, "TabProfe", ekTeacher, true,
+                         LockNames != 0, TeacherEdited, LastTeacherRecord}))
+    return;
   ShowTeacherAssignmentRows();
   wwDBNavigator1->Invalidate();
 }
 
 void TMarcoDatos::DataSourceGrupDataChange(TComponent*, TField*) {
-  TTable* table = DataMod->TablaGrup;
-  if (CurrentEntities != Groups || !PrefOwnerTable || Quiet() || DataMod->NewRecordId >= 0) return;
-  if (!table->Active()) return;
-  const int id = table->IsEmpty() ? -1 : Number(table, "ID");
-  if (table->State() == dsInsert && DataMod->NewRecordId != id) return;
-  const std::string abbrev = table->IsEmpty() ? "" : ColumnText(table, "ABREV");
-  FilterAssignmentView(GroupFilter(abbrev, table->IsEmpty()));
-  if (DataMod->Syncing == 1) return;
-  if (MarcoSoluc && SyncEnabled && MarcoSoluc->ActivePageName() == "TabGrupo") {
-    DataMod->Syncing = 1;
-    MarcoSoluc->FollowEntity(ekGroup, abbrev);
-    DataMod->Syncing = 0;
-  }
-  ResolveAssignmentKeys();
-  if (table->Modified() && id >= 0 && id < GroupCapacity) {
-    DataMod->Filling = 1;
-    DataModified = EditsUnchecked = 1;
-    GroupRecordToModel(id);
-    bool lines = false;
-    for (int i = 0; i < AssignmentCount; ++i)
-      if (Assignments[i].Group == id) {
-        std::memcpy(Assignments[i].GroupCode, Groups[id].Abbrev, 5);
-        lines = true;
-      }
-    if (lines) {
-      AssignmentsToTable();
-      if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
-      ResolveAssignmentKeys();
-    }
-    DataMod->Filling = 0;
-    RenumberLines();
-  }
-  if (table->RecNo() == LastGroupRecord) return;
-  LastGroupRecord = table->RecNo();
-  DBGridAsigEstructExit(nullptr);
-  ShowLinePreferences();
-  wwDBNavigator2->Invalidate();
+  if (EntityDataChange({DataMod->TablaGrup, Groups, GroupCapacity, GroupFilter, "TabGrupo", ekGroup, false, false,
+                        GroupEdited, LastGroupRecord}))
+    wwDBNavigator2->Invalidate();
 }
 
+// The room's abbreviation edit does not look at LockNames here.
 void TMarcoDatos::DataSourceAulaDataChange(TComponent*, TField*) {
-  TTable* table = DataMod->TablaAula;
-  if (CurrentEntities != Rooms || !PrefOwnerTable || Quiet() || DataMod->NewRecordId >= 0) return;
-  if (!table->Active()) return;
-  const int id = table->IsEmpty() ? -1 : Number(table, "ID");
-  if (table->State() == dsInsert && DataMod->NewRecordId != id) return;
-  const std::string abbrev = table->IsEmpty() ? "" : ColumnText(table, "ABREV");
-  FilterAssignmentView(RoomFilter(abbrev, table->IsEmpty(), "AULA1"));
-  if (DataMod->Syncing == 1) return;
-  if (MarcoSoluc && SyncEnabled && MarcoSoluc->ActivePageName() == "TabAula" && abbrev != "*") {
-    DataMod->Syncing = 1;
-    MarcoSoluc->FollowEntity(ekRoom, abbrev);
-    DataMod->Syncing = 0;
-  }
-  ResolveAssignmentKeys();
-  if (table->Modified() && id >= 0 && id < RoomCapacity) {
-    DataMod->Filling = 1;
-    DataModified = EditsUnchecked = 1;
-    char old[5];
-    std::memcpy(old, Rooms[id].Abbrev, 5);
-    RoomRecordToModel(id);
-    // Every room code that named the room, in single and in list lines.
-    bool lines = false;
-    for (int i = 0; i < AssignmentCount; ++i)
-      for (auto& code : Assignments[i].RoomCodes)
-        if (old[0] && SameCode(code, old) && !SameCode(old, Rooms[id].Abbrev)) {
-          std::memcpy(code, Rooms[id].Abbrev, 5);
-          lines = true;
-        }
-    if (lines) {
-      AssignmentsToTable();
-      if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
-      ResolveAssignmentKeys();
-    }
-    DataMod->Filling = 0;
-    RenumberLines();
-  }
-  if (table->RecNo() == LastRoomRecord) return;
-  LastRoomRecord = table->RecNo();
-  const bool pseudo = abbrev == "*";
-  if (FormPref) FormPref->SetVisible(!pseudo);
-  TControl* const controls[] = {wwDBEditAbrevAula, wwDBEditNumAula, wwDBEditNomAula, wwDBEditMaxAAula, wwDBEditEdif};
-  SetEntityControls(controls, 5, !pseudo, false);
-  DBGridAsigEstructExit(nullptr);
-  ShowLinePreferences();
-  wwDBNavigator3->Invalidate();
+  if (EntityDataChange({DataMod->TablaAula, Rooms, RoomCapacity, RoomLinesFilter, "TabAula", ekRoom, true, false,
+                        RoomEdited, LastRoomRecord}))
+    wwDBNavigator3->Invalidate();
 }
 
 // A renamed subject name goes into the lines and rows that use it, as

@@ -78,7 +78,7 @@ void TMarcoDatos::CollectLinePreferences() {
     panel->OwnerKind = page == TabProfes ? 'p' : page == TabGrupos ? 'g' : 'a';
     if (!PrefOwnerTable || !PrefOwnerTable->Active() || PrefOwnerTable->IsEmpty()) return;
     ReadOwner(PrefOwnerTable, panel);
-    if (page != TabGrupos) ShowRecordControls(page == TabProfes, ColumnText(PrefOwnerTable, "ABREV") != "*");
+    if (page != TabGrupos) ShowRecordControls(page == TabProfes, ColumnText(PrefOwnerTable, "ABREV") != "*", LockNames != 0);
   }
 }
 
@@ -122,13 +122,13 @@ void TMarcoDatos::CollectAssignmentColumn(TFormPref* panel) {
 }
 
 // The record's edits and the panel, both off on the "*" row.
-void TMarcoDatos::ShowRecordControls(bool teachers, bool real) {
+void TMarcoDatos::ShowRecordControls(bool teachers, bool real, bool lockAbbrev) {
   if (FormPref) FormPref->SetVisible(real);
   TControl* const teacherEdits[] = {wwDBEditAbrevProf, wwDBEditNumProf, wwDBEditNomProf, wwDBEditMaxHProf,
                                     wwDBEditMinHProf, wwDBLookupDepartProf};
   TControl* const roomEdits[] = {wwDBEditAbrevAula, wwDBEditNumAula, wwDBEditNomAula, wwDBEditMaxAAula, wwDBEditEdif};
   if (teachers)
-    SetEntityControls(teacherEdits, 6, real, LockNames != 0);
+    SetEntityControls(teacherEdits, 6, real, lockAbbrev);
   else
-    SetEntityControls(roomEdits, 5, real, LockNames != 0);
+    SetEntityControls(roomEdits, 5, real, lockAbbrev);
 }

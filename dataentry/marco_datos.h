@@ -25,6 +25,7 @@
 struct TEntityRec;
 struct TSlotCounts;
 class TFormPref;
+struct TEntitySource;
 
 // The field each page sorts its table by.
 enum TSortEntry { seSubjects, seTeacherAssignments, seAssignments, seTeachers, seGroups, seRooms,
@@ -385,7 +386,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildDepartmentExchangeButtons(TPanel* panel);
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
-  void ShowRecordControls(bool teachers, bool real);
+  void ShowRecordControls(bool teachers, bool real, bool lockAbbrev);
   void BuildFilterBar();
   void BuildDataSources();
   void BuildLookupEditors();
@@ -421,6 +422,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void RereadAfterSort();
   void HideDockedPanels();
   void SetEntityControls(TControl* const* controls, int count, bool enabled, bool lockFirst);
+  bool EntityDataChange(const TEntitySource& source);
 };
 
 // The entity handlers refresh the window for the next record they see.

@@ -32,9 +32,7 @@ void ChooseOpenTeachers(int session) {
 
 void TFormEditarSesion1::WritePendingReassignment() {
   if (!EditedIsSession() || Sessions[EditedSession].Start != -1) return;
-  CheckReassignment(EditedSession, {wwDBLookupComboDlgProfesLib->Text(), labProf->Caption(),
-                                    wwDBLookupComboDlgGruposLib->Text(), labGrup->Caption(),
-                                    wwDBLookupComboDlgAulasLib->Text(), labAula->Caption()});
+  CheckReassignment(EditedSession, ReassignmentTexts());
 }
 
 void TFormEditarSesion1::BOtraSesionClick(TComponent*) {

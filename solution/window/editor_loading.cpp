@@ -180,9 +180,7 @@ void TFormEditarSesion1::ShowFreeTextTab() {
   SelectFreeText(SelectedFreeText);
   const TFreeTextRec& text = FreeTexts[SelectedFreeText];
   for (int i = 0; i < 5; ++i) wwDBLookupComboDlgTexto[i]->SetText(std::string(text.Lines[i], strnlen(text.Lines[i], 26)));
-  wwDBLookupComboDlgProfesTexto->SetText(EntityAbbrev(Teachers, IsRealTeacher, text.Teacher));
-  wwDBLookupComboDlgGruposTexto->SetText(EntityAbbrev(Groups, IsRealGroup, text.Group));
-  wwDBLookupComboDlgAulasTexto->SetText(EntityAbbrev(Rooms, IsRealRoom, text.Room));
+  ShowTextTargets(text);
   PrefillViewTarget();
 }
 

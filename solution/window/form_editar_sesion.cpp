@@ -18,22 +18,12 @@ constexpr TColor AlternateRows = 8840957;
 TTable* ModuleTable(TTable* TDataMod::*table) { return DataMod ? DataMod->*table : nullptr; }
 
 TLabel* ValueLabel(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* label = MakeControl<TLabel>(owner, parent, name, left, top, width, 16);
-  label->SetAutoSize(false);
-  label->Font().SetStyle(fsBold);
-  return label;
+  return MakeValueLabel(owner, parent, name, left, top, width, clWindowText);
 }
 
-TStaticText* StaticText(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  return MakeControl<TStaticText>(owner, parent, name, left, top, width, 17);
-}
-
-// What the lists of a teacher, a group and a room field show beside the
-// abbreviation.
-void ListColumns(TLookupComboDlg* teacher, TLookupComboDlg* group, TLookupComboDlg* room) {
-  teacher->Columns = room->Columns = {"NOMBRE"};
-  group->Columns = {"TURNO", "NIVEL", "CURSO", "GRUPO"};
-}
+// The lists of the editor's teacher and room fields show the name beside
+// the abbreviation.
+void NameColumns(TLookupComboDlg* teacher, TLookupComboDlg* room) { teacher->Columns = room->Columns = {"NOMBRE"}; }
 
 // A grid title: its key's text, or "" for a column that is not shown.
 std::string Title(const char* key, const char* text) { return LookupText(key, text, nullptr); }
@@ -74,22 +64,13 @@ void TFormEditarSesion1::BuildComponents() {
 
 void TFormEditarSesion1::BuildSessionTab() {
   TWinControl* tab = TabSesion;
-  LAsig = MakeControl<TLabel>(this, tab, "LAsig", 8, 8, 44, 16, "Asig:");
-  labNomAsg = ValueLabel(this, tab, "labNomAsg", 56, 8, 60);
-  LProf = MakeControl<TLabel>(this, tab, "LProf", 8, 28, 44, 16, "Prof:");
-  labProf = ValueLabel(this, tab, "labProf", 56, 28, 60);
-  labProfVar = StaticText(this, tab, "labProfVar", 120, 28, 100);
-  LGrupo = MakeControl<TLabel>(this, tab, "LGrupo", 8, 48, 44, 16, "Grupo:");
-  labGrup = ValueLabel(this, tab, "labGrup", 56, 48, 60);
-  LAula = MakeControl<TLabel>(this, tab, "LAula", 8, 68, 44, 16, "Aula:");
-  labAula = ValueLabel(this, tab, "labAula", 56, 68, 60);
-  labAulaVar = StaticText(this, tab, "labAulaVar", 120, 68, 100);
+  BuildDescription(this, tab, {8, 8, 20, 56, 60, 120, 100, 0, clWindowText});
   LSesion = MakeControl<TLabel>(this, tab, "LSesion", 8, 88, 44, 16, "Sesión:");
   labSesion = ValueLabel(this, tab, "labSesion", 56, 88, 50);
   LTipo = MakeControl<TLabel>(this, tab, "LTipo", 120, 88, 36, 16, "Tipo:");
   labTipo = ValueLabel(this, tab, "labTipo", 160, 88, 40);
-  labses = StaticText(this, tab, "labses", 8, 110, 222);
-  labdh = StaticText(this, tab, "labdh", 8, 128, 222);
+  labses = MakeStaticText(this, tab, "labses", 8, 110, 222);
+  labdh = MakeStaticText(this, tab, "labdh", 8, 128, 222);
   BuildReassignPanel();
   BuildSessionButtons();
   BuildAssignmentGrid();
@@ -108,14 +89,8 @@ void TFormEditarSesion1::BuildSessionTab() {
 
 void TFormEditarSesion1::BuildReassignPanel() {
   Panel1 = MakeControl<TPanel>(this, TabSesion, "Panel1", 8, 150, 222, 56);
-  LReasignar = MakeControl<TLabel>(this, Panel1, "LReasignar", 6, 5, 120, 16, "Reasignar a:");
-  wwDBLookupComboDlgProfesLib = MakeLookup(Panel1, "wwDBLookupComboDlgProfesLib", 6, 26, 68);
-  wwDBLookupComboDlgProfesLib->LookupTable = ModuleTable(&TDataMod::TablaProfList);
-  wwDBLookupComboDlgGruposLib = MakeLookup(Panel1, "wwDBLookupComboDlgGruposLib", 78, 26, 68);
-  wwDBLookupComboDlgGruposLib->LookupTable = ModuleTable(&TDataMod::TablaGrupList);
-  wwDBLookupComboDlgAulasLib = MakeLookup(Panel1, "wwDBLookupComboDlgAulasLib", 150, 26, 68);
-  wwDBLookupComboDlgAulasLib->LookupTable = ModuleTable(&TDataMod::TablaAulaList);
-  ListColumns(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
+  BuildReassignFields(this, Panel1, {6, 5, 120, 26, 68, 72});
+  NameColumns(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgAulasLib);
 }
 
 void TFormEditarSesion1::BuildSessionButtons() {
@@ -165,17 +140,8 @@ void TFormEditarSesion1::BuildFreeTextTab() {
     wwDBLookupComboDlgTexto[i]->LookupTable = ModuleTable(&TDataMod::TablaTextosCelda);
     wwDBLookupComboDlgTexto[i]->LookupField = "TEXTO";
   }
-  LPonerestos = MakeControl<TLabel>(this, tab, "LPonerestos", 320, 27, 200, 16, "Poner estos textos en:");
-  LProfesor = MakeControl<TLabel>(this, tab, "LProfesor", 320, 59, 64, 16, "Profesor:");
-  wwDBLookupComboDlgProfesTexto = MakeLookup(tab, "wwDBLookupComboDlgProfesTexto", 390, 56, 90);
-  wwDBLookupComboDlgProfesTexto->LookupTable = ModuleTable(&TDataMod::TablaProfList);
-  LGrupo2 = MakeControl<TLabel>(this, tab, "LGrupo2", 320, 91, 64, 16, "Grupo:");
-  wwDBLookupComboDlgGruposTexto = MakeLookup(tab, "wwDBLookupComboDlgGruposTexto", 390, 88, 90);
-  wwDBLookupComboDlgGruposTexto->LookupTable = ModuleTable(&TDataMod::TablaGrupList);
-  LAula2 = MakeControl<TLabel>(this, tab, "LAula2", 320, 123, 64, 16, "Aula:");
-  wwDBLookupComboDlgAulasTexto = MakeLookup(tab, "wwDBLookupComboDlgAulasTexto", 390, 120, 90);
-  wwDBLookupComboDlgAulasTexto->LookupTable = ModuleTable(&TDataMod::TablaAulaList);
-  ListColumns(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
+  BuildTextTargets(this, tab, {320, 27, 56, 32, 64, 390, 90});
+  NameColumns(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgAulasTexto);
   BOKTextos = MakeControl<TBitBtn>(this, tab, "BOKTextos", 320, 184, 90, 28);
   BOKTextos->SetKind(bkOK);
   BOKTextos->SetCaption("&OK");
@@ -223,12 +189,7 @@ void TFormEditarSesion1::FormDestroy(TComponent*) {
 }
 
 void TFormEditarSesion1::SetEditorTexts() {
-  const char* groups = LookupText("SListaGrup", "Lista de grupos", nullptr);
-  wwDBLookupComboDlgGruposLib->SearchDialogCaption = wwDBLookupComboDlgGruposTexto->SearchDialogCaption = groups;
-  const char* teachers = LookupText("SListaProf", "Lista de profesores", nullptr);
-  wwDBLookupComboDlgProfesLib->SearchDialogCaption = wwDBLookupComboDlgProfesTexto->SearchDialogCaption = teachers;
-  const char* rooms = LookupText("SListaAulas", "Lista de aulas", nullptr);
-  wwDBLookupComboDlgAulasLib->SearchDialogCaption = wwDBLookupComboDlgAulasTexto->SearchDialogCaption = rooms;
+  SetEntityListCaptions();
   const std::string text = LookupText("STexto", "Texto", nullptr);
   for (TLookupComboDlg* field : wwDBLookupComboDlgTexto) field->SearchDialogCaption = text;
   const std::string sessions = Title("SSesiones", "Sesiones");

@@ -19,8 +19,9 @@
 #include "platform/forms/grids.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
+#include "solution/window/session_fields.h"
 
-class TFormEditarSesion1 : public TForm {
+class TFormEditarSesion1 : public TForm, public TSessionFields {
  public:
   explicit TFormEditarSesion1(TComponent* owner);
   ~TFormEditarSesion1() override;
@@ -29,28 +30,12 @@ class TFormEditarSesion1 : public TForm {
   TTabSheet* TabSesion;
   TTabSheet* TabTextoLibre;
   // The "Sesión" tab.
-  TLabel* LAsig;
-  TLabel* LProf;
-  TLabel* LGrupo;
-  TLabel* LAula;
   TLabel* LSesion;
   TLabel* LTipo;
   TLabel* LDistribucion;
-  TLabel* labNomAsg;
-  TLabel* labProf;
-  TLabel* labGrup;
-  TLabel* labAula;
   TLabel* labSesion;
   TLabel* labTipo;
-  TStaticText* labProfVar;
-  TStaticText* labAulaVar;
-  TStaticText* labses;
-  TStaticText* labdh;
   TPanel* Panel1;
-  TLabel* LReasignar;
-  TLookupComboDlg* wwDBLookupComboDlgProfesLib;
-  TLookupComboDlg* wwDBLookupComboDlgGruposLib;
-  TLookupComboDlg* wwDBLookupComboDlgAulasLib;
   TDataSource* DataSourceAsigEditSes;
   TDBGrid* DBGridAsig;
   TShapeButton* BOtraSesion;
@@ -63,13 +48,6 @@ class TFormEditarSesion1 : public TForm {
   // The "Texto libre" tab.
   TLabel* LTexto[5];
   TLookupComboDlg* wwDBLookupComboDlgTexto[5];
-  TLabel* LPonerestos;
-  TLabel* LProfesor;
-  TLabel* LGrupo2;
-  TLabel* LAula2;
-  TLookupComboDlg* wwDBLookupComboDlgProfesTexto;
-  TLookupComboDlg* wwDBLookupComboDlgGruposTexto;
-  TLookupComboDlg* wwDBLookupComboDlgAulasTexto;
   TBitBtn* BOKTextos;
   TBitBtn* BCancelarTextos;
 

@@ -16,24 +16,8 @@ constexpr int FieldHeight = 22;
 constexpr int ButtonWidth = 74;
 constexpr int ButtonHeight = 26;
 
-enum TLookupKind { lkTeacher, lkGroup, lkRoom };
-
-TTable* ListTable(int kind) {
-  if (!DataMod) return nullptr;
-  TTable* const tables[] = {DataMod->TablaProfList, DataMod->TablaGrupList, DataMod->TablaAulaList};
-  return tables[kind];
-}
-
 TLabel* MakeValue(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* label = MakeControl<TLabel>(owner, parent, name, left, top, width, 16);
-  label->SetAutoSize(false);
-  label->Font().SetColor(Red);
-  label->Font().SetStyle(fsBold);
-  return label;
-}
-
-TStaticText* MakeStatic(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  return MakeControl<TStaticText>(owner, parent, name, left, top, width, 17);
+  return MakeValueLabel(owner, parent, name, left, top, width, Red);
 }
 
 }  // namespace
@@ -78,39 +62,18 @@ TShapeButton* TFormInfoSesion::MakeButton(TWinControl* parent, const char* name,
   return button;
 }
 
-TLookupComboDlg* TFormInfoSesion::MakeEntityLookup(TWinControl* parent, const char* name, int left, int top,
-                                                   int width, int kind) {
-  auto* lookup = MakeControl<TLookupComboDlg>(this, parent, name, left, top, width, FieldHeight);
-  lookup->LookupTable = ListTable(kind);
-  lookup->LookupField = "ABREV";
-  if (kind == lkGroup) lookup->Columns = {"TURNO", "NIVEL", "CURSO", "GRUPO"};
-  return lookup;
-}
-
 void TFormInfoSesion::BuildSessionTab() {
   TabSesion = MakeControl<TTabSheet>(this, PageControl, "TabSesion", 0, 0, 240, 470, "Sesión");
   TabSesion->OnShow = TabSesion->OnEnter = [this](TComponent*) { ShowSessionInfo(); };
   TWinControl* tab = TabSesion;
-  LAsig = MakeControl<TLabel>(this, tab, "LAsig", 4, 6, 44, 16, "Asig:");
-  labNomAsg = MakeValue(this, tab, "labNomAsg", 50, 6, 70);
-  LProf = MakeControl<TLabel>(this, tab, "LProf", 4, 24, 44, 16, "Prof:");
-  labProf = MakeValue(this, tab, "labProf", 50, 24, 70);
-  labProfVar = MakeStatic(this, tab, "labProfVar", 124, 23, 108);
-  LGrupo = MakeControl<TLabel>(this, tab, "LGrupo", 4, 42, 44, 16, "Grupo:");
-  labGrup = MakeValue(this, tab, "labGrup", 50, 42, 70);
-  LAula = MakeControl<TLabel>(this, tab, "LAula", 4, 60, 44, 16, "Aula:");
-  labAula = MakeValue(this, tab, "labAula", 50, 60, 70);
-  labAulaVar = MakeStatic(this, tab, "labAulaVar", 124, 59, 108);
+  BuildDescription(this, tab, {4, 6, 18, 50, 70, 124, 108, -1, Red});
   LConex = MakeControl<TLabel>(this, tab, "LConex", 4, 78, 44, 16, "Conex:");
   labConex = MakeValue(this, tab, "labConex", 50, 78, 40);
   LConFlex = MakeControl<TLabel>(this, tab, "LConFlex", 100, 78, 70, 16, "Conex. flex:");
   labConexFlex = MakeValue(this, tab, "labConexFlex", 172, 78, 60);
-  labses = MakeStatic(this, tab, "labses", 4, 98, 228);
-  labdh = MakeStatic(this, tab, "labdh", 4, 116, 228);
-  LReasignar = MakeControl<TLabel>(this, tab, "LReasignar", 4, 138, 100, 16, "Reasignar a:");
-  wwDBLookupComboDlgProfesLib = MakeEntityLookup(tab, "wwDBLookupComboDlgProfesLib", 4, 156, 74, lkTeacher);
-  wwDBLookupComboDlgGruposLib = MakeEntityLookup(tab, "wwDBLookupComboDlgGruposLib", 81, 156, 74, lkGroup);
-  wwDBLookupComboDlgAulasLib = MakeEntityLookup(tab, "wwDBLookupComboDlgAulasLib", 158, 156, 74, lkRoom);
+  labses = MakeStaticText(this, tab, "labses", 4, 98, 228);
+  labdh = MakeStaticText(this, tab, "labdh", 4, 116, 228);
+  BuildReassignFields(this, tab, {4, 138, 100, 156, 74, 77});
   for (TLookupComboDlg* field : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
     field->OnChange = [this](TComponent* sender) { ReassignChange(sender); };
   BLimpiar = MakeButton(tab, "BLimpiar", 4, 188, "&Limpiar", "Limpiar  sesiones actual y editada",
@@ -158,13 +121,7 @@ void TFormInfoSesion::BuildFreeTextTab() {
     DBLookupComboDlgTexto[i]->OnExit = [this](TComponent* sender) { TextoExit(sender); };
     DBLookupComboDlgTexto[i]->OnDropDown = [this](TComponent* sender) { TextoDropDown(sender); };
   }
-  LPonerestos = MakeControl<TLabel>(this, tab, "LPonerestos", 6, 152, 200, 16, "Poner estos textos en:");
-  LProfesor = MakeControl<TLabel>(this, tab, "LProfesor", 6, 175, 60, 16, "Profesor:");
-  wwDBLookupComboDlgProfesTexto = MakeEntityLookup(tab, "wwDBLookupComboDlgProfesTexto", 70, 172, 100, lkTeacher);
-  LGrupo2 = MakeControl<TLabel>(this, tab, "LGrupo2", 6, 203, 60, 16, "Grupo:");
-  wwDBLookupComboDlgGruposTexto = MakeEntityLookup(tab, "wwDBLookupComboDlgGruposTexto", 70, 200, 100, lkGroup);
-  LAula2 = MakeControl<TLabel>(this, tab, "LAula2", 6, 231, 60, 16, "Aula:");
-  wwDBLookupComboDlgAulasTexto = MakeEntityLookup(tab, "wwDBLookupComboDlgAulasTexto", 70, 228, 100, lkRoom);
+  BuildTextTargets(this, tab, {6, 152, 172, 28, 60, 70, 100});
   BCopiarTexto = MakeButton(tab, "BCopiarTexto", 4, 264, "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarTextoClick);
   BQuitarTexto = MakeButton(tab, "BQuitarTexto", 81, 264, "&Quitar", "Quitar texto actual",
                             &TFormInfoSesion::BQuitarTextoClick);

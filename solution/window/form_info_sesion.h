@@ -15,10 +15,11 @@
 #include "platform/forms/grids.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
+#include "solution/window/session_fields.h"
 
 class TMarcoSoluc;
 
-class TFormInfoSesion : public TForm {
+class TFormInfoSesion : public TForm, public TSessionFields {
  public:
   explicit TFormInfoSesion(TComponent* owner);
   ~TFormInfoSesion() override;
@@ -27,27 +28,11 @@ class TFormInfoSesion : public TForm {
   TLabel* labHoras;
   TPageControl* PageControl;
   TTabSheet* TabSesion;
-  TLabel* LAsig;
-  TLabel* LProf;
-  TLabel* LGrupo;
-  TLabel* LAula;
   TLabel* LConex;
   TLabel* LConFlex;
-  TLabel* LReasignar;
   TLabel* LDistribucion;
-  TLabel* labNomAsg;
-  TLabel* labProf;
-  TLabel* labGrup;
-  TLabel* labAula;
   TLabel* labConex;
   TLabel* labConexFlex;
-  TStaticText* labProfVar;
-  TStaticText* labAulaVar;
-  TStaticText* labses;
-  TStaticText* labdh;
-  TLookupComboDlg* wwDBLookupComboDlgProfesLib;
-  TLookupComboDlg* wwDBLookupComboDlgGruposLib;
-  TLookupComboDlg* wwDBLookupComboDlgAulasLib;
   TShapeButton* BLimpiar;
   TShapeButton* BBuscaSesion;
   TShapeButton* BDisgregar;
@@ -58,13 +43,6 @@ class TFormInfoSesion : public TForm {
   TTabSheet* TabTextoLibre;
   TLabel* LTexto[5];
   TDBLookupCombo* DBLookupComboDlgTexto[5];
-  TLabel* LPonerestos;
-  TLabel* LProfesor;
-  TLabel* LGrupo2;
-  TLabel* LAula2;
-  TLookupComboDlg* wwDBLookupComboDlgProfesTexto;
-  TLookupComboDlg* wwDBLookupComboDlgGruposTexto;
-  TLookupComboDlg* wwDBLookupComboDlgAulasTexto;
   TShapeButton* BCopiarTexto;
   TShapeButton* BQuitarTexto;
   TShapeButton* BPonerTexto;
@@ -117,8 +95,6 @@ class TFormInfoSesion : public TForm {
   void BuildBottom();
   TShapeButton* MakeButton(TWinControl* parent, const char* name, int left, int top, const char* caption,
                            const char* hint, void (TFormInfoSesion::*handler)(TComponent*));
-  TLookupComboDlg* MakeEntityLookup(TWinControl* parent, const char* name, int left, int top, int width,
-                                    int kind);
   void CheckShownReassignment();
   void ShowPanelSession(int session);
   void FillSessionFields(const TSessionRec& p);

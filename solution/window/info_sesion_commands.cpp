@@ -80,9 +80,7 @@ void TFormInfoSesion::ReportFreeTextLimit() {
 }
 
 void TFormInfoSesion::CheckShownReassignment() {
-  CheckReassignment(ShownSession, {wwDBLookupComboDlgProfesLib->Text(), labProf->Caption(),
-                                   wwDBLookupComboDlgGruposLib->Text(), labGrup->Caption(),
-                                   wwDBLookupComboDlgAulasLib->Text(), labAula->Caption()});
+  CheckReassignment(ShownSession, ReassignmentTexts());
 }
 
 void TFormInfoSesion::BLimpiarClick(TComponent*) {

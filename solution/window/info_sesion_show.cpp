@@ -69,12 +69,7 @@ void PrefillTarget(const TEntityRec* rows, int row, TLookupComboDlg* teacher, TL
 }  // namespace
 
 void TFormInfoSesion::SetLookupCaptions() {
-  const std::string groups = LookupText("SListaGrup", "Lista de grupos", nullptr);
-  const std::string teachers = LookupText("SListaProf", "Lista de profesores", nullptr);
-  const std::string rooms = LookupText("SListaAulas", "Lista de aulas", nullptr);
-  wwDBLookupComboDlgGruposLib->SearchDialogCaption = wwDBLookupComboDlgGruposTexto->SearchDialogCaption = groups;
-  wwDBLookupComboDlgProfesLib->SearchDialogCaption = wwDBLookupComboDlgProfesTexto->SearchDialogCaption = teachers;
-  wwDBLookupComboDlgAulasLib->SearchDialogCaption = wwDBLookupComboDlgAulasTexto->SearchDialogCaption = rooms;
+  SetEntityListCaptions();
 }
 
 void TFormInfoSesion::ShowSelection() {
@@ -189,9 +184,7 @@ void TFormInfoSesion::ShowFreeText() {
   if (PanelFreeText >= 0 && PanelFreeText < FreeTextCapacity && FreeTexts) {
     const TFreeTextRec& f = FreeTexts[PanelFreeText];
     for (int i = 0; i < 5; ++i) DBLookupComboDlgTexto[i]->SetText(FieldText(f.Lines[i]).c_str());
-    wwDBLookupComboDlgProfesTexto->SetText(EntityAbbrev(Teachers, IsRealTeacher, f.Teacher));
-    wwDBLookupComboDlgGruposTexto->SetText(EntityAbbrev(Groups, IsRealGroup, f.Group));
-    wwDBLookupComboDlgAulasTexto->SetText(EntityAbbrev(Rooms, IsRealRoom, f.Room));
+    ShowTextTargets(f);
     PrefillTarget(Rows, CellRow, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
                   wwDBLookupComboDlgAulasTexto);
   }

@@ -162,7 +162,6 @@ class TDBGrid : public TDrawGrid {
   void FollowCurrentRow();
   void MoveToRecord(int row);
   void CellMoved();
-  void PlaceEditor();
   void EditorKeyDown(int& key, TShiftState shift);
   void AppendAtEnd();
   void DeleteCurrent();

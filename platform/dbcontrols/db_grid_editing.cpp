@@ -97,19 +97,10 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
   }
   editing_ = true;
   if (editor_->Parent() != this) editor_->SetParent(this);  // a column editor moves to the grid using it
-  PlaceEditor();
   editor_->SetText(text);
-  editor_->Show();
-  editor_->BringToFront();
-  if (editor_->CanFocus()) editor_->SetFocus();
+  ShowCellEditor(editor_);
   Invalidate();
   return true;
-}
-
-void TDBGrid::PlaceEditor() {
-  if (!editor_) return;
-  const TRect cell = CellRect(Col(), Row());
-  editor_->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
 }
 
 // A value the field's picture refuses keeps the cell in edit.
@@ -127,18 +118,14 @@ bool TDBGrid::CommitCellEdit() {
     if (OnFieldChanged) OnFieldChanged(this, field);
   }
   editing_ = false;
-  editor_->Hide();
-  if (CanFocus()) SetFocus();
-  Invalidate();
+  HideCellEditor(editor_);
   return true;
 }
 
 void TDBGrid::CancelCellEdit() {
   if (!editing_) return;
   editing_ = false;
-  editor_->Hide();
-  if (CanFocus()) SetFocus();
-  Invalidate();
+  HideCellEditor(editor_);
 }
 
 void TDBGrid::EditorKeyDown(int& key, TShiftState shift) {

@@ -1,6 +1,5 @@
 #include "platform/forms/edit_grid.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "platform/forms/application.h"
@@ -47,17 +46,12 @@ bool TInplaceEditGrid::BeginCellEdit(const std::string& text) {
   editor_->SetText(limit > 0 ? text.substr(0, limit) : text);
   if (editing_) return true;
   editing_ = true;
-  PlaceEditor();
-  editor_->Show();
-  editor_->BringToFront();
-  if (editor_->CanFocus()) editor_->SetFocus();
+  ShowCellEditor(editor_);
   return true;
 }
 
 void TInplaceEditGrid::PlaceEditor() {
-  if (!editor_) return;
-  const TRect cell = CellRect(Col(), Row());
-  editor_->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
+  if (editor_) PlaceCellEditor(editor_);
 }
 
 // The editor's text, cut to the cell's limit, goes to the cell.
@@ -67,17 +61,13 @@ void TInplaceEditGrid::CommitCellEdit() {
   const int limit = CellMaxLength(Col(), Row());
   const std::string text = editor_->Text();
   StoreCellText(Col(), Row(), limit > 0 ? text.substr(0, limit) : text);
-  editor_->Hide();
-  if (CanFocus()) SetFocus();
-  Invalidate();
+  HideCellEditor(editor_);
 }
 
 void TInplaceEditGrid::CancelCellEdit() {
   if (!editing_) return;
   editing_ = false;
-  editor_->Hide();
-  if (CanFocus()) SetFocus();
-  Invalidate();
+  HideCellEditor(editor_);
 }
 
 void TInplaceEditGrid::EditorKeyDown(int& key, TShiftState shift) {

@@ -440,3 +440,21 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState s
   }
   TDrawGrid::DrawCell(col, row, rect, state);
 }
+
+void TDrawGrid::PlaceCellEditor(TWinControl* editor) {
+  const TRect cell = CellRect(Col(), Row());
+  editor->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
+}
+
+void TDrawGrid::ShowCellEditor(TWinControl* editor) {
+  PlaceCellEditor(editor);
+  editor->Show();
+  editor->BringToFront();
+  if (editor->CanFocus()) editor->SetFocus();
+}
+
+void TDrawGrid::HideCellEditor(TWinControl* editor) {
+  editor->Hide();
+  if (CanFocus()) SetFocus();
+  Invalidate();
+}

@@ -111,6 +111,11 @@ class TDrawGrid : public TWinControl {
   virtual void CellEntered() {}
   // Moves the current cell by an arrow, page, Home or End key.
   void MoveByKey(int& key);
+  // An in-place editor over the current cell: placed on it, shown in front
+  // and focused; hidden with the focus back on the grid.
+  void PlaceCellEditor(TWinControl* editor);
+  void ShowCellEditor(TWinControl* editor);
+  void HideCellEditor(TWinControl* editor);
   TCanvas* paintCanvas_ = nullptr;
 
  private:

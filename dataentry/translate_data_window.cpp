@@ -19,9 +19,11 @@ struct TTitle {
   std::string title;
 };
 
+// Each grid lays itself out once for all its titles.
 void SetTitles(std::initializer_list<TDBGrid*> grids, const std::vector<TTitle>& titles) {
-  for (TDBGrid* grid : grids)
-    for (const TTitle& t : titles) grid->SetColumnTitle(t.field, t.title);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const TTitle& t : titles) pairs.emplace_back(t.field, t.title);
+  for (TDBGrid* grid : grids) grid->SetColumnTitles(pairs);
 }
 
 // Each table's controls refresh once, not once per label.
@@ -52,11 +54,11 @@ void TMarcoDatos::TranslateDataWindow() {
   wwSearchDialogAula->Caption = rooms;
   wwSearchDialogConex->Caption = Say("SConexiones", "Conexiones");
 
-  DBGridNomAsg->SetColumnTitle("N", Say("SNum", "Nº"));
-  DBGridNomAsg->SetColumnTitle("ABREV", Say("SAbrev", "Abrev"));
-  DBGridNomAsg->SetColumnTitle("ABREV8", Say("SAbrevLarga", "Abrev.larga"));
-  DBGridNomAsg->SetColumnTitle("NOMBRE", Say("SNombre", "Nombre"));
-  DBGridNomAsg->SetColumnTitle("POND", Say("SPond", "Pond."));
+  SetTitles({DBGridNomAsg}, {{"N", Say("SNum", "Nº")},
+                             {"ABREV", Say("SAbrev", "Abrev")},
+                             {"ABREV8", Say("SAbrevLarga", "Abrev.larga")},
+                             {"NOMBRE", Say("SNombre", "Nombre")},
+                             {"POND", Say("SPond", "Pond.")}});
   SetLabels({DataMod->TablaNomAsgList, DataMod->TablaGrupList, DataMod->TablaProfList, DataMod->TablaAulaList},
             {{"ABREV", Say("SAbrev", "Abrev")}});
   SetLabels({DataMod->TablaNomAsgList, DataMod->TablaProfList, DataMod->TablaAulaList},

@@ -77,6 +77,7 @@ void TField::SetDisplayWidth(int width) {
 }
 
 void TField::SetVisible(bool visible) {
+  if (visible == visible_) return;
   visible_ = visible;
   if (dataSet_->Active()) dataSet_->DataEvent(deLayoutChange);
 }

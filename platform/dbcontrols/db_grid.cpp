@@ -49,8 +49,18 @@ void TDBGrid::SetColumns(const std::vector<TDBGridColumn>& columns) {
 }
 
 void TDBGrid::SetColumnTitle(const std::string& fieldName, const std::string& title) {
-  for (TDBGridColumn& c : columns_)
-    if (c.FieldName == fieldName) c.Title = title;
+  SetColumnTitles({{fieldName, title}});
+}
+
+void TDBGrid::SetColumnTitles(const std::vector<std::pair<std::string, std::string>>& titles) {
+  bool changed = false;
+  for (const auto& [fieldName, title] : titles)
+    for (TDBGridColumn& c : columns_)
+      if (c.FieldName == fieldName && c.Title != title) {
+        c.Title = title;
+        changed = true;
+      }
+  if (!changed) return;
   ComputeShownColumns();
   Layout();
   Invalidate();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/table.h"
@@ -48,6 +49,9 @@ class TDBGrid : public TDrawGrid {
   // visible field when the list is empty.
   void SetColumns(const std::vector<TDBGridColumn>& columns);
   void SetColumnTitle(const std::string& fieldName, const std::string& title);
+  // Several titles (field name, title) laid out once; nothing is laid out
+  // when no title changes.
+  void SetColumnTitles(const std::vector<std::pair<std::string, std::string>>& titles);
   std::string ColumnTitle(const std::string& fieldName) const;
   int ColumnCount() const;
   std::string ColumnField(int column) const;

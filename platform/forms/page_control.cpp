@@ -175,6 +175,7 @@ void TTabSheet::SetParent(TWinControl* parent) {
 }
 
 void TTabSheet::SetTabVisible(bool visible) {
+  if (visible == tabVisible_) return;
   tabVisible_ = visible;
   if (pageControl_) pageControl_->PushTabs();
 }

@@ -163,6 +163,17 @@ TEST_F(DBGridTest, ColumnsFollowTheFieldsVisibilityAndTitles) {
   table->FieldByName("ABREV")->SetVisible(false);
   EXPECT_EQ(grid->ColumnCount(), 2);
   EXPECT_EQ(grid->ColumnField(1), "NOMBRE");
+  table->FieldByName("ABREV")->SetVisible(false);
+  EXPECT_EQ(grid->ColumnCount(), 2);
+  // A set of titles is laid out as one: the title row follows the last.
+  table->FieldByName("ABREV")->SetVisible(true);
+  grid->SetColumnTitles({{"ABREV", "Abrev"}, {"NOMBRE", "Nombre~largo"}});
+  EXPECT_EQ(grid->ColumnTitle("ABREV"), "Abrev");
+  EXPECT_EQ(grid->ColumnTitle("NOMBRE"), "Nombre~largo");
+  const int twoLines = grid->RowHeights(0);
+  EXPECT_GT(twoLines, grid->RowHeights(1));
+  grid->SetColumnTitles({{"NOMBRE", "Nombre"}});
+  EXPECT_LT(grid->RowHeights(0), twoLines);
 }
 
 TEST_F(DBGridTest, SelectedRowsAreBookmarksApartFromTheCurrentRow) {

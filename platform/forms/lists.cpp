@@ -1,7 +1,9 @@
 // Radio groups, combo boxes and list boxes.
 #include <algorithm>
+#include <functional>
 
 #include <QComboBox>
+#include <QShowEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,14 +92,22 @@ void TRadioGroup::Paint(TCanvas& canvas) { PaintGroupFrame(canvas, *this); }
 namespace {
 
 // A combo box that tells its control before its list opens, so the list
-// can be filled then.
+// can be filled then, and when it is shown.
 class TComboWidget : public QComboBox {
  public:
   explicit TComboWidget(TComboBox* control) : control_(control) {}
 
+  std::function<void()> Shown;
+
   void showPopup() override {
     Dispatch([this] { control_->DropDown(); });
     QComboBox::showPopup();
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    if (Shown) Shown();
+    QComboBox::showEvent(e);
   }
 
  private:
@@ -108,8 +118,8 @@ class TComboWidget : public QComboBox {
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   auto* combo = new TComboWidget(this);
-  combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->Shown = [this] { PushStyle(); };
   QObject::connect(combo, &QComboBox::activated, [this](int i) { Dispatch([&] { Chosen(i); }); });
   TBackend::Attach(this, combo);
   clickOnMouseUp_ = false;
@@ -133,17 +143,28 @@ void TComboBox::ColorChanged() {
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   style_ = style;
+  PushStyle();
+}
+
+// The edit field (with its completer, the costly part of a combo box) is
+// made when the box is shown: a box whose style changes before, or that is
+// never shown, makes none.
+void TComboBox::PushStyle() {
   auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
-  if (!combo) return;
-  combo->setEditable(style == csDropDown);
-  if (QLineEdit* edit = combo->lineEdit()) {
-    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
-      Dispatch([&] {
-        text_ = FromQ(text);
-        itemIndex_ = items_.IndexOf(text_);
-        if (OnChange) OnChange(this);
+  if (!combo || !combo->isVisible()) return;
+  const bool typed = style_ == csDropDown;
+  if (typed != combo->isEditable()) {
+    combo->setEditable(typed);
+    if (QLineEdit* edit = combo->lineEdit()) {
+      QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+        Dispatch([&] {
+          text_ = FromQ(text);
+          itemIndex_ = items_.IndexOf(text_);
+          if (OnChange) OnChange(this);
+        });
       });
-    });
+      ColorChanged();
+    }
   }
   PushSelection();
 }

@@ -356,6 +356,7 @@ class TComboBox : public TWinControl {
   void PushItems();
   void PushSelection();
   void PushColumns();
+  void PushStyle();
   void Chosen(int index);
 };
 

@@ -64,9 +64,11 @@ TSpeedButton* TMainForm::NewToolButton(TPanel* panel, const std::string& name,
   const std::string text = SourceText(hint);
   b->SetHint(text + "|" + text);
   b->OnClick = std::move(onClick);
-  TBitmap glyph;
-  if (!LoadThemeIcon(ToolIconName(name), 24, glyph)) glyph = LetteredGlyph(name, hint);
-  b->SetGlyph(glyph);
+  b->SetGlyphSource([name, hint] {
+    TBitmap glyph;
+    if (!LoadThemeIcon(ToolIconName(name), 24, glyph)) glyph = LetteredGlyph(name, hint);
+    return glyph;
+  });
   return b;
 }
 

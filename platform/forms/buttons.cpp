@@ -1,4 +1,6 @@
 // Push buttons, speed buttons, check boxes and radio buttons.
+#include <utility>
+
 #include <QCheckBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -82,8 +84,19 @@ void TSpeedButton::SetDown(bool down) {
   Invalidate();
 }
 
+TBitmap& TSpeedButton::Glyph() {
+  if (glyphSource_) glyph_ = std::exchange(glyphSource_, nullptr)();
+  return glyph_;
+}
+
 void TSpeedButton::SetGlyph(const TBitmap& glyph) {
+  glyphSource_ = nullptr;
   glyph_ = glyph;
+  Invalidate();
+}
+
+void TSpeedButton::SetGlyphSource(std::function<TBitmap()> make) {
+  glyphSource_ = std::move(make);
   Invalidate();
 }
 
@@ -115,8 +128,9 @@ void TSpeedButton::Paint(TCanvas& canvas) {
     DrawBevel(*painter, r, !sunk);
   }
   const int shift = sunk ? 1 : 0;
-  if (!glyph_.Empty()) {
-    QImage image = glyph_.Impl().image;
+  const TBitmap& glyph = Glyph();
+  if (!glyph.Empty()) {
+    QImage image = glyph.Impl().image;
     const int x = (Width() - image.width()) / 2 + shift;
     const int y = Caption().empty() ? (Height() - image.height()) / 2 + shift : 2 + shift;
     painter->setOpacity(Enabled() ? 1.0 : 0.35);
@@ -126,7 +140,7 @@ void TSpeedButton::Paint(TCanvas& canvas) {
   if (Caption().empty()) return;
   painter->setFont(ToQFont(Font()));
   painter->setPen(Enabled() ? ToQColor(Font().Color()) : QColor(128, 128, 128));
-  const int flags = Qt::AlignHCenter | (glyph_.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
+  const int flags = Qt::AlignHCenter | (glyph.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
   painter->drawText(r.adjusted(1 + shift, 1 + shift, -1, -2), flags | Qt::TextShowMnemonic,
                     Q(Caption()));
 }

@@ -183,8 +183,11 @@ class TSpeedButton : public TControl {
   void SetDown(bool down);
   int GroupIndex = 0;
   bool AllowAllUp = false;
-  TBitmap& Glyph() { return glyph_; }
+  TBitmap& Glyph();
   void SetGlyph(const TBitmap& glyph);
+  // The glyph is made by `make` when it is first painted or read: a button
+  // that is never shown costs no picture.
+  void SetGlyphSource(std::function<TBitmap()> make);
   void Click() override;
 
  protected:
@@ -197,6 +200,7 @@ class TSpeedButton : public TControl {
   bool down_ = false;
   bool pressed_ = false;
   TBitmap glyph_;
+  std::function<TBitmap()> glyphSource_;
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };

@@ -71,6 +71,27 @@ TEST_F(ControlsTest, AButtonGroupKeepsOneButtonPressed) {
   EXPECT_GT(g->Left(), p->Left());
 }
 
+// A glyph source runs once, when the glyph is first wanted; a glyph set
+// before then replaces it.
+TEST_F(ControlsTest, ASpeedButtonMakesItsGlyphWhenFirstWanted) {
+  auto* made = Make<TSpeedButton>();
+  auto* replaced = Make<TSpeedButton>();
+  int calls = 0;
+  auto source = [&] {
+    ++calls;
+    return TBitmap(5, 4);
+  };
+  made->SetGlyphSource(source);
+  replaced->SetGlyphSource(source);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(made->Glyph().Width(), 5);
+  EXPECT_EQ(made->Glyph().Height(), 4);
+  EXPECT_EQ(calls, 1);
+  replaced->SetGlyph(TBitmap(2, 2));
+  EXPECT_EQ(replaced->Glyph().Width(), 2);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(ControlsTest, KeyPressMayRewriteOrSwallowATypedCharacter) {
   auto* edit = Make<TEdit>();
   edit->SetMaxLength(10);

@@ -76,6 +76,3 @@ void TMarcoDatos::DBGridAsigDepartCellChanged(TComponent*) {
     table->Edit();
   }
 }
-
-// The department planning comes later; until then there is nothing to total.
-void TMarcoDatos::ComputeDepartmentTotals() {}

@@ -69,12 +69,21 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TDBNavigator* wwDBNavigator1;
   TButton* BAnadirProfes;
   TDBGrid* DBGridAsigProf;
+  // Departments.
   TPanel* PanelDepart;
   TLabel* LDepartDepart2;
+  TLabel* LNumProfDepart2;
+  TLabel* LTotalHorasDepart2;
   TDBNavigator* wwDBNavigator4;
   TButton* BCrearAsignaturas;
   TButton* BExportarDepart;
   TButton* BImportarDepart;
+  TButton* BMarcarDepart;
+  TButton* BDesmarcarDepart;
+  TDBGrid* DBGridProfesDepart;
+  TDBGrid* DBGridAsigDepart;
+  TLookupComboDlg* wwDBLookupComboDlgProfes3;  // PR1..PR10 of the department lines
+  TComboBox* wwDBComboBoxTipoHora3;
   // Groups.
   TPanel* PanelGrup;
   TDBEdit* wwDBEditAbrevGrup;
@@ -347,7 +356,14 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BCrearAsignaturasClick(TComponent* Sender);
   void BExportarDepartClick(TComponent* Sender);
   void BImportarDepartClick(TComponent* Sender);
-  void DataSourceDepartDataChange(TComponent* Sender);
+  void DataSourceDepartDataChange(TComponent* Sender, TField* Field);
+  void DataSourceAsigDepartDataChange(TComponent* Sender, TField* Field);
+  void DBGridAsigDepartEnter(TComponent* Sender);
+  void DBGridAsigDepartExit(TComponent* Sender);
+  void wwDBLookupComboDlgProfes3Enter(TComponent* Sender);
+  void BMarcarDepartClick(TComponent* Sender);
+  void BDesmarcarDepartClick(TComponent* Sender);
+  void wwNavButton42Click(TComponent* Sender);
   // Entering and leaving the pages; the lookup lists of the in-grid editors.
   void PageEnter() override;  // the page control's enter handler
   void PageControlExit(TComponent* Sender);
@@ -384,6 +400,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildSummaryPage();
   void BuildDepartmentPage();
   void BuildDepartmentExchangeButtons(TPanel* panel);
+  void BuildDepartmentEditors();
+  void BindDepartmentPage();
+  // The lines of the department shown and its teachers; their totals.
+  void FilterOnDepartment();
+  void MarkDepartmentLines(bool marked);
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
   void ShowRecordControls(bool teachers, bool real, bool lockAbbrev);

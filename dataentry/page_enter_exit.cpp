@@ -43,9 +43,6 @@ void TMarcoDatos::TabAsigProfEnter(TComponent*) {
   HideDockedPanels();
 }
 
-// The departments page comes with its own module.
-void TMarcoDatos::TabDepartShow(TComponent*) {}
-
 // Handlers the pages' components have that need do nothing here.
 void TMarcoDatos::DBGridConexFieldChanged(TComponent*, TField*) {}
 void TMarcoDatos::TabAsigExit(TComponent*) {}
@@ -76,4 +73,5 @@ void TMarcoDatos::BindPageHandlers() {
   for (TDBGrid* grid : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
     grid->OnCellChanged = [this](TComponent* s) { DBGridAsigEstructCellChanged(s); };
   DBGridAsigDeProf->OnCellChanged = [this](TComponent* s) { DBGridAsigDeProfCellChanged(s); };
+  BindDepartmentPage();
 }

@@ -30,6 +30,7 @@ TDBGrid* TMarcoDatos::PageGrid(const TTabSheet* page) const {
   if (page == TabAsig) return DBGridAsig;
   if (page == TabAsigProf) return DBGridAsigDeProf;
   if (page == TabConex) return DBGridConex;
+  if (page == TabDepart) return DBGridAsigDepart;
   return nullptr;
 }
 

@@ -1,7 +1,9 @@
 // New rows of the data tables: each takes the first free slot of its model
 // array, its line number and its defaults. A full array gives the new row
 // up silently by moving the table to its first row.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
@@ -44,15 +46,38 @@ void SetInt(TDataSet* d, const char* field, int value) { d->FieldByName(field)->
 // fill runs with NewRecordId set to the first free slot of the model's
 // array and says whether the row was filled; a full array gives the row up
 // (back to the first row).
-template <typename Rec, typename Fill>
-bool FillNewLine(TDataMod& module, TDataSet* d, const Rec* records, int capacity, Fill fill) {
-  const int slot = FirstFreeSlot(records, capacity);
+template <typename Fill>
+bool FillNewLineAt(TDataMod& module, TDataSet* d, int slot, Fill fill) {
   if (slot < 0) {
     d->First();
     return false;
   }
   TNewRecordScope scope(module, slot);
   return fill(slot);
+}
+
+template <typename Rec, typename Fill>
+bool FillNewLine(TDataMod& module, TDataSet* d, const Rec* records, int capacity, Fill fill) {
+  return FillNewLineAt(module, d, FirstFreeSlot(records, capacity), fill);
+}
+
+// A department line enters the model only once it has a subject: until
+// then its slot is held by its row alone, so the rows of every department
+// are read (a cursor of its own, whatever the table's filter shows).
+int FreeDepartmentLineSlot(const TTable* lines) {
+  std::vector<bool> held(DepartmentLineCapacity, false);
+  auto rows = std::make_unique<TTable>(nullptr);
+  rows->SetDatabaseName(lines->DatabaseName());
+  rows->SetTableName(lines->TableName());
+  rows->SetTableType(ttDBase);
+  rows->Open();
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    const int id = rows->FieldByName("ID")->AsInteger();
+    if (id >= 0 && id < DepartmentLineCapacity) held[id] = true;
+  }
+  for (int i = 0; DepartmentLines && i < DepartmentLineCapacity; ++i)
+    if (DepartmentLines[i].Id == NoneId && !held[i]) return i;
+  return -1;
 }
 
 // The fields every new line starts with.
@@ -249,7 +274,7 @@ void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {
 // The line is posted at once and left in edit mode for the user.
 void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
   if (Filling) return;
-  const bool filled = FillNewLine(*this, d, DepartmentLines, DepartmentLineCapacity, [&](int slot) {
+  const bool filled = FillNewLineAt(*this, d, FreeDepartmentLineSlot(TablaAsigDepart), [&](int slot) {
     if (NewRecordNumber <= 0) NewRecordNumber = d->RecordCount() + 1;
     d->FieldByName("MARCA")->SetAsBoolean(true);
     const bool department = TablaDepart->Active() && !TablaDepart->IsEmpty();

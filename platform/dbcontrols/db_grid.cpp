@@ -313,8 +313,11 @@ void TDBGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnTitleButtonClick) OnTitleButtonClick(this, field);
     return;
   }
+  const bool onCurrent = col == Col() && row == Row();
   TDrawGrid::MouseDown(button, shift, x, y);
   CellMoved();
+  // A first click makes the cell current, a click on the current one flips it.
+  if (button == mbLeft && onCurrent && row >= FixedRows() && col >= 1 && CheckBoxColumn(col - 1)) ToggleCheckBox();
 }
 
 void TDBGrid::DrawTitle(int col, const TRect& rect) {
@@ -359,12 +362,31 @@ void TDBGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState state
   canvas.FillRect(rect);
   canvas.Font.SetColor(colors.FontColor);
   canvas.Brush.Style = bsClear;
-  if (WordWrap)
+  if (CheckBoxColumn(col - 1))
+    DrawCheckBox(rect, text == "True");
+  else if (WordWrap)
     DrawWrapped(rect, text);
   else
     canvas.TextRect(rect, rect.Left + 3, rect.Top + 3, text);
   canvas.Brush.Style = bsSolid;
   (void)state;
+}
+
+void TDBGrid::DrawCheckBox(const TRect& rect, bool checked) {
+  TCanvas& canvas = Canvas();
+  const int size = std::min({13, rect.Width() - 2, rect.Height() - 2});
+  const int left = rect.Left + (rect.Width() - size) / 2;
+  const int top = rect.Top + (rect.Height() - size) / 2;
+  canvas.Brush.Style = bsSolid;
+  canvas.Brush.Color = clWhite;
+  canvas.Pen.Color = clBlack;
+  canvas.Rectangle(left, top, left + size, top + size);
+  if (!checked) return;
+  canvas.Pen.Width = 2;
+  canvas.MoveTo(left + 3, top + size / 2);
+  canvas.LineTo(left + size / 2 - 1, top + size - 4);
+  canvas.LineTo(left + size - 3, top + 3);
+  canvas.Pen.Width = 1;
 }
 
 // Words go on while they fit the cell's width; a word longer than the

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,11 @@ class TDBGrid : public TDrawGrid {
   void SetColumnEditor(const std::string& fieldName, TWinControl* editor);
   bool EditorMode() const { return editing_; }
   TWinControl* ActiveEditor() const;
+  // A column the user moves over but does not edit.
+  void SetColumnReadOnly(const std::string& fieldName, bool readOnly = true);
+  // A logical column drawn as a check box; a click on the current cell or
+  // the space bar flips it.
+  void SetColumnCheckBox(const std::string& fieldName, bool checkBox = true);
   // As the user starts to edit the current cell (F2).
   bool BeginCellEdit(const std::string& text);
   // Writes the editor's text into the field; false when the field refuses it.
@@ -140,6 +146,8 @@ class TDBGrid : public TDrawGrid {
   std::vector<TDBGridColumn> columns_;
   std::vector<TDBGridColumn> shown_;
   std::map<std::string, TWinControl*> editors_;
+  std::set<std::string> readOnly_;
+  std::set<std::string> checkBoxes_;
   mutable std::map<int, TRowTexts> rows_;  // by position from 1
   std::vector<TBookmark> selected_;
   TSpeedButton* indicator_ = nullptr;
@@ -162,6 +170,10 @@ class TDBGrid : public TDrawGrid {
   const TRowTexts* RowAt(int position) const;
   bool Inserting() const;
   bool CanEditCell() const;
+  bool CheckBoxColumn(int column) const;
+  bool StartRowEdit();
+  void ToggleCheckBox();
+  void DrawCheckBox(const TRect& rect, bool checked);
   void Layout();
   void FollowCurrentRow();
   void MoveToRecord(int row);

@@ -63,8 +63,20 @@ void TDBGrid::SetColumnEditor(const std::string& fieldName, TWinControl* editor)
 
 TWinControl* TDBGrid::ActiveEditor() const { return editing_ ? editor_ : nullptr; }
 
+void TDBGrid::SetColumnReadOnly(const std::string& fieldName, bool readOnly) {
+  readOnly ? (void)readOnly_.insert(fieldName) : (void)readOnly_.erase(fieldName);
+}
+
+void TDBGrid::SetColumnCheckBox(const std::string& fieldName, bool checkBox) {
+  checkBox ? (void)checkBoxes_.insert(fieldName) : (void)checkBoxes_.erase(fieldName);
+  Invalidate();
+}
+
+bool TDBGrid::CheckBoxColumn(int column) const { return checkBoxes_.count(ColumnField(column)) > 0; }
+
 bool TDBGrid::CanEditCell() const {
   if (ReadOnly || RowSelect || !link_.Active() || SelectedColumn() < fixedData_ || !SelectedField()) return false;
+  if (readOnly_.count(SelectedFieldName())) return false;
   TDataSource* source = DataSource();
   return source->AutoEdit || DataSet()->State() != dsBrowse;
 }
@@ -74,14 +86,7 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
     editor_->SetText(text);
     return true;
   }
-  if (!CanEditCell()) return false;
-  TDataSet* data = DataSet();
-  if (data->IsEmpty() && data->State() == dsBrowse) {
-    if (!AllowInsert) return false;
-    data->Append();
-  } else if (data->State() == dsBrowse) {
-    data->Edit();
-  }
+  if (!CanEditCell() || CheckBoxColumn(SelectedColumn()) || !StartRowEdit()) return false;
   auto it = editors_.find(SelectedFieldName());
   if (it != editors_.end()) {
     editor_ = it->second;
@@ -101,6 +106,26 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
   ShowCellEditor(editor_);
   Invalidate();
   return true;
+}
+
+// The current row in edit state, a new one in an empty table.
+bool TDBGrid::StartRowEdit() {
+  TDataSet* data = DataSet();
+  if (data->IsEmpty() && data->State() == dsBrowse) {
+    if (!AllowInsert) return false;
+    data->Append();
+  } else if (data->State() == dsBrowse) {
+    data->Edit();
+  }
+  return true;
+}
+
+void TDBGrid::ToggleCheckBox() {
+  if (!CanEditCell() || !CheckBoxColumn(SelectedColumn()) || !StartRowEdit()) return;
+  TField* field = SelectedField();
+  field->SetAsBoolean(!field->AsBoolean());
+  if (OnFieldChanged) OnFieldChanged(this, field);
+  Invalidate();
 }
 
 // A value the field's picture refuses keeps the cell in edit.
@@ -166,6 +191,11 @@ void TDBGrid::TypeText(const std::string& text) {
 void TDBGrid::KeyPress(char& key) {
   TDrawGrid::KeyPress(key);
   const unsigned char c = static_cast<unsigned char>(key);
+  if (key == ' ' && !editing_ && CheckBoxColumn(SelectedColumn())) {
+    ToggleCheckBox();
+    key = 0;
+    return;
+  }
   if (c >= 32 && BeginCellEdit(std::string(1, key))) key = 0;
 }
 

@@ -238,6 +238,54 @@ TEST_F(DBGridTest, OnlyTheRowsOnShowAreRead) {
   EXPECT_EQ(grid->CellText(0, 502), "509");  // a row off screen is read on demand
 }
 
+// A logical column shown as check boxes and a column the user cannot type
+// into, on a table of their own.
+TEST_F(DBGridTest, ACheckBoxFlipsByClickOrSpaceAndAReadOnlyColumnKeepsItsValue) {
+  auto flags = NewTable("flags");
+  flags->FieldDefs.Add("N", ftSmallint);
+  flags->FieldDefs.Add("ACTIVA", ftBoolean);
+  flags->CreateTable();
+  flags->Open();
+  for (int n : {1, 2}) {
+    flags->Append();
+    flags->FieldByName("N")->SetAsInteger(n);
+    flags->FieldByName("ACTIVA")->SetAsBoolean(false);
+    flags->Post();
+  }
+  flags->First();
+  source.SetDataSet(flags.get());
+  grid->SetColumns({{"N", "N", 4}, {"ACTIVA", "Activa", 6}});
+  grid->SetColumnCheckBox("ACTIVA");
+  grid->SetColumnReadOnly("N");
+  int changed = 0;
+  grid->OnFieldChanged = [&](TComponent*, TField*) { ++changed; };
+
+  grid->SetSelectedField("N");
+  grid->TypeText("7");
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(flags->FieldByName("N")->AsInteger(), 1);
+
+  grid->SetSelectedField("ACTIVA");
+  grid->TypeKey(0, 0, ' ');
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_TRUE(flags->FieldByName("ACTIVA")->AsBoolean());
+  const TRect second = grid->CellRect(2, 2);
+  const int x = (second.Left + second.Right) / 2;
+  const int y = (second.Top + second.Bottom) / 2;
+  DispatchMouse(grid, maDown, x, y);  // onto the second row: only the move
+  DispatchMouse(grid, maUp, x, y);
+  EXPECT_EQ(flags->RecNo(), 2);
+  EXPECT_FALSE(flags->FieldByName("ACTIVA")->AsBoolean());
+  DispatchMouse(grid, maDown, x, y);  // on the current cell: flipped
+  DispatchMouse(grid, maUp, x, y);
+  EXPECT_TRUE(flags->FieldByName("ACTIVA")->AsBoolean());
+  EXPECT_EQ(changed, 2);
+  flags->Post();
+  EXPECT_EQ(Column(*flags, "ACTIVA"), (Strings{"True", "True"}));
+  EXPECT_EQ(grid->CellText(1, 0), "True");
+  source.SetDataSet(table.get());
+}
+
 TEST(DockedFormTest, FocusEnteringAndLeavingADockedFormActivatesIt) {
   InitApplication();
   TForm host(nullptr);

@@ -1,0 +1,199 @@
+// The departments page: the department it opens on, the lines and teachers
+// it follows, the totals, marking, the teacher editor's column and new
+// lines typed into the grid.
+#include <string>
+#include <vector>
+
+#include "data_window_fixture.h"
+#include "dataentry/table_fields.h"
+#include "kernel/model.h"
+#include "platform/text/cp1252.h"
+#include "storage/data_entry_state.h"
+#include "storage/project_file.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class DepartmentPageTest : public DataWindowTest {
+ protected:
+  void SetUp() override {
+    DataWindowTest::SetUp();
+    StartScriptedPlainSchool();
+    AddSubject(0, "MAT");
+    AddSubject(1, "LEN");
+    AddTeacher(0, "P1", "Ciencias");
+    AddTeacher(1, "P2", "ciencias");  // another case: another department
+    AddTeacher(2, "P3", "Lengua d'Oc");
+    AddTeacher(3, "P4", "Ciencias");
+  }
+
+  static void AddTeacher(int slot, const std::string& abbrev, const std::string& department) {
+    TEntityRec& t = AddEntity(Teachers, TeacherCount, slot, abbrev);
+    Copy(t.Text, sizeof t.Text, department);
+  }
+
+  static TDepartmentLineRec& AddDepartmentLine(int slot, const std::string& department, const std::string& subject,
+                                               const std::string& hours, int groups) {
+    TDepartmentLineRec& d = DepartmentLines[slot];
+    EmptyDepartmentLine(d);
+    d.Id = slot;
+    Copy(d.Department, sizeof d.Department, department);
+    Copy(d.SubjectCode, sizeof d.SubjectCode, subject);
+    Copy(d.Hours, sizeof d.Hours, Utf8ToCp1252(hours));
+    d.GroupCount = groups;
+    if (slot >= DepartmentLineCount) DepartmentLineCount = slot + 1;
+    return d;
+  }
+
+  static void SetDepartments(const Strings& names) {
+    TTable* departments = DataMod->TablaDepart;
+    if (!departments->Active()) departments->Open();
+    while (!departments->IsEmpty()) departments->Delete();
+    for (const std::string& name : names) {
+      departments->Append();
+      Put(departments, "DEP", Utf8ToCp1252(name));
+      departments->Post();
+    }
+  }
+
+  TMarcoDatos& OpenPage(const Strings& departments) {
+    TMarcoDatos& w = MakeWindow();
+    SetDepartments(departments);
+    w.PageControl->SelectPage(w.TabDepart);
+    return w;
+  }
+
+  static Strings Rows(TDataSet* table, const char* field) {
+    Strings values;
+    TQuietWalk walk(table);
+    for (table->First(); !table->Eof(); table->Next()) values.push_back(Cp1252ToUtf8(ColumnText(table, field)));
+    return values;
+  }
+
+  static std::string Shown(TMarcoDatos& w) { return Cp1252ToUtf8(w.LDepartDepart2->Caption()); }
+};
+
+TEST_F(DepartmentPageTest, ThePageOpensOnARealDepartmentAndAnEmptyListGetsTheDash) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  AddDepartmentLine(1, "-", "LEN", "2", 1);
+  const struct {
+    Strings departments;
+    std::string shown;
+    Strings list;
+    Strings lines;
+  } cases[] = {
+      {{}, "-", {"-"}, {"LEN"}},
+      {{"-", "Ciencias"}, "Ciencias", {"-", "Ciencias"}, {"MAT"}},
+      {{"-"}, "-", {"-"}, {"LEN"}},
+      {{"Ciencias", "Lengua d'Oc"}, "Ciencias", {"Ciencias", "Lengua d'Oc"}, {"MAT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown + " of " + std::to_string(c.departments.size()));
+    TMarcoDatos& w = OpenPage(c.departments);
+    EXPECT_EQ(w.CurrentGrid, w.DBGridAsigDepart);
+    EXPECT_EQ(w.PrefOwnerTable, DataMod->TablaDepart);
+    EXPECT_EQ(Shown(w), c.shown);
+    EXPECT_EQ(Rows(DataMod->TablaDepart, "DEP"), c.list);
+    EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), c.lines);
+  }
+}
+
+TEST_F(DepartmentPageTest, AnotherDepartmentFiltersTheLinesAndTheTeachersEvenWithAQuoteInItsName) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  AddDepartmentLine(1, "Lengua d'Oc", "LEN", "2", 1);
+  AddDepartmentLine(2, "Ciencias", "LEN", "1", 1);
+  TMarcoDatos& w = OpenPage({"Ciencias", "Lengua d'Oc"});
+  EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), (Strings{"LEN", "MAT"}));  // sorted by subject
+  EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV"), (Strings{"P1", "P4"}));
+  EXPECT_EQ(Rows(w.CurrentDataSet, "N"), (Strings{"1", "2"}));
+  w.wwDBNavigator4->BtnClick(nbNext);
+  EXPECT_EQ(Shown(w), "Lengua d'Oc");
+  EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), Strings{"LEN"});
+  EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV"), Strings{"P3"});
+  EXPECT_EQ(w.DBGridProfesDepart->RecordRows(), 1);
+  EXPECT_EQ(w.LNumProfDepart2->Caption(), "1");
+  // Another page shows every teacher again.
+  w.PageControl->SelectPage(w.TabAsig);
+  EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV").size(), 4u);
+}
+
+TEST_F(DepartmentPageTest, TotalsCountTheExactDepartmentAndTheHoursOfItsLines) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "2½", 3);
+  AddDepartmentLine(1, "Ciencias", "LEN", "3", 2);
+  AddDepartmentLine(2, "Lengua d'Oc", "LEN", "4", 4);
+  TMarcoDatos& w = OpenPage({"Ciencias", "Lengua d'Oc"});
+  EXPECT_EQ(w.LNumProfDepart2->Caption(), "2");  // P2's "ciencias" is another
+  EXPECT_EQ(w.LTotalHorasDepart2->Caption(), "13.5");
+  EXPECT_EQ(Rows(w.CurrentDataSet, "THORAS"), (Strings{"6", "7.5"}));
+  w.CommitActivePage();
+  EXPECT_EQ(DepartmentLines[0].TotalHours, 7);
+  EXPECT_EQ(DepartmentLines[1].TotalHours, 6);
+  EXPECT_EQ(DepartmentLines[2].TotalHours, 0);  // another department: not totalled
+}
+
+TEST_F(DepartmentPageTest, MarkingTouchesOnlyTheLinesOfTheDepartmentShown) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  AddDepartmentLine(1, "Lengua d'Oc", "LEN", "2", 1);
+  AddDepartmentLine(2, "Ciencias", "LEN", "1", 1).Marked = 1;
+  TMarcoDatos& w = OpenPage({"Ciencias", "Lengua d'Oc"});
+  DataModified = 0;
+  w.BMarcarDepart->Click();
+  EXPECT_EQ(Rows(w.CurrentDataSet, "MARCA"), (Strings{"True", "True"}));
+  EXPECT_EQ(DepartmentLines[0].Marked, 1);
+  EXPECT_EQ(DepartmentLines[1].Marked, 0);
+  EXPECT_EQ(DataModified, 1);
+  w.BDesmarcarDepart->Click();
+  EXPECT_EQ(DepartmentLines[0].Marked, 0);
+  EXPECT_EQ(DepartmentLines[2].Marked, 0);
+  w.wwDBNavigator4->BtnClick(nbNext);
+  EXPECT_EQ(Rows(w.CurrentDataSet, "MARCA"), Strings{"False"});
+}
+
+TEST_F(DepartmentPageTest, TheTeacherEditorTakesTheTeacherColumnItIsIn) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  TMarcoDatos& w = OpenPage({"Ciencias"});
+  TDBGrid* grid = w.DBGridAsigDepart;
+  const std::pair<const char*, const char*> cases[] = {
+      {"PR1", "PR1"}, {"PR2", "PR2"}, {"NGR2", "PR2"}, {"PR10", "PR10"}, {"GR10", "PR10"}, {"PR3", "PR3"},
+  };
+  for (const auto& [column, field] : cases) {
+    grid->SetSelectedField(column);
+    w.wwDBLookupComboDlgProfes3Enter(w.wwDBLookupComboDlgProfes3);
+    EXPECT_EQ(w.wwDBLookupComboDlgProfes3->DataField(), field) << column;
+  }
+  EXPECT_EQ(grid->Col(), 19);  // PR3: 13 + 3 x 2
+  // The groups page's tutor uses the handler too, and keeps its field.
+  w.PageControl->SelectPage(w.TabGrupos);
+  w.wwDBLookupComboDlgProfes4->OnEnter(w.wwDBLookupComboDlgProfes4);
+  EXPECT_EQ(w.wwDBLookupComboDlgProfes4->DataField(), "TUTOR");
+}
+
+TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
+  TMarcoDatos& w = OpenPage({"Ciencias"});
+  TDBGrid* grid = w.DBGridAsigDepart;
+  TDataSet* lines = w.CurrentDataSet;
+  ASSERT_EQ(lines->RecordCount(), 1);  // the page starts a line of an empty department
+  grid->TypeKey(VK_DOWN);
+  ASSERT_EQ(lines->RecordCount(), 2);
+  Strings ids = Rows(lines, "ID");
+  EXPECT_NE(ids[0], ids[1]);
+  for (const char* subject : {"LEN", "MAT"}) {
+    grid->SetSelectedField("ASIG");
+    grid->TypeText(subject);
+    grid->TypeKey(VK_RETURN);
+    grid->TypeKey(VK_UP);
+  }
+  EXPECT_EQ(Rows(lines, "ASIG"), (Strings{"MAT", "LEN"}));
+  const std::string file = start.Path() + "/lineas.dat";
+  ASSERT_EQ(WriteDataFile(file.c_str()), 1);
+  ResetModel();
+  ASSERT_EQ(ReadDataFile(file.c_str(), false), 1);
+  Strings saved;
+  for (int i = 0; i < DepartmentLineCount; ++i)
+    if (DepartmentLines[i].Id != NoneId) saved.push_back(FieldString(DepartmentLines[i].SubjectCode, 5));
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (Strings{"LEN", "MAT"}));
+}
+
+}  // namespace

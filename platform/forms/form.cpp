@@ -23,6 +23,17 @@ struct TForm::TFormWidgets {
   QPointer<QWidget> client;
   QPointer<QMenuBar> menuBar;
   int menuHeight = 0;
+
+  // A new bar for `menu` (none for null) in place of the one shown.
+  void ReplaceMenuBar(QWidget* window, TMainMenu* menu) {
+    if (menuBar) delete menuBar.data();
+    menuHeight = 0;
+    if (!menu || !window) return;
+    menuBar = new QMenuBar(window);
+    AttachMenuBar(menuBar, menu->Items());
+    menuHeight = menuBar->sizeHint().height();
+    menuBar->show();
+  }
 };
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), widgets_(new TFormWidgets) {
@@ -250,15 +261,12 @@ void TForm::Release() {
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
-  menu_ = menu;
-  QWidget* window = TBackend::Widget(this);
-  if (widgets_->menuBar) delete widgets_->menuBar.data();
-  widgets_->menuHeight = 0;
-  if (menu && window) {
-    widgets_->menuBar = new QMenuBar(window);
-    AttachMenuBar(widgets_->menuBar, menu->Items());
+  if (menu && menu == menu_ && widgets_->menuBar) {
+    // The same menu keeps its bar, which follows its items already.
     widgets_->menuHeight = widgets_->menuBar->sizeHint().height();
-    widgets_->menuBar->show();
+  } else {
+    menu_ = menu;
+    widgets_->ReplaceMenuBar(TBackend::Widget(this), menu);
   }
   LayoutClientArea();
   Realign();

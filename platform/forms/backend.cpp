@@ -25,6 +25,9 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 class TEventFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // Most events (paints, layouts, shows) are none of these: they skip the
+    // control's lookup, a search by property name.
+    if (!Handled(event->type())) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     TControl* control = widget ? ControlOfWidget(widget) : nullptr;
     if (!control || TBackend::Widget(control) != widget) return false;
@@ -34,6 +37,7 @@ class TEventFilter : public QObject {
   }
 
  private:
+  static bool Handled(QEvent::Type type);
   static bool Handle(TControl* control, QWidget* widget, QEvent* event);
   static bool HandleMouse(TControl* control, QWidget* widget, QMouseEvent* event);
 };
@@ -66,6 +70,25 @@ bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* 
     case QEvent::MouseMove:
       TBackend::MouseMove(control, shift, x, y);
       return false;
+    default:
+      return false;
+  }
+}
+
+// The events Handle acts on.
+bool TEventFilter::Handled(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::FocusIn:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::WindowActivate:
+      return true;
     default:
       return false;
   }

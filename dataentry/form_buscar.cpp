@@ -29,14 +29,10 @@ void SetArrow(TImageButton* button, const char* icon) {
 
 // Old creation order, without a create handler: only the components.
 TFormBuscar::TFormBuscar(TComponent* owner) : TForm(owner) {
-  Name = "FormBuscar";
-  SetCaption("Buscar");
-  HelpContext = 1027;
-  SetBorderStyle(bsDialog);
+  SetUpDialog("FormBuscar", "Buscar", 1027, 371, 199);
   SetBorderIcons(biSystemMenu);
   SetFormStyle(fsStayOnTop);
   SetPosition(poMainFormCenter);
-  SetBounds(0, 0, 371, 199);
   Draw3D1 = MakeControl<TGradientPanel>(this, this, "Draw3D1", 0, 0, 371, 199);
   Draw3D1->SetAlign(alClient);
   Draw3D1->SetBevelOuter(bvNone);

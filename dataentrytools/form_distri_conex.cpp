@@ -47,7 +47,7 @@ TFormDistriConex::TFormDistriConex(TComponent* owner) : TConnectionPanel(owner) 
 
 void TFormDistriConex::BuildComponents() {
   Name = "FormDistriConex";
-  SetCaption("Distribución de conexiones");
+  SetCaption(SourceText("Distribución de conexiones"));
   HelpContext = HelpContextEditor;
   SetBorderStyle(bsNone);
   SetBounds(0, 0, 300, 500);

@@ -34,12 +34,7 @@ TCellTable* MakeTable(TForm* form, const char* name, int left, int top, int widt
 
 // Old creation order: the components, then FormCreate.
 TFormCambioIdioma::TFormCambioIdioma(TComponent* owner) : TForm(owner) {
-  Name = "FormCambioIdioma";
-  SetCaption("Cambio de textos en impresión de horarios");
-  HelpContext = 1075;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 545, 360);
+  SetUpDialog("FormCambioIdioma", "Cambio de textos en impresión de horarios", 1075, 545, 360);
   Label1 = MakeControl<TLabel>(this, this, "Label1", 12, 15, 64, 16, "Horario:");
   EdHorario = MakeControl<TEdit>(this, this, "EdHorario", 80, 12, 150, 21);
   Label2 = MakeControl<TLabel>(this, this, "Label2", 12, 43, 64, 16, "Profesor:");
@@ -58,8 +53,7 @@ TFormCambioIdioma::TFormCambioIdioma(TComponent* owner) : TForm(owner) {
   Label9 = MakeControl<TLabel>(this, this, "Label9", 472, 15, 60, 16, "Duración");
   OvcTableHoras = MakeTable(this, "OvcTableHoras", 250, 34, 283, 250, 41, {42, 124, 50, 48}, {3, 15, 5, 3});
   OvcTableHoras->SetFixedCols(0);
-  BOK = MakeControl<TButton>(this, this, "BOK", 443, 296, 90, 25, "OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, this, "BOK", 443, 296, 90, 25, "OK", mrOk);
   BOK->SetDefault(true);
   OvcTableDias->OnGetCellData = [this](TComponent* s, int r, int c, TCellData& d) { OvcTableDiasGetCellData(s, r, c, d); };
   OvcTableHoras->OnGetCellData = [this](TComponent* s, int r, int c, TCellData& d) { OvcTableHorasGetCellData(s, r, c, d); };

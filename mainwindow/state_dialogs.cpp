@@ -18,21 +18,14 @@
 namespace {
 
 TButton* MakeButton(TForm* form, const char* name, const char* caption, int left, int top, int result) {
-  TButton* button = MakeControl<TButton>(form, form, name, left, top, 90, 25, caption);
-  button->ModalResult = result;
-  return button;
+  return MakeModalButton<TButton>(form, form, name, left, top, 90, 25, caption, result);
 }
 
 }  // namespace
 
 // New creation order: the components, the body, then FormCreate.
 TFormEstados::TFormEstados(TComponent* owner) : TForm(owner) {
-  Name = "FormEstados";
-  SetCaption("Estados anteriores");
-  HelpContext = 1014;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 420, 300);
+  SetUpDialog("FormEstados", "Estados anteriores", 1014, 420, 300);
   Label1 = MakeControl<TLabel>(this, this, "Label1", 12, 10, 280, 16, "Fecha y hora de los archivos conservados");
   ListBoxEstados = MakeControl<TListBox>(this, this, "ListBoxEstados", 12, 30, 280, 220);
   BRecuperar = MakeButton(this, "BRecuperar", "Recuperar", 308, 30, mrOk);
@@ -90,12 +83,7 @@ void TFormEstados::BBorrartodosClick(TComponent*) {
 }
 
 TFormRespaldo::TFormRespaldo(TComponent* owner) : TForm(owner) {
-  Name = "FormRespaldo";
-  SetCaption("Copia de seguridad");
-  HelpContext = 1075;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 300, 160);
+  SetUpDialog("FormRespaldo", "Copia de seguridad", 1075, 300, 160);
   Label1 = MakeControl<TLabel>(this, this, "Label1", 12, 14, 120, 16, "Nombre del archivo:");
   EdArchivo = MakeControl<TEdit>(this, this, "EdArchivo", 140, 10, 140, 21);
   Label2 = MakeControl<TLabel>(this, this, "Label2", 12, 46, 120, 16, "Intervalo (minutos):");

@@ -39,9 +39,7 @@ TLabel* MakeLabel(TFormCambios* form, TWinControl* parent, const char* name, int
 }
 
 TButton* MakeButton(TFormCambios* form, const char* name, int top, const char* caption, int result) {
-  TButton* button = MakeControl<TButton>(form, form->PanelBotones, name, 10, top, 108, 25, caption);
-  button->ModalResult = result;
-  return button;
+  return MakeModalButton<TButton>(form, form->PanelBotones, name, 10, top, 108, 25, caption, result);
 }
 
 struct TColumn {
@@ -58,12 +56,7 @@ constexpr TColumn Columns[CombinationColumns] = {
 }  // namespace
 
 TFormCambios::TFormCambios(TComponent* owner) : TForm(owner) {
-  Name = "FormCambios";
-  SetCaption("Cambios");
-  HelpContext = 1065;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, ReviewWidth, ReviewHeight);
+  SetUpDialog("FormCambios", "Cambios", 1065, ReviewWidth, ReviewHeight);
   BuildValuationStrip();
   BuildButtonColumn();
   BuildTable();

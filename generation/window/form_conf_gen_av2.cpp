@@ -22,7 +22,7 @@ bool ShowsWeightsInForce(TTable& table) {
 
 TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   Name = "FormConfGenAv2";
-  SetCaption("Configurar generación avanzada");
+  SetCaption(SourceText("Configurar generación avanzada"));
   SetCaption(SourceText(Caption()));
   HelpContext = 1110;
   SetBorderStyle(bsDialog);

@@ -9,20 +9,13 @@
 namespace {
 
 TButton* MakeButton(TFormInforme* form, const char* name, int top, const char* caption, int result) {
-  TButton* button = MakeControl<TButton>(form, form, name, 664, top, 184, 28, caption);
-  button->ModalResult = result;
-  return button;
+  return MakeModalButton<TButton>(form, form, name, 664, top, 184, 28, caption, result);
 }
 
 }  // namespace
 
 TFormInforme::TFormInforme(TComponent* owner) : TForm(owner) {
-  Name = "FormInforme";
-  SetCaption("Informe");
-  HelpContext = 1065;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 860, 320);
+  SetUpDialog("FormInforme", "Informe", 1065, 860, 320);
   // The descriptions are in columns: a fixed-pitch font keeps them aligned.
   ListBox = MakeControl<TListBox>(this, this, "ListBox", 10, 10, 640, 300);
   ListBox->Font().SetName("Courier New");

@@ -35,9 +35,7 @@ TShape* MakeSwatch(TFormVerCambios* form, const char* name, int left, TColor col
 
 TButton* MakeButton(TFormVerCambios* form, const char* name, int left, int width, const char* caption,
                     int result) {
-  TButton* button = MakeControl<TButton>(form, form->PanelCabecera, name, left, 3, width, 24, caption);
-  button->ModalResult = result;
-  return button;
+  return MakeModalButton<TButton>(form, form->PanelCabecera, name, left, 3, width, 24, caption, result);
 }
 
 TScrollBox* MakePage(TFormVerCambios* form, TTabSheet*& tab, const char* tabName, const char* caption,

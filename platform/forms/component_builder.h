@@ -18,3 +18,12 @@ T* MakeControl(TComponent* owner, TWinControl* parent, const char* name, int lef
   control->SetBounds(left, top, width, height);
   return control;
 }
+
+// A button that ends its modal form with result; mrNone leaves it open.
+template <class T>
+T* MakeModalButton(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+                   int height, const char* caption, int result) {
+  T* button = MakeControl<T>(owner, parent, name, left, top, width, height, caption);
+  button->ModalResult = result;
+  return button;
+}

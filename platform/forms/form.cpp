@@ -18,6 +18,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/std_controls.h"
 #include "platform/forms/timer.h"
+#include "platform/text/cp1252.h"
 
 struct TForm::TFormWidgets {
   QPointer<QWidget> client;
@@ -295,6 +296,15 @@ void TForm::Resized() {
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   borderStyle_ = style;
   ApplyWindowFlags();
+}
+
+void TForm::SetUpDialog(const char* name, const char* caption, int helpContext, int width, int height) {
+  Name = name;
+  SetCaption(SourceText(caption));
+  HelpContext = helpContext;
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, width, height);
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {

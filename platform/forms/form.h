@@ -63,6 +63,9 @@ class TForm : public TWinControl {
   void SetFormStyle(TFormStyle style);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
+  // As most dialogs are: named, with its caption (a source literal) and help
+  // page, a fixed border, centred on the screen, of that size.
+  void SetUpDialog(const char* name, const char* caption, int helpContext, int width, int height);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
   TWinControl* ActiveControl() const { return activeControl_; }

@@ -24,7 +24,7 @@ TLabel* MakeValue(TComponent* owner, TWinControl* parent, const char* name, int 
 
 TFormInfoSesion::TFormInfoSesion(TComponent* owner) : TForm(owner) {
   Name = "FormInfoSesion";
-  SetCaption("Información de la sesión");
+  SetCaption(SourceText("Información de la sesión"));
   HelpContext = 6004;
   SetBounds(0, 0, 248, 640);
   BuildComponents();

@@ -43,6 +43,7 @@ class PrintedWordsDialogTest : public MainFormTest {
 // characters at most) and the day names there.
 TEST_F(PrintedWordsDialogTest, OkWritesTheWordsAndDayNamesIntoTheCurrentLanguageFile) {
   Show([&](TFormCambioIdioma& dialog) {
+    EXPECT_EQ(dialog.Caption(), "Cambio de textos en impresi\xF3n de horarios") << "CP1252";
     EXPECT_EQ(dialog.EdProf->Text(), "Profesor");
     EXPECT_EQ(dialog.EdHorario->Text(), "Horario") << "the Spanish default of a missing key";
     dialog.EdProf->SetText("Docente");

@@ -106,6 +106,7 @@ TEST_F(InfoSesionTest, AClickDocksThePanelWithTheCellsSessionAndTheRowsSummary) 
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->Parent(), main->PanelInfo);
   EXPECT_TRUE(p->Visible());
+  EXPECT_EQ(p->Caption(), "Informaci\xF3n de la sesi\xF3n") << "CP1252, as every text of a control";
   EXPECT_EQ(PanelSession, session);
   EXPECT_EQ(p->ShownSession, session);
   EXPECT_EQ(p->PageControl->ActivePage(), p->TabSesion);

@@ -30,21 +30,14 @@ class CrossTableTest : public DataWindowTest {
     DataWindowTest::SetUp();
     StartScriptedPlainSchool();
     UsePrGrAsView = 1;
-    AddSubject(0, "MAT").BackColor = 0x00FF00;
-    AddSubject(1, "FIS");
-    AddSubject(2, "LEN");
-    AddEntity(Teachers, TeacherCount, 0, "P1");
-    AddEntity(Teachers, TeacherCount, 1, "P2");
-    AddEntity(Groups, GroupCount, 0, "1A");
-    AddEntity(Groups, GroupCount, 1, "1B");
-    AddLine(0, "MAT", "1A", "P1");
-    AddLine(1, "FIS", "1A", "P1");
-    AddLine(2, "LEN", "1B", "P2");
+    AddSubjects({"MAT", "FIS", "LEN"});
+    SubjectNames[0].BackColor = 0x00FF00;
+    AddEntities(Teachers, TeacherCount, {"P1", "P2"});
+    AddEntities(Groups, GroupCount, {"1A", "1B"});
+    AddLines({{"MAT", "1A", "P1"}, {"FIS", "1A", "P1"}, {"LEN", "1B", "P2"}});
   }
   void Show() {
-    KeysDirty = 1;
-    ResolveAssignmentKeys();
-    w = &MakeWindow();
+    w = &MakeResolvedWindow();
     w->PageControl->SelectPage(w->TabPGA);
     ASSERT_EQ(w->PageControl->ActivePage(), w->TabPGA);
     DataModified = 0;

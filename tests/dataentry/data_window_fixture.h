@@ -2,12 +2,15 @@
 // records of every kind in the model.
 #pragma once
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "dataentry/marco_datos.h"
 #include "kernel/handles.h"
+#include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "platform/forms/application.h"
 #include "storage/data_module_fixture.h"
@@ -37,6 +40,12 @@ class DataWindowTest : public DataModuleTest {
     owner->Tag = tag;
     window = std::make_unique<TMarcoDatos>(owner.get());
     return *window;
+  }
+  // The window on the model's lines with their keys resolved.
+  TMarcoDatos& MakeResolvedWindow() {
+    KeysDirty = 1;
+    ResolveAssignmentKeys();
+    return MakeWindow();
   }
 
   static void Copy(char* field, std::size_t size, const std::string& text) {
@@ -76,6 +85,21 @@ class DataWindowTest : public DataModuleTest {
     Copy(a.Sessions, sizeof a.Sessions, "111");
     if (slot >= AssignmentCount) AssignmentCount = slot + 1;
     return a;
+  }
+
+  // Records in slots 0, 1, ... in the order given.
+  static void AddEntities(TEntityRec* records, int& count, std::initializer_list<const char*> abbrevs) {
+    int slot = 0;
+    for (const char* abbrev : abbrevs) AddEntity(records, count, slot++, abbrev);
+  }
+  static void AddSubjects(std::initializer_list<const char*> abbrevs) {
+    int slot = 0;
+    for (const char* abbrev : abbrevs) AddSubject(slot++, abbrev);
+  }
+  // Each line: subject, group, teacher.
+  static void AddLines(std::initializer_list<std::array<const char*, 3>> lines) {
+    int slot = 0;
+    for (const auto& line : lines) AddLine(slot++, line[0], line[1], line[2]);
   }
 
   std::unique_ptr<TComponent> owner;

@@ -23,16 +23,11 @@ class DataWindowPagesTest : public DataWindowTest {
   void SetUp() override {
     DataWindowTest::SetUp();
     StartScriptedPlainSchool();
-    AddSubject(0, "MAT");
-    AddSubject(1, "FIS");
-    AddEntity(Teachers, TeacherCount, 0, "P1");
-    AddEntity(Teachers, TeacherCount, 1, "P2");
-    AddEntity(Groups, GroupCount, 0, "1A");
-    AddEntity(Rooms, RoomCount, 0, "A1");
-    AddEntity(Rooms, RoomCount, 1, "A2");
-    AddLine(0, "MAT", "1A", "P1");
-    AddLine(1, "FIS", "1A", "P2");
-    AddLine(2, "MAT", "1A", "P2");
+    AddSubjects({"MAT", "FIS"});
+    AddEntities(Teachers, TeacherCount, {"P1", "P2"});
+    AddEntities(Groups, GroupCount, {"1A"});
+    AddEntities(Rooms, RoomCount, {"A1", "A2"});
+    AddLines({{"MAT", "1A", "P1"}, {"FIS", "1A", "P2"}, {"MAT", "1A", "P2"}});
     KeysDirty = 1;
   }
 

@@ -25,20 +25,11 @@ class EditCommandsTest : public DataWindowTest {
   void SetUp() override {
     DataWindowTest::SetUp();
     StartScriptedPlainSchool();
-    AddSubject(0, "MAT");
-    AddSubject(1, "FIS");
-    AddSubject(2, "LEN");
-    AddEntity(Teachers, TeacherCount, 0, "P1");
-    AddEntity(Teachers, TeacherCount, 1, "P2");
-    AddEntity(Groups, GroupCount, 0, "1A");
-    AddLine(0, "MAT", "1A", "P1");
-    AddLine(1, "FIS", "1A", "P2");
-    AddLine(2, "MAT", "1A", "P2");
-    AddLine(3, "LEN", "1A", "P1");
-    AddLine(4, "FIS", "1A", "P1");
-    KeysDirty = 1;
-    ResolveAssignmentKeys();
-    w = &MakeWindow();
+    AddSubjects({"MAT", "FIS", "LEN"});
+    AddEntities(Teachers, TeacherCount, {"P1", "P2"});
+    AddEntities(Groups, GroupCount, {"1A"});
+    AddLines({{"MAT", "1A", "P1"}, {"FIS", "1A", "P2"}, {"MAT", "1A", "P2"}, {"LEN", "1A", "P1"}, {"FIS", "1A", "P1"}});
+    w = &MakeResolvedWindow();
   }
   void TearDown() override {
     Application->ClearScript();

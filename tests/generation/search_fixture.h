@@ -41,6 +41,7 @@ class SearchTest : public ::testing::Test {
     FailModelAllocAt(0);
     FreeModel();
     HalfHourMode = 0;
+    for (int& b : BreakHours) b = 0;
     SetGenerationDefaults();
     HeadlessGenerationWindow().Clear();
     HeadlessKernelWindow().Clear();
@@ -186,10 +187,6 @@ class OneLessonTest : public SearchTest {
     r2 = AddRoom("R2");
     line = AddLine(mat, g1, t1, r1);
     lesson = AddLesson(line);
-  }
-  void TearDown() override {
-    for (int& b : BreakHours) b = 0;
-    SearchTest::TearDown();
   }
   // A new lesson of line a placed at slot, every unit with those flags.
   static int Place(int a, int slot, uint8_t flags = 0, int units = 1) {

@@ -19,10 +19,6 @@ class SoftChecksTest : public SearchTest {
     line = AddLine(subject, group, teacher, room);
     lesson = AddLesson(line);
   }
-  void TearDown() override {
-    for (int& b : BreakHours) b = 0;
-    SearchTest::TearDown();
-  }
   int PlaceOther(int slot, int halfSlots = 2) {
     const int s = AddLongLesson(AddLine(AddSubject("OTR"), AddGroup("GX"), teacher, AddRoom("RX")),
                                 halfSlots);

@@ -21,19 +21,11 @@ class CrossTablePrintoutTest : public DataWindowTest {
     DataWindowTest::SetUp();
     StartScriptedPlainSchool();
     UsePrGrAsView = 1;
-    AddSubject(0, "MAT");
-    AddSubject(1, "FIS");
-    AddSubject(2, "LEN");
-    AddEntity(Teachers, TeacherCount, 0, "P1");
-    AddEntity(Teachers, TeacherCount, 1, "P2");
-    AddEntity(Groups, GroupCount, 0, "1A");
-    AddEntity(Groups, GroupCount, 1, "1B");
-    AddLine(0, "MAT", "1A", "P1");
-    AddLine(1, "FIS", "1B", "P1");
-    AddLine(2, "LEN", "1B", "P2");
-    KeysDirty = 1;
-    ResolveAssignmentKeys();
-    w = &MakeWindow();
+    AddSubjects({"MAT", "FIS", "LEN"});
+    AddEntities(Teachers, TeacherCount, {"P1", "P2"});
+    AddEntities(Groups, GroupCount, {"1A", "1B"});
+    AddLines({{"MAT", "1A", "P1"}, {"FIS", "1B", "P1"}, {"LEN", "1B", "P2"}});
+    w = &MakeResolvedWindow();
     w->PageControl->SelectPage(w->TabPGA);
     MarcoDatos = w;
     Application->OnModalShow = [](TForm& form) {

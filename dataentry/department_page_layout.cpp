@@ -104,6 +104,7 @@ void TMarcoDatos::BuildDepartmentPage() {
   DBGridProfesDepart->SetColumns({{"NOMBRE", "Profesor", 40}});
   DBGridProfesDepart->StretchLastColumn = true;
   DBGridAsigDepart = MakeAssignmentGrid(TabDepart, "DBGridAsigDepart", DataSourceAsigDepart);
+  DBGridAsigDepart->FitTitles = true;
   DBGridAsigDepart->SetColumns(DepartmentLineColumns());
   DBGridAsigDepart->SetColumnReadOnly("THORAS");
   for (const char* flag : {"MARCA", "PROFINDET"}) DBGridAsigDepart->SetColumnCheckBox(flag);

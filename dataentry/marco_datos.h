@@ -402,6 +402,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void BuildDepartmentExchangeButtons(TPanel* panel);
   void BuildDepartmentEditors();
   void BindDepartmentPage();
+  void TranslateDepartmentPage();
   // The lines of the department shown and its teachers; their totals.
   void FilterOnDepartment();
   void MarkDepartmentLines(bool marked);

@@ -100,6 +100,7 @@ void TMarcoDatos::TranslateDataWindow() {
                            {"NIVEL", Say("SNivel", "Nivel")},
                            {"CURSO", Say("SCurso", "Curso")}};
   SetTitles({DBGridAsigDeProf}, t);
+  TranslateDepartmentPage();
 
   TabPGA->SetTabVisible(true);
   TabAsigProf->SetTabVisible(true);

@@ -199,8 +199,15 @@ void TDBGrid::Layout() {
       TField* field = DataSet()->FindField(shown_[c].FieldName);
       chars = field ? field->DisplayWidth() : 10;
     }
-    SetColWidth(c + 1, std::max(chars, 1) * charWidth + 6);
-    titleLines = std::max<int>(titleLines, TitleLines(ColumnTitle(shown_[c].FieldName)).size());
+    int width = std::max(chars, 1) * charWidth + 6;
+    const std::vector<std::string> lines = TitleLines(ColumnTitle(shown_[c].FieldName));
+    if (FitTitles) {
+      canvas.Font = TitleFont;
+      for (const std::string& line : lines) width = std::max(width, canvas.TextWidth(line) + 6);
+      canvas.Font = Font();
+    }
+    SetColWidth(c + 1, width);
+    titleLines = std::max<int>(titleLines, lines.size());
   }
   if (StretchLastColumn && columns > 0) {
     int others = 0;

@@ -72,6 +72,8 @@ class TDBGrid : public TDrawGrid {
   bool TitleButtons = false;
   // The last column takes the width the others leave.
   bool StretchLastColumn = false;
+  // A column is at least as wide as the longest line of its title.
+  bool FitTitles = false;
 
   // Editing: the grid as a whole, insertion (Down on the last row, Ins)
   // and deletion (Ctrl+Del, with the navigator's question).

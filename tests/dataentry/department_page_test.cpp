@@ -1,6 +1,7 @@
 // The departments page: the department it opens on, the lines and teachers
 // it follows, the totals, marking, the teacher editor's column and new
 // lines typed into the grid.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class DepartmentPageTest : public DataWindowTest {
     TDepartmentLineRec& d = DepartmentLines[slot];
     EmptyDepartmentLine(d);
     d.Id = slot;
-    Copy(d.Department, sizeof d.Department, department);
+    Copy(d.Department, sizeof d.Department, Utf8ToCp1252(department));
     Copy(d.SubjectCode, sizeof d.SubjectCode, subject);
     Copy(d.Hours, sizeof d.Hours, Utf8ToCp1252(hours));
     d.GroupCount = groups;
@@ -194,6 +195,70 @@ TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
     if (DepartmentLines[i].Id != NoneId) saved.push_back(FieldString(DepartmentLines[i].SubjectCode, 5));
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (Strings{"LEN", "MAT"}));
+}
+
+TEST_F(DepartmentPageTest, TheWindowsTextsGiveTheLineGridItsTitles) {
+  TMarcoDatos& w = OpenPage({"Ciencias"});
+  w.TranslateDataWindow();
+  const std::pair<const char*, const char*> titles[] = {
+      {"MARCA", "Act~iva"}, {"NHORAS", "Nº~Hor"}, {"CURSO", "Curso"}, {"TIPO", "Tipo"},
+      {"PR1", "1~Prof."},   {"NGR1", "~NGr"},     {"GR10", "~Grupos"}, {"THORAS", "Total~horas"},
+  };
+  for (const auto& [field, title] : titles) EXPECT_EQ(Cp1252ToUtf8(w.DBGridAsigDepart->ColumnTitle(field)), title);
+  EXPECT_EQ(w.DBGridProfesDepart->ColumnTitle("NOMBRE"), "Profesor");
+  EXPECT_EQ(w.wwDBLookupComboDlgProfes3->SearchDialogCaption, "Lista de profesores");
+}
+
+// The sample school with a planned mathematics department: the page and,
+// after a refused creation, its error list.
+TEST_F(DepartmentPageTest, Screenshots) {
+  ASSERT_EQ(ReadDataFile(MIRTAL_SAMPLE_SCHOOL, false), 1);
+  const std::string maths = Utf8ToCp1252("Matemáticas");
+  Strings teachers;
+  for (int i = 0; i < TeacherCount; ++i)
+    if (std::string(Teachers[i].Abbrev).rfind("MA", 0) == 0) {
+      Copy(Teachers[i].Text, sizeof Teachers[i].Text, maths);
+      teachers.push_back(Teachers[i].Abbrev);
+    }
+  ASSERT_GE(teachers.size(), 2u);
+  const struct {
+    const char* subject;
+    const char* level;
+    const char* hours;
+    const char* sessions;
+    int groups;
+    const char* list;
+  } plan[] = {{"MAT", "1ESO", "4", "1111", 4, ""}, {"MAT", "2ESO", "4", "1111", 4, ""},
+              {"RMA", "1ESO", "2", "11", 1, "Z"},  {"MAT", "3ESO", "4", "1111", 4, ""},
+              {"MAT", "4ESO", "4", "22", 4, ""},   {"MCS", "1BAC", "4", "1111", 2, "A,B"},
+              {"RMA", "3ESO", "1½", "1½", 4, ""}};
+  int slot = 0;
+  for (const auto& p : plan) {
+    TDepartmentLineRec& d = AddDepartmentLine(slot, "Matemáticas", p.subject, p.hours, p.groups);
+    d.Marked = 1;
+    Copy(d.Level, sizeof d.Level, p.level);
+    Copy(d.Course, sizeof d.Course, "LOM");
+    Copy(d.Sessions, sizeof d.Sessions, Utf8ToCp1252(p.sessions));
+    Copy(d.Groups, sizeof d.Groups, p.list);
+    Copy(d.TeacherCodes[0], 5, teachers[slot % teachers.size()]);
+    d.GroupsPerTeacher[0] = p.groups;
+    ++slot;
+  }
+  const int assignments = AssignmentCount;
+  TMarcoDatos& w = OpenPage({"-", "Lengua", "Matemáticas"});
+  w.wwDBNavigator4->BtnClick(nbLast);
+  w.SetBounds(0, 0, 1100, 560);
+  w.Show();
+  Application->ProcessMessages();
+  EXPECT_EQ(Shown(w), "Matemáticas");
+  EXPECT_TRUE(w.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMarcoDatos-depart.png"));
+  w.BCrearAsignaturas->Click();  // 1ESO has no group Z: refused
+  EXPECT_EQ(HasErrors, 1);
+  EXPECT_EQ(AssignmentCount, assignments);
+  w.FormResize(&w);  // the error list takes its room, as the main window gives it
+  DataMod->TablaErrores->First();
+  Application->ProcessMessages();
+  EXPECT_TRUE(w.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMarcoDatos-depart-errores.png"));
 }
 
 }  // namespace

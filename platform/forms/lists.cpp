@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QShowEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -101,6 +102,11 @@ class TComboWidget : public QComboBox {
 
   void showPopup() override {
     Dispatch([this] { control_->DropDown(); });
+    if (!listOpened_) {
+      listOpened_ = true;
+      QEvent font(QEvent::FontChange);
+      QComboBox::changeEvent(&font);
+    }
     QComboBox::showPopup();
   }
 
@@ -110,8 +116,17 @@ class TComboWidget : public QComboBox {
     QComboBox::showEvent(e);
   }
 
+  // Qt answers a font change by making the list's popup window to give it
+  // the font (a large part of a box's cost); a box whose list is never
+  // opened needs none. The font reaches the popup when the list first opens.
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !listOpened_) return QWidget::changeEvent(e);
+    QComboBox::changeEvent(e);
+  }
+
  private:
   TComboBox* control_;
+  bool listOpened_ = false;
 };
 
 }  // namespace

@@ -148,6 +148,15 @@ std::string ToLinuxPath(std::string_view path) {
 std::string ResolvePath(std::string_view path) {
   const std::string linuxPath = ToLinuxPath(path);
   if (linuxPath.empty() || Exists(linuxPath)) return linuxPath;
+  // A folder spelled as it exists: only the last name can differ (a new
+  // file's path usually), without a look at every folder above it.
+  const std::size_t slash = linuxPath.rfind('/');
+  if (slash != std::string::npos && slash > 0 && slash + 1 < linuxPath.size() &&
+      Exists(linuxPath.substr(0, slash))) {
+    const std::string folder = linuxPath.substr(0, slash + 1);
+    const std::string match = FindNoCase(folder, linuxPath.substr(slash + 1));
+    return match.empty() ? linuxPath : folder + match;
+  }
   std::string resolved = linuxPath[0] == '/' ? "/" : "";
   std::size_t start = resolved.size();
   while (start < linuxPath.size()) {

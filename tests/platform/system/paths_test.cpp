@@ -81,6 +81,8 @@ TEST_F(DriveTest, ResolveFindsEveryPartWithoutRegardToCase) {
   const TCase cases[] = {
       {"C:\\DATOS\\castellano.idi", root + "/Datos/Castellano.IDI"},
       {"C:\\Datos\\Castellano.IDI", root + "/Datos/Castellano.IDI"},
+      {"C:\\Datos\\castellano.IDI", root + "/Datos/Castellano.IDI"},  // the folder as spelled
+      {"C:\\Datos\\Nuevo.TXT", root + "/Datos/Nuevo.TXT"},
       {"C:\\INFORMACI\xD3N\\hoja.TXT", root + "/Informaci\u00F3n/Hoja.txt"},
       {"C:\\datos\\Nuevo.TXT", root + "/Datos/Nuevo.TXT"},  // new file, folder found
       {"C:\\datos\\CASTELLANO", root + "/Datos/CASTELLANO"},  // a prefix of a name is new

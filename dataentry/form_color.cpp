@@ -34,11 +34,7 @@ TColorList* MakeColourList(TFormColor* form, const char* name, int left) {
 }  // namespace
 
 TFormColor::TFormColor(TComponent* owner) : TForm(owner) {
-  Name = "FormColor";
-  SetCaption("Color de la asignatura en el horario");
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 372, 330);
+  SetUpDialog("FormColor", "Color de la asignatura en el horario", 0, 372, 330);
   LFondo = MakeControl<TLabel>(this, this, "LFondo", 12, 10, 100, 16, "Fondo");
   fcColorListFondo = MakeColourList(this, "fcColorListFondo", 12);
   fcColorListFondo->OnDblClick = [this](TComponent* s) { fcColorListFondoDblClick(s); };

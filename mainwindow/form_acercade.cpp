@@ -43,13 +43,8 @@ TLabel* MakeTitle(TFormAcercade* form, const char* name, int top, int pixels, co
 
 // New creation order: the components, then FormCreate.
 TFormAcercade::TFormAcercade(TComponent* owner) : TForm(owner) {
-  Name = "FormAcercade";
-  SetCaption(SourceText("Acerca de Tesselar P-10"));
-  HelpContext = 1077;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
+  SetUpDialog("FormAcercade", "Acerca de Tesselar P-10", 1077, 545, 281);
   SetColor(12444669);
-  SetBounds(0, 0, 545, 281);
   Image1 = MakeControl<TImage>(this, this, "Image1", 0, 0, 545, 281);
   Image1->SetPicture(BackgroundTile());
   Image1->Tile = true;

@@ -6,12 +6,8 @@
 TFormConfImp* FormConfImp = nullptr;
 
 TFormConfImp::TFormConfImp(TComponent* owner) : TForm(owner) {
-  Name = "FormConfImp";
-  SetCaption("Imprimir en ");
-  SetBorderStyle(bsDialog);
+  SetUpDialog("FormConfImp", "Imprimir en ", 0, 215, 180);
   SetFormStyle(fsStayOnTop);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 215, 180);
   Fondo = MakeControl<TGradientPanel>(this, this, "Fondo", 0, 0, 215, 180);
   Fondo->SetAlign(alClient);
   Fondo->StartColor = clWhite;

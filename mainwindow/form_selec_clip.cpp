@@ -6,12 +6,7 @@ TFormSelecClip* FormSelecClip = nullptr;
 
 // New creation order: the components, then FormCreate.
 TFormSelecClip::TFormSelecClip(TComponent* owner) : TForm(owner) {
-  Name = "FormSelecClip";
-  SetCaption(SourceText("Selección"));
-  HelpContext = 1082;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 407, 304);
+  SetUpDialog("FormSelecClip", "Selección", 1082, 407, 304);
   const TTimetableChoice choice = MakeTimetableChoice(this, "Solo horario actual", "LAbrev");
   CBHorActual = choice.CBHorActual;
   LDesde = choice.LDesde;

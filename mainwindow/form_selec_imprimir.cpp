@@ -65,11 +65,7 @@ bool ReadMargin(TEdit* edit, const TLabel* label, float& value) {
 
 // New creation order: the components, then FormCreate.
 TFormSelecImprimir::TFormSelecImprimir(TComponent* owner) : TForm(owner) {
-  Name = "FormSelecImprimir";
-  SetCaption(SourceText("Selección"));
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 401, 406);
+  SetUpDialog("FormSelecImprimir", "Selección", 0, 401, 406);
   const TTimetableChoice choice = MakeTimetableChoice(this, "Imprimir solo horario actual", "LabAbrev");
   CBHorActual = choice.CBHorActual;
   LDesde = choice.LDesde;

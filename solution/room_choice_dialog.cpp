@@ -29,11 +29,7 @@ TFormSelecAula::TFormSelecAula(TComponent* owner) : TForm(owner) {
 }
 
 void TFormSelecAula::BuildComponents() {
-  Name = "FormSelecAula";
-  SetCaption("Seleccionar aula");
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 400, 260);
+  SetUpDialog("FormSelecAula", "Seleccionar aula", 0, 400, 260);
   PanelFondo = Put<TGradientPanel>(this, this, "PanelFondo", {0, 0, 400, 260});
   PanelFondo->SetAlign(alClient);
   PanelFondo->SetBevelOuter(bvNone);

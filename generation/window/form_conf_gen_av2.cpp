@@ -21,13 +21,7 @@ bool ShowsWeightsInForce(TTable& table) {
 }  // namespace
 
 TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
-  Name = "FormConfGenAv2";
-  SetCaption(SourceText("Configurar generación avanzada"));
-  SetCaption(SourceText(Caption()));
-  HelpContext = 1110;
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 420, 310);
+  SetUpDialog("FormConfGenAv2", "Configurar generación avanzada", 1110, 420, 310);
   DataSourceConfGen = new TDataSource(this);
   DataSourceConfGen->Name = "DataSourceConfGen";
   LDescripcion = MakeControl<TLabel>(this, this, "LDescripcion", 14, 14, 100, 16, "Descripción:");

@@ -4,11 +4,7 @@
 #include "platform/text/cp1252.h"
 
 TFormIncidencias::TFormIncidencias(TComponent* owner) : TForm(owner) {
-  Name = "FormIncidencias";
-  SetCaption(SourceText("Incidencias en la generación"));
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 579, 279);
+  SetUpDialog("FormIncidencias", "Incidencias en la generación", 0, 579, 279);
   PanelSuperior = new TPanel(this);
   PanelSuperior->Name = "PanelSuperior";
   PanelSuperior->SetParent(this);

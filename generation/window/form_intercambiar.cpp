@@ -31,13 +31,8 @@ TSpinEdit* MakeSpin(TComponent* owner, TWinControl* parent, const char* name, in
 }  // namespace
 
 TFormIntercambiar::TFormIntercambiar(TComponent* owner) : TForm(owner) {
-  Name = "FormIntercambiar";
-  SetCaption("Intercambiar");
-  HelpContext = 1116;
-  SetBorderStyle(bsDialog);
+  SetUpDialog("FormIntercambiar", "Intercambiar", 1116, 480, 228);
   SetBorderIcons(0);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 480, 228);
   PageControl = MakeControl<TPageControl>(this, this, "PageControl", 8, 8, 464, 212);
   PageControl->HelpContext = 1029;
   BuildDaysAndHours();

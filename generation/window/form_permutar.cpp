@@ -3,13 +3,8 @@
 #include "platform/forms/component_builder.h"
 
 TFormPermutar::TFormPermutar(TComponent* owner) : TForm(owner) {
-  Name = "FormPermutar";
-  SetCaption("Permutar");
-  HelpContext = 1068;
-  SetBorderStyle(bsDialog);
+  SetUpDialog("FormPermutar", "Permutar", 1068, 368, 56);
   SetBorderIcons(0);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 368, 56);
   struct {
     TImageButton** button;
     const char* name;

@@ -30,11 +30,7 @@ void TypeMask(TComponent* sender) {
 }  // namespace
 
 TFormBuscarSesion::TFormBuscarSesion(TComponent* owner) : TForm(owner) {
-  Name = "FormBuscarSesion";
-  SetCaption("Buscar sesion");
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetBounds(0, 0, 406, 226);
+  SetUpDialog("FormBuscarSesion", "Buscar sesion", 0, 406, 226);
   PanelFondo = MakeControl<TGradientPanel>(this, this, "PanelFondo", 0, 0, 400, 196);
   PanelFondo->SetAlign(alClient);
   PanelFondo->SetBevelOuter(bvNone);

@@ -241,6 +241,7 @@ TEST_F(ConditionsTest, ConfigurationDialogOpensOnTheWeightsInForceAndPostsEdits)
   int shownOn = 0;
   Application->OnModalShow = [&](TForm& dialog) {
     ASSERT_EQ(dialog.Name, "FormConfGenAv2");
+    EXPECT_EQ(dialog.Caption(), "Configurar generaci\xF3n avanzada");
     shownOn = DataMod->TablaConfGen->RecNo();
     fs::create_directories(MIRTAL_SCREENSHOTS);
     EXPECT_TRUE(dialog.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormConfGenAv2.png"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dataentry/marco_datos.h"
+#include "platform/forms/component_builder.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -14,27 +15,16 @@ constexpr int ButtonWidth = 170;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonsLeft = 400;
 
-template <class T>
-T* Make(TComponent* owner, TWinControl* parent, const char* name) {
-  auto* control = new T(owner);
-  control->Name = name;
-  control->SetParent(parent);
-  return control;
-}
-
 TLabel* MakeCaption(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* label = Make<TLabel>(owner, parent, name);
-  label->SetCaption(SourceText(caption));
-  label->SetBounds(8, top, 110, 16);
-  return label;
+  return MakeControl<TLabel>(owner, parent, name, 8, top, 110, 16, caption);
 }
 
 TLabel* MakeValue(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* label = Make<TLabel>(owner, parent, name);
+  auto* label = MakeControl<TLabel>(owner, parent, name, 120, top, 260, 16);
   label->SetAutoSize(false);
+  label->SetBounds(120, top, 260, 16);
   label->SetAlignment(taCenter);
   label->SetCaption(caption);
-  label->SetBounds(120, top, 260, 16);
   label->Font().SetStyle(fsBold);
   return label;
 }
@@ -47,8 +37,7 @@ void PlaceButton(TButton* button, int column, int row) {
 
 TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int column,
                     int row) {
-  auto* button = Make<TButton>(owner, parent, name);
-  button->SetCaption(SourceText(caption));
+  auto* button = MakeControl<TButton>(owner, parent, name, 0, 0, ButtonWidth, ButtonHeight, caption);
   PlaceButton(button, column, row);
   return button;
 }
@@ -79,9 +68,8 @@ std::vector<TDBGridColumn> DepartmentLineColumns() {
 }  // namespace
 
 void TMarcoDatos::BuildDepartmentPage() {
-  PanelDepart = Make<TPanel>(this, TabDepart, "PanelDepart");
+  PanelDepart = MakeControl<TPanel>(this, TabDepart, "PanelDepart", 0, 0, 0, PanelHeight);
   PanelDepart->SetAlign(alTop);
-  PanelDepart->SetHeight(PanelHeight);
   MakeCaption(this, PanelDepart, "LDepartDepart", "Departamento:", 8);
   MakeCaption(this, PanelDepart, "LNumProfDepart", "Nº de profesores:", 28);
   MakeCaption(this, PanelDepart, "LTotalHorasDepart", "Total horas:", 48);
@@ -112,7 +100,7 @@ void TMarcoDatos::BuildDepartmentPage() {
 }
 
 void TMarcoDatos::BuildDepartmentEditors() {
-  wwDBLookupComboDlgProfes3 = Make<TLookupComboDlg>(this, TabDepart, "wwDBLookupComboDlgProfes3");
+  wwDBLookupComboDlgProfes3 = MakeControl<TLookupComboDlg>(this, TabDepart, "wwDBLookupComboDlgProfes3", 0, 0, 121, 21);
   wwDBLookupComboDlgProfes3->Hide();
   wwDBLookupComboDlgProfes3->SearchDialogCaption = "Lista de profesores";
   wwDBLookupComboDlgProfes3->LookupTable = DataMod->TablaProfList;
@@ -120,7 +108,7 @@ void TMarcoDatos::BuildDepartmentEditors() {
   wwDBLookupComboDlgProfes3->SetDataSource(DataSourceAsigDepart);
   wwDBLookupComboDlgProfes3->SetDataField("PR1");
   for (int k = 1; k <= 10; ++k) DBGridAsigDepart->SetColumnEditor("PR" + std::to_string(k), wwDBLookupComboDlgProfes3);
-  wwDBComboBoxTipoHora3 = Make<TComboBox>(this, TabDepart, "wwDBComboBoxTipoHora3");
+  wwDBComboBoxTipoHora3 = MakeControl<TComboBox>(this, TabDepart, "wwDBComboBoxTipoHora3", 0, 0, 60, 21);
   wwDBComboBoxTipoHora3->Hide();
   for (const char* item : {" ", "G", "B"}) wwDBComboBoxTipoHora3->Items().Add(item);
   DBGridAsigDepart->SetColumnEditor("TIPO", wwDBComboBoxTipoHora3);

@@ -7,7 +7,9 @@
 
 #include "data_window_fixture.h"
 #include "dataentry/table_fields.h"
+#include "kernel/key_resolution.h"
 #include "kernel/model.h"
+#include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "storage/data_entry_state.h"
 #include "storage/project_file.h"
@@ -195,6 +197,57 @@ TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
     if (DepartmentLines[i].Id != NoneId) saved.push_back(FieldString(DepartmentLines[i].SubjectCode, 5));
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (Strings{"LEN", "MAT"}));
+}
+
+// The navigators' search buttons: the departments' moves the page to the
+// department found; the connections' looks for a connection and leaves the
+// grid on its building column.
+TEST_F(DepartmentPageTest, TheSearchButtonsOpenTheirDialogs) {
+  AddDepartmentLine(0, "Lengua d'Oc", "LEN", "2", 1);
+  AddEntity(Groups, GroupCount, 0, "1A");
+  AddLine(0, "MAT", "1A", "P1").Connection = 7;
+  AddLine(1, "LEN", "1A", "P3").Connection = 7;
+  KeysDirty = 1;
+  ResolveAssignmentKeys();
+  TMarcoDatos& w = OpenPage({"Ciencias", "Física", "Lengua d'Oc"});
+  std::vector<std::string> captions;
+  Application->OnModalShow = [&](TForm& form) {
+    captions.push_back(Cp1252ToUtf8(form.Caption()));
+    static_cast<TEdit*>(form.FindComponent("EBuscar"))->SetText(captions.size() == 1 ? "Len" : "007");
+    form.SetModalResult(mrOk);
+  };
+  w.wwDBNavigator4->BtnClick(nbSearch);
+  EXPECT_EQ(Shown(w), "Lengua d'Oc");
+  EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), Strings{"LEN"});
+  w.PageControl->SelectPage(w.TabConex);
+  w.DBGridConex->SetSelectedField("ASIG");
+  ASSERT_NE(w.FindComponent("wwNavButton42"), nullptr);
+  w.wwDBNavigatorConex->BtnClick(nbSearch);
+  EXPECT_EQ(captions, (Strings{"Buscar departamento", "Conexiones"}));
+  EXPECT_EQ(w.DBGridConex->SelectedFieldName(), "EDIFICIO");
+  Application->OnModalShow = nullptr;
+}
+
+// Entering the grid of an empty department starts a line and offers
+// "Suprimir línea"; leaving it drops the selection and the clipboard items.
+TEST_F(DepartmentPageTest, EnteringAndLeavingTheGridSwitchTheLineCommands) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  TMarcoDatos& w = OpenPage({"Ciencias", "Física"});
+  w.wwDBNavigator4->BtnClick(nbNext);
+  w.CurrentDataSet->Cancel();
+  while (!w.CurrentDataSet->IsEmpty()) w.CurrentDataSet->Delete();
+  w.MPegar->SetEnabled(true);
+  w.DBGridAsigDepartEnter(w.DBGridAsigDepart);
+  EXPECT_EQ(w.CurrentDataSet->RecordCount(), 1);
+  EXPECT_EQ(ColumnText(w.CurrentDataSet, "DEPART"), Utf8ToCp1252("Física"));
+  EXPECT_TRUE(w.MSuprimirLinea->Enabled());
+  EXPECT_FALSE(w.MPegar->Enabled());
+  w.DBGridAsigDepart->SelectRecord();
+  w.MPegar->SetEnabled(true);
+  w.DBGridAsigDepartExit(w.DBGridAsigDepart);
+  EXPECT_TRUE(w.DBGridAsigDepart->SelectedList().empty());
+  EXPECT_FALSE(w.MPegar->Enabled());
+  EXPECT_FALSE(w.MRecuperarLinea->Enabled());
 }
 
 TEST_F(DepartmentPageTest, TheWindowsTextsGiveTheLineGridItsTitles) {

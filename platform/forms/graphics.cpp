@@ -2,6 +2,10 @@
 
 #include <QFontMetrics>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/forms/backend.h"
 
@@ -193,13 +197,38 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   });
 }
 
-int TCanvas::TextWidth(const std::string& text) const {
-  return QFontMetrics(ToQFont(Font)).horizontalAdvance(Q(text));
+namespace {
+
+// What makes a font measure differently (ToQFont reads no more).
+using TFontKey = std::tuple<std::string, int, TFontStyles>;
+
+TFontKey KeyOf(const TFont& font) { return {font.Name(), font.Height(), font.Style()}; }
+
+// Grids measure their digit and titles at every layout, which follows every
+// resize, and Qt shapes the text again each time: widths once measured are
+// kept, within a bound for texts that never come back.
+int MeasuredWidth(const TFont& font, const std::string& text) {
+  static std::map<std::pair<TFontKey, std::string>, int> widths;
+  std::pair<TFontKey, std::string> key{KeyOf(font), text};
+  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (widths.size() >= 4096) widths.clear();
+  const int width = QFontMetrics(ToQFont(font)).horizontalAdvance(Q(text));
+  widths.emplace(std::move(key), width);
+  return width;
 }
 
-int TCanvas::TextHeight(const std::string&) const {
-  return QFontMetrics(ToQFont(Font)).height();
+int MeasuredHeight(const TFont& font) {
+  static std::map<TFontKey, int> heights;
+  const TFontKey key = KeyOf(font);
+  if (auto it = heights.find(key); it != heights.end()) return it->second;
+  return heights[key] = QFontMetrics(ToQFont(font)).height();
 }
+
+}  // namespace
+
+int TCanvas::TextWidth(const std::string& text) const { return MeasuredWidth(Font, text); }
+
+int TCanvas::TextHeight(const std::string&) const { return MeasuredHeight(Font); }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
   WithPainter(*target_, [&](QPainter& p) {

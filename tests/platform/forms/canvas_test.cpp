@@ -47,6 +47,15 @@ TEST_F(CanvasTest, TextRectFillsItsBoxAndClipsTheText) {
   EXPECT_GT(inkInside, 0);
   EXPECT_GT(c.TextWidth("WWWW"), c.TextWidth("W"));
   EXPECT_GT(c.TextHeight("W"), 10);
+  // Measured again in another size, the text measures anew, and back.
+  const int width = c.TextWidth("WWWW");
+  const int height = c.TextHeight("W");
+  c.Font.SetSize(c.Font.Size() * 2);
+  EXPECT_GT(c.TextWidth("WWWW"), width);
+  EXPECT_GT(c.TextHeight("W"), height);
+  c.Font.SetSize(c.Font.Size() / 2);
+  EXPECT_EQ(c.TextWidth("WWWW"), width);
+  EXPECT_EQ(c.TextHeight("W"), height);
 }
 
 TEST_F(CanvasTest, FontHeightFollowsPointSize) {

@@ -42,8 +42,10 @@ struct TCheckingScope {
 
 }  // namespace
 
+// A page that left the grid as it was (the connections page without
+// connections) still took the data set: the page is set up again then.
 void TMarcoDatos::TabDepartShow(TComponent*) {
-  if (CurrentGrid == DBGridAsigDepart) return;
+  if (CurrentGrid == DBGridAsigDepart && CurrentDataSet == DataMod->TablaAsigDepart) return;
   DisableEditCommands();
   HideDockedPanels();
   CurrentGrid = DBGridAsigDepart;
@@ -62,6 +64,7 @@ void TMarcoDatos::TabDepartShow(TComponent*) {
 
 void TMarcoDatos::DataSourceDepartDataChange(TComponent*, TField*) {
   if (DataMod->Filling || DataMod->Checking || CurrentGrid != DBGridAsigDepart) return;
+  if (CurrentDataSet != DataMod->TablaAsigDepart) return;
   if (!DataMod->TablaDepart->Active() || DataMod->TablaDepart->IsEmpty()) return;
   FilterOnDepartment();
 }

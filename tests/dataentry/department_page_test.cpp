@@ -119,6 +119,16 @@ TEST_F(DepartmentPageTest, AnotherDepartmentFiltersTheLinesAndTheTeachersEvenWit
   // Another page shows every teacher again.
   w.PageControl->SelectPage(w.TabAsig);
   EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV").size(), 4u);
+  // The connections page without connections keeps the grid but takes the
+  // data set: coming back sets the page up again.
+  w.PageControl->SelectPage(w.TabDepart);
+  w.PageControl->SelectPage(w.TabConex);
+  w.PageControl->SelectPage(w.TabDepart);
+  EXPECT_EQ(w.CurrentDataSet, DataMod->TablaAsigDepart);
+  w.wwDBNavigator4->BtnClick(nbFirst);
+  EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), (Strings{"LEN", "MAT"}));
+  EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV"), (Strings{"P1", "P4"}));
+  EXPECT_FALSE(DataMod->TablaAsig->Filtered());
 }
 
 TEST_F(DepartmentPageTest, TotalsCountTheExactDepartmentAndTheHoursOfItsLines) {
@@ -260,6 +270,7 @@ TEST_F(DepartmentPageTest, TheWindowsTextsGiveTheLineGridItsTitles) {
   for (const auto& [field, title] : titles) EXPECT_EQ(Cp1252ToUtf8(w.DBGridAsigDepart->ColumnTitle(field)), title);
   EXPECT_EQ(w.DBGridProfesDepart->ColumnTitle("NOMBRE"), "Profesor");
   EXPECT_EQ(w.wwDBLookupComboDlgProfes3->SearchDialogCaption, "Lista de profesores");
+  EXPECT_EQ(w.TabDepart->HelpContext, 6014);
 }
 
 // The sample school with a planned mathematics department: the page and,

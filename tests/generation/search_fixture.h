@@ -195,4 +195,17 @@ class OneLessonTest : public SearchTest {
     for (int u = 0; u < units; ++u) Sessions[s + u].Flags = flags;
     return s;
   }
+  // Each case on a school of its own: the case's set-up, a run, then what
+  // the fixture's Check gives at the case's slot.
+  template <class Fixture, class Case, std::size_t N>
+  static void RunCases(Fixture& fixture, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      fixture.TearDown();
+      fixture.SetUp();
+      c.setUp(fixture);
+      StartRun();
+      EXPECT_EQ(fixture.Check(c.slot), c.expected);
+    }
+  }
 };

@@ -67,14 +67,7 @@ TEST_F(FeasibilityTest, RefusalCodes) {
        [](FeasibilityTest& t) { t.lesson = AddLesson(AddLine(t.len, t.g2, ChooseId, t.r2)); },
        Slot(1, 1), NoTeacherChoice},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    c.setUp(*this);
-    StartRun();
-    EXPECT_EQ(Check(c.slot), c.expected);
-  }
+  RunCases(*this, cases);
 }
 
 TEST_F(FeasibilityTest, ListsTheRingsInTheWay) {

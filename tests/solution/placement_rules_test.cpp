@@ -85,14 +85,7 @@ TEST_F(PlacementRulesTest, Flags) {
        },
        Slot(1, 2), GroupBuildingFlag * 256},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    c.setUp(*this);
-    StartRun();
-    EXPECT_EQ(Check(c.slot), c.expected);
-  }
+  RunCases(*this, cases);
 }
 
 TEST_F(PlacementRulesTest, RoomLayers) {

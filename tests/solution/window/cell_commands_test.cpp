@@ -20,9 +20,7 @@ class CellCommandsTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
     grid = w->DrawGridProf;
     week = GridOf(Teachers[w->CurrentRow]);
     PlacementReportDialog = [](const TPlacementReport&) { return 1; };

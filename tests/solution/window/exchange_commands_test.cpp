@@ -21,9 +21,7 @@ class ExchangeCommandsTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
     w->PageControl->SelectPage(w->TabProfe);
     PlacementReportDialog = [this](const TPlacementReport&) { return ++reports, 1; };
   }

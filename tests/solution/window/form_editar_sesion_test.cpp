@@ -39,9 +39,7 @@ class SessionEditorTest : public SolutionWindowTest {
 
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
     ASSERT_EQ(Sessions[ConnectedSession].Connection, 1);
     ASSERT_NE(Sessions[FlexibleSession].FlexConnection, NoneId);
   }

@@ -30,9 +30,7 @@ class InfoSesionTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
     grid = w->DrawGridProf;
     // The focus enters the window once, as the user's first click would.
     grid->SetFocus();

@@ -10,9 +10,7 @@ class GridInputTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
     grid = w->DrawGridProf;
     savedHalfHour_ = HalfHourMode;
   }

@@ -24,9 +24,7 @@ class SessionListsTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetBounds(0, 0, 1200, 800);
-    main->LayoutClick(main->SBLayout3);
+    w = &OpenSampleLaidOut();
   }
   void TearDown() override {
     Application->OnModalShow = nullptr;

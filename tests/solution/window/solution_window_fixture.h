@@ -63,6 +63,15 @@ class SolutionWindowTest : public ProgramTest {
     return *Window(0);
   }
 
+  // The generated sample in a main window of 1200 x 800 with the third
+  // layout, as the window tests see it.
+  TMarcoSoluc& OpenSampleLaidOut() {
+    TMarcoSoluc& window = OpenGeneratedSample();
+    main->SetBounds(0, 0, 1200, 800);
+    main->LayoutClick(main->SBLayout3);
+    return window;
+  }
+
   static TMarcoSoluc* Window(int slot) {
     return MainForm && MainForm->SolutionSlotInUse[slot] ? dynamic_cast<TMarcoSoluc*>(ListaMarcoSoluc[slot])
                                                          : nullptr;

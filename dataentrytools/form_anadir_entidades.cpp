@@ -108,11 +108,9 @@ void TFormAnadirEntidades::BuildComponents() {
   LExplica->SetWordWrap(true);
   BAnadirBloque = MakeControl<TButton>(this, Draw3D1, "BAnadirBloque", 348, 60, 140, 25, "Añadir este bloque");
   BAnadirBloque->OnClick = [this](TComponent* s) { BAnadirBloqueClick(s); };
-  BOK = MakeControl<TButton>(this, Draw3D1, "BOK", 500, 60, 60, 25, "&OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, Draw3D1, "BOK", 500, 60, 60, 25, "&OK", mrOk);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
-  BCancelar = MakeControl<TButton>(this, Draw3D1, "BCancelar", 566, 60, 66, 25, "&Cancelar");
-  BCancelar->ModalResult = mrCancel;
+  BCancelar = MakeModalButton<TButton>(this, Draw3D1, "BCancelar", 566, 60, 66, 25, "&Cancelar", mrCancel);
   BCancelar->Cancel = true;
   wwDBNavigator1 = MakeControl<TDBNavigator>(this, Draw3D1, "wwDBNavigator1", 348, 90, 150, 24);
   wwDBNavigator1->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));

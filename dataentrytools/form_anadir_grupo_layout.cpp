@@ -65,8 +65,7 @@ void TFormAnadirGrupo::BuildComponents() {
   LExplica->SetWordWrap(true);
   BCrearGrupo = MakeControl<TButton>(this, this, "BCrearGrupo", 670, 12, 120, 30, "3 - Crear grupo");
   BCrearGrupo->OnClick = [this](TComponent* s) { BCrearGrupoClick(s); };
-  BSalir = MakeControl<TButton>(this, this, "BSalir", 800, 12, 88, 30, "&Salir");
-  BSalir->ModalResult = mrOk;
+  BSalir = MakeModalButton<TButton>(this, this, "BSalir", 800, 12, 88, 30, "&Salir", mrOk);
 
   PanelDatos = MakeControl<TPanel>(this, this, "PanelDatos", 10, 60, 878, 40);
   PanelDatos->SetBevelOuter(bvNone);

@@ -62,8 +62,7 @@ void TMarcoPlanti::BuildComponents() {
   cbPlantillas->OnChange = [this](TComponent* s) { cbPlantillasChange(s); };
   BCrearPlantilla = MakeControl<TButton>(this, PanelPlantilla, "BCrearPlantilla", 350, 7, 120, 26, "&Crear Plantilla");
   BCrearPlantilla->OnClick = [this](TComponent* s) { BCrearPlantillaClick(s); };
-  BSalir = MakeControl<TButton>(this, PanelPlantilla, "BSalir", 680, 7, 90, 26, "&Salir");
-  BSalir->ModalResult = mrCancel;
+  BSalir = MakeModalButton<TButton>(this, PanelPlantilla, "BSalir", 680, 7, 90, 26, "&Salir", mrCancel);
 
   PageControl = Make<TPageControl>(this, this, "PageControl");
   PageControl->SetAlign(alClient);

@@ -28,11 +28,9 @@ TFormSelecClip::TFormSelecClip(TComponent* owner) : TForm(owner) {
                               "pegar en un documento.        Las celdas se separan mediante tabuladores.");
   LNota->SetAutoSize(false);
   LNota->SetWordWrap(true);
-  BOK = MakeControl<TButton>(this, this, "BOK", 122, 272, 80, 25, "OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, this, "BOK", 122, 272, 80, 25, "OK", mrOk);
   BOK->SetDefault(true);
-  BCancelar = MakeControl<TButton>(this, this, "BCancelar", 212, 272, 80, 25, "Cancelar");
-  BCancelar->ModalResult = mrCancel;
+  BCancelar = MakeModalButton<TButton>(this, this, "BCancelar", 212, 272, 80, 25, "Cancelar", mrCancel);
   BCancelar->Cancel = true;
   CBMarcas->OnClick = [this](TComponent* s) { CBMarcasClick(s); };
   OnCreate = [this](TComponent* s) { FormCreate(s); };

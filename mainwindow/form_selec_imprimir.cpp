@@ -78,12 +78,10 @@ TFormSelecImprimir::TFormSelecImprimir(TComponent* owner) : TForm(owner) {
   EdDepart = choice.EdDepart;
   BuildChecks();
   BuildPaper();
-  BOK = MakeControl<TButton>(this, this, "BOK", 118, 374, 80, 25, "OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, this, "BOK", 118, 374, 80, 25, "OK", mrOk);
   BOK->SetDefault(true);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
-  BCancelar = MakeControl<TButton>(this, this, "BCancelar", 208, 374, 80, 25, "Cancelar");
-  BCancelar->ModalResult = mrCancel;
+  BCancelar = MakeModalButton<TButton>(this, this, "BCancelar", 208, 374, 80, 25, "Cancelar", mrCancel);
   BCancelar->Cancel = true;
   OnCreate = [this](TComponent* s) { FormCreate(s); };
   DoCreate();

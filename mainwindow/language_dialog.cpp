@@ -68,8 +68,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(TComponent* owner) : TForm(owner) {
   ComboBoxSecciones = MakeControl<TComboBox>(Panel1, Panel1, "ComboBoxSecciones", 400, 72, 180, 24);
   ComboBoxSecciones->DropDownCount = 20;
   BRecuperar = MakeControl<TButton>(Panel1, Panel1, "BRecuperar", 600, 40, 130, 25, "&Recuperar línea");
-  BSalir = MakeControl<TButton>(Panel1, Panel1, "BSalir", 600, 72, 130, 25, "&Salir");
-  BSalir->ModalResult = mrCancel;
+  BSalir = MakeModalButton<TButton>(Panel1, Panel1, "BSalir", 600, 72, 130, 25, "&Salir", mrCancel);
   ValueListEditor1 = new TValueListEditor(this);
   ValueListEditor1->Name = "ValueListEditor1";
   ValueListEditor1->SetParent(this);

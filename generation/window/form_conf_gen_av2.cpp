@@ -57,8 +57,7 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   LNota->SetWordWrap(true);
   DBNavigator = MakeControl<TDBNavigator>(this, this, "DBNavigator", 14, 240, 186, 26);
   DBNavigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
-  BOK = MakeControl<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK", mrOk);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
   DBEditDescrip->SetDataSource(DataSourceConfGen);
   DBEditDescrip->SetDataField("DESCRIP");

@@ -83,10 +83,8 @@ void TFormIntercambiar::BuildDaysAndHours() {
                                "Poner 0 en días o en horas para que el cambio afecte a toda la banda");
   LTexto->SetAutoSize(false);
   LTexto->SetWordWrap(true);
-  BOKdh = MakeControl<TButton>(this, tab, "BOKdh", 262, 144, 86, 26, "&OK");
-  BOKdh->ModalResult = mrOk;
-  BCancelardh = MakeControl<TButton>(this, tab, "BCancelardh", 358, 144, 86, 26, "&Cancelar");
-  BCancelardh->ModalResult = mrCancel;
+  BOKdh = MakeModalButton<TButton>(this, tab, "BOKdh", 262, 144, 86, 26, "&OK", mrOk);
+  BCancelardh = MakeModalButton<TButton>(this, tab, "BCancelardh", 358, 144, 86, 26, "&Cancelar", mrCancel);
   BCancelardh->Cancel = true;
 }
 
@@ -96,11 +94,10 @@ void TFormIntercambiar::BuildTeacherLines() {
   BuildTeacherLine(1, 16);
   LCon2 = MakeControl<TLabel>(this, TabTextoLibre, "LCon2", 12, 56, 26, 16, "con");
   BuildTeacherLine(2, 84);
-  BOKProfes = MakeControl<TButton>(this, TabTextoLibre, "BOKProfes", 262, 144, 86, 26, "&OK");
-  BOKProfes->ModalResult = mrYes;
+  BOKProfes = MakeModalButton<TButton>(this, TabTextoLibre, "BOKProfes", 262, 144, 86, 26, "&OK", mrYes);
   BOKProfes->SetDefault(true);
-  BCancelarProfes = MakeControl<TButton>(this, TabTextoLibre, "BCancelarProfes", 358, 144, 86, 26, "&Cancelar");
-  BCancelarProfes->ModalResult = mrCancel;
+  BCancelarProfes =
+      MakeModalButton<TButton>(this, TabTextoLibre, "BCancelarProfes", 358, 144, 86, 26, "&Cancelar", mrCancel);
   BCancelarProfes->Cancel = true;
 }
 

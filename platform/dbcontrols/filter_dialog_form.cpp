@@ -50,11 +50,9 @@ class TFilterDialogForm : public TForm {
     CBMayusculas->SetCaption(DBText(TDBString::CaseSensitive));
     BLimpiar = MakeControl<TButton>(this, this, "BLimpiar", 196, 186, 90, 25);
     BLimpiar->SetCaption(DBText(TDBString::ClearValue));
-    OKBtn = MakeControl<TButton>(this, this, "OKBtn", 276, 228, 75, 25, "Aceptar");
-    OKBtn->ModalResult = mrOk;
+    OKBtn = MakeModalButton<TButton>(this, this, "OKBtn", 276, 228, 75, 25, "Aceptar", mrOk);
     OKBtn->SetDefault(true);
-    CancelBtn = MakeControl<TButton>(this, this, "CancelBtn", 357, 228, 75, 25, "Cancelar");
-    CancelBtn->ModalResult = mrCancel;
+    CancelBtn = MakeModalButton<TButton>(this, this, "CancelBtn", 357, 228, 75, 25, "Cancelar", mrCancel);
     CancelBtn->Cancel = true;
     LBCampos->OnClick = [this](TComponent*) { LoadField(); };
     EValor->OnChange = [this](TComponent*) { StoreField(); };

@@ -76,11 +76,9 @@ class TSearchForm : public TForm {
     LBuscarCar->SetCaption(DBText(TDBString::SearchCharacters));
     EBuscar = MakeControl<TEdit>(this, this, "EBuscar", 156, 26, 196, 22);
     LBFilas = MakeControl<TListBox>(this, this, "LBFilas", 8, 56, 344, listHeight);
-    OKBtn = MakeControl<TButton>(this, this, "OKBtn", 196, listHeight + 64, 75, 25, "Aceptar");
-    OKBtn->ModalResult = mrOk;
+    OKBtn = MakeModalButton<TButton>(this, this, "OKBtn", 196, listHeight + 64, 75, 25, "Aceptar", mrOk);
     OKBtn->SetDefault(true);
-    CancelBtn = MakeControl<TButton>(this, this, "CancelBtn", 277, listHeight + 64, 75, 25, "Cancelar");
-    CancelBtn->ModalResult = mrCancel;
+    CancelBtn = MakeModalButton<TButton>(this, this, "CancelBtn", 277, listHeight + 64, 75, 25, "Cancelar", mrCancel);
     CancelBtn->Cancel = true;
     CBCampo->OnChange = [this](TComponent*) { SortBy(CBCampo->ItemIndex()); };
     EBuscar->OnChange = [this](TComponent*) { FindTyped(); };

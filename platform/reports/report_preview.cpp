@@ -74,8 +74,7 @@ void TReportPreview::BuildComponents() {
   BAmpliar = MakeControl<TButton>(this, bar, "BAmpliar", 322, 5, 34, 26, "+");
   BImprimir = MakeControl<TButton>(this, bar, "BImprimir", 376, 5, 80, 26, "Imprimir");
   BGuardar = MakeControl<TButton>(this, bar, "BGuardar", 460, 5, 80, 26, "Guardar");
-  BCerrar = MakeControl<TButton>(this, bar, "BCerrar", 544, 5, 80, 26, "Cerrar");
-  BCerrar->ModalResult = mrOk;
+  BCerrar = MakeModalButton<TButton>(this, bar, "BCerrar", 544, 5, 80, 26, "Cerrar", mrOk);
   BCerrar->Cancel = true;
   PanelPagina = MakeControl<TScrollBox>(this, this, "PanelPagina", 0, 36, 900, 664);
   PanelPagina->SetAlign(alClient);

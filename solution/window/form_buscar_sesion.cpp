@@ -58,11 +58,9 @@ TFormBuscarSesion::TFormBuscarSesion(TComponent* owner) : TForm(owner) {
   wwDBComboBoxTipo->Items().Add("G");
   wwDBComboBoxTipo->Items().Add("B");
   wwDBComboBoxTipo->OnChange = TypeMask;
-  BOK = MakeControl<TButton>(this, back, "BOK", 206, 156, 86, 26, "&OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, back, "BOK", 206, 156, 86, 26, "&OK", mrOk);
   BOK->SetDefault(true);
-  BCancelar = MakeControl<TButton>(this, back, "BCancelar", 298, 156, 86, 26, "Cancelar");
-  BCancelar->ModalResult = mrCancel;
+  BCancelar = MakeModalButton<TButton>(this, back, "BCancelar", 298, 156, 86, 26, "Cancelar", mrCancel);
   BCancelar->Cancel = true;
   wwDBLookupComboDlgNomAsg->SearchDialogCaption =
       LookupText("SListaNomAsig", "Lista de nombres de asignaturas", nullptr);

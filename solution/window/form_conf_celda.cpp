@@ -117,12 +117,10 @@ void TFormConfCelda::BuildComponents() {
   BDefecto = MakeControl<TButton>(this, Draw3D1, "BDefecto", 352, 264, 220, 25, "&Volver a valores por defecto");
   BDefecto->OnClick = [this](TComponent* s) { BDefectoClick(s); };
   BuildOptions();
-  BOK = MakeControl<TButton>(this, Draw3D1, "BOK", 496, 500, 84, 27, "&OK");
-  BOK->ModalResult = mrOk;
+  BOK = MakeModalButton<TButton>(this, Draw3D1, "BOK", 496, 500, 84, 27, "&OK", mrOk);
   BOK->SetDefault(true);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
-  BCancelar = MakeControl<TButton>(this, Draw3D1, "BCancelar", 588, 500, 84, 27, "&Cancelar");
-  BCancelar->ModalResult = mrCancel;
+  BCancelar = MakeModalButton<TButton>(this, Draw3D1, "BCancelar", 588, 500, 84, 27, "&Cancelar", mrCancel);
   BCancelar->Cancel = true;
   FontDialog1 = new TFontDialog(this);
   FontDialog1->Name = "FontDialog1";

@@ -2,6 +2,7 @@
 // records of every kind in the model.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -20,6 +21,8 @@ class DataWindowTest : public DataModuleTest {
  protected:
   void TearDown() override {
     window.reset();
+    // A title click sorts every later window of the process the same way.
+    std::copy(std::begin(sortFields), std::end(sortFields), std::begin(TabSortFields));
     DataModuleTest::TearDown();
   }
 
@@ -104,4 +107,5 @@ class DataWindowTest : public DataModuleTest {
 
   std::unique_ptr<TComponent> owner;
   std::unique_ptr<TMarcoDatos> window;
+  const std::array<std::string, seCount> sortFields = std::to_array(TabSortFields);
 };

@@ -66,6 +66,7 @@ class SearchTest : public ::testing::Test {
     CurrentPowerLevel = 0;
     SearchRoot = nullptr;
     ModeName = "PonerTodas";
+    StopStamp = NoStopStamp;
   }
 
   // Call after the entities are in: the run's tables, sized for them.

@@ -19,18 +19,33 @@
 
 namespace {
 
-// The texts of one printed band, left to right.
-using TBandTexts = std::vector<const TPlacedItem*>;
+// The texts of one printed line, left to right.
+using TLineTexts = std::vector<const TPlacedItem*>;
 
-std::vector<TBandTexts> BandsOf(const TReportPage& page) {
-  std::vector<TBandTexts> bands(page.BandCount);
+// A band's texts split into lines: a text starts a new line when it lies
+// below the middle of the line's first text, so that a title band with
+// captions under its heading gives a line each and no caption moves
+// among the heading's texts.
+void SplitIntoLines(std::vector<const TPlacedItem*> band, std::vector<TLineTexts>& lines) {
+  std::stable_sort(band.begin(), band.end(),
+                   [](const TPlacedItem* a, const TPlacedItem* b) { return a->Rect.Top < b->Rect.Top; });
+  for (std::size_t i = 0; i < band.size();) {
+    const double middle = band[i]->Rect.Top + band[i]->Rect.Height / 2;
+    TLineTexts line;
+    for (; i < band.size() && (line.empty() || band[i]->Rect.Top < middle); ++i) line.push_back(band[i]);
+    std::stable_sort(line.begin(), line.end(),
+                     [](const TPlacedItem* a, const TPlacedItem* b) { return a->Rect.Left < b->Rect.Left; });
+    lines.push_back(std::move(line));
+  }
+}
+
+std::vector<TLineTexts> LinesOf(const TReportPage& page) {
+  std::vector<std::vector<const TPlacedItem*>> bands(page.BandCount);
   for (const TPlacedItem& item : page.Items)
     if (item.Kind != pkBand && item.Kind != pkShape) bands[item.Band].push_back(&item);
-  for (TBandTexts& band : bands)
-    std::stable_sort(band.begin(), band.end(),
-                     [](const TPlacedItem* a, const TPlacedItem* b) { return a->Rect.Left < b->Rect.Left; });
-  std::erase_if(bands, [](const TBandTexts& band) { return band.empty(); });
-  return bands;
+  std::vector<TLineTexts> lines;
+  for (auto& band : bands) SplitIntoLines(std::move(band), lines);
+  return lines;
 }
 
 std::string CsvField(const std::string& text) {
@@ -83,8 +98,8 @@ bool PaintPages(TDevice& device, const TReportPages& pages) {
 std::string PagesAsCsv(const TReportPages& pages) {
   std::string csv;
   for (const TReportPage& page : pages)
-    for (const TBandTexts& band : BandsOf(page)) {
-      for (std::size_t i = 0; i < band.size(); ++i) csv += (i ? "," : "") + CsvField(band[i]->Text());
+    for (const TLineTexts& line : LinesOf(page)) {
+      for (std::size_t i = 0; i < line.size(); ++i) csv += (i ? "," : "") + CsvField(line[i]->Text());
       csv += "\n";
     }
   return Cp1252ToUtf8(csv);
@@ -94,9 +109,9 @@ std::string PagesAsText(const TReportPages& pages) {
   std::string text;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) text += "\f\n";
-    for (const TBandTexts& band : BandsOf(pages[p])) {
+    for (const TLineTexts& texts : LinesOf(pages[p])) {
       std::string line;
-      for (const TPlacedItem* item : band) {
+      for (const TPlacedItem* item : texts) {
         const std::size_t column = ColumnOf(*item);
         if (!line.empty()) line += ' ';  // texts never run into each other
         if (line.size() < column) line.resize(column, ' ');

@@ -1,6 +1,7 @@
 // The page model's way out: PDF, CSV and text files, and the printer.
-// CSV: one line per printed band, its texts left to right joined by ",".
-// Text: one line per printed band, each text at its character column.
+// CSV: one line per printed line of a band (texts side by side), its
+// texts left to right joined by ",".
+// Text: the same lines, each text at its character column.
 // Both UTF-8.
 //
 // Test seam: with Application->Scripted the print dialog records

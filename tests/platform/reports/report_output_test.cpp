@@ -61,6 +61,24 @@ TEST_F(ReportOutputTest, CsvHasOneLinePerBandWithItsTextsLeftToRight) {
   EXPECT_EQ(csv, expected);
 }
 
+// Captions under a heading in one band: each printed line its own line, so
+// the captions line up with the data and never mix with the heading.
+TEST_F(ReportOutputTest, ABandOfSeveralPrintedLinesGivesALineEach) {
+  RowCount = 1;
+  NewLabel("LabDate", Header, 50, 0, "13/12/2026");
+  NewLabel("LabN", Header, 0, 8, "N");
+  NewLabel("LabAsig", Header, 40, 8, "Asig");
+  NewLabel("LabProf", Header, 60, 8, "Prof");
+  ASSERT_TRUE(QR->Prepare());
+  EXPECT_EQ(PagesAsCsv(QR->Pages()), "Title,13/12/2026\nN,Asig,Prof\nRow 1,\"Año, nuevo\"\n");
+  std::istringstream text(PagesAsText(QR->Pages()));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].find("Title"), std::string::npos);
+  EXPECT_EQ(lines[1].find("N"), lines[0].find("Title"));
+}
+
 TEST_F(ReportOutputTest, TextPutsEachTextAtItsCharacterColumn) {
   ASSERT_TRUE(QR->Prepare());
   const std::string text = PagesAsText(QR->Pages());

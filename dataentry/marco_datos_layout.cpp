@@ -3,6 +3,7 @@
 // list under its splitter, the data sources, the in-grid editors and the
 // pop-up menus.
 #include "dataentry/marco_datos.h"
+#include "platform/forms/icon_theme.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -335,6 +336,12 @@ void TMarcoDatos::BuildAssignmentPage() {
   DBGridAsig->OnExit = [this](TComponent* s) { DBGridAsigExit(s); };
   TSpeedButton* filterButton = DBGridAsig->MakeIndicatorButton("DBGridAsigIButton");
   filterButton->SetEnabled(false);
+  // Drawn only when shown: the page may never be opened.
+  filterButton->SetGlyphSource([] {
+    TBitmap glyph;
+    LoadThemeIcon("view-filter", 12, glyph);
+    return glyph;
+  });
   filterButton->OnClick = [this](TComponent*) { FilterAssignments(); };
   DBGridAsigDeProf = MakeAssignmentGrid(TabAsigProf, "DBGridAsigDeProf", DataSourceAsigProf);
   DBGridAsigDeProf->SetColumns(TeacherAssignmentColumns());

@@ -13,6 +13,7 @@
 #include "kernel/key_resolution.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
+#include "platform/forms/icon_theme.h"
 #include "platform/forms/std_controls.h"
 #include "platform/text/cp1252.h"
 
@@ -382,6 +383,9 @@ TEST_F(EditCommandsTest, TheFilterDialogFiltersTheAssignmentPage) {
     EXPECT_EQ(w->DBGridAsig->IndicatorButton()->Hint(), "Filtro activado");
     ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
     EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Text, "Filtro activado");
+  }
+  if (IconThemeInstalled()) {
+    EXPECT_FALSE(w->DBGridAsig->IndicatorButton()->Glyph().Empty());
   }
   // The lines the dialog hides stay in the model through a commit, a sort
   // by a title and a reading of the whole table.

@@ -77,6 +77,7 @@ void TFormAnadirGrupo::BuildComponents() {
   wwDBLookupComboNivCur->LookupTable = DataMod->TablaNivCurPl;
   wwDBLookupComboNivCur->LookupField = "NIVCUR";
   wwDBLookupComboNivCur->Columns = {"NIVEL", "CURSO"};
+  wwDBLookupComboNivCur->ColumnTitles = {"Nivel/Curso", "NIVEL", "CURSO"};
   wwDBLookupComboNivCur->OnChange = [this](TComponent* s) { wwDBLookupComboNivCurChange(s); };
   lnivelcur = MakeControl<TLabel>(this, PanelDatos, "lnivelcur", 440, 12, 80, 16, "----");
   LTurno = MakeControl<TLabel>(this, PanelDatos, "LTurno", 530, 12, 40, 16, "Turno:");

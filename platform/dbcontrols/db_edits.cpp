@@ -64,6 +64,7 @@ void TDBLookupCombo::FillItems() {
     Items().Clear();
     for (const std::string& v : values) Items().Add(v);
     SetItemColumns(std::move(columns));
+    SetItemColumnTitles(ColumnTitles);
     SetText(text);
   });
 }

@@ -95,6 +95,8 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   std::string LookupField;
   // Fields of the lookup table the list shows beside each value.
   std::vector<std::string> Columns;
+  // The list's column titles, the value's first; empty: none.
+  std::vector<std::string> ColumnTitles;
   void SetDataField(const std::string& name);
   // Reads the list again from the (open) lookup table.
   void FillItems();

@@ -234,7 +234,13 @@ void TComboBox::SetItemColumns(std::vector<std::vector<std::string>> columns) {
   PushColumns();
 }
 
-// Beside columns the list becomes a table without headers, a row chosen whole.
+void TComboBox::SetItemColumnTitles(std::vector<std::string> titles) {
+  itemColumnTitles_ = std::move(titles);
+  PushColumns();
+}
+
+// Beside columns the list becomes a table, a row chosen whole; its header
+// shows only when titles are given.
 void TComboBox::PushColumns() {
   auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
   auto* model = combo ? qobject_cast<QStandardItemModel*>(combo->model()) : nullptr;
@@ -255,6 +261,10 @@ void TComboBox::PushColumns() {
   for (int row = 0; row < rows; ++row)
     for (std::size_t c = 0; c < itemColumns_[row].size(); ++c)
       model->setItem(row, static_cast<int>(1 + c), new QStandardItem(Q(itemColumns_[row][c])));
+  QStringList titles;
+  for (const std::string& title : itemColumnTitles_) titles << Q(title);
+  model->setHorizontalHeaderLabels(titles);
+  view->horizontalHeader()->setVisible(!titles.isEmpty());
   view->resizeColumnsToContents();
   view->setMinimumWidth(view->horizontalHeader()->length() + 4);
 }

@@ -346,6 +346,9 @@ class TComboBox : public TWinControl {
   // table; the text chosen stays the item alone. Empty: a plain list.
   const std::vector<std::vector<std::string>>& ItemColumns() const { return itemColumns_; }
   void SetItemColumns(std::vector<std::vector<std::string>> columns);
+  // The titles over the table's columns, the item's first; empty: none.
+  const std::vector<std::string>& ItemColumnTitles() const { return itemColumnTitles_; }
+  void SetItemColumnTitles(std::vector<std::string> titles);
 
  protected:
   void ColorChanged() override;
@@ -357,6 +360,7 @@ class TComboBox : public TWinControl {
   std::string text_;
   bool pushing_ = false;
   std::vector<std::vector<std::string>> itemColumns_;
+  std::vector<std::string> itemColumnTitles_;
   void PushItems();
   void PushSelection();
   void PushColumns();

@@ -102,6 +102,7 @@ TEST_F(AddGroupTest, TheAbbreviationJoinsShiftLevelCourseAndGroup) {
   const auto& courses = dialog->wwDBLookupComboNivCur->ItemColumns();
   ASSERT_EQ(courses.size(), 6u);  // the list shows each key's level and course
   EXPECT_EQ(courses.front(), (Strings{"BACH", "1"}));
+  EXPECT_EQ(dialog->wwDBLookupComboNivCur->ItemColumnTitles(), (Strings{"Nivel/Curso", "NIVEL", "CURSO"}));
   struct Case {
     const char* shift;
     const char* abbrev;

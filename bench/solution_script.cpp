@@ -58,6 +58,7 @@
 //                                       with those choices; its bytes into FILE
 //   layout KIND CODES                   the cell layout editor: the items of
 //                                       CODES ("As4,Gr") in order, then OK
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,8 @@
 #include "bench/list_script.h"
 #include "bench/layout_script.h"
 #include "platform/forms/dialogs.h"
+#include "platform/system/paths.h"
+#include "storage/settings.h"
 #include "generation/window/run_generation.h"
 #include "kernel/field_text.h"
 #include "kernel/model.h"
@@ -195,6 +198,23 @@ TResult Cells(const TArgs& a) {
   return {true, std::to_string(lines) + " cells"};
 }
 
+// Saved only when the project file the program now names was written by
+// this command: a refused or failed write leaves none or an older one.
+TResult Save(const TArgs& a) {
+  if (a.size() != 2) return {false, "usage: save FILE"};
+  TDialogAnswer answer;
+  answer.Text = Utf8ToCp1252(std::filesystem::absolute(a[1]).string());
+  DialogAnswers.push_back(answer);
+  // A second back: file times may lag the clock by a tick.
+  const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+  MainForm->MSalvarDatosComoClick(MainForm);
+  const std::filesystem::path written = ResolvePath(CurrentDataPath);
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(written, error);
+  if (error || time < start) return {false, "not saved: " + a[1]};
+  return {true, written.string()};
+}
+
 TResult Run(const TArgs& a) {
   const std::string& c = a[0];
   if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
@@ -219,14 +239,7 @@ TResult Run(const TArgs& a) {
   }
   if (c == "cells") return Cells(a);
   if (c == "drag") return Drag(a);
-  if (c == "save") {
-    if (a.size() != 2) return {false, "usage: save FILE"};
-    TDialogAnswer answer;
-    answer.Text = Utf8ToCp1252(std::filesystem::absolute(a[1]).string());
-    DialogAnswers.push_back(answer);
-    MainForm->MSalvarDatosComoClick(MainForm);
-    return {true, a[1]};
-  }
+  if (c == "save") return Save(a);
   return {false, "unknown command " + c};
 }
 

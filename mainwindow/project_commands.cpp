@@ -152,10 +152,17 @@ void TMainForm::MSalvarDatosComoClick(TComponent*) {
   const std::string oldCompanion = ResolvePath(MergePath(old));
   TPathParts chosen = SplitPath(SaveDialog->FileName);
   chosen.Extension = ".DAT";
+  const std::string oldPath = CurrentDataPath, oldFolder = DataFolder;
   CurrentDataPath = MergePath(chosen);
   DataFolder = FolderOfFile(CurrentDataPath);
   ProgramIni().WriteString("Path", "Path", DataFolder);
-  if (!WriteDataFile(nullptr)) return;
+  if (!WriteDataFile(nullptr)) {
+    // The project keeps the name of a file that exists.
+    CurrentDataPath = oldPath;
+    DataFolder = oldFolder;
+    ProgramIni().WriteString("Path", "Path", DataFolder);
+    return;
+  }
   chosen.Extension = ".MOM";
   const std::string newCompanion = ResolvePath(MergePath(chosen));
   if (FileExists(oldCompanion) && !FileExists(newCompanion)) RenameFile(oldCompanion, newCompanion);

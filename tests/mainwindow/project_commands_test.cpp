@@ -195,7 +195,8 @@ struct TSaveAsCase {
 };
 
 // The old ".MOM" follows the project to its new name unless a file of that
-// name is there (whatever its case) or the project could not be written.
+// name is there (whatever its case) or the project could not be written;
+// then the project keeps its old name too.
 TEST_F(ProjectCommandsTest, SaveAsTakesTheCompanionAlongOnlyToAFreeName) {
   const TSaveAsCase cases[] = {{"nuevo.dat", nullptr, "old", false},
                                {"nuevo.dat", "NUEVO.MOM", "mine", true},
@@ -211,7 +212,9 @@ TEST_F(ProjectCommandsTest, SaveAsTakesTheCompanionAlongOnlyToAFreeName) {
     form->MSalvarDatosComoClick(nullptr);
     EXPECT_EQ(Content("NUEVO.MOM"), c.newCompanion);
     EXPECT_EQ(Content("VIEJO.MOM"), c.oldStays ? "old" : "");
-    EXPECT_EQ(!Found("NUEVO.DAT").empty(), !c.oldStays || c.existing) << "the project is written";
+    const bool written = !Found("NUEVO.DAT").empty();
+    EXPECT_EQ(written, !c.oldStays || c.existing) << "the project is written";
+    EXPECT_EQ(CurrentDataPath == folder.Path() + "/VIEJO.DAT", !written) << "a failed save keeps the old name";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "storage/department_line_slot.h"
 #include "storage/model_slots.h"
 #include "storage/settings.h"
 
@@ -224,7 +225,8 @@ bool TMarcoDatos::GiveModelSlot() {
     slot = FirstFreeSlot(TeacherAssignments, TeacherAssignmentCapacity);
     reader = &TMarcoDatos::TeacherAssignmentRecordToModel;
   } else if (table == DataMod->TablaAsigDepart) {
-    slot = FirstFreeSlot(DepartmentLines, DepartmentLineCapacity);
+    // A pasted line without a subject stays out of the model; its row holds the slot.
+    slot = FreeDepartmentLineSlot(DataMod->TablaAsigDepart);
     reader = &TMarcoDatos::DepartmentLineRecordToModel;
   }
   if (slot < 0) return false;

@@ -13,6 +13,7 @@
 #include "platform/text/numbers.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
+#include "storage/department_line_slot.h"
 #include "storage/model_slots.h"
 #include "storage/settings.h"
 
@@ -59,25 +60,6 @@ bool FillNewLineAt(TDataMod& module, TDataSet* d, int slot, Fill fill) {
 template <typename Rec, typename Fill>
 bool FillNewLine(TDataMod& module, TDataSet* d, const Rec* records, int capacity, Fill fill) {
   return FillNewLineAt(module, d, FirstFreeSlot(records, capacity), fill);
-}
-
-// A department line enters the model only once it has a subject: until
-// then its slot is held by its row alone, so the rows of every department
-// are read (a cursor of its own, whatever the table's filter shows).
-int FreeDepartmentLineSlot(const TTable* lines) {
-  std::vector<bool> held(DepartmentLineCapacity, false);
-  auto rows = std::make_unique<TTable>(nullptr);
-  rows->SetDatabaseName(lines->DatabaseName());
-  rows->SetTableName(lines->TableName());
-  rows->SetTableType(ttDBase);
-  rows->Open();
-  for (rows->First(); !rows->Eof(); rows->Next()) {
-    const int id = rows->FieldByName("ID")->AsInteger();
-    if (id >= 0 && id < DepartmentLineCapacity) held[id] = true;
-  }
-  for (int i = 0; DepartmentLines && i < DepartmentLineCapacity; ++i)
-    if (DepartmentLines[i].Id == NoneId && !held[i]) return i;
-  return -1;
 }
 
 // The fields every new line starts with.

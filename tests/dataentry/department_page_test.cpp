@@ -2,6 +2,7 @@
 // it follows, the totals, marking, the teacher editor's column and new
 // lines typed into the grid.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,21 @@ TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
     if (DepartmentLines[i].Id != NoneId) saved.push_back(FieldString(DepartmentLines[i].SubjectCode, 5));
   std::sort(saved.begin(), saved.end());
   EXPECT_EQ(saved, (Strings{"LEN", "MAT"}));
+}
+
+// A pasted line without a subject stays out of the model like a new one:
+// its row must still hold its slot, or the next pasted line takes it too.
+TEST_F(DepartmentPageTest, PastedLinesWithoutASubjectTakeSlotsOfTheirOwn) {
+  TMarcoDatos& w = OpenPage({"Ciencias"});
+  TDataSet* lines = w.CurrentDataSet;
+  ASSERT_EQ(Rows(lines, "ASIG"), (Strings{"."}));
+  w.DBGridMouseDown(w.DBGridAsigDepart, mbLeft, ssCtrl, 0, 0);
+  w.CopySelection();
+  w.PasteSelection();
+  w.PasteSelection();
+  Strings ids = Rows(lines, "ID");
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u) << ids[0] << " " << ids[1] << " " << ids[2];
 }
 
 // The navigators' search buttons: the departments' moves the page to the

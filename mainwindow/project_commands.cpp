@@ -100,8 +100,9 @@ void ShowReadProject() {
   if (MarcoDatos) MarcoDatos->Activate();
 }
 
+// An unsaved timetable is lost by an open as much as unsaved data.
 void TMainForm::FileOpen(TComponent*) {
-  if (DataModified && !AskToSave(true)) return;
+  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", DataFolder);
   OpenDialog->InitialDir = DataFolder;
@@ -125,7 +126,7 @@ void TMainForm::MHistClick(TComponent* Sender) {
   if (!item) return;
   std::string path = item->Caption();
   if (!path.empty() && path[0] == '&') path.erase(0, 1);
-  if (DataModified && !AskToSave(true)) return;
+  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
   if (!CloseWindowsAndTables()) return;
   if (!ReadDataFile(path.c_str())) return AbandonProject();
   ShowReadProject();

@@ -57,7 +57,7 @@ void TFormEstados::BRecuperarClick(TComponent*) {
   if (n == 0) return;
   const std::string state = ResolvePath(StatePath(CurrentDataPath, n));
   if (!FileExists(state)) return;
-  if (DataModified && !AskToSave(true)) return SetModalResult(mrNone);
+  if ((DataModified || SolutionModified) && !AskToSave(true)) return SetModalResult(mrNone);
   ChecksEnabled = 0;
   CloseAllWindows();
   ChecksEnabled = 1;

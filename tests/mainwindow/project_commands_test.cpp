@@ -14,6 +14,7 @@
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/menus.h"
 #include "platform/system/scoped_temp_folder.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
@@ -294,6 +295,46 @@ TEST_F(ProjectCommandsTest, ARestoredStateBecomesTheProjectAgain) {
   EXPECT_EQ(SolutionExists, 1);
   EXPECT_EQ(Upper(CurrentDataPath), Upper(folder.Path() + "/CENTRO.DAT"));
   EXPECT_EQ(form->SolutionSlotInUse[0], 1);
+}
+
+// A timetable changed since the last save (the data not) is asked about
+// before a command puts another project in its place; Cancel keeps it.
+TEST_F(ProjectCommandsTest, AnUnsavedTimetableIsAskedAboutBeforeAnotherProjectIsRead) {
+  CurrentDataPath = folder.Path() + "/OTRO.DAT";
+  AddTeacher(0, "ANA");
+  ASSERT_EQ(WriteDataFile(nullptr), 1);
+  form->MSalvarestadoactualClick(nullptr);
+  ASSERT_FALSE(Found("OTRO.M01").empty());
+  TMenuItem recent(nullptr);
+  recent.SetCaption("&" + folder.Path() + "/OTRO.DAT");
+  struct TCase {
+    const char* name;
+    void (*run)(TMainForm& form, TMenuItem& recent);
+  } const cases[] = {
+      {"open", [](TMainForm& form, TMenuItem&) { form.FileOpen(nullptr); }},
+      {"recent file", [](TMainForm& form, TMenuItem& recent) { form.MHistClick(&recent); }},
+      {"saved state", [](TMainForm& form, TMenuItem&) { form.MRecuperarEstadosAnterioresClick(nullptr); }}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddTeacher(0, "LUIS");
+    DataLoaded = SolutionModified = 1;
+    DataModified = 0;
+    Application->ClearScript();
+    Application->MessageBoxAnswers = {IDCANCEL};
+    DialogAnswers.clear();
+    DialogAnswers.push_back(Answer(folder.Path() + "/OTRO.DAT"));
+    Application->OnModalShow = [](TForm& dialog) {
+      auto& states = dynamic_cast<TFormEstados&>(dialog);
+      states.ListBoxEstados->SetItemIndex(0);
+      states.BRecuperar->Click();
+      states.SetModalResult(mrCancel);
+    };
+    c.run(*form, recent);
+    ASSERT_FALSE(Application->MessageBoxes.empty());
+    EXPECT_EQ(Application->MessageBoxes[0].Text, "Archivo actual (OTRO) ha sido modificado. \xBFSalvar?");
+    EXPECT_STREQ(Teachers[0].Abbrev, "LUIS");
+    EXPECT_EQ(SolutionModified, 1);
+  }
 }
 
 }  // namespace

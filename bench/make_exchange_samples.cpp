@@ -4,6 +4,7 @@
 // sample school's exchange files into its ejemplo/ (Yedra's in UTF-8 with
 // one school-day template, Rayuela's in ISO-8859-1 with two).
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,10 +20,17 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   if (AllocateModel() != 1) return 1;
   BuildSampleSchool();
+  std::error_code ignored;
+  std::filesystem::create_directories(folder + "/ejemplo", ignored);
   for (TSampleSystem system : {TSampleSystem::Yedra, TSampleSystem::Rayuela}) {
     WriteSampleLevelTable(system, folder);
     const std::string file = folder + "/ejemplo/" + SampleExchangeFile(system);
-    std::ofstream(file, std::ios::binary) << SampleExchangeText(system);
+    std::ofstream out(file, std::ios::binary);
+    // Only a file really written is named as written.
+    if (!(out << SampleExchangeText(system)).flush()) {
+      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file.c_str());
+      return 1;
+    }
     std::printf("%s\n", file.c_str());
   }
   return 0;

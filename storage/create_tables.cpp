@@ -137,16 +137,26 @@ void RepairImportAssignments(TTable& table) {
 }
 
 // An Import\Asig of an older layout (no TIPOCON) gives way to an empty one
-// in the import layout.
+// in the import layout (the start folder's empty asig is seeded there at
+// first). Rows are kept aside first, as a table of their own, so a user who
+// put the wrong table there can still get them back.
 void UpgradeImportAssignments() {
   auto table = TableOn(ImportFolder(), "Asig");
   RepairImportAssignments(*table);
   table->Open();
   const bool current = table->FindField("TIPOCON") != nullptr;
+  const bool rows = !table->IsEmpty();
   table->Close();
   if (current) return;
+  const std::string kept = ImportFolder() + "/AsigAnt.dbf";
+  if (rows) DeleteFile(ResolvePath(kept));
+  const bool saved = rows && CopyFile(ResolvePath(ImportFolder() + "/Asig.dbf"), kept);
   DeclareSchema(*table, TSchema::ImportAsig);
   table->CreateTable();
+  if (saved)
+    Warn("STablaAntigua",
+         "La tabla %s tenía un formato antiguo y se ha creado de nuevo, vacía. Sus filas se han guardado en AsigAnt.dbf.",
+         "Import\\Asig");
 }
 
 

@@ -122,7 +122,7 @@ TEST_F(DataModuleTest, ASecondRunEmptiesTheTablesAndLeavesImportAlone) {
   EXPECT_EQ(Column(*Open("prof", start / "Import"), "ABREV"), std::vector<std::string>{"ANA"});
 }
 
-TEST_F(DataModuleTest, AnImportTableOfTheOldLayoutMakesWayForTheImportLayout) {
+TEST_F(DataModuleTest, AnImportTableOfTheOldLayoutMakesWayForTheImportLayoutAndIsKeptAside) {
   const std::string import = start / "Import";
   auto old = std::make_unique<TTable>();
   old->SetDatabaseName(import);
@@ -134,10 +134,15 @@ TEST_F(DataModuleTest, AnImportTableOfTheOldLayoutMakesWayForTheImportLayout) {
   old->FieldByName("ASIG")->SetAsString("MAT");
   old->Post();
   old->Close();
+  HeadlessKernelWindow().Clear();
   CreateTables();
   auto upgraded = Open("Asig", import);
   EXPECT_NE(upgraded->FindField("TIPOCON"), nullptr);
   EXPECT_TRUE(upgraded->IsEmpty());
+  // The old rows are kept aside, and the user is told where.
+  EXPECT_EQ(Column(*Open("AsigAnt", import), "ASIG"), std::vector<std::string>{"MAT"});
+  ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
+  EXPECT_NE(HeadlessKernelWindow().Boxes[0].Text.find("AsigAnt.dbf"), std::string::npos);
   upgraded->Append();
   upgraded->FieldByName("ASIG")->SetAsString("FIS");
   upgraded->Post();

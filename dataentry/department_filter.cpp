@@ -42,10 +42,8 @@ struct TCheckingScope {
 
 }  // namespace
 
-// A page that left the grid as it was (the connections page without
-// connections) still took the data set: the page is set up again then.
 void TMarcoDatos::TabDepartShow(TComponent*) {
-  if (CurrentGrid == DBGridAsigDepart && CurrentDataSet == DataMod->TablaAsigDepart) return;
+  if (CurrentGrid == DBGridAsigDepart) return;
   DisableEditCommands();
   HideDockedPanels();
   CurrentGrid = DBGridAsigDepart;
@@ -64,7 +62,6 @@ void TMarcoDatos::TabDepartShow(TComponent*) {
 
 void TMarcoDatos::DataSourceDepartDataChange(TComponent*, TField*) {
   if (DataMod->Filling || DataMod->Checking || CurrentGrid != DBGridAsigDepart) return;
-  if (CurrentDataSet != DataMod->TablaAsigDepart) return;
   if (!DataMod->TablaDepart->Active() || DataMod->TablaDepart->IsEmpty()) return;
   FilterOnDepartment();
 }

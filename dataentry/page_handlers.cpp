@@ -233,6 +233,9 @@ void TMarcoDatos::TabConexShow(TComponent*) {
   if (DataMod->TablaConex->IsEmpty()) {
     DBGridConex->SetEnabled(false);
     DataMod->Filling = 0;
+    // The data set is taken: no page's grid stays current, so the page
+    // shown next sets itself up again.
+    CurrentGrid = nullptr;
     return;
   }
   DBGridConex->SetEnabled(true);

@@ -130,6 +130,12 @@ TEST_F(DepartmentPageTest, AnotherDepartmentFiltersTheLinesAndTheTeachersEvenWit
   EXPECT_EQ(Rows(w.CurrentDataSet, "ASIG"), (Strings{"LEN", "MAT"}));
   EXPECT_EQ(Rows(DataMod->TablaProfList, "ABREV"), (Strings{"P1", "P4"}));
   EXPECT_FALSE(DataMod->TablaAsig->Filtered());
+  // So does a teacher page: its lines and preference owner come back.
+  w.PageControl->SelectPage(w.TabProfes);
+  w.PageControl->SelectPage(w.TabConex);
+  w.PageControl->SelectPage(w.TabProfes);
+  EXPECT_EQ(w.CurrentGrid, w.DBGridAsigProf);
+  EXPECT_EQ(w.PrefOwnerTable, DataMod->TablaProf);
 }
 
 TEST_F(DepartmentPageTest, TotalsCountTheExactDepartmentAndTheHoursOfItsLines) {

@@ -1,0 +1,182 @@
+#include "platform/forms/real_input/real_input.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "platform/forms/backend.h"
+#include "platform/forms/form.h"
+
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+Qt::MouseButton QtButtonOf(TMouseButton button) {
+  if (button == mbRight) return Qt::RightButton;
+  if (button == mbMiddle) return Qt::MiddleButton;
+  return Qt::LeftButton;
+}
+
+QWidget* WidgetOf(const TControl& control) {
+  QWidget* widget = TBackend::Widget(&control);
+  if (!widget) throw std::logic_error("RealInput: " + control.Name + " has no widget");
+  return widget;
+}
+
+// The window becomes the active one, as a window manager makes it.
+void Activate(QWidget* top) {
+  if (!top->isVisible()) top->show();
+  if (QGuiApplication::focusWindow() == top->windowHandle()) return;
+  top->activateWindow();
+  QApplication::processEvents();
+}
+
+struct TTarget {
+  QWindow* window;
+  QPoint at;
+};
+
+TTarget TargetOf(const TControl& control, int x, int y) {
+  QWidget* widget = WidgetOf(control);
+  if (!widget->isVisible()) throw std::logic_error("RealInput: " + control.Name + " is not on show");
+  QWidget* top = widget->window();
+  Activate(top);
+  return {top->windowHandle(), widget->mapTo(top, QPoint(x, y))};
+}
+
+void Mouse(QTest::MouseAction action, const TControl& control, int x, int y, TShiftState shift,
+           TMouseButton button) {
+  const TTarget target = TargetOf(control, x, y);
+  QTest::mouseEvent(action, target.window, action == QTest::MouseMove ? Qt::NoButton : QtButtonOf(button),
+                    ModifiersOf(shift), target.at);
+}
+
+QWindow* KeyboardWindow() {
+  QWindow* window = QGuiApplication::focusWindow();
+  if (!window) throw std::logic_error("RealInput: no window has the keyboard");
+  return window;
+}
+
+QString TextOfKey(int virtualKey, TShiftState shift) {
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    if (shift & ssCtrl) return QString(QChar(virtualKey - 'A' + 1));
+    return QString(QChar(shift & ssShift ? virtualKey : virtualKey - 'A' + 'a'));
+  }
+  if (virtualKey >= '0' && virtualKey <= '9') return QString(QChar(virtualKey));
+  switch (virtualKey) {
+    case VK_SPACE: return " ";
+    case VK_RETURN: return "\r";
+    case VK_TAB: return "\t";
+    case VK_BACK: return "\b";
+    case VK_ESCAPE: return "\x1b";
+    case VK_DELETE: return "\x7f";
+    default: return {};
+  }
+}
+
+void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QTest::sendKeyEvent(QTest::Click, KeyboardWindow(), key, text, modifiers);
+}
+
+// The signs a keyboard types with Shift held.
+bool Shifted(QChar c) {
+  return c.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(c);
+}
+
+}  // namespace
+
+void ShowForInput(TForm& form) {
+  form.Show();
+  QWidget* widget = WidgetOf(form);
+  Activate(widget->window());
+  if (QGuiApplication::focusWindow() != widget->window()->windowHandle())
+    throw std::logic_error("RealInput: " + form.Name + " could not be made the active window");
+  ProcessInput();
+}
+
+void ProcessInput() { QApplication::processEvents(); }
+
+void RealKey(int virtualKey, TShiftState shift) {
+  // A keyboard gives Shift+Tab as a key of its own.
+  const bool backTab = virtualKey == VK_TAB && (shift & ssShift);
+  const auto key = static_cast<Qt::Key>(backTab ? Qt::Key_Backtab : QtKeyOf(virtualKey));
+  if (key == 0) throw std::logic_error("RealInput: no key for virtual key " + std::to_string(virtualKey));
+  SendKey(key, TextOfKey(virtualKey, shift), ModifiersOf(shift));
+}
+
+void RealType(const std::string& utf8) {
+  for (QChar c : QString::fromStdString(utf8)) {
+    if (c == '\n' || c == '\r') {
+      RealKey(VK_RETURN);
+    } else if (c == '\t') {
+      RealKey(VK_TAB);
+    } else {
+      // Qt names a letter's key by its capital.
+      const char16_t code = c.toUpper().unicode();
+      SendKey(code < 0x100 ? static_cast<Qt::Key>(code) : Qt::Key_unknown, QString(c),
+              Shifted(c) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+  }
+}
+
+void RealClick(TControl& control, int x, int y, TShiftState shift, TMouseButton button) {
+  Mouse(QTest::MouseClick, control, x, y, shift, button);
+}
+
+void RealClick(TControl& control) { RealClick(control, control.Width() / 2, control.Height() / 2); }
+
+void RealDblClick(TControl& control, int x, int y) { Mouse(QTest::MouseDClick, control, x, y, 0, mbLeft); }
+
+void RealDblClick(TControl& control) { RealDblClick(control, control.Width() / 2, control.Height() / 2); }
+
+void RealMouseDown(TControl& control, int x, int y, TShiftState shift, TMouseButton button) {
+  Mouse(QTest::MousePress, control, x, y, shift, button);
+}
+
+void RealMouseMove(TControl& control, int x, int y, TShiftState shift) {
+  Mouse(QTest::MouseMove, control, x, y, shift, mbLeft);
+}
+
+void RealMouseUp(TControl& control, int x, int y, TShiftState shift, TMouseButton button) {
+  Mouse(QTest::MouseRelease, control, x, y, shift, button);
+}
+
+namespace {
+
+bool CellCentre(const TDrawGrid& grid, int col, int row, int& x, int& y) {
+  const TRect r = grid.CellRect(col, row);
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return false;
+  x = (r.Left + r.Right) / 2;
+  y = (r.Top + r.Bottom) / 2;
+  return true;
+}
+
+}  // namespace
+
+bool RealClickCell(TDrawGrid& grid, int col, int row, TShiftState shift) {
+  int x = 0, y = 0;
+  if (!CellCentre(grid, col, row, x, y)) return false;
+  RealClick(grid, x, y, shift);
+  return true;
+}
+
+bool RealDblClickCell(TDrawGrid& grid, int col, int row) {
+  int x = 0, y = 0;
+  if (!CellCentre(grid, col, row, x, y)) return false;
+  RealDblClick(grid, x, y);
+  return true;
+}
+
+TWinControl* RealFocusedControl() {
+  QWidget* focused = QApplication::focusWidget();
+  return focused ? dynamic_cast<TWinControl*>(ControlOfWidget(focused)) : nullptr;
+}

@@ -1,0 +1,52 @@
+// Real keyboard and mouse input, for tests and drivers. Each call hands Qt
+// key or mouse events to the window system's queue, and the application
+// delivers them as it delivers a person's: a click goes to the widget under
+// the pointer and focuses it, keys go to the focused widget of the active
+// window (through the form's key preview, shortcuts and default buttons),
+// two quick clicks make a double click. Each call returns once the events
+// are handled.
+//
+// Points are in the control's own client coordinates (those its mouse
+// events carry). A click activates the control's window first, as the
+// window manager does. A key with no active window throws.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/forms/control.h"
+#include "platform/forms/grids.h"
+#include "platform/forms/types.h"
+
+class TForm;
+
+// Shows the window the form stands in (itself unless docked), makes it the
+// active window, the one keys go to, and lets it lay out.
+void ShowForInput(TForm& form);
+// Handles the events waiting (posted events, layouts, repaints).
+void ProcessInput();
+
+// A key pressed and released: VK_... or 'A'..'Z' / '0'..'9', with ssShift,
+// ssCtrl, ssAlt. Its text is the one a keyboard gives ('a' without Shift,
+// "\r" for Return, Ctrl+letter a control character).
+void RealKey(int virtualKey, TShiftState shift = 0);
+// Text typed a character at a time (UTF-8 as in source literals); capitals
+// and the shifted signs of the keyboard come with Shift.
+void RealType(const std::string& utf8);
+
+void RealClick(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
+void RealClick(TControl& control);  // at its centre
+void RealDblClick(TControl& control, int x, int y);
+void RealDblClick(TControl& control);
+// The halves of a click, and a move with the buttons held, for dragging.
+void RealMouseDown(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
+void RealMouseMove(TControl& control, int x, int y, TShiftState shift = 0);
+void RealMouseUp(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
+
+// At the centre of a grid cell (column and row of the grid, fixed ones
+// counted); false, and nothing sent, when the cell is not on show.
+bool RealClickCell(TDrawGrid& grid, int col, int row, TShiftState shift = 0);
+bool RealDblClickCell(TDrawGrid& grid, int col, int row);
+
+// The control whose widget has the application's keyboard focus, or null.
+TWinControl* RealFocusedControl();

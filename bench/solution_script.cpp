@@ -58,6 +58,10 @@
 //                                       with those choices; its bytes into FILE
 //   layout KIND CODES                   the cell layout editor: the items of
 //                                       CODES ("As4,Gr") in order, then OK
+//   open FILE, new                      "Abrir datos..." on FILE, "Nuevos
+//                                       datos", as the menu runs them, every
+//                                       question answered No
+//                                       (bench/project_script.h)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +79,7 @@
 #include "bench/exchange_script.h"
 #include "bench/panel_script.h"
 #include "bench/print_script.h"
+#include "bench/project_script.h"
 #include "bench/generation_driver.h"
 #include "bench/list_script.h"
 #include "bench/layout_script.h"
@@ -219,6 +224,7 @@ TResult Run(const TArgs& a) {
   const std::string& c = a[0];
   if (TResult r{}; Window() && RunCellCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; RunDataCommand(a, r.ok, r.text)) return r;
+  if (TResult r{}; RunProjectCommand(a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunExchangeCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunEditorCommand(*Window(), a, r.ok, r.text)) return r;
   if (TResult r{}; Window() && RunPanelCommand(*Window(), a, r.ok, r.text)) return r;

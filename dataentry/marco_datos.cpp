@@ -9,6 +9,7 @@
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/checks.h"
+#include "kernel/data_digest.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
@@ -270,6 +271,7 @@ std::string TMarcoDatos::CurrentAbbrev(TEntityKind kind) const {
 
 void TMarcoDatos::CheckAllData() {
   ShowBusyStatus(WorkingStatus);
+  const std::uint64_t before = DataDigest();
   ResetErrorTable();
   int found = 0;
   CheckSubjectNames();
@@ -289,8 +291,8 @@ void TMarcoDatos::CheckAllData() {
     AdjustPanes();
   } else {
     EditsUnchecked = 0;
-    DataModified = 1;
   }
+  if (DataDigest() != before) DataModified = 1;
   ShowErrorLines();
   EndBusyStatus();
 }

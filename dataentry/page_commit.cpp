@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kernel/checks/checks.h"
+#include "kernel/data_digest.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
@@ -18,11 +19,13 @@ void PostIfModified(TDataSet* table) {
 
 }  // namespace
 
-// Edits reach the model row by row; the commit renumbers, resolves the
-// keys again and re-checks what the page can have changed.
+// Edits reach the model row by row and mark the project modified; the
+// commit renumbers, resolves the keys again and re-checks what the page can
+// have changed, and marks it only when that work changed the data.
 void TMarcoDatos::CommitActivePage() {
   ShowBusyStatus(WorkingStatus);
   const int hadErrors = HasErrors;
+  const std::uint64_t before = DataDigest();
   const std::string page = ActivePageName();
   const std::string& sortField = TabSortFields[PageSortEntry(PageControl->ActivePage())];
   if (page == "TabNomAsg") {
@@ -64,10 +67,8 @@ void TMarcoDatos::CommitActivePage() {
     CheckTeacherAssignments();
     if (page != "TabAulas" && page != "TabConex") ConnectionsToTable();
   }
-  if (HasErrors == 0) {
-    EditsUnchecked = 0;
-    DataModified = 1;
-  }
+  if (HasErrors == 0) EditsUnchecked = 0;
+  if (DataDigest() != before) DataModified = 1;
   EndBusyStatus();
   if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
   LinesChanged = 0;

@@ -27,12 +27,15 @@ void Dock(TForm* window, TWinControl* site) {
   window->SetAlign(alClient);
 }
 
+// Freed here and now, with every table it opened, even when its close
+// handler released it for later and cleared the pointer it was held by.
 template <class T>
 void CloseAndFree(T*& window) {
-  if (!window) return;
-  window->Close();
-  delete window;
+  T* closing = window;
+  if (!closing) return;
+  closing->Close();
   window = nullptr;
+  delete closing;
 }
 
 }  // namespace

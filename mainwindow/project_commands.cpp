@@ -73,18 +73,26 @@ bool CloseWindowsAndTables() {
   ChecksEnabled = 0;
   CloseAllWindows();
   ChecksEnabled = 1;
-  return RemakeTables();
+  if (RemakeTables()) return true;
+  ShowProjectAgain();
+  return false;
+}
+
+void ShowProjectAgain() {
+  if (DataLoaded) {
+    OpenDataWindow(0);
+    if (SolutionExists) OpenSolutionWindow();
+    if (MainForm) MainForm->UpdateCaption();
+  } else if (MainForm) {
+    MainForm->SetMenu(MainForm->MenuInicio);
+  }
 }
 
 // A project that failed to read is empty: it becomes anonymous, so no save
 // can put the empty model over the file. A file that did not open left the
 // previous project whole, under its own name: its windows come back.
 void AbandonProject() {
-  if (DataLoaded) {
-    OpenDataWindow(0);
-    if (SolutionExists) OpenSolutionWindow();
-    return;
-  }
+  if (DataLoaded) return ShowProjectAgain();
   CurrentDataPath = DataFolder + "\\anonimo.dat";
   if (MainForm) MainForm->UpdateCaption();
 }

@@ -13,8 +13,11 @@ bool AskToSave(bool withCancel);
 // be (the command that needs them ends).
 bool RemakeTables();
 // Checks off, every window closed, checks on, the working tables re-made;
-// false as RemakeTables.
+// false as RemakeTables, with the project in memory shown again.
 bool CloseWindowsAndTables();
+// The project in memory with its windows again; with none loaded, the
+// start menu.
+void ShowProjectAgain();
 // After a failed read: an emptied model is anonymous and not loaded; the
 // previous project that a file which did not open left in place gets its
 // windows back.

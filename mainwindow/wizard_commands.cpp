@@ -62,7 +62,8 @@ void TMainForm::MAsistenteCombinarHorarios2Click(TComponent*) {
 }
 
 void TMainForm::RunMergeWizard() {
-  if (!MergeWizardFactory || !RemakeTables()) return;
+  if (!MergeWizardFactory) return;
+  if (!RemakeTables()) return ShowProjectAgain();
   if (RunModalWindow(MergeWizardFactory, this) == 0) return;
   DataLoaded = SolutionExists = SolutionModified = 1;
   SessionsInStep = 0;

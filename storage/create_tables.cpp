@@ -1,7 +1,9 @@
 #include "storage/create_tables.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
@@ -86,6 +88,36 @@ const TTempCopy* TempCopyOf(const char* name) {
   return nullptr;
 }
 
+void RaiseForTable(const char* key, const char* text, const std::string& name) {
+  DatabaseError(FormatText(LookupFormat(key, text).c_str(), name.c_str()));
+}
+
+// Nothing is deleted while a component still holds a table open: the
+// tables of the project shown stay as they are.
+void CheckNoneOpen() {
+  std::vector<std::string> held;
+  for (TTable* open : TTable::OpenTables()) held.push_back(open->TablePath());
+  if (held.empty()) return;
+  std::vector<std::string> names;
+  for (const TWorkingTable& working : WorkingTables()) {
+    names.push_back(working.Name);
+    if (const TTempCopy* copy = TempCopyOf(working.Name)) names.push_back(std::string(copy->table) + "temp");
+  }
+  for (const std::string& name : names)
+    if (std::find(held.begin(), held.end(), TableOn("MIRTAL", name)->TablePath()) != held.end())
+      RaiseForTable("STablaAbierta", "La tabla de trabajo %s sigue abierta en una ventana del programa.", name);
+}
+
+// The engine's own texts are English: the user is told which table failed.
+template <class TMake>
+void ForTable(const std::string& name, TMake&& make) {
+  try {
+    make();
+  } catch (const EDatabaseError&) {
+    RaiseForTable("STablaNoCreada", "No se ha podido crear la tabla de trabajo %s.", name);
+  }
+}
+
 // Existing files of Import are never replaced here.
 void SeedImportFolder() {
   ForceFolder(ImportFolder());
@@ -164,11 +196,13 @@ void UpgradeImportAssignments() {
 
 void CreateTables() {
   DataMod->CloseTables();
+  CheckNoneOpen();
   ForceFolder(ExchangeFolder);
-  for (const TWorkingTable& working : WorkingTables()) {
-    CreateOne(working);
-    if (const TTempCopy* copy = TempCopyOf(working.Name)) RemakeTempCopy(*copy);
-  }
+  for (const TWorkingTable& working : WorkingTables())
+    ForTable(working.Name, [&] {
+      CreateOne(working);
+      if (const TTempCopy* copy = TempCopyOf(working.Name)) RemakeTempCopy(*copy);
+    });
   SeedImportFolder();
   UpgradeImportAssignments();
 }

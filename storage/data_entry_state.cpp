@@ -1,10 +1,13 @@
 #include "storage/data_entry_state.h"
 
+#include "kernel/model.h"
+
 int EditsUnchecked = 1;
 int LinesChanged = 0;
 int TablesInStep = 1;
 
-void MarkDataPageChanged() { EditsUnchecked = LinesChanged = 1; }
+// A line added or deleted is an edit of the project too.
+void MarkDataPageChanged() { EditsUnchecked = LinesChanged = DataModified = 1; }
 
 int HasErrors = 0;
 int HasAssignmentErrors = 0;

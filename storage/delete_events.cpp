@@ -151,7 +151,7 @@ void TDataMod::TablaNomAsgBeforeDelete(TDataSet* d) {
   if (id < 0 || !SubjectNames) return;
   EmptySubjectName(SubjectNames[id]);
   SubjectNameCount = CountInUse(SubjectNames, SubjectNameCapacity);
-  LinesChanged = 1;
+  LinesChanged = DataModified = 1;
   for (int i = 0; i < AssignmentCount && i < AssignmentCapacity; ++i) {
     TAssignmentRec& a = Assignments[i];
     if (a.Subject == id) {

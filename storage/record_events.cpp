@@ -184,7 +184,7 @@ void TDataMod::TablaNomAsgNewRecord(TDataSet* d) {
     Set(d, "COLORFUENT", "0");
     return true;
   });
-  if (filled) LinesChanged = 1;
+  if (filled) LinesChanged = DataModified = 1;
 }
 
 void TDataMod::TablaProfNewRecord(TDataSet* d) {

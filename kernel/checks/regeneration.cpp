@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/busy_status.h"
+#include "kernel/data_digest.h"
 #include "kernel/checks/regeneration_steps.h"
 #include "kernel/difficulty_order.h"
 #include "kernel/handles.h"
@@ -76,10 +77,7 @@ void TellLostSessions(TOldSessions old) {
   KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
 }
 
-}  // namespace
-
-int RegenerateAfterEdit() {
-  if (!Sessions) return 0;
+int Regenerate() {
   TOldSessions old = CopyOldSessions();
   if (!old.Records) {
     LookupText("SMemInsufRegen", "Memoria insuficiente para regenerar.", TextBuffer);
@@ -119,4 +117,16 @@ int RegenerateAfterEdit() {
   if (FileVersion < 'K') FileVersion = 'K';
   MovingSession = -1;
   return 1;
+}
+
+}  // namespace
+
+// Sessions placed again where they were leave the timetable unmodified.
+int RegenerateAfterEdit() {
+  if (!Sessions) return 0;
+  const std::uint64_t before = TimetableDigest();
+  const unsigned char wasModified = SolutionModified;
+  const int result = Regenerate();
+  if (TimetableDigest() == before) SolutionModified = wasModified;
+  return result;
 }

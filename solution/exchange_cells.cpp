@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "kernel/rings.h"
 #include "kernel/text_helpers.h"
 #include "solution/exchange.h"
 #include "solution/exchange_moves.h"
@@ -30,6 +33,12 @@ struct TCells {
     const int d = slot / DaySlots(), h = slot % DaySlots();
     return (day[k] == Band || day[k] == d) && (half[k] == Band || h == half[k] || h == half[k] + 1);
   }
+  // Whether a member covering length half slots from slot lies in cell k.
+  bool Covers(int k, int slot, int length) const {
+    for (int i = slot; i < slot + length; ++i)
+      if (i / DaySlots() == slot / DaySlots() && Holds(k, i)) return true;
+    return false;
+  }
   // Where a ring of side k that starts at slot goes: the other cell, with
   // a band keeping the ring's own day or hour.
   int Target(int k, int slot) const {
@@ -54,6 +63,29 @@ bool PassesPatterns(const TSessionRec& s) {
   return true;
 }
 
+// A ring lying in both cells swaps its own hours: it keeps its start.
+bool LiesInBoth(const TCells& cells, int ring) {
+  bool in[2] = {};
+  ForEachRingMember(ring, [&](int m) {
+    const TSessionRec& s = Sessions[m];
+    for (int k = 0; k < 2; ++k) in[k] = in[k] || (s.Start >= 0 && cells.Covers(k, s.Start, s.Length));
+    return true;
+  });
+  return in[0] && in[1];
+}
+
+// Where each listed ring goes, side 1 then side 2; read while the rings
+// still lie where the lists found them.
+std::vector<int> Targets(const TCells& cells, const TExchangeLists& lists) {
+  std::vector<int> targets;
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e) {
+      const TExchangeMove& move = lists.Side[k][e];
+      targets.push_back(LiesInBoth(cells, move.Session) ? move.Start : cells.Target(k, move.Start));
+    }
+  return targets;
+}
+
 }  // namespace
 
 void ExchangeCells(const TGenerationRun& runGeneration) {
@@ -68,15 +100,16 @@ void ExchangeCells(const TGenerationRun& runGeneration) {
     return cells.Holds(1, s.Start) ? 2 : cells.Holds(0, s.Start) ? 1 : 0;
   });
   if (found <= 0) return;
+  const std::vector<int> targets = Targets(cells, lists);
   TPlacementReport report;
   ClearLockBits();
   const TChosenEntities chosen;
   for (int k = 0; k < 2; ++k)
     for (int e = 0; e < lists.Count[k]; ++e) RemoveChain(lists.Side[k][e].Session);
   int impossible = 0, warnings = 0;
-  for (int k = 0; k < 2 && !impossible; ++k)
+  for (int k = 0, t = 0; k < 2 && !impossible; ++k)
     for (int e = 0; e < lists.Count[k] && !impossible; ++e)
-      AnalyzeMove(report, lists.Side[k][e].Session, cells.Target(k, lists.Side[k][e].Start), impossible, warnings);
+      AnalyzeMove(report, lists.Side[k][e].Session, targets[t++], impossible, warnings);
   const int answer = AnswerMovesReport(report, impossible, warnings, 0);
   if (impossible || answer == 2) {
     chosen.Restore();
@@ -84,8 +117,7 @@ void ExchangeCells(const TGenerationRun& runGeneration) {
       for (int e = 0; e < lists.Count[k]; ++e) PlaceChain(lists.Side[k][e].Session, lists.Side[k][e].Start);
     return;
   }
-  for (int k = 0; k < 2; ++k)
-    for (int e = 0; e < lists.Count[k]; ++e)
-      PutRingAt(lists.Side[k][e].Session, cells.Target(k, lists.Side[k][e].Start));
+  for (int k = 0, t = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e) PutRingAt(lists.Side[k][e].Session, targets[t++]);
   if (answer == 6 && runGeneration) runGeneration("PonerDesplazadas");
 }

@@ -59,11 +59,13 @@ int TExchangeLists::Collect(const std::function<int(int)>& sideOf) {
   return 1;
 }
 
-// A ring is listed once per side, with the start of the whole ring: a
-// longer lesson has a member in every cell of a band.
+// A ring is listed once, on the side where the scan first takes it, with
+// the start of the whole ring: a longer lesson has a member in every cell
+// of a band, and may have members on both sides.
 void TExchangeLists::Add(int side, int session) {
-  for (int k = 0; k < Count[side]; ++k)
-    if (SameChain(Side[side][k].Session, session)) return;
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < Count[k]; ++e)
+      if (SameChain(Side[k][e].Session, session)) return;
   Side[side][Count[side]++] = {session, RingStart(session)};
 }
 

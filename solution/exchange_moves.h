@@ -18,9 +18,10 @@ class TExchangeLists {
   TExchangeLists& operator=(const TExchangeLists&) = delete;
   ~TExchangeLists();
 
-  // sideOf(session): 1 or 2 for a session of that side, else 0. Lists the
-  // rings of each side as the scan takes them: 1; 0 when neither side has
-  // any; -1 when a list cannot be had ("EN INTERCAMBIA 1" / "2" shown).
+  // sideOf(session): 1 or 2 for a session of that side, else 0. Lists each
+  // ring once, on the side of the member the scan takes first: 1; 0 when
+  // neither side has any; -1 when a list cannot be had ("EN INTERCAMBIA 1"
+  // / "2" shown).
   int Collect(const std::function<int(int)>& sideOf);
 
   TExchangeMove* Side[2] = {};

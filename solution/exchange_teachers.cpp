@@ -47,6 +47,29 @@ void Refuse(const char* key) {
       MB_OK | MB_ICONSTOP);
 }
 
+// Side 1 or 2 of the session, 0 for none.
+int SideOf(const TSessionRec& s, const TLesson (&lessons)[2]) {
+  return OfLesson(s, lessons[1]) ? 2 : OfLesson(s, lessons[0]) ? 1 : 0;
+}
+
+// Every session of the two lessons, whatever ring or connection holds it.
+std::vector<TChanged> LessonSessions(const TLesson (&lessons)[2]) {
+  std::vector<TChanged> sessions;
+  for (int i = 0; i <= LastSession && i < SessionCapacity; ++i)
+    if (const int side = SideOf(Sessions[i], lessons)) sessions.push_back({i, Sessions[i].Teacher, side - 1});
+  return sessions;
+}
+
+// The key of the message for a side without a lesson of a single teacher;
+// null when both have one.
+const char* MissingSide(const TLesson (&lessons)[2], const std::vector<TChanged>& sessions) {
+  bool found[2] = {};
+  for (const TChanged& c : sessions) found[c.side] = true;
+  for (int k = 0; k < 2; ++k)
+    if (!IsRealTeacher(lessons[k].teacher) || !found[k]) return k == 0 ? "SPrimAsig1" : "SPrimAsig2";
+  return nullptr;
+}
+
 }  // namespace
 
 void ExchangeTeachers(const TGenerationRun& runGeneration) {
@@ -54,27 +77,18 @@ void ExchangeTeachers(const TGenerationRun& runGeneration) {
   if (!Validate(ExchangeSubject1, ExchangeGroup1, ExchangeTeacher1, lessons[0]) ||
       !Validate(ExchangeSubject2, ExchangeGroup2, ExchangeTeacher2, lessons[1]))
     return;
+  // Only the sessions of the two lessons change teacher: the other
+  // lessons of a connection keep theirs.
+  const std::vector<TChanged> changed = LessonSessions(lessons);
+  if (const char* missing = MissingSide(lessons, changed)) return Refuse(missing);
   TExchangeLists lists;
-  const int collected = lists.Collect([&](int i) {
-    return OfLesson(Sessions[i], lessons[1]) ? 2 : OfLesson(Sessions[i], lessons[0]) ? 1 : 0;
-  });
-  if (collected < 0) return;
-  if (lists.Count[0] == 0 || lists.Count[1] == 0) return Refuse(lists.Count[0] == 0 ? "SPrimAsig1" : "SPrimAsig2");
+  if (lists.Collect([&](int i) { return SideOf(Sessions[i], lessons); }) < 0) return;
 
   TPlacementReport report;
   ClearLockBits();
   const TChosenEntities chosen;
-  // Only the sessions of the two lessons change teacher: the other
-  // lessons of a connection keep theirs.
-  std::vector<TChanged> changed;
   for (int k = 0; k < 2; ++k)
-    for (int e = 0; e < lists.Count[k]; ++e) {
-      RemoveChain(lists.Side[k][e].Session);
-      ForEachRingMember(lists.Side[k][e].Session, [&](int m) {
-        if (OfLesson(Sessions[m], lessons[k])) changed.push_back({m, Sessions[m].Teacher, k});
-        return true;
-      });
-    }
+    for (int e = 0; e < lists.Count[k]; ++e) RemoveChain(lists.Side[k][e].Session);
   for (const TChanged& c : changed) Sessions[c.session].Teacher = lessons[1 - c.side].teacher;
   int impossible = 0, warnings = 0;
   for (int k = 0; k < 2 && !impossible; ++k)

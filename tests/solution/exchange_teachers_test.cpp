@@ -81,6 +81,39 @@ TEST_F(ExchangeTeachersTest, ACancelledReportGivesBackTeachersAndPlaces) {
   EXPECT_EQ(DataModified, 0);
 }
 
+// FRA of G1 by T1 and FRA of G3 by T3 are taught together (one
+// connection): one hour placed, two unplaced, each hour one ring on
+// neighbouring indices. Each lesson is found in the rings it shares.
+TEST_F(ExchangeTeachersTest, TwoLessonsOfOneConnectionSwapTheirTeachers) {
+  const int fra = AddSubject("FRA");
+  const int fra1 = AddLine(fra, g1, t1, NoneId), fra3 = AddLine(fra, g3, t3, NoneId);
+  std::vector<int> first, second;
+  for (int hour = 0; hour < 3; ++hour) {
+    const int x = AddLesson(fra1), y = AddLesson(fra3);
+    Sessions[x].Next = y;
+    Sessions[y].Next = x;
+    Sessions[x].Connection = Sessions[y].Connection = 1;
+    first.push_back(x);
+    second.push_back(y);
+  }
+  PlaceChain(first[0], Slot(2, 0));
+  SetLessons("FRA", "G1", "T1", "FRA", "G3", "T3");
+
+  Exchange();
+
+  EXPECT_TRUE(HeadlessKernelWindow().Boxes.empty());
+  for (int hour = 0; hour < 3; ++hour) {
+    EXPECT_EQ(Sessions[first[hour]].Teacher, t3) << hour;
+    EXPECT_EQ(Sessions[second[hour]].Teacher, t1) << hour;
+  }
+  EXPECT_EQ(Sessions[first[0]].Start, Slot(2, 0));
+  EXPECT_EQ(GridOfTeacher(t3)[Slot(2, 0)], first[0]);
+  EXPECT_EQ(GridOfTeacher(t1)[Slot(2, 0)], second[0]);
+  EXPECT_STREQ(Assignments[fra1].TeacherCode, "T3");
+  EXPECT_EQ(Assignments[fra3].Teacher, t1);
+  EXPECT_EQ(CheckTimetable(false), 5);
+}
+
 struct TMissingCase {
   const char* texts[6];
   const char* message;
@@ -92,6 +125,8 @@ class ExchangeTeachersMissingTest : public ExchangeTeachersTest,
 TEST_P(ExchangeTeachersMissingTest, ALessonThatIsNotThereChangesNothing) {
   const auto& t = GetParam().texts;
   SetLessons(t[0], t[1], t[2], t[3], t[4], t[5]);
+  // EF of G1 has its teacher chosen from a row: no teacher of its own.
+  const int ef = Place(AddLine(AddSubject("EF"), g1, ChooseId, NoneId), Slot(3, 0));
   const std::vector<int> grids = AllGrids();
 
   Exchange();
@@ -99,7 +134,9 @@ TEST_P(ExchangeTeachersMissingTest, ALessonThatIsNotThereChangesNothing) {
   ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
   EXPECT_EQ(HeadlessKernelWindow().Boxes[0].Text, SourceText(GetParam().message));
   EXPECT_EQ(AllGrids(), grids);
-  EXPECT_EQ(Teachers3({lesson, b}), (std::vector<int>{t1, t2}));
+  EXPECT_EQ(Teachers3({lesson, b, ef}), (std::vector<int>{t1, t2, ChooseId}));
+  EXPECT_EQ(Assignments[line].Teacher, t1);
+  EXPECT_EQ(DataModified, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TMissingCase{{"MAT", "G2", "T1", "LEN", "G2", "T2"}, "La primera asignatura, no existe o no tiene profesor fijo"},
         TMissingCase{{"MAT", "G1", "T1", "LEN", "G1", "T2"}, "La primera asignatura, no existe o no tiene profesor fijo"},
-        TMissingCase{{"XYZ", "G1", "T1", "LEN", "G2", "T2"}, "Asignatura desconocida."}));
+        TMissingCase{{"XYZ", "G1", "T1", "LEN", "G2", "T2"}, "Asignatura desconocida."},
+        TMissingCase{{"EF", "G1", "*", "MAT", "G1", "T1"}, "La primera asignatura, no existe o no tiene profesor fijo"},
+        TMissingCase{{"MAT", "G1", "T1", "EF", "G1", "*"}, "La primera asignatura, no existe o no tiene profesor fijo"},
+        TMissingCase{{"MAT", "G1", "T1", "EF", "G1", "T*"}, "La primera asignatura, no existe o no tiene profesor fijo"}));
 
 }  // namespace

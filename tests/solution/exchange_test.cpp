@@ -98,6 +98,42 @@ TEST_F(ExchangeTest, HoursTwoAndFiveSwapOnEveryDay) {
   EXPECT_EQ(CheckTimetable(false), 4);
 }
 
+// MAT of G1 at hours 2-3, LEN of G2 at 3, FIS of G1 at 4; hours 2 and 3
+// of day 1 are exchanged. MAT lies in both cells: it is listed once and
+// keeps its hours, LEN goes to hour 2, FIS stays. A cancelled report
+// (another LEN of G2 that day warns) puts everything back.
+struct TAcrossCase {
+  int answer;
+  bool exchanged;
+};
+
+class ExchangeAcrossTest : public ExchangeTest, public ::testing::WithParamInterface<TAcrossCase> {};
+
+TEST_P(ExchangeAcrossTest, ALessonInBothCellsMovesAsAWholeAndNothingElseLeaves) {
+  answer = GetParam().answer;
+  const int a = Place(line, Slot(0, 1), 0, 2);
+  const int lenLine = Line("LEN", g2, t2);
+  const int b = Place(lenLine, Slot(0, 2));
+  const int c = Place(Line("FIS", g1, t3), Slot(0, 3));
+  Place(lenLine, Slot(0, 5));
+  const std::vector<int> grids = AllGrids();
+
+  Exchange(0, 1, 0, 2);
+
+  EXPECT_EQ(reportsShown, 1);
+  EXPECT_EQ(Sessions[a].Start, Slot(0, 1));
+  EXPECT_EQ(Sessions[a + 1].Start, Slot(0, 2));
+  EXPECT_EQ(Sessions[b].Start, GetParam().exchanged ? Slot(0, 1) : Slot(0, 2));
+  EXPECT_EQ(Sessions[c].Start, Slot(0, 3));
+  if (!GetParam().exchanged) {
+    EXPECT_EQ(AllGrids(), grids);
+  }
+  EXPECT_EQ(CheckTimetable(false), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExchangeAcrossTest,
+                         ::testing::Values(TAcrossCase{1, true}, TAcrossCase{2, false}));
+
 // A lesson of the same subject and group already lies on day 2: the report
 // warns; cancelled, every lesson is where it was.
 TEST_F(ExchangeTest, ACancelledReportPutsEveryLessonBack) {

@@ -8,7 +8,11 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "platform/text/cp1252.h"
+#include "solution/cell_edits.h"
+#include "solution/ring_fit.h"
 #include "solution/ring_moves.h"
+#include "solution/selection.h"
 
 namespace {
 
@@ -96,9 +100,11 @@ void Write(int session, TKind kind, int n) {
   });
 }
 
-// False when the user answered No: the command ends.
-bool Reassign(int session, TKind kind, const std::string& text, const std::string& own) {
+// False when the user answered No: the command ends. A kind the user did
+// not type in is left as it is.
+bool Reassign(int session, TKind kind, bool typed, const std::string& text, const std::string& own) {
   TSessionRec& s = Sessions[session];
+  if (!typed) return true;
   if (text == own) {
     ReassignedOf(s, kind) = NoneId;
     return true;
@@ -152,8 +158,32 @@ bool OccupiesOtherEntities(const std::vector<TReassigned>& before) {
   return false;
 }
 
+std::string LessonText(int session) {
+  const TSessionRec& s = Sessions[session];
+  return SubjectAbbrev(s.Subject) + " " + GroupText(s);
+}
+
+// Yes: the ring leaves the timetable with its new values; told what is
+// in the way at its hour.
+bool AskToUnplace(int start, const TRingClash& clash) {
+  static const char* const entities[] = {"el profesor", "el grupo", "el aula"};
+  const TEntityRec* const records[] = {Teachers, Groups, Rooms};
+  bool (*const isReal[])(int) = {IsRealTeacher, IsRealGroup, IsRealRoom};
+  const std::string who =
+      SourceText(entities[clash.Kind]) + " " + EntityAbbrev(records[clash.Kind], isReal[clash.Kind], clash.Entity);
+  const std::string why = clash.Holder >= 0 ? SourceText(" ya tiene ") + LessonText(clash.Holder) + SourceText(" a esa hora")
+                                            : SourceText(" no está disponible a esa hora");
+  const std::string question = LessonText(clash.Member) + " (" + PositionText(start) +
+                               SourceText(") no cabe en su hora con el cambio: ") + who + why +
+                               SourceText(".\n Pasará a \"") + LookupText("SSinColocar", "Sin colocar", nullptr) +
+                               SourceText("\". ¿Efectuar el cambio?");
+  return KernelWindow().MessageBox(question.c_str(), CaptionWarning, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 // The grids hold a placed ring under the entities it occupied: it leaves
-// them under its old values and comes back under the new ones.
+// them under its old values and comes back under the new ones. When they
+// no longer fit at its hour, the user says whether it goes to "Sin
+// colocar" with them or everything stays as it was.
 void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
   if (!OccupiesOtherEntities(before)) return;
   const int start = RingStart(session);
@@ -161,6 +191,12 @@ void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
   Restore(before);
   RemoveChain(session);
   Restore(after);
+  const TRingClash clash = FindRingClash(session, start);
+  if (clash.Member >= 0 && AskToUnplace(start, clash)) {
+    ReleaseRingTeachers(session);
+    return;
+  }
+  if (clash.Member >= 0) Restore(before);
   PlaceChain(session, start);
 }
 
@@ -169,9 +205,9 @@ void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
 void CheckReassignment(int session, const TReassignmentTexts& texts) {
   if (!SessionAt(session) || session > LastSession) return;
   const std::vector<TReassigned> before = ReassignedOfRing(session);
-  if (Reassign(session, KindTeacher, texts.Teacher, texts.OwnTeacher) &&
-      Reassign(session, KindGroup, texts.Group, texts.OwnGroup))
-    Reassign(session, KindRoom, texts.Room, texts.OwnRoom);
+  if (Reassign(session, KindTeacher, texts.TeacherTyped, texts.Teacher, texts.OwnTeacher) &&
+      Reassign(session, KindGroup, texts.GroupTyped, texts.Group, texts.OwnGroup))
+    Reassign(session, KindRoom, texts.RoomTyped, texts.Room, texts.OwnRoom);
   KeepGridsInStep(session, before);
   SolutionModified = 1;
 }

@@ -11,12 +11,16 @@
 // session's block; a text naming no single entity is refused with a
 // message and that kind is left as it was. Before writing, the user is
 // asked about every other ring member the new entity already attends; a
-// No ends the whole command. A placed ring whose occupied entities change
-// is taken out and put back at its start (unplaced when it no longer fits).
+// No ends the whole command. A kind whose field the user did not type in
+// or choose in is left as it is. A placed ring whose occupied entities
+// change is taken out and put back at its start; when they no longer fit
+// there, the user is asked whether it goes to "Sin colocar" (else nothing
+// of the command is kept).
 struct TReassignmentTexts {
   std::string Teacher, OwnTeacher;
   std::string Group, OwnGroup;
   std::string Room, OwnRoom;
+  bool TeacherTyped = true, GroupTyped = true, RoomTyped = true;
 };
 void CheckReassignment(int session, const TReassignmentTexts& texts);
 

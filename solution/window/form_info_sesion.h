@@ -89,6 +89,9 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   // Set while the panel itself writes the "Reasignar a" fields, whose
   // change rule is the user's only.
   bool fillingFields_ = false;
+  // The "Reasignar a" fields (teacher, group, room) the user typed or
+  // chose in since the panel last filled them.
+  bool reassignTyped_[3] = {};
   void BuildComponents();
   void BuildSessionTab();
   void BuildFreeTextTab();

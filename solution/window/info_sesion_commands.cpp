@@ -79,8 +79,13 @@ void TFormInfoSesion::ReportFreeTextLimit() {
       CaptionAttention, MB_OK | MB_ICONSTOP);
 }
 
+// Fields the user left alone change nothing, whatever they show.
 void TFormInfoSesion::CheckShownReassignment() {
-  CheckReassignment(ShownSession, ReassignmentTexts());
+  TReassignmentTexts texts = ReassignmentTexts();
+  texts.TeacherTyped = reassignTyped_[0];
+  texts.GroupTyped = reassignTyped_[1];
+  texts.RoomTyped = reassignTyped_[2];
+  CheckReassignment(ShownSession, texts);
 }
 
 void TFormInfoSesion::BLimpiarClick(TComponent*) {
@@ -210,8 +215,11 @@ void TFormInfoSesion::BEditarClick(TComponent*) {
 }
 
 // Only the user's typing or choice makes the shown session the stored one.
-void TFormInfoSesion::ReassignChange(TComponent*) {
-  if (!fillingFields_ && PanelSession >= 0) SelectedSession = PanelSession;
+void TFormInfoSesion::ReassignChange(TComponent* Sender) {
+  if (fillingFields_) return;
+  const TComponent* fields[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib};
+  for (int kind = 0; kind < 3; ++kind) reassignTyped_[kind] = reassignTyped_[kind] || Sender == fields[kind];
+  if (PanelSession >= 0) SelectedSession = PanelSession;
 }
 
 std::string TFormInfoSesion::FreeTextLine(int line) const { return DBLookupComboDlgTexto[line]->Text(); }

@@ -1,6 +1,7 @@
 // What the panel shows: the tab for the current selections, the session's
 // values and the distribution of its lesson or connection, the free text's
 // lines and targets, and which buttons can act.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -123,6 +124,7 @@ void TFormInfoSesion::ShowSessionInfo() {
     field->SetText("");
   if (const TSessionRec* p = PanelSessionRec(PanelSession)) FillSessionFields(*p);
   fillingFields_ = false;
+  std::fill(std::begin(reassignTyped_), std::end(reassignTyped_), false);
   EnableSessionButtons();
 }
 

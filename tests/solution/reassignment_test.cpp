@@ -164,19 +164,50 @@ TEST_F(ReassignmentTest, APlacedLessonMovesIntoTheNewEntitiesTimetables) {
   EXPECT_EQ(CheckTimetable(false), 2);
 }
 
-TEST_F(ReassignmentTest, AReassignedLessonThatNoLongerFitsIsLeftUnplaced) {
+// T2 teaches LEN at the hour of the MAT lesson: before MAT leaves the
+// timetable the user is told which lesson and why; No keeps everything.
+class ReassignmentNoFitTest : public ReassignmentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReassignmentNoFitTest, ALessonThatNoLongerFitsLeavesOnlyWhenTheUserSaysSo) {
   Link({a, a + 1});
   Link({b});
   PlaceChain(a, Slot(1, 2));
   PlaceChain(b, Slot(1, 2));
+  const std::vector<int> grids = AllGrids();
+  HeadlessKernelWindow().Answers.push_back(GetParam());
 
   CheckReassignment(a, Texts("T2"));
 
-  EXPECT_EQ(Sessions[a].Start, -1);
-  EXPECT_EQ(Sessions[a + 1].Start, -1);
+  ASSERT_EQ(Boxes().size(), 1u);
+  const std::string& text = Boxes()[0].Text;
+  for (const char* part : {"MAT G1", "el profesor T2 ya tiene LEN G2", "Sin colocar"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  EXPECT_EQ(Boxes()[0].Flags, MB_YESNO | MB_ICONQUESTION);
+  const bool leaves = GetParam() == IDYES;
+  EXPECT_EQ(Sessions[a].Start, leaves ? -1 : Slot(1, 2));
+  EXPECT_EQ(Sessions[a + 1].Start, leaves ? -1 : Slot(1, 3));
+  EXPECT_EQ(Sessions[a].ReassignedTeacher, leaves ? t2 : NoneId);
   EXPECT_EQ(GridOfTeacher(t2)[Slot(1, 2)], b);
-  EXPECT_EQ(GridOfTeacher(t1)[Slot(1, 2)], -1);
-  EXPECT_EQ(CheckTimetable(false), 1);
+  if (!leaves) {
+    EXPECT_EQ(AllGrids(), grids);
+  }
+  EXPECT_EQ(CheckTimetable(false), leaves ? 1 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReassignmentNoFitTest, ::testing::Values(IDYES, IDNO));
+
+// Fields the user did not type in leave their kind alone, even empty.
+TEST_F(ReassignmentTest, KindsNotTypedInKeepTheirReassignment) {
+  Sessions[a].ReassignedTeacher = Sessions[a + 1].ReassignedTeacher = t2;
+  Sessions[a].ReassignedGroup = Sessions[a + 1].ReassignedGroup = g2;
+  TReassignmentTexts texts{"", "", "", "", "R3", ""};
+  texts.TeacherTyped = texts.GroupTyped = false;
+
+  CheckReassignment(a, texts);
+
+  EXPECT_EQ(Sessions[a].ReassignedTeacher, t2);
+  EXPECT_EQ(Sessions[a + 1].ReassignedGroup, g2);
+  EXPECT_EQ(Sessions[a].ReassignedRoom, r3);
 }
 
 // Split.

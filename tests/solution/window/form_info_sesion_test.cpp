@@ -81,6 +81,19 @@ class InfoSesionTest : public SolutionWindowTest {
       if (b->Enabled() && b != p->BBuscaSesion) names += (names.empty() ? "" : " ") + b->Name;
     return names;
   }
+  // A teacher other than the view's, free and available at the slot's
+  // hour, or (busy) one who teaches then; -1 none.
+  int OtherTeacherAt(int slot, bool busy) const {
+    for (int t = 0; t < TeacherCount; ++t) {
+      const int* g = GridOf(Teachers[t]);
+      if (t == w->CurrentRow || !g) continue;
+      bool free = true;
+      for (int k = 0; free && k < 2; ++k)
+        free = g[slot + k] < 0 && static_cast<unsigned char>(Teachers[t].Availability[slot + k]) < 'p';
+      if (busy ? g[slot] >= 0 : free) return t;
+    }
+    return -1;
+  }
   void TypeTeacher(const std::string& abbrev) {
     TEdit* edit = p->wwDBLookupComboDlgProfesLib->Edit();
     edit->SelectAll();
@@ -220,14 +233,7 @@ TEST_F(InfoSesionTest, PonerWithAnotherTeacherPlacesTheLessonBackWhereItWas) {
   ASSERT_GE(slot, 0);
   const int session = Week()[slot];
   const int own = w->CurrentRow;
-  int other = -1;
-  for (int t = 0; t < TeacherCount && other < 0; ++t) {
-    const int* g = GridOf(Teachers[t]);
-    bool free = t != own && g;
-    for (int k = 0; free && k < 2; ++k)
-      free = g[slot + k] < 0 && static_cast<unsigned char>(Teachers[t].Availability[slot + k]) < 'p';
-    if (free) other = t;
-  }
+  const int other = OtherTeacherAt(slot, false);
   ASSERT_GE(other, 0);
   const std::string otherAbbrev = FieldText(Teachers[other].Abbrev).c_str();
   Click(slot);
@@ -338,6 +344,51 @@ TEST_F(InfoSesionTest, AnEmptySearchOnlyWritesThePendingReassignment) {
   EXPECT_EQ(SelectedSession, -1);
   EXPECT_FALSE(Application->MessageBoxes.empty());
   Application->OnModalShow = nullptr;
+}
+
+// The stored session was reassigned with "Poner"; a search from an empty
+// cell, whose "Reasignar a" fields the user left empty, keeps it so.
+TEST_F(InfoSesionTest, ASearchFromAnEmptyCellKeepsTheStoredReassignment) {
+  const int slot = SingleLessonSlot();
+  const int session = Week()[slot];
+  const int other = OtherTeacherAt(slot, false);
+  ASSERT_GE(other, 0);
+  Click(slot);
+  p = SessionPanel();
+  TypeTeacher(FieldText(Teachers[other].Abbrev).c_str());
+  p->BPoner->Click();
+  ASSERT_EQ(Sessions[session].ReassignedTeacher, other);
+  Click(EmptySlot());
+  ASSERT_EQ(p->ShownSession, session);
+  Application->OnModalShow = [](TForm& form) { dynamic_cast<TFormBuscarSesion&>(form).BOK->Click(); };
+  p->BBuscaSesion->Click();
+  Application->OnModalShow = nullptr;
+  EXPECT_EQ(Sessions[session].ReassignedTeacher, other);
+  EXPECT_EQ(Sessions[session].Start, slot);
+  EXPECT_EQ(GridOf(Teachers[other])[slot], session);
+  CheckTimetable(false);
+}
+
+// "Copiar" with a teacher who teaches at that hour: the user is asked
+// before the lesson goes to "Sin colocar"; No keeps everything.
+TEST_F(InfoSesionTest, CopiarWithABusyTeacherAsksBeforeTheLessonLeaves) {
+  const int slot = SingleLessonSlot();
+  const int session = Week()[slot];
+  const int busy = OtherTeacherAt(slot, true);
+  ASSERT_GE(busy, 0);
+  Click(slot);
+  p = SessionPanel();
+  TypeTeacher(FieldText(Teachers[busy].Abbrev).c_str());
+  Application->MessageBoxes.clear();
+  Application->MessageBoxAnswers.assign(1, IDNO);
+  p->BCopiar->Click();
+  Application->MessageBoxAnswers.clear();
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Application->MessageBoxes[0].Text.find("Sin colocar"), std::string::npos);
+  EXPECT_EQ(Sessions[session].Start, slot);
+  EXPECT_EQ(Sessions[session].ReassignedTeacher, NoneId);
+  EXPECT_EQ(Week()[slot], session);
+  CheckTimetable(false);
 }
 
 TEST_F(InfoSesionTest, AConnectedLessonShowsItsDistributionBesideTheTimetable) {

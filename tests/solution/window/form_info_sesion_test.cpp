@@ -12,6 +12,7 @@
 #include "generation/timetable_check.h"
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
+#include "platform/core/message_box.h"
 #include "solution/cell_edits.h"
 #include "solution/distribution_grid.h"
 #include "solution/free_text_lookup.h"

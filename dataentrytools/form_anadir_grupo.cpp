@@ -225,8 +225,8 @@ void TFormAnadirGrupo::wwDBGridGruposRowChanged(TComponent*) {
   EdAbrev->SetText(abbrev);
 }
 
-// As the data module deletes a group, without asking again (the navigator
-// has asked): its lines go, and its record in the model is emptied.
+// The group goes with its lines, without a question of its own (the
+// navigator has asked); a refusal comes before anything is deleted.
 void TFormAnadirGrupo::TablaGrup2BeforeDelete(TDataSet* DataSet) {
   if (LockNames) Abort();
   const std::string abbrev = ColumnText(DataSet, "ABREV");
@@ -239,7 +239,7 @@ void TFormAnadirGrupo::TablaGrup2BeforeDelete(TDataSet* DataSet) {
   lines->SetRange({TValue(abbrev)}, {TValue(abbrev)});
   while (!lines->IsEmpty()) lines->Delete();
   lines->CancelRange();
-  DataMod->TablaGrupBeforeDelete(DataSet);
+  DataMod->ForgetGroupRow(DataSet);
 }
 
 void TFormAnadirGrupo::wwDBEditSesionesKeyPress(TComponent*, char& Key) {

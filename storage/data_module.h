@@ -85,6 +85,9 @@ class TDataMod : public TComponent {
   void TablaAulaNewRecord(TDataSet* DataSet);
   void TablaProfBeforeDelete(TDataSet* DataSet);
   void TablaGrupBeforeDelete(TDataSet* DataSet);
+  // The group row about to go leaves the model and the sessions without a
+  // question (the add-group dialog deletes its lines first).
+  void ForgetGroupRow(TDataSet* DataSet);
   void TablaAulaBeforeDelete(TDataSet* DataSet);
   void TablaAsigNewRecord(TDataSet* DataSet);
   void TablaAsigEstructNewRecord(TDataSet* DataSet);

@@ -184,6 +184,15 @@ void TDataMod::TablaGrupBeforeDelete(TDataSet* d) {
   DeleteEntity(*this, d, With(GroupKind, Groups, GroupCapacity), false);
 }
 
+void TDataMod::ForgetGroupRow(TDataSet* d) {
+  if (Filling) return;
+  const TEntityKind k = With(GroupKind, Groups, GroupCapacity);
+  const int id = RowSlot(d, k.capacity);
+  if (id < 0) return;
+  ResetEntity(k, id);
+  ClearFromSessions(k, id);
+}
+
 void TDataMod::TablaAulaBeforeDelete(TDataSet* d) {
   DeleteEntity(*this, d, With(RoomKind, Rooms, RoomCapacity), true);
 }

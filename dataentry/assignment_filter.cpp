@@ -6,6 +6,17 @@
 #include "kernel/window_services.h"
 #include "mainwindow/main_form.h"
 #include "platform/core/message_box.h"
+#include "storage/data_entry_state.h"
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
 
 void TMarcoDatos::ShowTeacherAssignmentPage() {
   if (!TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
@@ -53,26 +64,30 @@ void TMarcoDatos::LiftAssignmentFilter() {
 }
 
 // The filter bar's boxes become the filter of the assignment lines, and
-// the filter dialog is never active together with them.
-void TMarcoDatos::BuildAssignmentFilter() {
+// the filter dialog is never active together with them. A connection that
+// is not a number is refused and leaves the filter as it was.
+bool TMarcoDatos::BuildAssignmentFilter() {
   TDataSet* table = CurrentDataSet;
-  if (!table || !table->Active()) return;
+  if (!table || !table->Active()) return true;
+  const std::string connection = Trimmed(CBConexFiltro->Text());
+  int number = 0;
+  if (!connection.empty() && !ConnectionFilterNumber(connection, number)) return false;
   const std::string e = FilterBarExpression(CBAsigFiltro->Text(), CBProfFiltro->Text(), CBGrupFiltro->Text(),
                                             CBAulaFiltro->Text(), CBConexFiltro->Text());
   table->SetFiltered(false);
-  if (e.empty()) return;
+  if (e.empty()) return true;
   wwFilterDialogAsig->Clear();
   wwFilterDialogAsig->Apply();
   EnableFilterCommands(false);
   table->SetFilter(e);
   table->SetFiltered(true);
+  return true;
 }
 
 void TMarcoDatos::CBFiltroChange(TComponent*) {
   if (CurrentDataSet != DataMod->TablaAsig) return;
   CommitActivePage();
-  if (HasAssignmentErrors) return;
-  BuildAssignmentFilter();
+  if (HasAssignmentErrors || !BuildAssignmentFilter()) return;
   SortBy(CurrentDataSet, TabSortFields[seAssignments]);
   RenumberLines();
   if (DataMod->TablaAsig->Filtered()) EnableFilterCommands(false);

@@ -23,6 +23,8 @@ class TConnectionPanel : public TForm {
   virtual void ShowCommands(bool flexible) = 0;
   // Shows connection n (1..999) and repaints its grid.
   virtual void LoadConnection(int n) = 0;
+  // Paints the grid again after its lines changed.
+  virtual void RepaintGrid() = 0;
 };
 
 extern std::function<TConnectionPanel*(TComponent* owner)> ConnectionPanelFactory;

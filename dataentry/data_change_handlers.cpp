@@ -113,6 +113,7 @@ void ForgetRefreshedRecords() { LastTeacherRecord = LastGroupRecord = LastRoomRe
 
 // The view holds the lines of the current record, numbered 1..n.
 void TMarcoDatos::FilterAssignmentView(const std::string& filter) {
+  RemoveUntouchedLine();
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
   view->SetFiltered(false);
@@ -239,6 +240,9 @@ void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField*) {
 void TMarcoDatos::DataSourceAsigEstructDataChange(TComponent*, TField*) {
   TTable* table = DataMod->TablaAsigEstruct;
   if (Quiet() || DataMod->NewRecordId >= 0 || !table->Active()) return;
+  if (untouchedLine_ >= 0 && table->State() == dsBrowse &&
+      (table->IsEmpty() || Number(table, "ID") != untouchedLine_))
+    RemoveUntouchedLine();  // the user left the new line
   if (CurrentGrid != DBGridAsigProf && CurrentGrid != DBGridAsigGrup && CurrentGrid != DBGridAsigAula &&
       CurrentGrid != DBGridConex)
     return;
@@ -266,6 +270,7 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   const std::string abrev = ColumnText(table, "ABREV");
   const int n = LeadingNumber(abrev);
   LFlex->SetCaption(n > 0 && n < 1000 && Connections && Connections[n].Kind ? "Flex" : "");
+  RemoveUntouchedLine();
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
   view->SetFiltered(false);
@@ -289,7 +294,11 @@ void TMarcoDatos::DataSourcesUpdateData(TComponent*) {
   const auto first = typed.find_first_not_of(' ');
   const bool blank = first == std::string::npos;
   const std::string text = blank ? std::string(1, '-') : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
-  if (blank) wwDBLookupDepartProf->SetText(text);
+  if (blank) {
+    wwDBLookupDepartProf->SetText(text);
+    TTable* teachers = DataMod->TablaProf;
+    if (teachers->State() == dsEdit || teachers->State() == dsInsert) Put(teachers, "DEPART", text);
+  }
   TTable* departments = DataMod->TablaDepart;
   if (!departments->Active()) departments->Open();
   if (departments->Locate("DEP", {TValue(text)})) return;

@@ -57,13 +57,17 @@ void TMarcoDatos::TableToDepartmentLines() {
   if (!t->Active()) t->Open();
   for (int i = 0; i < DepartmentLineCapacity; ++i) EmptyDepartmentLine(DepartmentLines[i]);
   DepartmentLineCount = 0;
-  const bool filtered = t->Filtered();
   {
+    // The filter comes back first, then the line the grid stood on.
     TQuietWalk quiet(t);
+    struct TRefilter {
+      TDataSet* table;
+      bool filtered;
+      ~TRefilter() { table->SetFiltered(filtered); }
+    } refilter{t, t->Filtered()};
     t->SetFiltered(false);
     for (t->First(); !t->Eof(); t->Next()) DepartmentLineRecordToModel(Number(t, "ID"));
   }
-  t->SetFiltered(filtered);
   AdjustPanes();
 }
 

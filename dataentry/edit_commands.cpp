@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "dataentry/connection_panel.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "kernel/key_resolution.h"
@@ -33,6 +34,13 @@ void ReportNoFreeSlot() {
   LookupText("SSinSitioLinea", "No queda sitio en los datos para otra línea de esta tabla: no se ha insertado.",
              TextBuffer);
   KernelWindow().MessageBox(TextBuffer, CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A line of the connections page went or came back: the connection's
+// members and its distribution grid follow.
+void ConnectionLinesChanged() {
+  ResolveAssignmentKeys();
+  if (auto* panel = dynamic_cast<TConnectionPanel*>(FormDistriConex)) panel->RepaintGrid();
 }
 
 // The deposit gets a copy of the table's current row.
@@ -172,7 +180,7 @@ void TMarcoDatos::DeleteLine() {
     }
     CurrentGrid->UnselectAll();
     CurrentGrid->Invalidate();
-    if (CurrentGrid == DBGridConex) ResolveAssignmentKeys();
+    if (CurrentGrid == DBGridConex) ConnectionLinesChanged();
   }
   EnableEditCommands(*this, {ecRecover}, true);
   DataModified = EditsUnchecked = 1;
@@ -181,7 +189,7 @@ void TMarcoDatos::DeleteLine() {
 void TMarcoDatos::RecoverLine() {
   if (!CurrentGrid || !CurrentDataSet || DepositStructureDiffers() || NamesLocked(*this)) return;
   InsertDepositRows(true);
-  if (CurrentGrid == DBGridConex) ResolveAssignmentKeys();
+  if (CurrentGrid == DBGridConex) ConnectionLinesChanged();
   CurrentGrid->Invalidate();
   DataModified = EditsUnchecked = 1;
 }

@@ -28,7 +28,7 @@ void TMarcoDatos::gridErroresDblClick(TComponent*) {
       {"GRUPOS", TabGrupos, DataMod->TablaGrup, nullptr, DataMod->TablaAsigEstruct},
       {"PROFES", TabProfes, DataMod->TablaProf, nullptr, DataMod->TablaAsigEstruct},
       {"AULAS", TabAulas, DataMod->TablaAula, nullptr, DataMod->TablaAsigEstruct},
-      {"DEPART", TabDepart, DataMod->TablaAsigDepart, nullptr, DataMod->TablaDepart},
+      {"DEPART", TabDepart, DataMod->TablaAsigDepart, DBGridAsigDepart, DataMod->TablaDepart},
   };
   TTable* errors = DataMod->TablaErrores;
   const bool onLine = errors->Active() && !errors->IsEmpty();

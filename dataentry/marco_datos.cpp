@@ -177,8 +177,12 @@ void TMarcoDatos::FormActivate(TComponent*) {
   if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
 }
 
+// The commit rewrites the error list, so each finding shows once.
 void TMarcoDatos::FormDeactivate(TComponent*) {
+  const int hadErrors = HasErrors;
+  ResetErrorTable();
   CommitActivePage();
+  if (HasErrors != hadErrors) AdjustPanes();
   CurrentEntities = nullptr;
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dataentry/cross_table.h"
 #include "mainwindow/child_windows.h"
@@ -236,7 +238,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void DBGridAsigEstructExit(TComponent* Sender);
   // The filter bar.
   void CBFiltroChange(TComponent* Sender);
-  void BuildAssignmentFilter();
+  bool BuildAssignmentFilter();
 
   // The grids' shared handlers.
   void DBGridCalcTitleAttributes(TComponent* Sender, const std::string& FieldName, TFont& Font);
@@ -276,6 +278,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AssignmentsToTable() override;
   void TableToAssignments();
   void AssignmentRecordToModel(int n) override;
+  // A line posted at once by the lines view: until the user types into
+  // it, leaving it (row or grid) removes it and frees its slot
+  // (new_line.cpp).
+  void NewLinePosted(int n) override;
+  void RemoveUntouchedLine();
   void WriteAssignmentKeys(int n, int reread);
   void TeacherAssignmentsToTable() override;
   void TableToTeacherAssignments();
@@ -388,6 +395,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
+  // The new line not typed into yet (its ID, -1 when none) and its values
+  // as posted.
+  int untouchedLine_ = -1;
+  std::vector<std::pair<std::string, std::string>> untouchedValues_;
+  bool LineUntouched(TDataSet* view) const;
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();

@@ -49,6 +49,7 @@ void TMarcoDatos::CommitActivePage() {
   } else if (page == "TabComent") {
     MemoToComment();
   } else if (page != "TabResPref" && !page.empty()) {
+    RemoveUntouchedLine();
     PostIfModified(DataMod->TablaAsigEstruct);
     PostIfModified(DataMod->TablaAsig);
     if (page == "TabPGA") AssignmentsToTable();

@@ -202,6 +202,7 @@ void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
 }
 
 void TMarcoDatos::DBGridAsigEstructExit(TComponent*) {
+  RemoveUntouchedLine();
   if (!CurrentGrid) return;
   CurrentGrid->UnselectAll();
   EnableEditCommands(*this, {ecPaste, ecCut, ecCopy, ecRecover}, false);

@@ -44,11 +44,16 @@ void TMarcoDatos::TranslateDataWindow() {
   const std::string groups = Say("SListaGrup", "Lista de grupos");
   const std::string teachers = Say("SListaProf", "Lista de profesores");
   const std::string rooms = Say("SListaAulas", "Lista de aulas");
-  wwDBLookupComboDlgNomAsg->SearchDialogCaption = subjects;
-  wwDBLookupComboDlgGrupos->SearchDialogCaption = groups;
-  wwDBLookupComboDlgProfes->SearchDialogCaption = teachers;
-  wwDBLookupComboDlgProfes4->SearchDialogCaption = teachers;
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgAsig2})
+    lookup->SearchDialogCaption = subjects;
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgGrupos, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgGrup2})
+    lookup->SearchDialogCaption = groups;
+  for (TLookupComboDlg* lookup :
+       {wwDBLookupComboDlgProfes, wwDBLookupComboDlgProfes1, wwDBLookupComboDlgProf2, wwDBLookupComboDlgProfes4})
+    lookup->SearchDialogCaption = teachers;
   for (TLookupComboDlg* lookup : wwDBLookupComboDlgAulas) lookup->SearchDialogCaption = rooms;
+  for (TLookupComboDlg* lookup : {wwDBLookupComboDlgAulas1, wwDBLookupComboDlgAulas2})
+    lookup->SearchDialogCaption = rooms;
   wwSearchDialogGrup->Caption = groups;
   wwSearchDialogProf->Caption = teachers;
   wwSearchDialogAula->Caption = rooms;

@@ -6,6 +6,7 @@
 #include "dataentry/colour_settings.h"
 #include "dataentry/form_color.h"
 #include "dataentry/marco_datos.h"
+#include "dataentry/table_fields.h"
 
 #include "dataentrytools/connection_edit_state.h"
 #include "dataentrytools/connection_loading.h"
@@ -27,6 +28,7 @@
 #include "platform/forms/component_builder.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/std_controls.h"
+#include "platform/text/numbers.h"
 
 namespace {
 
@@ -140,6 +142,8 @@ void TFormDistriConex::LoadConnection(int n) {
   DGConex->Repaint();
 }
 
+void TFormDistriConex::RepaintGrid() { DGConex->Repaint(); }
+
 void TFormDistriConex::DGConexDrawCell(TComponent*, int ACol, int ARow, TRect Rect, TGridDrawState) {
   if (!ConnectionEditable()) return;
   const TConexCellLook look = ConexCellLook(ACol, ARow, DGConex->Col(), DGConex->Row(), DGConex->ColCount());
@@ -208,6 +212,19 @@ bool TFormDistriConex::RemovePlacedSessions() {
   return true;
 }
 
+namespace {
+
+// The page's label says again whether the connection of its current row
+// is flexible.
+void MarkFlexibleConnection(TMarcoDatos& data) {
+  TTable* record = DataMod->TablaConex;
+  int n = 0;
+  if (!record->Active() || record->IsEmpty() || !ParseInt(ColumnText(record, "ABREV"), n) || n < 1 || n > 999) return;
+  if (Connections[n].Kind != 0) data.LFlex->SetCaption(LookupText("SFlexible", "Flexible", nullptr));
+}
+
+}  // namespace
+
 void TFormDistriConex::BActDistribSesClick(TComponent*) {
   if (!ConnectionEditable() || !RemovePlacedSessions()) return;
   std::fill(ShiftState, ShiftState + 10, 0);
@@ -224,7 +241,10 @@ void TFormDistriConex::BActDistribSesClick(TComponent*) {
   LoadConnection(EditedConnection);
   DataModified = 1;
   RowSearchReady = 0;
-  if (auto* data = dynamic_cast<TMarcoDatos*>(MarcoDatos)) data->RenumberConnectionLines();
+  if (auto* data = dynamic_cast<TMarcoDatos*>(MarcoDatos)) {
+    MarkFlexibleConnection(*data);
+    data->RenumberConnectionLines();
+  }
   if (auto* main = dynamic_cast<TMainForm*>(Owner())) {
     main->MFiltro->SetEnabled(false);
     main->SpeedButtonFiltro->SetEnabled(false);

@@ -30,6 +30,7 @@ class TFormDistriConex : public TConnectionPanel {
 
   void ShowCommands(bool flexible) override;
   void LoadConnection(int n) override;
+  void RepaintGrid() override;
 
   void DGConexDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
   void BActDistribSesClick(TComponent* Sender);

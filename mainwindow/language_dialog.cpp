@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "kernel/model.h"
 #include "kernel/text_helpers.h"
 #include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/printed_words_dialog.h"
 #include "platform/forms/application.h"
 #include "platform/forms/component_builder.h"
 #include "platform/forms/standard_language.h"
+#include "platform/core/message_box.h"
+#include "platform/system/files.h"
 #include "platform/system/ini_file.h"
+#include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
 #include "storage/config_file.h"
 #include "storage/recent_files.h"
@@ -23,20 +28,27 @@ std::string CurrentSection;
 namespace {
 
 // The names of the language files of the start folder, lower case and
-// without extension, sorted. The extension is matched without regard to
-// case, as the files are found.
+// without extension, sorted. A name on disk becomes CP1252 here, once, so
+// that its case is folded letter by letter; the extension is matched
+// without regard to case, as the files are found.
 std::vector<std::string> LanguageNames() {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(StartFolder, error)) {
     if (!entry.is_regular_file(error)) continue;
-    std::string name = entry.path().filename().string();
+    std::string name = SourceText(entry.path().filename().string());
     for (char& c : name) c = static_cast<char>(Cp1252Lower(static_cast<unsigned char>(c)));
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".idi") == 0) names.push_back(name.substr(0, name.size() - 4));
   }
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+// The language file of that name can be read.
+bool LanguageFileOpens(const std::string& name) {
+  const std::string path = ResolvePath(StartFolder + "/" + name + ".IDI");
+  return FileExists(path) && std::ifstream(path).good();
 }
 
 // The reference copy of the current language file.
@@ -115,9 +127,17 @@ void TFormCambioIdioma2::ComboBoxSeccionesChange(TComponent*) {
 // The new file object replaces the old one everywhere at once; the
 // standard dialogs follow the language too.
 void TFormCambioIdioma2::ComboBoxIdiomasChange(TComponent*) {
+  const std::string chosen = ComboBoxIdiomas->Text();
+  if (!LanguageFileOpens(chosen)) {
+    const std::string text =
+        LookupText("SIdiomaNoAbre", "No se puede abrir el archivo del idioma ", nullptr) + chosen + ".IDI";
+    ShowMessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+    ComboBoxIdiomas->SetText(LanguageName);
+    return;
+  }
   ApplyLanguageEdits();
   ValueListEditor1->Strings().Clear();
-  CopyField(LanguageName, sizeof LanguageName, ComboBoxIdiomas->Text().c_str());
+  CopyField(LanguageName, sizeof LanguageName, chosen.c_str());
   labIdioma->SetCaption(LanguageName);
   LanguageFilePath = ::LanguageFilePath();
   MainForm->OpenLanguageFile();

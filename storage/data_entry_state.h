@@ -39,6 +39,10 @@ extern int DepartmentLineMap[EntityLineMapSize];
 // The filter boxes of the data window's assignment page.
 enum class TAssignmentFilter { Subject, Teacher, Group, Room, Connection };
 
+// The connection box's trimmed, non-empty text as a number in n; false,
+// after a message saying so, when it is not a whole number.
+bool ConnectionFilterNumber(const std::string& text, int& n);
+
 // The data window's copies and state that the table events use. The data
 // window installs itself while it exists; with none, the events keep the
 // model in step and leave the other tables as they are.
@@ -53,6 +57,8 @@ class TDataEntryLink {
   virtual void RoomRecordToModel(int n) = 0;
   // The current row of the assignment table being edited into slot n.
   virtual void AssignmentRecordToModel(int n) = 0;
+  // A new line of the lines view was posted at once, in slot n.
+  virtual void NewLinePosted(int n) { (void)n; }
   virtual void ShowLinePreferences() = 0;
   // Name of the active page ("TabProfes"), empty when none.
   virtual std::string ActivePageName() const = 0;

@@ -139,12 +139,7 @@ bool CopyAssignmentFilters(TDataSet* d, const TDataEntryLink& link) {
   const std::string connection = Trimmed(link.FilterText(TAssignmentFilter::Connection));
   if (connection.empty()) return true;
   int n = 0;
-  if (!ParseInt(connection, n)) {
-    LookupText("SConexNoNumero", "El filtro de conexión no es un número: ", TextBuffer);
-    const std::string text = TextBuffer + connection;
-    KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
-    return false;
-  }
+  if (!ConnectionFilterNumber(connection, n)) return false;
   if (n >= 1 && n <= 999) Set(d, IsFlexible(n) ? "NCONFLEX" : "NCON", connection);
   return true;
 }
@@ -170,6 +165,14 @@ void FillFromOwner(TDataMod& module, TDataSet* d, const std::string& page) {
 }
 
 }  // namespace
+
+bool ConnectionFilterNumber(const std::string& text, int& n) {
+  if (ParseInt(text, n)) return true;
+  LookupText("SConexNoNumero", "El filtro de conexión no es un número: ", TextBuffer);
+  const std::string message = TextBuffer + text;
+  KernelWindow().MessageBox(message.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
+  return false;
+}
 
 void TDataMod::TablaNomAsgNewRecord(TDataSet* d) {
   if (Filling) return;
@@ -237,8 +240,10 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   // line, started before this one is typed into, takes another. A row the
   // page's filter hides is not the current one and is left alone.
   TDataEntryLink* link = DataEntryLink();
-  if (link && d->State() != dsInsert && !d->IsEmpty() && d->FieldByName("ID")->AsInteger() == posted)
+  if (link && d->State() != dsInsert && !d->IsEmpty() && d->FieldByName("ID")->AsInteger() == posted) {
     link->AssignmentRecordToModel(posted);
+    link->NewLinePosted(posted);
+  }
   MarkDataPageChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data_window_fixture.h"
+#include "kernel/window_services.h"
 #include "platform/forms/application.h"
 
 namespace {
@@ -46,6 +47,25 @@ class AssignmentFilterTest : public DataWindowTest {
   TMarcoDatos* w = nullptr;
   TTable* lines = nullptr;
 };
+
+// A connection box that is not a number is refused with a message and the
+// filter stays as it was.
+TEST_F(AssignmentFilterTest, AConnectionThatIsNoNumberLeavesTheFilter) {
+  w->PageControl->SelectPage(w->TabAsig);
+  w->CBProfFiltro->SetText("ANA");
+  w->CBFiltroChange(w->CBProfFiltro);
+  ASSERT_EQ(lines->Filter(), "PROF='ANA'");
+  for (const char* typed : {"abc", "8x", " 1 2 "}) {
+    HeadlessKernelWindow().Clear();
+    w->CBConexFiltro->SetText(typed);
+    w->CBFiltroChange(w->CBConexFiltro);
+    ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u) << typed;
+    EXPECT_NE(HeadlessKernelWindow().Boxes[0].Text.find("no es un n"), std::string::npos) << typed;
+    EXPECT_TRUE(lines->Filtered()) << typed;
+    EXPECT_EQ(lines->Filter(), "PROF='ANA'") << typed;
+    EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"LEN", "MAT"})) << typed;
+  }
+}
 
 TEST_F(AssignmentFilterTest, WithoutFaultsTheFilterStaysAndTheBarComesBack) {
   Filter();

@@ -22,8 +22,10 @@ class FakeConnectionPanel : public TConnectionPanel {
   }
   void ShowCommands(bool f) override { flexible = f ? 1 : 0; }
   void LoadConnection(int n) override { loaded = n; }
+  void RepaintGrid() override { ++repaints; }
   int flexible = -1;
   int loaded = 0;
+  int repaints = 0;
 };
 
 class ConnectionPanelTest : public DataWindowTest {
@@ -83,6 +85,24 @@ TEST_F(ConnectionPanelTest, ANumberThatNamesNoConnectionLeavesThePanelEmpty) {
     EXPECT_EQ(made->loaded, 0) << abbrev;
     EXPECT_EQ(w.LFlex->Caption(), "") << abbrev;
   }
+}
+
+// The connection's grid follows a line deleted or recovered on the page.
+TEST_F(ConnectionPanelTest, DeleteAndRecoverLineRepaintThePanelsGrid) {
+  FakeConnectionPanel* made = nullptr;
+  ConnectionPanelFactory = [&](TComponent* owner) { return made = new FakeConnectionPanel(owner); };
+  TMarcoDatos& w = MakeWindow();
+  w.PageControl->SelectPage(w.TabConex);
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(w.CurrentGrid, w.DBGridConex);
+  ASSERT_EQ(DataMod->TablaAsigEstruct->RecordCount(), 2);
+  made->repaints = 0;
+  w.DeleteLine();
+  EXPECT_EQ(DataMod->TablaAsigEstruct->RecordCount(), 1);
+  EXPECT_EQ(made->repaints, 1);
+  w.RecoverLine();
+  EXPECT_EQ(DataMod->TablaAsigEstruct->RecordCount(), 2);
+  EXPECT_EQ(made->repaints, 2);
 }
 
 TEST_F(ConnectionPanelTest, WithoutThePanelThePageStillSaysFlexible) {

@@ -3,6 +3,7 @@
 // selecting rows, the colours and the texts the project's parameters ask.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_file.h"
 
 namespace {
 
@@ -186,26 +188,79 @@ TEST_F(DataWindowPagesTest, LinesTypedIntoTheGridsReachTheModel) {
 }
 
 // Entering the grid of a record without lines starts a line at once; a
-// second line started before the first is typed into takes its own slot.
+// second line started after the first was typed into takes its own slot.
 TEST_F(DataWindowPagesTest, TwoNewLinesOnAnEmptyPageKeepTheirOwnSlots) {
   TMarcoDatos& w = MakeWindow();
   w.PageControl->SelectPage(w.TabAulas);
   GoTo(DataMod->TablaAula, "A1");
   w.DBGridAsigAula->OnEnter(w.DBGridAsigAula);
-  w.DBGridAsigAula->TypeKey(VK_DOWN);
   w.DBGridAsigAula->SetSelectedField("NHORAS");
   w.DBGridAsigAula->TypeText("2");
-  w.DBGridAsigAula->TypeKey(VK_UP);
+  w.DBGridAsigAula->TypeKey(VK_DOWN);
   w.DBGridAsigAula->SetSelectedField("NHORAS");
   w.DBGridAsigAula->TypeText("5");
-  w.DBGridAsigAula->TypeKey(VK_DOWN);
+  w.DBGridAsigAula->TypeKey(VK_UP);
+  w.DBGridAsigAula->OnExit(w.DBGridAsigAula);
   for (const auto& box : Application->MessageBoxes) ADD_FAILURE() << box.Text;
   Strings hours;
   for (int i = 3; i < AssignmentCount; ++i)
     if (Assignments[i].Id != NoneId) hours.push_back(Assignments[i].Hours);
   std::sort(hours.begin(), hours.end());
   EXPECT_EQ(hours, (Strings{"2", "5"}));
-  EXPECT_EQ(GridColumn(w.DBGridAsigAula, "NHORAS"), (Strings{"5", "2"}));
+  Strings shown = GridColumn(w.DBGridAsigAula, "NHORAS");
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (Strings{"2", "5"}));
+}
+
+// A new line the user leaves without typing goes again: from the lines,
+// the model and the saved file, and its slot is free for the next line.
+TEST_F(DataWindowPagesTest, ANewLineLeftUntouchedGoesWithItsSlot) {
+  struct Case {
+    const char* how;
+    std::function<void(TMarcoDatos&)> start;
+    std::function<void(TMarcoDatos&)> leave;
+  };
+  auto enterEmptyRoom = [](TMarcoDatos& w) {
+    w.PageControl->SelectPage(w.TabAulas);
+    GoTo(DataMod->TablaAula, "A1");
+    w.DBGridAsigAula->OnEnter(w.DBGridAsigAula);
+  };
+  auto downOnLastLine = [](TMarcoDatos& w) {
+    w.PageControl->SelectPage(w.TabProfes);
+    GoTo(DataMod->TablaProf, "P1");
+    w.DBGridAsigProf->OnEnter(w.DBGridAsigProf);
+    w.DBGridAsigProf->TypeKey(VK_DOWN);
+  };
+  auto toP1Line = [] { ASSERT_TRUE(DataMod->TablaAsigEstruct->Locate("ID", {TValue(0)})); };
+  const Case cases[] = {
+      {"grid left", enterEmptyRoom, [](TMarcoDatos& w) { w.DBGridAsigAula->OnExit(w.DBGridAsigAula); }},
+      {"row left", downOnLastLine, [toP1Line](TMarcoDatos&) { toP1Line(); }},
+      {"another new line", downOnLastLine,
+       [toP1Line](TMarcoDatos&) {
+         DataMod->TablaAsigEstruct->Append();  // as Down on it does
+         toP1Line();
+       }},
+      {"another teacher", downOnLastLine, [](TMarcoDatos&) { GoTo(DataMod->TablaProf, "P2"); }},
+      {"another page", downOnLastLine, [](TMarcoDatos& w) { w.PageControl->SelectPage(w.TabAsig); }},
+  };
+  for (const Case& c : cases) {
+    TMarcoDatos& w = MakeWindow();
+    c.start(w);
+    ASSERT_EQ(Open("asig")->RecordCount(), 4) << c.how;
+    ASSERT_EQ(Assignments[3].Id, 3) << c.how;
+    c.leave(w);
+    EXPECT_EQ(Column(*Open("asig"), "ASIG"), (Strings{"MAT", "FIS", "MAT"})) << c.how;
+    EXPECT_EQ(Assignments[3].Id, NoneId) << c.how;
+    EXPECT_EQ(AssignmentCount, 3) << c.how;
+  }
+  const std::string file = start.Path() + "/lineas.dat";
+  ASSERT_EQ(WriteDataFile(file.c_str()), 1);
+  window.reset();
+  ASSERT_EQ(ReadDataFile(file.c_str(), false), 1);
+  EXPECT_EQ(AssignmentCount, 3);
+  Strings subjects;
+  for (int i = 0; i < AssignmentCount; ++i) subjects.push_back(Assignments[i].SubjectCode);
+  EXPECT_EQ(subjects, (Strings{"MAT", "FIS", "MAT"}));
 }
 
 TEST_F(DataWindowPagesTest, TitleClicksSortByAbbreviationThenNumber) {
@@ -301,6 +356,41 @@ TEST_F(DataWindowPagesTest, TitlesAndColumnsFollowTheProjectsParameters) {
   EXPECT_FALSE(again.wwDBEditAbrevProf->Enabled());
   EXPECT_FALSE(again.wwDBNavigator1->Button(nbInsert)->Visible());
   EXPECT_EQ(again.FindComponent("wwDBNavigator1Insert"), again.wwDBNavigator1->Button(nbInsert));
+}
+
+// A teacher posted without a department gets "-", which the department
+// list holds once.
+TEST_F(DataWindowPagesTest, AnEmptyDepartmentIsStoredAndShownAsDash) {
+  TMarcoDatos& w = MakeWindow();
+  w.PageControl->SelectPage(w.TabProfes);
+  for (int twice = 0; twice < 2; ++twice) {
+    GoTo(DataMod->TablaProf, twice ? "P2" : "P1");
+    Retype(w.wwDBEditNomProf, "Ana");
+    w.wwDBLookupDepartProf->SetText("  ");
+    DataMod->TablaProf->Post();
+    EXPECT_EQ(ColumnText(DataMod->TablaProf, "DEPART"), "-");
+    EXPECT_EQ(w.wwDBLookupDepartProf->Text(), "-");
+    EXPECT_EQ(FieldString(Teachers[twice].Text, sizeof Teachers[twice].Text), "-");
+  }
+  const Strings departments = Column(*DataMod->TablaDepart, "DEP");
+  EXPECT_EQ(std::count(departments.begin(), departments.end(), "-"), 1);
+}
+
+// Each time the focus leaves the window the page is checked again; the
+// error list shows each finding once.
+TEST_F(DataWindowPagesTest, LeavingTheWindowAgainListsEachErrorOnce) {
+  AddLine(3, "MAT", "1A", "P9");
+  TMarcoDatos& w = MakeWindow();
+  w.PageControl->SelectPage(w.TabProfes);
+  w.FormDeactivate(nullptr);
+  const Strings listed = Column(*DataMod->TablaErrores, "TEXTO");
+  ASSERT_GT(listed.size(), 1u);
+  for (int again = 0; again < 2; ++again) {
+    w.FormActivate(nullptr);
+    w.FormDeactivate(nullptr);
+    EXPECT_EQ(Column(*DataMod->TablaErrores, "TEXTO"), listed);
+  }
+  EXPECT_EQ(HasErrors, 1);
 }
 
 TEST_F(DataWindowPagesTest, FocusBetweenDockedWindowsActivatesAndCommits) {

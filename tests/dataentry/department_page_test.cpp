@@ -152,6 +152,26 @@ TEST_F(DepartmentPageTest, TotalsCountTheExactDepartmentAndTheHoursOfItsLines) {
   EXPECT_EQ(DepartmentLines[2].TotalHours, 0);  // another department: not totalled
 }
 
+// Reading the lines back into the model, as "Crear Asignaturas" does
+// first, leaves the grid on the line it stood on.
+TEST_F(DepartmentPageTest, ReadingTheLinesBackKeepsTheGridOnItsLine) {
+  AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
+  AddDepartmentLine(1, "Lengua d'Oc", "LEN", "2", 1);
+  AddDepartmentLine(2, "Ciencias", "LEN", "1", 1);
+  AddDepartmentLine(3, "Ciencias", "MAT", "1", 1);
+  TMarcoDatos& w = OpenPage({"Ciencias", "Lengua d'Oc"});
+  TDataSet* lines = w.CurrentDataSet;
+  lines->Last();
+  const std::string id = ColumnText(lines, "ID");
+  w.TableToDepartmentLines();
+  EXPECT_EQ(ColumnText(lines, "ID"), id);
+  EXPECT_TRUE(lines->Filtered());
+  EXPECT_EQ(DepartmentLineCount, 4);
+  w.BCrearAsignaturasClick(w.BCrearAsignaturas);
+  EXPECT_EQ(ColumnText(lines, "ID"), id);
+  EXPECT_EQ(Rows(lines, "DEPART").size(), 3u);
+}
+
 TEST_F(DepartmentPageTest, MarkingTouchesOnlyTheLinesOfTheDepartmentShown) {
   AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
   AddDepartmentLine(1, "Lengua d'Oc", "LEN", "2", 1);

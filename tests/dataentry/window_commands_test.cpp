@@ -155,6 +155,48 @@ TEST_F(WindowCommandsTest, AnErrorLineShowsItsRecordAndField) {
   }
 }
 
+// An error of a department line shows the line with its faulty column.
+TEST_F(WindowCommandsTest, ADepartmentErrorSelectsItsColumn) {
+  for (int slot : {0, 1}) {
+    TDepartmentLineRec& d = DepartmentLines[slot];
+    EmptyDepartmentLine(d);
+    d.Id = slot;
+    Copy(d.Department, sizeof d.Department, "-");
+    Copy(d.SubjectCode, sizeof d.SubjectCode, slot ? "LEN" : "MAT");
+  }
+  DepartmentLineCount = 2;
+  TMarcoDatos& w = MakeWindow();
+  ResetErrorTable();
+  AddError("", -1, -1);
+  AddError("DEPART", 1, 5);
+  HasErrors = 1;
+  DataMod->TablaErrores->Last();
+  w.gridErroresDblClick(w.gridErrores);
+  ASSERT_EQ(w.ActivePageName(), "TabDepart");
+  TTable* lines = DataMod->TablaAsigDepart;
+  EXPECT_EQ(lines->RecNo(), 2);
+  const std::string faulty = lines->Fields(6)->FieldName();
+  ASSERT_NE(faulty, "NHORAS");  // the column the page starts on
+  EXPECT_EQ(w.DBGridAsigDepart->SelectedFieldName(), faulty);
+}
+
+// The search dialogs of the summary page's and the cross table's lookups
+// carry the list's name.
+TEST_F(WindowCommandsTest, TheLookupsSearchDialogsNameTheirList) {
+  TMarcoDatos& w = MakeWindow();
+  const std::pair<TLookupComboDlg*, const char*> cases[] = {
+      {w.wwDBLookupComboDlgNomAsg1, "Lista de nombres de asignaturas"},
+      {w.wwDBLookupComboDlgAsig2, "Lista de nombres de asignaturas"},
+      {w.wwDBLookupComboDlgProfes1, "Lista de profesores"},
+      {w.wwDBLookupComboDlgProf2, "Lista de profesores"},
+      {w.wwDBLookupComboDlgGrupos1, "Lista de grupos"},
+      {w.wwDBLookupComboDlgGrup2, "Lista de grupos"},
+      {w.wwDBLookupComboDlgAulas1, "Lista de aulas"},
+      {w.wwDBLookupComboDlgAulas2, "Lista de aulas"},
+  };
+  for (const auto& [lookup, caption] : cases) EXPECT_EQ(lookup->SearchDialogCaption, caption) << lookup->Name;
+}
+
 TEST_F(WindowCommandsTest, TheErrorListIsUsableOnlyWhileItListsErrors) {
   TMarcoDatos& w = MakeWindow();
   ResetErrorTable();

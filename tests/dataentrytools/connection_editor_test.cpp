@@ -112,6 +112,15 @@ TEST_F(ConnectionEditorTest, ANormalConnectionHasNoSpareColumnAndIgnoresFijarAnd
   EXPECT_EQ(DataModified, 0);
 }
 
+TEST_F(ConnectionEditorTest, ARebuildSaysAgainThatTheConnectionIsFlexible) {
+  TFormDistriConex* editor = Editor(true);
+  ASSERT_NE(editor, nullptr);
+  window->LFlex->SetCaption("");
+  HeadlessKernelWindow().Answers.push_back(IDYES);  // when sessions are placed
+  editor->BActDistribSesClick(nullptr);
+  EXPECT_EQ(window->LFlex->Caption(), "Flexible");
+}
+
 TEST_F(ConnectionEditorTest, ARebuildAsksBeforeRemovingPlacedSessions) {
   TFormDistriConex* editor = Editor(true);
   ASSERT_NE(editor, nullptr);

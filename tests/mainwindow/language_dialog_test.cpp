@@ -15,6 +15,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/standard_language.h"
 #include "platform/system/ini_file.h"
+#include "platform/text/cp1252.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,36 @@ TEST_F(LanguageDialogTest, ASwitchRetranslatesEveryWindowAtOnceAndLastsIntoTheNe
   EXPECT_EQ(fs::path(form->LanguageFile->Path()).filename(), "ingles.IDI");
   form->FormActivate(nullptr);
   EXPECT_EQ(Caption("MSalir"), "E&xit");
+}
+
+// A file name with an accent is listed as its letters and its language is
+// used and kept; one whose name CP1252 cannot hold opens nothing and is
+// refused.
+TEST_F(LanguageDialogTest, ALanguageWithAnAccentIsUsedAndKeptAndOneThatDoesNotOpenIsRefused) {
+  Write("Catal\xC3\xA0.IDI", "[Menu]\r\nMSalir=Sor&tir\r\n");
+  Write("\xCE\x95\xCE\xBB.IDI", "[Menu]\r\nMSalir=Exodos\r\n");
+  const std::string catalan = SourceText("catal\xC3\xA0");
+  Show([&](TFormCambioIdioma2& dialog) {
+    const std::vector<std::string> listed = dialog.ComboBoxIdiomas->Items().Lines();
+    EXPECT_EQ(listed, (std::vector<std::string>{"??", "castellano", catalan, "ingles"}));
+    Choose(dialog.ComboBoxIdiomas, catalan);
+    EXPECT_EQ(dialog.labIdioma->Caption(), catalan);
+    EXPECT_EQ(Caption("MSalir"), "Sor&tir");
+    EXPECT_EQ(fs::path(form->LanguageFile->Path()).filename(), "Catal\xC3\xA0.IDI");
+    Choose(dialog.ComboBoxIdiomas, "??");
+    ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+    EXPECT_NE(Application->MessageBoxes[0].Text.find("??.IDI"), std::string::npos);
+    EXPECT_EQ(dialog.ComboBoxIdiomas->Text(), catalan);
+    EXPECT_EQ(std::string(LanguageName), catalan);
+    EXPECT_EQ(Caption("MSalir"), "Sor&tir");
+    dialog.BSalir->Click();
+  });
+  form.reset();  // the next start
+  std::strcpy(LanguageName, "Castellano");
+  form = std::make_unique<TMainForm>(nullptr);
+  EXPECT_EQ(std::string(LanguageName), catalan);
+  form->FormActivate(nullptr);
+  EXPECT_EQ(Caption("MSalir"), "Sor&tir");
 }
 
 // The list's lower-cased name still means the file as it is spelled: its

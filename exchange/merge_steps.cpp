@@ -5,6 +5,7 @@
 
 #include "exchange/file_merge.h"
 #include "generation/ring_steps.h"
+#include "generation/session_terms.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/rings.h"
@@ -41,8 +42,35 @@ void TFileMerge::Combine() {
   --CombinedEnd;
 }
 
-// From the last session down, each ring at its head's start; rings that
-// meet placed ones follow PlaceChain's conflict rule.
+namespace {
+
+// Every unit of the ring, placed from its head's start, lies inside that
+// day of the week.
+bool RingFitsItsDay(int head) {
+  const int start = Sessions[head].Start;
+  if (start < 0 || start >= WeekSlots()) return false;
+  bool fits = true;
+  ForEachRealMember(head, [&](int m) {
+    const TSessionRec& s = Sessions[m];
+    const int from = start + (s.Offset + s.UnitIndex) * UnitSlots();
+    const int last = from + std::max<int>(s.Length, 1) - 1;
+    fits = fits && from >= 0 && last < WeekSlots() && last / DaySlots() == start / DaySlots();
+  });
+  return fits;
+}
+
+void UnplaceRing(int head) {
+  ForEachRingMember(head, [](int m) {
+    Sessions[m].Start = -1;
+    return true;
+  });
+}
+
+}  // namespace
+
+// From the last session down, each ring at its head's start; a ring that
+// runs past its day stays unplaced whole, and rings that meet placed ones
+// follow PlaceChain's conflict rule.
 void TFileMerge::PlaceAgain() {
   for (int i = LastSession; i >= 0;) {
     const TSessionRec& s = Sessions[i];
@@ -51,7 +79,10 @@ void TFileMerge::PlaceAgain() {
       continue;
     }
     const int head = ChainHead(i);
-    PlaceChain(head, Sessions[head].Start);
+    if (RingFitsItsDay(head))
+      PlaceChain(head, Sessions[head].Start);
+    else
+      UnplaceRing(head);
     const int below = SkipToPrevChain(head);
     i = below < i ? below : i - 1;
   }

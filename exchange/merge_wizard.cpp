@@ -78,7 +78,7 @@ void TFormAsistenteFundirHorarios::EdComChange(TComponent*) {
 
 void TFormAsistenteFundirHorarios::BCerrarClick(TComponent*) { Close(); }
 
-void TFormAsistenteFundirHorarios::BAyudaClick(TComponent*) {}
+void TFormAsistenteFundirHorarios::BAyudaClick(TComponent*) { Application->HelpContext(BAyuda->HelpContext); }
 
 void TFormAsistenteFundirHorarios::RunStep2() {
   LHorario21->SetCaption(FileNameOf(LHorario11->Caption()));

@@ -76,6 +76,15 @@ TEST_F(MergeWizardTest, BackToTheFirstStepKeepsTheFilesAndTheChecksStartAgain) {
   EXPECT_EQ(wizard->EdCom2->Text(), "7");
 }
 
+TEST_F(MergeWizardTest, AyudaOpensTheWizardsHelpPage) {
+  wizard = std::make_unique<TFormAsistenteFundirHorarios>(nullptr);
+  Application->HelpCalls.clear();
+  wizard->BAyuda->Click();
+  ASSERT_EQ(Application->HelpCalls.size(), 1u);
+  EXPECT_EQ(Application->HelpCalls[0].Command, 1);
+  EXPECT_EQ(Application->HelpCalls[0].Data, 10004);
+}
+
 struct TStartCase {
   const char* name;
   int hours2;

@@ -30,7 +30,7 @@ constexpr TEntry Rooms[] = {{"N", 10, nullptr},
                             {"PREF", 80, "Preferencias"}};
 constexpr TEntry TeacherAssignments[] = {{"N", 3, nullptr},    {"N2", 10, nullptr},   {"ID", 10, nullptr},
                                          {"ASIG", 7, nullptr}, {"NIVEL", 7, nullptr}, {"CURSO", 5, nullptr}};
-constexpr TEntry Errors[] = {{"TEXTO", 122, nullptr}};
+constexpr TEntry Errors[] = {{"TEXTO", 122, nullptr}, {"LINEA", 10, nullptr}, {"ITEM", 10, nullptr}};
 constexpr TEntry Incidents[] = {{"TEXTO", 200, "Advertencias"}};
 
 template <std::size_t N>

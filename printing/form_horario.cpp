@@ -388,7 +388,7 @@ void TFormHorario::PrintDayCell(int d) {
     if (HourIndex > 2 * (Layout->FirstHour - 1) && same(OccupancyAt(Entities, EntityIndex, slot - step), slot - step)) {
       frame->Frame.DrawTop = false;
       frame->SetTop(-5);
-      frame->SetHeight(frame->Height() + 5);
+      frame->SetHeight(CellHeight + 5);
       return;
     }
   }
@@ -396,8 +396,9 @@ void TFormHorario::PrintDayCell(int d) {
   FillCellHalf(cell, HourIndex, UsedLines, PrintTimetableCellLine);
 }
 
-// One row per assignment taught, and one for lessons of the same subject,
-// teacher and group; in session order, at most 100.
+// One row per assignment taught; a lesson of another line joins a listed
+// one of its subject only when that one names its teacher and group in
+// every teacher and group field. In session order, at most 100.
 int TFormHorario::BuildSubjectList() {
   for (auto& column : ListColumns) column.clear();
   if (EntityIndex < 0 || EntityIndex >= EntityCapacity(Entities)) return 0;
@@ -412,7 +413,8 @@ int TFormHorario::BuildSubjectList() {
     const bool known = std::any_of(listed.begin(), listed.end(), [&](int l) {
       const TSessionRec& o = Sessions[l];
       return o.Assignment == s.Assignment ||
-             (o.Subject == s.Subject && EffectiveTeacher(o, false) == teacher && EffectiveGroup(o) == group);
+             (o.Subject == s.Subject && o.Teacher == teacher && o.ChosenTeacher == teacher &&
+              o.ReassignedTeacher == teacher && o.Group == group && o.ReassignedGroup == group);
     });
     if (known) continue;
     listed.push_back(i);

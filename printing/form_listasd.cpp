@@ -124,6 +124,25 @@ void TFormListasd::FormCreate(TComponent*) {
       LookedUp("SDia", "Dia") + " (" + LookedUp("SHora", "Hora") + ")",
   };
   for (int i = 0; i < 14; ++i) Captions[i]->Caption = captions[i];
+  FitCaptions();
+}
+
+// A caption wider than the room up to the next one goes on two lines at
+// its "~", as the grids show it; what still does not fit is cut there.
+void TFormListasd::FitCaptions() {
+  for (int i = 0; i + 1 < 14; ++i) {
+    TReportLabel& label = *Captions[i];
+    const double room = Columns[i + 1].CaptionLeft - Columns[i].CaptionLeft;
+    if (QR->TextWidth(QR->Font, label.Caption) <= room) continue;
+    if (const std::size_t tilde = label.Caption.find('~'); tilde != std::string::npos) {
+      label.Caption[tilde] = '\n';
+      label.SetTop(label.Top() - CharHeight);
+      label.SetHeight(2 * CharHeight + 2);
+    }
+    label.AutoSize = false;
+    label.WordWrap = false;
+    label.SetWidth(room);
+  }
 }
 
 void TFormListasd::FormDestroy(TComponent*) {

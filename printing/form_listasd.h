@@ -22,5 +22,6 @@ class TFormListasd : public TListForm {
 
  private:
   void BuildColumns();
+  void FitCaptions();
   TTable* held_ = nullptr;
 };

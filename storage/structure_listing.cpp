@@ -36,8 +36,8 @@ constexpr TStructureColumn Columns[] = {
     {"QRLabel21", "TIPO", "QRExpr9", "[TIPO]", 508, 26},
     {"QRLabel22", "NCon", "QRExpr10", "[NCON]", 536, 30},
     {"QRLabel23", "Sesiones", "QRExpr11", "[SESICON]", 568, 68},
-    {"QRLabel1", "NConFlex", "QRExpr14", "[NIVELCON]", 638, 32},
-    {"QRLabel2", "NivCon", "QRExpr15", "[NCONFLEX]", 672, 40},
+    {"QRLabel1", "NivCon", "QRExpr14", "[NIVELCON]", 638, 32},
+    {"QRLabel2", "NConFlex", "QRExpr15", "[NCONFLEX]", 672, 40},
 };
 
 struct TPageSetting {

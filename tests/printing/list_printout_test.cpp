@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "dataentry/marco_datos.h"
 #include "mainwindow/form_conf_imp.h"
+#include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
 #include "printing/form_listas.h"
 #include "printing/report_parts.h"
@@ -134,6 +136,16 @@ TEST_F(ListPrintoutTest, EachDataPageListsItsFieldsWithTheirCaptionsAndWidths) {
   }
 }
 
+TEST_F(ListPrintoutTest, TheErrorListingPrintsLineAndItemTenWide) {
+  AnswerPageSetUp(true);
+  ShowDataPage(Data().TabAsig);
+  Data().gridErrores->SetFocus();
+  TFormListas form(main.get());
+  EXPECT_EQ(form.LabelTitulo->Caption, "Errores");
+  EXPECT_EQ(Columns(form), (std::vector<std::pair<std::string, int>>{
+                               {"TEXTO", 122}, {"TABLA", 20}, {"LINEA", 10}, {"ITEM", 10}}));
+}
+
 TEST_F(ListPrintoutTest, OnlyTheFirstTildeOfALabelIsTakenOut) {
   ShowDataPage(Data().TabAsigProf);
   DataMod->TablaAsigProf->FieldByName("N2")->SetDisplayLabel("N~2~b");
@@ -214,6 +226,22 @@ TEST_F(ListPrintoutTest, TheTeachersPageAsksForTheSubjectsAndListsTheStructureOr
     EXPECT_NE(csv.find("Lista de profesores"), std::string::npos);
     EXPECT_EQ(csv.find("SesionesCon") != std::string::npos, c.Structure);
   }
+}
+
+TEST_F(ListPrintoutTest, TheStructureListingTitlesEachColumnAfterItsField) {
+  ShowDataPage(Data().TabProfes);
+  AnswerPageSetUp(true);
+  TFormEstructPr form(main.get());
+  std::map<std::string, std::string> headingOver;  // value expression -> caption above it
+  for (TReportItem* value : form.QRSubDetail1->Items())
+    if (auto* expression = dynamic_cast<TReportExpression*>(value))
+      for (TReportItem* heading : form.QRBand1->Items())
+        if (auto* label = dynamic_cast<TReportLabel*>(heading); label && label->Left() == value->Left())
+          headingOver[expression->Expression] = Cp1252ToUtf8(label->Caption);
+  EXPECT_EQ(headingOver["[NCON]"], "NCon");
+  EXPECT_EQ(headingOver["[SESICON]"], "SesionesCon");
+  EXPECT_EQ(headingOver["[NIVELCON]"], "Nivel");
+  EXPECT_EQ(headingOver["[NCONFLEX]"], "NConFlex");
 }
 
 TEST_F(ListPrintoutTest, TheStructureListingTakesThePaperAndOrientationChosen) {

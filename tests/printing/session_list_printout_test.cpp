@@ -1,6 +1,7 @@
 // The session lists, the teacher reports and the preference count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dataentry/marco_datos.h"
@@ -103,7 +104,11 @@ TEST_F(SessionListPrintoutTest, ThePlacedSessionsPrintUnderTheirFourteenCaptions
   ASSERT_EQ(w->ListName, "colocadas");
   TFormListasd form(main.get());
   std::vector<std::string> captions;
-  for (TReportLabel* label : form.Captions) captions.push_back(Cp1252ToUtf8(label->Caption));
+  for (TReportLabel* label : form.Captions) {
+    std::string caption = Cp1252ToUtf8(label->Caption);
+    std::replace(caption.begin(), caption.end(), '\n', '~');  // a caption on two lines
+    captions.push_back(caption);
+  }
   EXPECT_EQ(captions, (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.~Reasig", "Grup.", "Grup.~Reasig", "Aula",
                                                 "Aula~Reasig", "Sesiones", "Tipo", "Conexión", "ConFlex", "Nivel",
                                                 "Dia (Hora)"}));
@@ -111,6 +116,25 @@ TEST_F(SessionListPrintoutTest, ThePlacedSessionsPrintUnderTheirFourteenCaptions
   EXPECT_EQ(static_cast<int>(TextsOf(form.QR->Pages(), "QRDBText2").size()), DataMod->TablaColocadas->RecordCount());
   shot = "TFormListasd.png";
   form.PreviewReport();
+}
+
+// "Prof.~Reasig" and its like are wider than their columns: they go on two
+// lines, and no caption runs into the next one.
+TEST_F(SessionListPrintoutTest, NoCaptionPrintsOverTheNextOne) {
+  ShowSolution();
+  w->PageControl->SelectPage(w->TabColocadas);
+  Application->ProcessMessages();
+  TFormListasd form(main.get());
+  ASSERT_TRUE(form.QR->Prepare());
+  const TReportPage& page = form.QR->Pages().at(0);
+  for (int i = 0; i + 1 < 14; ++i) {
+    const std::vector<const TPlacedItem*> here = page.Named(form.Captions[i]->Name);
+    const std::vector<const TPlacedItem*> next = page.Named(form.Captions[i + 1]->Name);
+    ASSERT_TRUE(!here.empty() && !next.empty()) << i;
+    EXPECT_LE(here[0]->Rect.Right(), next[0]->Rect.Left + 0.5) << here[0]->Text();
+  }
+  const std::vector<const TPlacedItem*> reassigned = page.Named("QRLabel4");
+  EXPECT_EQ(reassigned[0]->Lines, (std::vector<std::string>{"Prof.", "Reasig"}));
 }
 
 TEST_F(SessionListPrintoutTest, TheAvailabilityTableLeavesOutPeriodsOutsideTheWeek) {

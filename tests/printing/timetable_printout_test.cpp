@@ -2,6 +2,7 @@
 // model of the report form and from the pages the preview saves.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <utility>
@@ -142,6 +143,9 @@ TEST_F(TimetablePrintoutTest, ATwoHourLessonPrintsOnceOrInEveryCell) {
     EXPECT_EQ(bottom->Frame.DrawTop, c.twice);
     ASSERT_NE(OnHourBand(page, first, subject), nullptr);
     EXPECT_EQ(OnHourBand(page, second, subject) != nullptr, c.twice);
+    const TPlacedItem* band = OnHourBand(page, second, "SubDetailBand");
+    ASSERT_NE(band, nullptr);
+    EXPECT_DOUBLE_EQ(bottom->Rect.Bottom(), band->Rect.Bottom());  // the last hour's frame closes at the band's foot
   }
 }
 
@@ -171,11 +175,22 @@ TEST_F(TimetablePrintoutTest, CommentsAndTheSubjectListCloseEachTimetable) {
   layout.AddComments = layout.AddList = 1;
   ShowView(4);
   const int teacher = RowList[0];
-  std::set<std::pair<int, int>> taught;
+  std::set<int> taught;
   for (int s = 0; s <= LastSession; ++s)
     if (Sessions[s].Assignment < AssignmentCount && EffectiveTeacher(Sessions[s], false) == teacher)
-      taught.insert({Sessions[s].Subject, EffectiveGroup(Sessions[s])});
-  ASSERT_FALSE(taught.empty());
+      taught.insert(Sessions[s].Assignment);
+  ASSERT_GE(taught.size(), 2u);
+  // Two of its lines of one subject and group are still two rows.
+  const TSessionRec* first = nullptr;
+  for (int s = 0; s <= LastSession && !first; ++s)
+    if (taught.count(Sessions[s].Assignment)) first = &Sessions[s];
+  const int other = *taught.begin() != first->Assignment ? *taught.begin() : *std::next(taught.begin());
+  for (int s = 0; s <= LastSession; ++s)
+    if (Sessions[s].Assignment == other) {
+      Sessions[s].Subject = first->Subject;
+      Sessions[s].Group = first->Group;
+      Sessions[s].ReassignedGroup = first->ReassignedGroup;
+    }
   const auto form = Build(1, Only(FieldText(Teachers[teacher].Abbrev).c_str()));
   const TReportPages& pages = form->QR->Pages();
   EXPECT_EQ(TextsOf(pages, "MemoComent").size(), 1u);

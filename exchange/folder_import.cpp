@@ -2,13 +2,17 @@
 // folder Import of the start folder, with availability, conditions and
 // connections.
 #include <string>
+#include <vector>
 
 #include "exchange/exchange_import.h"
 #include "exchange/import_run.h"
 #include "exchange/import_tables.h"
 #include "kernel/model.h"
+#include "kernel/text_lookup.h"
+#include "platform/db/db_errors.h"
 #include "platform/db/table.h"
 #include "platform/system/files.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -77,15 +81,50 @@ void Room(const TTable& s, TTable& t, int i) {
   Availability(s, t);
 }
 
+struct TFolderTable {
+  const char* File;
+  const char* Source;
+  const char* Target;
+  int Capacity;
+  std::vector<const char*> Fields;  // read from every row
+  TRowFill Fill;
+};
+
+const std::vector<TFolderTable>& FolderTables() {
+  static const std::vector<TFolderTable> tables = {
+      {"ASIG.DBF", "ASIG", "ASIG", AssignmentCapacity,
+       {"ASIG", "PROF", "GRUP", "AULA", "NHORAS", "SESI", "TIPO", "NCON", "SESICON", "EDIFICIO", "PREF"}, Assignment},
+      {"NOMASG.DBF", "NOMASG", "NOMASG", SubjectNameCapacity, {"NOMBRE", "ABREV", "ABREV8"}, SubjectName},
+      {"GRUP.DBF", "GRUP", "GRUP", GroupCapacity,
+       {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF", "MAXALUM", "CUAD1", "CUAD2"}, Group},
+      {"PROF.DBF", "prof", "PROF", TeacherCapacity,
+       {"ABREV", "NOMBRE", "DEPART", "PREF", "MAXHDIA", "MINHDIA", "CUAD1", "CUAD2"}, Teacher},
+      {"aula.dbf", "aula", "AULA", RoomCapacity, {"ABREV", "NOMBRE", "EDIFICIO", "PREF", "MAXALUM", "CUAD1", "CUAD2"},
+       Room},
+  };
+  return tables;
+}
+
+// A table of another layout stops the import before anything is written.
+void CheckLayouts() {
+  for (const TFolderTable& t : FolderTables()) {
+    if (!FileExists(ImportFolder() + "\\" + t.File)) continue;
+    const TTableObject source = OpenTableObject(ImportFolder(), t.Source);
+    for (const char* field : t.Fields)
+      if (!source->FindField(field))
+        DatabaseError(FormatText(
+            SourceText("La tabla %s de la carpeta Import no tiene el campo %s. No se ha importado nada.").c_str(),
+            t.File, field));
+  }
+}
+
 }  // namespace
 
 int ImportarDatosGestionP10() {
   PrepareImport();
   return RunImport([] {
-    CopyTableIfPresent(ImportFolder(), "ASIG.DBF", "ASIG", "ASIG", AssignmentCapacity, Assignment);
-    CopyTableIfPresent(ImportFolder(), "NOMASG.DBF", "NOMASG", "NOMASG", SubjectNameCapacity, SubjectName);
-    CopyTableIfPresent(ImportFolder(), "GRUP.DBF", "GRUP", "GRUP", GroupCapacity, Group);
-    CopyTableIfPresent(ImportFolder(), "PROF.DBF", "prof", "PROF", TeacherCapacity, Teacher);
-    CopyTableIfPresent(ImportFolder(), "aula.dbf", "aula", "AULA", RoomCapacity, Room);
+    CheckLayouts();
+    for (const TFolderTable& t : FolderTables())
+      CopyTableIfPresent(ImportFolder(), t.File, t.Source, t.Target, t.Capacity, t.Fill);
   });
 }

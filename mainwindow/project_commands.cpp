@@ -200,6 +200,15 @@ void TMainForm::NuevaSolucClick(TComponent*) {
 
 void TMainForm::MSalvarestadoactualClick(TComponent*) {
   const int n = NextFreeState(CurrentDataPath);
+  if (n < 0) {
+    const TPathParts parts = SplitPath(CurrentDataPath);
+    const std::string text = FormatText(
+        SourceText("No se puede leer la carpeta %s, así que no se sabe qué estados guarda ya. No se ha "
+                   "salvado el estado.").c_str(),
+        (parts.Drive + parts.Folder).c_str());
+    KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   if (n == 0) {
     LookupText("SLimiteEstados",
                "Se ha alcanzado el limite de estados \nDeben ser borrados algunos de los existentes",

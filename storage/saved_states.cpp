@@ -45,11 +45,13 @@ int StateNumber(const std::string& file, const std::string& projectName) {
   return (ext[2] - '0') * 10 + (ext[3] - '0');
 }
 
-std::vector<TStateFile> ListStates(const std::string& projectPath) {
+std::vector<TStateFile> ListStates(const std::string& projectPath, bool* listed) {
   std::vector<TStateFile> states;
   const std::string name = SplitPath(projectPath).Name;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(FolderOf(projectPath), error)) {
+  const fs::directory_iterator folder(FolderOf(projectPath), error);
+  if (listed) *listed = !error;
+  for (const auto& entry : folder) {
     if (!entry.is_regular_file(error)) continue;
     const std::string path = entry.path().string();
     const int n = StateNumber(Utf8ToCp1252(entry.path().filename().string()), name);
@@ -68,7 +70,9 @@ std::string StatePath(const std::string& projectPath, int n) {
 
 int NextFreeState(const std::string& projectPath) {
   bool used[StateLimit + 1] = {};
-  for (const TStateFile& s : ListStates(projectPath)) used[s.Number] = true;
+  bool listed = false;
+  for (const TStateFile& s : ListStates(projectPath, &listed)) used[s.Number] = true;
+  if (!listed) return -1;
   for (int n = 1; n <= StateLimit; ++n)
     if (!used[n]) return n;
   return 0;

@@ -17,11 +17,13 @@ struct TStateFile {
   std::string Path;   // as found on disk
   long long Modified;  // seconds since the epoch
 };
-// The states of the project file, in the order the folder lists them.
-std::vector<TStateFile> ListStates(const std::string& projectPath);
+// The states of the project file, in the order the folder lists them;
+// with listed, whether the folder could be read.
+std::vector<TStateFile> ListStates(const std::string& projectPath, bool* listed = nullptr);
 // The project's drive, folder and name with the extension ".M%02d".
 std::string StatePath(const std::string& projectPath, int n);
-// The lowest unused number; 0 when all 99 are used.
+// The lowest unused number; 0 when all 99 are used, -1 when the folder
+// cannot be read (which numbers are used is then unknown).
 int NextFreeState(const std::string& projectPath);
 // The list box line of a state: "%02d   %Y-%m-%d  %H:%M:%S", local time.
 std::string StateListItem(const TStateFile& state);

@@ -158,6 +158,18 @@ TEST_F(FolderImportTest, TheOwnLayoutsKeepAvailabilityAndConnections) {
   EXPECT_TRUE(Working("aula", "ID").empty());
 }
 
+// Every table is checked before any is copied: a room table of the groups'
+// layout leaves the lines of the valid ASIG out of the working tables too.
+TEST_F(FolderImportTest, ATableOfAnotherLayoutIsNamedAndNothingIsImported) {
+  Table("ASIG", TSchema::ImportAsig, {{{"ASIG", "MAT"}, {"GRUP", "1A"}, {"NHORAS", "2"}}});
+  Table("aula", TSchema::Grup, {{{"ABREV", "LAB"}}});
+  HeadlessKernelWindow().Clear();
+  EXPECT_EQ(ImportarDatosGestionP10(), 0);
+  EXPECT_EQ(BoxTexts(), Strings{"La tabla aula.dbf de la carpeta Import no tiene el campo NOMBRE. No se ha importado nada."});
+  EXPECT_TRUE(Working("asig", "ASIG").empty());
+  EXPECT_TRUE(Working("aula", "ABREV").empty());
+}
+
 TEST_F(FolderImportTest, UnreadableHoursEndTheImport) {
   for (const char* hours : {"", "x", "4\xBD\xBD"}) {
     HeadlessKernelWindow().Clear();

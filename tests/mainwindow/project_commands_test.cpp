@@ -188,6 +188,20 @@ TEST_F(ProjectCommandsTest, SavingAStateTakesTheLowestFreeNumber) {
   EXPECT_EQ(CurrentDataPath, folder.Path() + "/CENTRO.DAT");
 }
 
+// A folder that cannot be listed hides which states exist: nothing is
+// written, and the box says why.
+TEST_F(ProjectCommandsTest, SavingAStateWhereTheFolderCannotBeReadWritesNothing) {
+  std::ofstream(folder.Path() + "/curso") << "x";  // a file where the folder should be
+  CurrentDataPath = folder.Path() + "/curso/CENTRO.DAT";
+  Application->MessageBoxes.clear();
+  form->MSalvarestadoactualClick(nullptr);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "No se puede leer la carpeta " + folder.Path() +
+                                                   "/curso/, as\xED que no se sabe qu\xE9 estados guarda ya. "
+                                                   "No se ha salvado el estado.");
+  EXPECT_FALSE(fs::exists(folder.Path() + "/curso/CENTRO.M01"));
+}
+
 struct TSaveAsCase {
   const char* chosen;       // the dialog's answer, in the test's folder
   const char* existing;     // a companion of the new name already there, or null

@@ -72,6 +72,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "bench/cell_command_script.h"
 #include "bench/data_script.h"
@@ -203,21 +204,44 @@ TResult Cells(const TArgs& a) {
   return {true, std::to_string(lines) + " cells"};
 }
 
-// Saved only when the project file the program now names was written by
-// this command: a refused or failed write leaves none or an older one.
+// What a file is before and after a command: whether it exists, which
+// file it is and when it was changed. The program writes a new file and
+// renames it over the old one, so a write always gives another stamp.
+struct TFileStamp {
+  bool Exists = false;
+  bool Regular = false;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  timespec Changed = {};
+  bool operator==(const TFileStamp& o) const {
+    return Exists == o.Exists && Regular == o.Regular && Device == o.Device && Inode == o.Inode &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
+  }
+};
+
+TFileStamp StampOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {true, S_ISREG(info.st_mode), info.st_dev, info.st_ino, info.st_ctim};
+}
+
+// Saved only when the file asked for (with the extension the program
+// gives it) is a file now and was written by this command; the project's
+// current name says nothing, since a failed save keeps the old one.
 TResult Save(const TArgs& a) {
   if (a.size() != 2) return {false, "usage: save FILE"};
+  TPathParts asked = SplitPath(std::filesystem::absolute(a[1]).string());
+  asked.Extension = ".DAT";
+  const std::string target = MergePath(asked);
+  const TFileStamp before = StampOf(ResolvePath(target));
   TDialogAnswer answer;
   answer.Text = Utf8ToCp1252(std::filesystem::absolute(a[1]).string());
   DialogAnswers.push_back(answer);
-  // A second back: file times may lag the clock by a tick.
-  const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
   MainForm->MSalvarDatosComoClick(MainForm);
-  const std::filesystem::path written = ResolvePath(CurrentDataPath);
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(written, error);
-  if (error || time < start) return {false, "not saved: " + a[1]};
-  return {true, written.string()};
+  const std::string written = ResolvePath(target);
+  const TFileStamp after = StampOf(written);
+  if (!after.Regular || after == before) return {false, "not saved: " + a[1]};
+  return {true, written};
 }
 
 TResult Run(const TArgs& a) {

@@ -1,7 +1,10 @@
-// Writes the sample school as a project file:
-//   make_sample_school <file> [groups a year]
+// Writes the sample school as a project file and its configuration file
+// (the file's name with the extension CFG), whose cell layouts show the
+// whole week:
+//   make_sample_school <file> [groups a year [hours a day]]
 // The repository keeps its output (four groups a year) as
-// data/ejemplo/instituto_ejemplo.dat; larger schools serve the benchmarks.
+// data/ejemplo/instituto_ejemplo.dat and INSTITUTO_EJEMPLO.CFG; larger
+// schools serve the benchmarks.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,11 +14,14 @@
 
 #include "bench/sample_school.h"
 #include "kernel/model.h"
+#include "storage/cell_layouts.h"
+#include "storage/config_file.h"
 #include "storage/project_file.h"
+#include "storage/settings.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s <file> [groups a year]\n", argv[0]);
+  if (argc < 2 || argc > 4) {
+    std::fprintf(stderr, "usage: %s <file> [groups a year [hours a day]]\n", argv[0]);
     return 2;
   }
   const std::string file = std::filesystem::absolute(argv[1]).string();
@@ -27,8 +33,14 @@ int main(int argc, char** argv) {
   StartFolder = scratch.string();
   int written = 0;
   if (AllocateModel() == 1) {
-    BuildSampleSchool(argc == 3 ? std::atoi(argv[2]) : 4);
+    SetConfigDefaults(2);
+    BuildSampleSchool(argc >= 3 ? std::atoi(argv[2]) : 4, argc == 4 ? std::atoi(argv[3]) : 7);
+    FitCellLayoutsToWeek(DefaultWeekHours);
     written = WriteDataFile(file.c_str());
+    // The configuration beside it, without the writer's folder in it.
+    CurrentDataPath = file;
+    DataFolder.clear();
+    if (written) WriteConfig(2);
   }
   std::filesystem::remove_all(scratch);
   if (!written) {

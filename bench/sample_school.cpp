@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int Days = 5;
-constexpr int Hours = 7;  // the seventh from 14:20, after the break at the third
 constexpr int MaxTeachingHours = 18;
 
 struct TSubject {
@@ -119,6 +118,7 @@ const TYear Years[] = {
 // more, and its special rooms hold as many classes at once as it has
 // groups of four.
 int GroupsPerYear = 4;
+int Hours = 7;  // a day; the delivered school's seventh comes after the break at the third
 const char Letters[] = "ABCDEFGHIJKL";
 
 const char* const Surnames[] = {
@@ -323,7 +323,7 @@ void AddYearLines(const TYear& year, int firstGroup, TStaff& staff, int& connect
 }
 
 // Some teachers cannot come at the first hour of a day or at the
-// seventh of another (reduced timetables, other duties).
+// last of another (reduced timetables, other duties).
 void MarkUnavailableHours() {
   for (int t = 0; t < TeacherCount; t += 4) {
     const int day = (t / 4) % Days;
@@ -334,8 +334,9 @@ void MarkUnavailableHours() {
 
 }  // namespace
 
-void BuildSampleSchool(int groupsPerYear) {
+void BuildSampleSchool(int groupsPerYear, int hoursPerDay) {
   GroupsPerYear = std::clamp(groupsPerYear / 2 * 2, 2, static_cast<int>(sizeof Letters) - 1);
+  Hours = std::clamp(hoursPerDay, 6, 20);
   ResetModel();
   DayCount = Days;
   HourCount = Hours;

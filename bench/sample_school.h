@@ -9,5 +9,6 @@ constexpr const char* SampleSchoolFile = "instituto_ejemplo.dat";
 
 // Empties the data (AllocateModel must have run) and enters the school
 // with that many groups a year (even, 2 to 12; the delivered school has
-// four). Leaves KeysDirty set and no timetable.
-void BuildSampleSchool(int groupsPerYear = 4);
+// four), in a week of 5 days of that many hours (6 to 20; the delivered
+// school has 7). Leaves KeysDirty set and no timetable.
+void BuildSampleSchool(int groupsPerYear = 4, int hoursPerDay = 7);

@@ -1,5 +1,6 @@
 // The hours and lines a cell layout shows, kept inside the week: a layout
-// stored with another project's week keeps its bytes but shows this one.
+// stored with another project's week keeps its bytes but shows this one;
+// a first hour outside the week shows from hour 1.
 #pragma once
 
 #include "kernel/model_records.h"

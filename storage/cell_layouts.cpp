@@ -74,3 +74,11 @@ void SetDefaultCellLayout(int k) {
     l.ColumnWidth = 136;
   }
 }
+
+void FitCellLayoutsToWeek(int previousHours) {
+  for (TCellLayout& l : CellLayouts) {
+    if (l.LastHour == DefaultWeekHours || l.LastHour >= previousHours || l.LastHour > HourCount || l.LastHour < 1)
+      l.LastHour = HourCount;
+    if (l.FirstHour < 1 || l.FirstHour > HourCount) l.FirstHour = 1;
+  }
+}

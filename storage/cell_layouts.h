@@ -23,3 +23,12 @@ THandle RowArrayOfKind(int layoutIndex);
 void InitCellLayout(TCellLayout& layout);
 // InitCellLayout, then the defaults of view kind 0..5.
 void SetDefaultCellLayout(int layoutIndex);
+
+// The hours of the default week, which every layout's defaults show.
+constexpr int DefaultWeekHours = 6;
+// Brings the six layouts to the week of HourCount after it changed from
+// `previousHours` (a project opened, the week resized): a layout that
+// showed the whole previous week, the default week's hours or more than
+// this week shows the whole of it; a first hour past the week becomes 1.
+// A range chosen inside the week is kept.
+void FitCellLayoutsToWeek(int previousHours);

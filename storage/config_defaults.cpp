@@ -31,7 +31,7 @@ void SetDefaultHourLabel(int i, THourLabelRec& label) {
 
 void SetDefaultWeek() {
   DayCount = 5;
-  HourCount = 6;
+  HourCount = DefaultWeekHours;
   for (int& b : BreakHours) b = 0;
   DefaultMaxPerDay = 5;
   DefaultMinPerDay = 2;

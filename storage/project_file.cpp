@@ -10,6 +10,7 @@
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
 #include "storage/config_file.h"
+#include "storage/cell_layouts.h"
 #include "storage/data_module.h"
 #include "storage/file_header.h"
 #include "storage/file_io.h"
@@ -168,11 +169,15 @@ int ReadDataFile(const char* path, bool makeCurrent) {
   ResetSessions(1);
   DataLoaded = SolutionExists = 0;
   ReadConfig(2);
+  const int layoutWeek = HourCount;
   UpdateHistory();
   ShowWorking(file);
   const int read = ReadGuarded(file);
   EndWorking();
-  if (read) MarkLoaded();
+  if (read) {
+    FitCellLayoutsToWeek(layoutWeek);
+    MarkLoaded();
+  }
   return read;
 }
 

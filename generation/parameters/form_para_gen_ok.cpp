@@ -12,6 +12,7 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "storage/cell_layouts.h"
 
 namespace {
 
@@ -107,10 +108,8 @@ bool TFormParaGen::ShapeAccepted(int days, int hours) const {
 }
 
 void TFormParaGen::Resize(int days, int hours) {
+  const int previousHours = HourCount;
   if (!Redimensiona(days, hours)) return;
-  for (TCellLayout& layout : CellLayouts) {
-    layout.FirstHour = 1;
-    layout.LastHour = HourCount;
-  }
+  FitCellLayoutsToWeek(previousHours);
   DataModified = 1;
 }

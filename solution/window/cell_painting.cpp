@@ -129,10 +129,10 @@ void TMarcoSoluc::PaintArea(TCanvas& canvas, TArea& area, int row, int day, int 
   const int gridRow = row - 1;
   const int step = HalfHourMode == 1 ? 1 : 2;
   const bool continued =
-      IsSession(area.session) && area.freeText < 0 &&
+      IsSession(area.session) && area.freeText < 0 && Layout->WriteInEveryCell == 0 &&
       (area.second ? SameCellContentFor(area.session, CellLayers[0][hourSlot], area.modelSlot, area.modelSlot - 1,
                                         Rows, entity)
-                   : Layout->WriteInEveryCell == 0 && ViewKind <= 3 && hourSlot >= ::ShownHours(*Layout).First * 2 &&
+                   : ViewKind <= 3 && hourSlot >= ::ShownHours(*Layout).First * 2 &&
                          SameCellContentFor(area.session, CellLayers[0][hourSlot - step], area.modelSlot,
                                             area.modelSlot - step, Rows, entity));
   if (continued) {

@@ -62,14 +62,18 @@ TFormBuscarSesion::TFormBuscarSesion(TComponent* owner) : TForm(owner) {
   BOK->SetDefault(true);
   BCancelar = MakeModalButton<TButton>(this, back, "BCancelar", 298, 156, 86, 26, "Cancelar", mrCancel);
   BCancelar->Cancel = true;
+  // The others list NOMBRE beside ABREV.
+  wwDBLookupComboDlgGrupos->Columns = {"NIVEL", "CURSO", "GRUPO"};
   wwDBLookupComboDlgNomAsg->SearchDialogCaption =
       LookupText("SListaNomAsig", "Lista de nombres de asignaturas", nullptr);
   wwDBLookupComboDlgGrupos->SearchDialogCaption = LookupText("SListaGrup", "Lista de grupos", nullptr);
   wwDBLookupComboDlgProfes->SearchDialogCaption = LookupText("SListaProf", "Lista de profesores", nullptr);
   wwDBLookupComboDlgAulas->SearchDialogCaption = LookupText("SListaAulas", "Lista de aulas", nullptr);
+  FormBuscarSesion = this;
 }
 
 TFormBuscarSesion::~TFormBuscarSesion() {
+  if (FormBuscarSesion == this) FormBuscarSesion = nullptr;
   DoDestroy();
   DestroyComponents();
 }

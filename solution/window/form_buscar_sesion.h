@@ -35,4 +35,5 @@ class TFormBuscarSesion : public TForm {
   TLookupComboDlg* MakeLookup(const char* name, int left, int top);
 };
 
+// The dialog while one exists (the last one made).
 extern TFormBuscarSesion* FormBuscarSesion;

@@ -98,8 +98,12 @@ int TMarcoSoluc::CellHitTest(TDrawGrid* grid, TCellLayout& layout, int y, int x)
 }
 
 int TMarcoSoluc::CurrentCell(int& day, int& halfSlot, int& row) {
-  const int kind = PageViewKind(PageControl->ActivePage());
-  if (kind == 0 || !ActiveGrid || !Layout) return 0;
+  if (PageViewKind(PageControl->ActivePage()) == 0) return 0;
+  return GridCursorCell(day, halfSlot, row);
+}
+
+int TMarcoSoluc::GridCursorCell(int& day, int& halfSlot, int& row) {
+  if (!ActiveGrid || !Layout) return 0;
   const TShownHours shown = ::ShownHours(*Layout);
   const int count = EntityCountOf(Rows);
   int hour = 0;

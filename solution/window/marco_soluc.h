@@ -276,6 +276,8 @@ class TMarcoSoluc : public TSolutionWindow {
   void FillSessionList(const char* listName);
   // The session of the current row of the session list of the active page; -1 none.
   int CurrentListSession() const;
+  // The cell of the last timetable view's cursor, whichever page is shown.
+  int GridCursorCell(int& day, int& halfSlot, int& row);
   void BindCellCommands();
   void BindExchangeCommands();
   void FlagCommand(void (*command)(const TEntityRec*, int, int, int));

@@ -35,7 +35,6 @@ int TMarcoSoluc::DrawSessionLines(TCanvas& canvas, const TRect& band, int gridRo
   const char pref = AvailabilityAt(Rows[entity], day * HourCount * 2 + halfSlot);
   const int layoutIndex = static_cast<int>(Layout - CellLayouts);
   const TColor back = currentArea_ ? currentArea_->back : clWhite;
-  const TColor text = currentArea_ ? currentArea_->text : clBlack;
   const auto itemRect = [&](int j) {
     const int32_t* r = Layout->ItemRects[j];
     const int left = band.Left + r[0] + 20;
@@ -47,7 +46,7 @@ int TMarcoSoluc::DrawSessionLines(TCanvas& canvas, const TRect& band, int gridRo
     for (int j = 0; j < 10 && bandIndex == 0; ++j) {
       if (code(j) != "pref") continue;
       if (MainForm) canvas.Font = MainForm->CellLayoutFont(layoutIndex, j);
-      canvas.Font.SetColor(text);
+      canvas.Font.SetColor(clBlack);
       canvas.Brush.Color = back;
       canvas.TextRect(itemRect(j), itemRect(j).Left, itemRect(j).Top, std::string(1, pref));
     }

@@ -200,18 +200,20 @@ void TMarcoSoluc::MPonerGenerarClick(TComponent*) {
   RunGeneration("PonerEditada");
 }
 
-// From a placed list the session of its current row; from any other page
-// the session of the timetable's current cell.
+// From a placed list the session of its current row; from a timetable,
+// and from the teachers' reports of "Otros informes", the session of the
+// timetable's current cell.
 void TMarcoSoluc::MMoverGenerarClick(TComponent*) {
   TTabSheet* page = PageControl->ActivePage();
-  const bool placedList = page == TabColocadas || page == TabOtros;
+  TTabSheet* inner = PageControlOtros->ActivePage();
+  const bool teacherReport = page == TabOtros && (inner == TabInfHorProf || inner == TabProfDisp);
   int session = -1;
-  if (placedList) {
+  if ((page == TabColocadas || page == TabOtros) && !teacherReport) {
     session = CurrentListSession();
     if (session < 0) return;
   } else {
     int day = 0, half = 0, row = 0;
-    if (!CurrentCell(day, half, row)) return;
+    if (!(teacherReport ? GridCursorCell(day, half, row) : CurrentCell(day, half, row))) return;
     session = OccupancyAt(Rows, row, day * HourCount * 2 + half);
   }
   SelectedSession = session;

@@ -265,4 +265,63 @@ TEST_F(PaintingTest, ATwoHourLessonContinuesOrRepeatsItsItems) {
   }
 }
 
+// In half-hour mode a lesson of one hour is two half-hour units: the
+// lower half continues the upper one (only "Pref", written in black on
+// whatever colour the area has) or, with every cell written, repeats the
+// lesson's items.
+TEST_F(PaintingTest, TheLowerHalfOfAnHourContinuesOrRepeatsTheLesson) {
+  HalfHourMode = 1;
+  int a = -1, b = -1;
+  for (int s = 0; s <= LastSession && b < 0; ++s) {
+    if (Sessions[s].Next != s || Sessions[s].Start < 0 || EffectiveTeacher(Sessions[s], false) != teacher) continue;
+    if (a < 0) a = s;
+    else if (Sessions[s].Assignment == Sessions[a].Assignment) b = s;
+  }
+  ASSERT_GE(b, 0);
+  RemoveChain(a);
+  RemoveChain(b);
+  Sessions[a].Next = b;
+  Sessions[b].Next = a;
+  Sessions[a].UnitIndex = 0;
+  Sessions[b].UnitIndex = 1;
+  Sessions[a].Offset = Sessions[b].Offset = 0;
+  Sessions[a].Length = Sessions[b].Length = 1;
+  int start = -1;
+  for (int slot = 0; slot + 1 < DayCount * HourCount * 2 && start < 0; slot += 2) {
+    PlaceChain(a, slot);
+    if (Sessions[a].Start == slot && Sessions[b].Start == slot + 1) start = slot;
+    else RemoveChain(a);
+  }
+  ASSERT_GE(start, 0);
+  std::strcpy(w->Layout->ItemCodes[2], "Pref");  // at (48, 4, 88, 20)
+  w->Layout->CurrentDay = -1;                    // no focus rectangle
+  Teachers[teacher].Availability[start] = 'W';
+  Relayout();
+  int column = 0, row = 0;
+  CellOf(start, column, row);
+  const std::string subject = FieldText(SubjectNames[Sessions[a].Subject].Abbrev).c_str();
+  for (int every : {0, 1}) {
+    w->Layout->WriteInEveryCell = static_cast<uint8_t>(every);
+    std::vector<std::string> texts;
+    Paint(column, row, &texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), subject), every + 1) << every;
+  }
+  // The continued lower half of a marked lesson: dark grey, "Pref" black.
+  w->Layout->WriteInEveryCell = 0;
+  Sessions[b].Flags = 2;
+  const TBitmap cell = Paint(column, row);
+  const int mid = 1 + w->Layout->LineHeight * w->Layout->Lines;
+  EXPECT_EQ(cell.Pixel(4, cell.Height() - 4), TColor(0x808080));
+  int darkest = 3 * 255, lightest = 0;
+  for (int x = 1 + 48 + 20; x < 1 + 88 + 20 && x < cell.Width() - 3; ++x)
+    for (int y = mid + 3; y < mid + 19; ++y) {
+      const TColor c = cell.Pixel(x, y);
+      const int sum = static_cast<int>((c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF));
+      darkest = std::min(darkest, sum);
+      lightest = std::max(lightest, sum);
+    }
+  EXPECT_LT(darkest, 3 * 0x40);
+  EXPECT_LE(lightest, 3 * 0x80);
+}
+
 }  // namespace

@@ -278,6 +278,18 @@ TEST_F(SessionListsTest, MoverGenerarTakesTheListRowOrTheCurrentCell) {
   const int cell = week[slot];
   EXPECT_EQ(Modals([&] { main->MMoverActualClick(main.get()); }),
             std::vector<std::string>{"FormGenerar MoverEditada " + std::to_string(cell)});
+
+  // The teachers' reports hold no sessions: the timetable's cell moves.
+  for (TTabSheet* report : {w->TabInfHorProf, w->TabProfDisp}) {
+    Show(w->TabProfe);
+    for (slot = 0; week[slot] < 0;) slot += 2;
+    ASSERT_TRUE(w->DrawGridProf->MoveTo(slot / (HourCount * 2) + 1, slot % (HourCount * 2) / 2 + 1));
+    const int held = week[slot];
+    Show(report);
+    EXPECT_EQ(Modals([&] { main->MMoverActualClick(main.get()); }),
+              std::vector<std::string>{"FormGenerar MoverEditada " + std::to_string(held)})
+        << report->Name;
+  }
 }
 
 TEST_F(SessionListsTest, EditarOpensTheEditorOnARowOnlyAndSelectsItsSession) {

@@ -86,7 +86,7 @@ bool TMarcoDatos::BuildAssignmentFilter() {
 
 void TMarcoDatos::CBFiltroChange(TComponent*) {
   if (CurrentDataSet != DataMod->TablaAsig) return;
-  CommitActivePage();
+  RecheckActivePage();
   if (HasAssignmentErrors || !BuildAssignmentFilter()) return;
   SortBy(CurrentDataSet, TabSortFields[seAssignments]);
   RenumberLines();

@@ -177,12 +177,8 @@ void TMarcoDatos::FormActivate(TComponent*) {
   if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
 }
 
-// The commit rewrites the error list, so each finding shows once.
 void TMarcoDatos::FormDeactivate(TComponent*) {
-  const int hadErrors = HasErrors;
-  ResetErrorTable();
-  CommitActivePage();
-  if (HasErrors != hadErrors) AdjustPanes();
+  RecheckActivePage();
   CurrentEntities = nullptr;
 }
 

@@ -193,6 +193,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void LoadAllTables();
   // Brings the model and the error list up to date for the active page.
   void CommitActivePage();
+  // The commit with the error list written afresh.
+  void RecheckActivePage();
   void RenumberLines();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();

@@ -10,6 +10,7 @@
 #include "kernel/busy_status.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
+#include "storage/error_table.h"
 
 namespace {
 
@@ -74,6 +75,14 @@ void TMarcoDatos::CommitActivePage() {
   if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
   LinesChanged = 0;
   ShowErrorLines();
+  if (HasErrors != hadErrors) AdjustPanes();
+}
+
+// The commit rewrites the error list, so each finding shows once.
+void TMarcoDatos::RecheckActivePage() {
+  const int hadErrors = HasErrors;
+  ResetErrorTable();
+  CommitActivePage();
   if (HasErrors != hadErrors) AdjustPanes();
 }
 

@@ -37,6 +37,7 @@ class DataWindowPagesTest : public DataWindowTest {
   static void GoTo(TTable* table, const char* abbrev) { ASSERT_TRUE(table->Locate("ABREV", {TValue(abbrev)})); }
   void TearDown() override {
     HasRoomLists = HasFlexibleConnections = HasUndeterminedTeachers = 0;
+    HasErrors = HasAssignmentErrors = 0;  // a check's flags outlive the window
     Application->ClearScript();
     DataWindowTest::TearDown();
   }
@@ -391,6 +392,14 @@ TEST_F(DataWindowPagesTest, LeavingTheWindowAgainListsEachErrorOnce) {
     EXPECT_EQ(Column(*DataMod->TablaErrores, "TEXTO"), listed);
   }
   EXPECT_EQ(HasErrors, 1);
+  // A change of the filter bar checks the lines again too.
+  w.PageControl->SelectPage(w.TabAsig);
+  w.CBGrupFiltro->SetText("1A");
+  w.CBFiltroChange(w.CBGrupFiltro);
+  const Strings filtered = Column(*DataMod->TablaErrores, "TEXTO");
+  ASSERT_GT(filtered.size(), 1u);
+  w.CBFiltroChange(w.CBGrupFiltro);
+  EXPECT_EQ(Column(*DataMod->TablaErrores, "TEXTO"), filtered);
 }
 
 TEST_F(DataWindowPagesTest, FocusBetweenDockedWindowsActivatesAndCommits) {

@@ -68,7 +68,6 @@ std::vector<TDBGridColumn> DepartmentLineColumns() {
 }  // namespace
 
 void TMarcoDatos::BuildDepartmentPage() {
-  TabDepart->HelpContext = 6014;
   PanelDepart = MakeControl<TPanel>(this, TabDepart, "PanelDepart", 0, 0, 0, PanelHeight);
   PanelDepart->SetAlign(alTop);
   MakeCaption(this, PanelDepart, "LDepartDepart", "Departamento:", 8);

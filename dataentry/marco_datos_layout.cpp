@@ -149,24 +149,26 @@ void TMarcoDatos::BuildPages() {
     TTabSheet* TMarcoDatos::*member;
     const char* name;
     const char* caption;
+    int helpContext;
   };
   static const TPage pages[] = {
-      {&TMarcoDatos::TabNomAsg, "TabNomAsg", "Nombres de asig"},
-      {&TMarcoDatos::TabProfes, "TabProfes", "Profes."},
-      {&TMarcoDatos::TabGrupos, "TabGrupos", "Grupos"},
-      {&TMarcoDatos::TabAulas, "TabAulas", "Aulas"},
-      {&TMarcoDatos::TabDepart, "TabDepart", "Depart."},
-      {&TMarcoDatos::TabPGA, "TabPGA", "Pr/Gr/As"},
-      {&TMarcoDatos::TabAsig, "TabAsig", "Asignaturas"},
-      {&TMarcoDatos::TabAsigProf, "TabAsigProf", "Asig. de prof."},
-      {&TMarcoDatos::TabConex, "TabConex", "Conex."},
-      {&TMarcoDatos::TabResPref, "TabResPref", "Resumen de pref."},
-      {&TMarcoDatos::TabComent, "TabComent", "Coment."},
+      {&TMarcoDatos::TabNomAsg, "TabNomAsg", "Nombres de asig", 1032},
+      {&TMarcoDatos::TabProfes, "TabProfes", "Profes.", 1033},
+      {&TMarcoDatos::TabGrupos, "TabGrupos", "Grupos", 1034},
+      {&TMarcoDatos::TabAulas, "TabAulas", "Aulas", 1035},
+      {&TMarcoDatos::TabDepart, "TabDepart", "Depart.", 6014},
+      {&TMarcoDatos::TabPGA, "TabPGA", "Pr/Gr/As", 1037},
+      {&TMarcoDatos::TabAsig, "TabAsig", "Asignaturas", 1038},
+      {&TMarcoDatos::TabAsigProf, "TabAsigProf", "Asig. de prof.", 1039},
+      {&TMarcoDatos::TabConex, "TabConex", "Conex.", 1040},
+      {&TMarcoDatos::TabResPref, "TabResPref", "Resumen de pref.", 1041},
+      {&TMarcoDatos::TabComent, "TabComent", "Coment.", 1042},
   };
   for (const TPage& p : pages) {
     TTabSheet* sheet = Make<TTabSheet>(this, nullptr, p.name);
     sheet->SetPageControl(PageControl);
     sheet->SetCaption(p.caption);
+    sheet->HelpContext = p.helpContext;
     this->*p.member = sheet;
   }
   BuildSubjectPage();

@@ -1,17 +1,57 @@
 // The two main menus of the main window: every item with its name,
 // caption, shortcut, hint and command.
+#include <cstring>
+
 #include "mainwindow/main_form.h"
 #include "platform/text/cp1252.h"
 
 namespace {
+
+struct TItemHelp {
+  const char* name;
+  int context;
+};
+
+// The help page of each item: the window it opens, or its menu's page.
+const TItemHelp ItemHelp[] = {
+    {"MNuevosdatos0", 1004}, {"MNuevosDatos", 1004}, {"MAbrirDatos0", 1004}, {"MAbrirDatos", 1004},
+    {"MHistoria0", 1004}, {"MHistoria", 1004}, {"MSalvarDatos", 1004}, {"MSalvarDatosComo", 1004},
+    {"MNuevaSol", 1004}, {"MSalir", 1004}, {"MSalir1", 1004}, {"MAsistentes1", 1004}, {"MAsistentes2", 1004},
+    {"MAsistenteEntrarDatos1", 10003}, {"MAsistenteEntrarDatos2", 10003},
+    {"MAsistenteCombinarHorarios1", 10004}, {"MAsistenteCombinarHorarios2", 10004},
+    {"MSalvarestadoactual", 1014}, {"MRecuperarEstadosAnteriores", 1014},
+    {"MImprimir0", 1011}, {"MImprimir", 1011}, {"MImportarDatos0", 10048}, {"MImportarDatos", 10048},
+    {"MCortar", 1020}, {"MCopiar", 1020}, {"MPegar", 1020}, {"MBorrar", 1020}, {"MInsertar", 1020},
+    {"MSuprimirLinea", 1020}, {"MRecuperarLinea", 1020}, {"MFiltro", 1020}, {"MBuscar", 1027},
+    {"MParametrosGenerales", 1031}, {"MMarcoDatos", 1030},
+    {"MAsistenteGenerar", 10046}, {"MPoner", 1044}, {"MPonerTodas", 1044}, {"MPonerNoColocadas", 1044},
+    {"MPonerEditada", 1044}, {"MPonerActual", 1044}, {"MMover", 1044}, {"MMoverNoCondic", 1044},
+    {"MMoverMarcadas", 1044}, {"MMoverEditada", 1044}, {"MMoverActual", 1044},
+    {"MReorganizarSistema", 1044}, {"MReorganizarAutomat", 1044},
+    {"MMarcoSoluciones", 6001}, {"MSincro", 6001}, {"MExportar", 10050},
+    {"MFuente0", 4002}, {"MFuente", 4002}, {"MCopiaSeguridad0", 1075}, {"MCopiaSeguridad", 1075},
+    {"MCambioIdioma0", 4006}, {"MCambioIdioma", 4006},
+    {"MCambioTextosImpHorarios0", 1075}, {"MCambioTextosImpHorarios", 1075},
+    {"MConfigurarplantillas0", 4020}, {"MConfigurarPlantillas", 4020},
+    {"MContenidos0", 3333}, {"MContenidos", 3333}, {"MComoUsarAyuda0", 3333}, {"MComoUsar", 3333},
+    {"MAcercaDe0", 1077}, {"MAcercaDe", 1077},
+};
+
+int ItemHelpContext(const char* name) {
+  for (const TItemHelp& help : ItemHelp)
+    if (std::strcmp(help.name, name) == 0) return help.context;
+  return 0;
+}
 
 // Items of a menu in one call each; captions and hints are source text.
 struct TMenuBuilder {
   TMainForm* form;
   TMenuItem* Item(TMenuItem* parent, const char* name, const char* caption, TNotifyEvent onClick = {},
                   TShortCut shortCut = 0, const char* hint = "") {
-    return NewItem(form, parent, name, SourceText(caption), std::move(onClick), shortCut,
-                   SourceText(hint));
+    TMenuItem* item = NewItem(form, parent, name, SourceText(caption), std::move(onClick), shortCut,
+                              SourceText(hint));
+    item->HelpContext = ItemHelpContext(name);
+    return item;
   }
   void Line(TMenuItem* parent) { NewLine(form, parent); }
 };

@@ -17,14 +17,13 @@ std::string TranslationSection(const std::string& name) {
   return section == "Soluc" ? "Soluciones" : section;
 }
 
-namespace {
-
-bool TakesCaption(TComponent* c) {
-  return dynamic_cast<TLabel*>(c) || dynamic_cast<TStaticText*>(c) ||
-         dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c) ||
-         dynamic_cast<TRadioButton*>(c) || dynamic_cast<TRadioGroup*>(c) ||
-         dynamic_cast<TTabSheet*>(c) || dynamic_cast<TPictureButton*>(c);
+bool TakesTranslatedCaption(TComponent* c) {
+  return dynamic_cast<TLabel*>(c) || dynamic_cast<TStaticText*>(c) || dynamic_cast<TButton*>(c) ||
+         dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c) || dynamic_cast<TRadioGroup*>(c) ||
+         dynamic_cast<TTabSheet*>(c) || dynamic_cast<TPictureButton*>(c) || dynamic_cast<TMenuItem*>(c);
 }
+
+namespace {
 
 // The file's text, or the present one when the key is missing or empty.
 std::string Translated(TIniFile& file, const std::string& section, const std::string& key,
@@ -45,7 +44,7 @@ void TranslateForm(TWinControl* form) {
     if (c->Name.empty()) continue;
     if (auto* item = dynamic_cast<TMenuItem*>(c))
       item->SetCaption(Translated(file, section, c->Name, item->Caption()));
-    else if (TakesCaption(c))
+    else if (TakesTranslatedCaption(c))
       static_cast<TControl*>(c)->SetCaption(
           Translated(file, section, c->Name, static_cast<TControl*>(c)->Caption()));
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class TComponent;
 class TWinControl;
 
 // The section of a window: its Name cut before the first "_", without a
@@ -12,9 +13,13 @@ class TWinControl;
 // "Soluciones" and "MainForm" gives "Menu".
 std::string TranslationSection(const std::string& name);
 
+// Whether the window's translation sets the component's caption: labels,
+// static texts, buttons, check boxes, radio buttons, radio groups (caption
+// only), tab sheets, picture buttons and menu items.
+bool TakesTranslatedCaption(TComponent* component);
+
 // Opens its own copy of the language file (LanguageName.IDI in StartFolder)
 // so that it reads the file as it is now. Components are taken last to
-// first; labels, static texts, buttons, check boxes, radio buttons, radio
-// groups (caption only), tab sheets, picture buttons and menu items get the
-// file's text; a missing key or an empty value keeps the caption.
+// first; those that take a translated caption get the file's text; a
+// missing key or an empty value keeps the caption.
 void TranslateForm(TWinControl* form);

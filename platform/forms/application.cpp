@@ -259,6 +259,14 @@ bool Dispatch(const std::function<void()>& handler) {
 
 namespace {
 
+// F1: the help of the control's context, else of the nearest parent's
+// (the form's at last).
+bool ShowControlHelp(const TControl* control) {
+  for (; control; control = control->Parent())
+    if (control->HelpContext) return Application->HelpContext(control->HelpContext);
+  return false;
+}
+
 bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift) {
   if (key == 0) return false;  // a character without a key code
   if (form && form->KeyPreview && form != target) {
@@ -268,6 +276,7 @@ bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift)
   if (form && form->IsShortCut(key, shift, target)) return true;
   target->KeyDown(key, shift);
   if (key == 0) return true;
+  if (key == VK_F1 && shift == 0) return ShowControlHelp(target);
   return form && (key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt)) &&
          form->DialogKey(key, target);
 }

@@ -1,11 +1,14 @@
 #include "platform/forms/menus.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/control.h"
 #include "platform/forms/menu_backend.h"
+#include "platform/forms/menu_help.h"
 
 TShortCut ShortCut(int key, TShiftState shift) {
   if (key == 0) return 0;
@@ -35,9 +38,41 @@ std::string ShortCutToText(TShortCut shortCut) {
   }
 }
 
+namespace {
+
+constexpr const char* kItemProperty = "mirtalMenuItem";
+
+// The help of the item's context, else of the nearest parent item's.
+bool ShowItemHelp(const TMenuItem* item) {
+  for (; item; item = item->Parent())
+    if (item->HelpContext) return Application->HelpContext(item->HelpContext);
+  return false;
+}
+
+// F1 on the highlighted item of an open menu shows the item's help.
+class TMenuHelpKey : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+    const QAction* action = static_cast<QMenu*>(watched)->activeAction();
+    const auto* item = action ? static_cast<TMenuItem*>(action->property(kItemProperty).value<void*>()) : nullptr;
+    return item && ShowItemHelp(item);
+  }
+};
+
+QMenu* NewMenu() {
+  static TMenuHelpKey helpKey;
+  auto* menu = new QMenu;
+  menu->installEventFilter(&helpKey);
+  return menu;
+}
+
+}  // namespace
+
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), link_(new TMenuLink) {
   InitApplication();
   QAction* action = new QAction;
+  action->setProperty(kItemProperty, QVariant::fromValue(static_cast<void*>(this)));
   link_->action = action;
   QObject::connect(action, &QAction::triggered, [this] {
     Push();  // the platform does not toggle a check mark by itself
@@ -139,6 +174,14 @@ void TMenuItem::Click() {
   if (enabled_ && OnClick) Dispatch([this] { OnClick(this); });
 }
 
+void PressMenuHelpKey(TMenuItem* item) {
+  QMenu* menu = item->Parent() ? item->Parent()->Link().menu.data() : nullptr;
+  if (!menu) return;
+  menu->setActiveAction(item->Link().action);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(menu, &key);
+}
+
 bool TMenuItem::ShownAsLine() const { return link_->action && link_->action->isSeparator(); }
 
 std::string TMenuItem::ShownText() const { return link_->action ? FromQ(link_->action->text()) : ""; }
@@ -167,7 +210,7 @@ void TMenuItem::Push() {
 
 void TMenuItem::PushChildren() {
   if (!link_->menu && !items_.empty() && !link_->bar) {
-    link_->menu = new QMenu;
+    link_->menu = NewMenu();
     QObject::connect(link_->menu.data(), &QMenu::aboutToShow, [this] {
       if (parent_) Click();  // a handler on an item that opens a sub-menu
     });
@@ -195,7 +238,7 @@ void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) Dispatch([this] { OnPopup(this); });
   TMenuItem* root = Items();
   if (Application->Scripted || root->Count() == 0) return;
-  auto* menu = new QMenu;
+  QMenu* menu = NewMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (int i = 0; i < root->Count(); ++i) menu->addAction(root->Items(i)->Link().action);
   menu->popup(QPoint(x, y));

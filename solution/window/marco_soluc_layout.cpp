@@ -57,6 +57,7 @@ const TNavigatorTexts RoomHints = {{"Primer aula", "Retroceder 10 aulas", "Aula 
 
 void TMarcoSoluc::BuildComponents() {
   SetCaption("Soluciones");
+  HelpContext = 6001;
   SetBounds(40, 80, 820, 420);
   SetColor(FixedColour);
   BuildTables();

@@ -27,13 +27,20 @@ TScreen* Screen = nullptr;
 
 namespace {
 
+// The widget that takes the keys: the focused one, or the active window
+// when nothing has the focus.
+bool TakesKeys(QObject* watched) {
+  if (QWidget* focus = QApplication::focusWidget()) return watched == focus;
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  return widget && widget->isWindow();
+}
+
 // Real typing reaches our controls here, before the widget sees the key.
 class TKeyFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool press = event->type() == QEvent::KeyPress;
-    if ((!press && event->type() != QEvent::KeyRelease) || watched != QApplication::focusWidget())
-      return false;
+    if ((!press && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
     if (!control) return false;

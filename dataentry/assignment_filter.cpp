@@ -26,12 +26,12 @@ void TMarcoDatos::ShowTeacherAssignmentPage() {
 // so every filter of the assignment table goes and the lines are numbered
 // in subject order.
 void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
-  Draw3D8->Show();
   EnableFilterCommands(true);
+  Draw3D8->SetEnabled(!lineErrors);
   if (!lineErrors) return;
+  Draw3D8->SetVisible(true);  // no filter of the dialog is left to give way to
   for (TComboBox* box : {CBAsigFiltro, CBGrupFiltro, CBProfFiltro, CBAulaFiltro, CBConexFiltro})
     box->SetText("");
-  Draw3D8->Hide();
   TTable* lines = DataMod->TablaAsig;
   if (CurrentDataSet == lines && (lines->Filtered() || wwFilterDialogAsig->ConditionCount() > 0)) {
     LiftAssignmentFilter();
@@ -60,7 +60,14 @@ void TMarcoDatos::LiftAssignmentFilter() {
   wwFilterDialogAsig->Apply();
   DataMod->TablaAsig->SetFiltered(false);
   EnableFilterCommands(false);
-  Draw3D8->Hide();
+}
+
+// The filter bar gives way to the filter dialog's conditions alone; while
+// a line is faulty it stays in its place, greyed, so the rows below it do
+// not move.
+void TMarcoDatos::ShowFilterBar() {
+  Draw3D8->SetVisible(wwFilterDialogAsig->ConditionCount() == 0);
+  Draw3D8->SetEnabled(!HasAssignmentErrors);
 }
 
 // The filter bar's boxes become the filter of the assignment lines, and
@@ -104,12 +111,8 @@ void TMarcoDatos::FilterAssignments() {
   TSpeedButton* button = DBGridAsig->IndicatorButton();
   button->SetHint(text);
   button->SetEnabled(active);
-  if (active) {
-    DataMod->TablaAsig->SetFiltered(false);
-    Draw3D8->Hide();
-  } else {
-    Draw3D8->Show();
-  }
+  if (active) DataMod->TablaAsig->SetFiltered(false);
+  ShowFilterBar();
   KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
   RenumberLines();
 }

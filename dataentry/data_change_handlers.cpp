@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dataentry/filter_terms.h"
+#include "dataentry/form_pref.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "kernel/key_resolution.h"
@@ -157,12 +158,20 @@ bool TMarcoDatos::EntityDataChange(const TEntitySource& source) {
     DataMod->Filling = 0;
     RenumberLines();
   }
-  if (table->RecNo() == source.LastRecord) return false;
+  // A post or an insert moves the records: the record number alone does
+  // not say the panel still shows the current record.
+  if (table->RecNo() == source.LastRecord && PanelShows(abbrev)) return false;
   source.LastRecord = table->RecNo();
   if (source.HasPseudo) ShowRecordControls(source.Kind == ekTeacher, !pseudo, source.LockAbbrev);
   DBGridAsigEstructExit(nullptr);
   ShowLinePreferences();
   return true;
+}
+
+// The preferences panel is hidden or shows the owner of that abbreviation.
+bool TMarcoDatos::PanelShows(const std::string& abbrev) const {
+  const auto* panel = dynamic_cast<const TFormPref*>(FormPref);
+  return !panel || !panel->Visible() || FieldString(panel->OwnerAbbrev, sizeof panel->OwnerAbbrev) == abbrev;
 }
 
 void TMarcoDatos::DataSourceProfDataChange(TComponent*, TField*) {

@@ -139,9 +139,13 @@ void TFormPref::OvcTCFieldUserValidation(TComponent*, const std::string& Text, i
 
 void TFormPref::OvcTCFieldError(TComponent*, int) { MessageBeep(1); }
 
-// A typed key moves on; a cycled code stays.
+// A typed key moves on; a cycled code stays. Either way the code is
+// stored at once, before anything can load another owner.
 void TFormPref::OvcTCFieldChange(TComponent*) {
+  const int row = gridPref->ActiveRow();
+  const int col = gridPref->ActiveCol();
   if (CellTyped) MoveToNextCell();
+  if (row == gridPref->ActiveRow() && col == gridPref->ActiveCol()) gridPrefDoneEdit(gridPref, row, col);
 }
 
 // Right to the next shown day column, else to the first of the next hour.
@@ -166,12 +170,15 @@ void TFormPref::gridPrefDoneEdit(TComponent*, int RowNum, int ColNum) {
     ShownCells[s] = MacroCells[s];
   }
   gridPref->Invalidate();
+  gridPrefExit(gridPref);
 }
 
+// The owner's cells go into its record only while that record is current.
 void TFormPref::gridPrefExit(TComponent*) {
   const unsigned char kept = DataModified;
   TDataSet* master = MasterTable ? MasterTable() : nullptr;
   if (!master || !master->Active() || master->IsEmpty()) return;
+  if (ColumnText(master, "ABREV") != FieldString(OwnerAbbrev, sizeof OwnerAbbrev)) return;
   DataMod->Filling = 1;
   if (OwnerKind == 'p' || OwnerKind == 'g' || OwnerKind == 'a')
     DataModified = kept | CommitOwnerCells(master);

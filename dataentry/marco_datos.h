@@ -422,6 +422,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void MarkDepartmentLines(bool marked);
   void ShowSummaryCounts(const TSlotCounts* counts);
   void CollectAssignmentColumn(TFormPref* panel);
+  bool PanelShows(const std::string& abbrev) const;
+  void ShowFilterBar();
   void ShowRecordControls(bool teachers, bool real, bool lockAbbrev);
   void BuildFilterBar();
   void BuildDataSources();

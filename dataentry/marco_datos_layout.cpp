@@ -251,7 +251,7 @@ void TMarcoDatos::BuildSubjectPage() {
   DBGridNomAsg->SetColumns({{"N", SourceText("Nº"), 4},
                             {"ABREV", "Abrev.", 5},
                             {"ABREV8", "Abrev. larga", 9},
-                            {"NOMBRE", "Nombre", 30},
+                            {"NOMBRE", "Nombre", 40},
                             {"POND", "Pond.", 5},
                             {"ACTIV", "Activ.", 5}});
 }

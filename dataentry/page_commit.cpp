@@ -93,6 +93,9 @@ void TMarcoDatos::RenumberLines() {
   if (!table || !table->Active() || !table->FindField("N2")) return;
   ShowBusyStatus(WorkingStatus);
   table->DisableControls();
+  table->FlushBuffers();
+  const bool wasEmpty = table->IsEmpty();
+  const TBookmark current = table->GetBookmark();
   int n = 0;
   VisitRows(table, [&] {
     table->Edit();
@@ -108,6 +111,8 @@ void TMarcoDatos::RenumberLines() {
   table->First();
   table->SetIndexName("N");
   table->First();
+  // The user goes on where he was: the next key or command acts on it.
+  if (!wasEmpty && table->BookmarkValid(current)) table->GotoBookmark(current);
   table->EnableControls();
   EndBusyStatus();
 }

@@ -177,16 +177,8 @@ void TMarcoDatos::TabAsigShow(TComponent*) {
 
 void TMarcoDatos::DBGridAsigEnter(TComponent*) {
   DBGridAsig->SetSelectedField("EDIFICIO");
-  if (HasAssignmentErrors) {
-    Draw3D8->Hide();
-    EnableFilterCommands(false);
-  } else if (!DataMod->TablaAsig->Filtered()) {
-    EnableFilterCommands(true);
-    if (wwFilterDialogAsig->ConditionCount() == 0) Draw3D8->Show();
-  } else {
-    Draw3D8->Show();
-    EnableFilterCommands(false);
-  }
+  EnableFilterCommands(!HasAssignmentErrors && !DataMod->TablaAsig->Filtered());
+  ShowFilterBar();
 }
 
 void TMarcoDatos::DBGridAsigExit(TComponent*) { EnableFilterCommands(false); }
@@ -292,17 +284,8 @@ void TMarcoDatos::PageControlChange(TComponent*) {
   if (page == TabNomAsg) DataSourceNomAsgDataChange(DataSourceNomAsg, nullptr);
   if (page == TabConex) DataSourceConexDataChange(DataSourceConex, nullptr);
   if (page == TabAsig) {
-    if (HasAssignmentErrors) {
-      EnableFilterCommands(false);
-      Draw3D8->Hide();
-    } else {
-      EnableFilterCommands(true);
-      Draw3D8->Show();
-      if (DataMod->TablaAsig->Filtered())
-        EnableFilterCommands(false);
-      else if (wwFilterDialogAsig->ConditionCount() > 0)
-        Draw3D8->Hide();
-    }
+    EnableFilterCommands(!HasAssignmentErrors && !DataMod->TablaAsig->Filtered());
+    ShowFilterBar();
   }
   if (CurrentGrid && (CurrentDataSet == DataMod->TablaAsig || CurrentDataSet == DataMod->TablaAsigEstruct))
     SetCodeTitles(CurrentGrid, TabSortFields[PageSortEntry(page)]);

@@ -7,6 +7,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/project_steps.h"
 #include "mainwindow/wizard_entries.h"
+#include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
 #include "storage/settings.h"
 
@@ -32,7 +33,7 @@ void TMainForm::MImportardatosClick(TComponent*) {
   FileVersion = 'M';
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
-  CurrentDataPath = DataFolder + "\\anonimo.dat";
+  CurrentDataPath = JoinPath(DataFolder, "anonimo.dat");
   HasErrors = 0;
   ResetModel();
   const int source = RunModalWindow(ImportWizardFactory, this);

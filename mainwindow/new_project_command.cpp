@@ -10,6 +10,7 @@
 #include "mainwindow/project_steps.h"
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
+#include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
 #include "storage/settings.h"
 
@@ -42,7 +43,7 @@ void TMainForm::FileNew(TComponent*) {
   FileVersion = 'M';
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
-  CurrentDataPath = DataFolder + "\\anonimo.dat";
+  CurrentDataPath = JoinPath(DataFolder, "anonimo.dat");
   HasErrors = 0;
   ResetModel();
   ResetSessions(1);

@@ -93,7 +93,7 @@ void ShowProjectAgain() {
 // previous project whole, under its own name: its windows come back.
 void AbandonProject() {
   if (DataLoaded) return ShowProjectAgain();
-  CurrentDataPath = DataFolder + "\\anonimo.dat";
+  CurrentDataPath = JoinPath(DataFolder, "anonimo.dat");
   if (MainForm) MainForm->UpdateCaption();
 }
 

@@ -41,7 +41,7 @@ std::string WithoutTrailingSeparator(std::string folder) {
 void NameMergedProject() {
   const std::string current = std::filesystem::current_path().string();
   if (DataFolder.empty()) DataFolder = WithoutTrailingSeparator(current);
-  CurrentDataPath = SplitPath(current).Drive + WithoutDrive(DataFolder) + "\\anonimo.dat";
+  CurrentDataPath = JoinPath(SplitPath(current).Drive + WithoutDrive(DataFolder), "anonimo.dat");
 }
 
 }  // namespace

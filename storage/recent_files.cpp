@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/text/cp1252.h"
 #include "storage/config_file.h"
@@ -78,8 +79,11 @@ void TidyRecentFiles() {
   RemoveDuplicates();
 }
 
+// A project never written (a new one before its first save) is not a file
+// to open again.
 void UpdateHistory() {
-  if (!CurrentDataPath.empty() && !SameIgnoringCase(RecentFiles[Newest], CurrentDataPath))
+  if (!CurrentDataPath.empty() && !SameIgnoringCase(RecentFiles[Newest], CurrentDataPath) &&
+      FileExists(ResolvePath(CurrentDataPath)))
     Enter(CurrentDataPath);
   ShowRecentFiles();
   DataFolder = FolderOfFile(CurrentDataPath);

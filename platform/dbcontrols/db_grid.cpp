@@ -120,6 +120,8 @@ std::vector<std::string> TDBGrid::RowTexts() const {
   return texts;
 }
 
+int TDBGrid::DataPosition(int position) const { return insertAt_ && position > insertAt_ ? position - 1 : position; }
+
 bool TDBGrid::Inserting() const { return link_.Active() && DataSet()->State() == dsInsert; }
 
 // The rows on show are read without moving the data set.
@@ -153,7 +155,7 @@ std::string TDBGrid::CellText(int column, int row) const {
     TField* field = DataSet()->FindField(shown_[column].FieldName);
     return field ? field->AsString() : "";
   }
-  const TRowTexts* texts = RowAt(position);
+  const TRowTexts* texts = RowAt(DataPosition(position));
   return texts && column < static_cast<int>(texts->Texts.size()) ? texts->Texts[column] : "";
 }
 
@@ -166,13 +168,22 @@ void TDBGrid::Reload() {
   if (!link_.Active()) {
     recordCount_ = currentPosition_ = 0;
   } else {
+    const int previous = currentPosition_;
     recordCount_ = DataSet()->RecordCount();
     currentPosition_ = DataSet()->RecNo();
-    if (Inserting()) currentPosition_ = ++recordCount_;
+    if (!Inserting()) {
+      insertAt_ = 0;
+    } else {
+      // A row inserted shows before the row that was current; one appended
+      // after the last.
+      if (!insertAt_) insertAt_ = appending_ || previous < 1 || previous > recordCount_ ? recordCount_ + 1 : previous;
+      ++recordCount_;
+      currentPosition_ = insertAt_;
+    }
   }
   if (editing_ && (!link_.Active() || DataSet()->State() == dsBrowse)) {
     editing_ = false;
-    if (editor_) editor_->Hide();
+    if (editor_) HideCellEditor(editor_);
   }
   Layout();
   FollowCurrentRow();
@@ -234,16 +245,23 @@ void TDBGrid::FollowCurrentRow() {
   CellMoved();
 }
 
+// The record drawn on the row chosen becomes current, also when posting
+// the pending row moves the rows.
 void TDBGrid::MoveToRecord(int row) {
   const int target = row - FixedRows() + 1;
   if (!link_.Active() || target > recordCount_ || target == currentPosition_) return;
+  const TRowTexts* shown = RowAt(DataPosition(target));
+  if (!shown) return;
+  const TBookmark mark = shown->Mark;
   TDataSet* data = DataSet();
-  if (data->State() == dsInsert) {
-    data->Post();  // the new row takes its place in the order
-    data->MoveBy(target - data->RecNo());
-  } else {
-    data->MoveBy(target - currentPosition_);
-  }
+  data->FlushBuffers();
+  if (data->BookmarkValid(mark)) data->GotoBookmark(mark);
+}
+
+// The current row is the data set's, wherever a post moved it.
+void TDBGrid::CellEntered() {
+  if (loading_ || !link_.Active() || recordCount_ == 0) return;
+  if (Row() != FixedRows() + std::clamp(currentPosition_ - 1, 0, recordCount_ - 1)) FollowCurrentRow();
 }
 
 void TDBGrid::CellMoved() {
@@ -294,7 +312,7 @@ void TDBGrid::UnselectAll() {
 
 bool TDBGrid::RowSelectedAt(int position) const {
   if (selected_.empty()) return false;
-  const TRowTexts* row = RowAt(position);
+  const TRowTexts* row = RowAt(DataPosition(position));
   return row && std::any_of(selected_.begin(), selected_.end(),
                             [&](const TBookmark& b) { return b.RecNo == row->Mark.RecNo; });
 }

@@ -138,6 +138,7 @@ class TDBGrid : public TDrawGrid {
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
+  void CellEntered() override;
 
  private:
   struct TRowTexts {
@@ -157,6 +158,8 @@ class TDBGrid : public TDrawGrid {
   TWinControl* editor_ = nullptr;
   int recordCount_ = 0;
   int currentPosition_ = 0;
+  int insertAt_ = 0;        // the row a new record shows on; 0 when none
+  bool appending_ = false;  // the grid appends: the new row goes last
   int rowLines_ = 1;
   int fixedData_ = 0;
   bool loading_ = false;
@@ -171,6 +174,9 @@ class TDBGrid : public TDrawGrid {
   void FetchShownRows() const;
   const TRowTexts* RowAt(int position) const;
   bool Inserting() const;
+  // The data set's position of the record drawn on a row.
+  int DataPosition(int position) const;
+  void AppendRow();
   bool CanEditCell() const;
   bool CheckBoxColumn(int column) const;
   bool StartRowEdit();
@@ -181,7 +187,11 @@ class TDBGrid : public TDrawGrid {
   void MoveToRecord(int row);
   void CellMoved();
   void EditorKeyDown(int& key, TShiftState shift);
-  void AppendAtEnd();
+  bool RowKey(int key, TShiftState shift);
+  void DropEmptyRow(int& distance);
+  void MoveRecordBy(int distance);
+  void NextRecord();
+  void NextCell(bool back);
   void DeleteCurrent();
   void DrawTitle(int col, const TRect& rect);
   void DrawWrapped(const TRect& rect, const std::string& text);

@@ -1,6 +1,7 @@
 // In-place editing of a data grid: the editor over the current cell, the
 // keys that move, post and cancel, inserting and deleting rows.
 #include <algorithm>
+#include <string>
 
 #include "platform/core/message_box.h"
 #include "platform/db/db_errors.h"
@@ -27,9 +28,9 @@ class TInplaceEdit : public TEdit {
   std::function<void(int&, TShiftState)> keys_;
 };
 
-bool LeavesCell(int key) {
+bool LeavesCell(int key, TShiftState shift) {
   return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN ||
-         key == VK_PRIOR || key == VK_NEXT;
+         key == VK_PRIOR || key == VK_NEXT || ((key == VK_HOME || key == VK_END) && (shift & ssCtrl));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void TDBGrid::SetColumnEditor(const std::string& fieldName, TWinControl* editor)
   auto previous = keys->OnKeyDown;
   keys->OnKeyDown = [this, previous, editor](TComponent* sender, int& key, TShiftState shift) {
     if (previous) previous(sender, key, shift);
-    if (editing_ && editor_ == editor && key != 0 && LeavesCell(key)) EditorKeyDown(key, shift);
+    if (editing_ && editor_ == editor && key != 0 && LeavesCell(key, shift)) EditorKeyDown(key, shift);
   };
   auto previousPress = keys->OnKeyPress;
   keys->OnKeyPress = [this, previousPress, editor](TComponent* sender, char& key) {
@@ -104,6 +105,8 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
   if (editor_->Parent() != this) editor_->SetParent(this);  // a column editor moves to the grid using it
   editor_->SetText(text);
   ShowCellEditor(editor_);
+  // Keys go to a lookup's text box, not to the panel holding it.
+  if (TWinControl* keys = KeyControl(editor_); keys != editor_ && keys->CanFocus()) keys->SetFocus();
   Invalidate();
   return true;
 }
@@ -113,7 +116,7 @@ bool TDBGrid::StartRowEdit() {
   TDataSet* data = DataSet();
   if (data->IsEmpty() && data->State() == dsBrowse) {
     if (!AllowInsert) return false;
-    data->Append();
+    AppendRow();
   } else if (data->State() == dsBrowse) {
     data->Edit();
   }
@@ -139,6 +142,14 @@ bool TDBGrid::CommitCellEdit() {
                               Application->Title, MB_OK | MB_ICONSTOP);
       return false;
     }
+    // A text is never cut silently.
+    if (field->DataType() == ftString && static_cast<int>(text.size()) > field->Size()) {
+      Application->MessageBox("\"" + text + "\" " +
+                                  Utf8ToCp1252("no cabe en este campo: admite " + std::to_string(field->Size()) +
+                                               " caracteres."),
+                              Application->Title, MB_OK | MB_ICONSTOP);
+      return false;
+    }
     field->SetText(text);
     if (OnFieldChanged) OnFieldChanged(this, field);
   }
@@ -154,7 +165,7 @@ void TDBGrid::CancelCellEdit() {
 }
 
 void TDBGrid::EditorKeyDown(int& key, TShiftState shift) {
-  if (!LeavesCell(key)) return;
+  if (!LeavesCell(key, shift)) return;
   if (key == VK_ESCAPE) {
     CancelCellEdit();
     key = 0;
@@ -199,12 +210,6 @@ void TDBGrid::KeyPress(char& key) {
   if (c >= 32 && BeginCellEdit(std::string(1, key))) key = 0;
 }
 
-void TDBGrid::AppendAtEnd() {
-  TDataSet* data = DataSet();
-  if (data->State() == dsInsert && !data->Modified()) return;  // the new row is still empty
-  data->Append();
-}
-
 void TDBGrid::DeleteCurrent() {
   TDataSet* data = DataSet();
   if (data->IsEmpty() && data->State() != dsInsert) return;
@@ -216,10 +221,86 @@ void TDBGrid::DeleteCurrent() {
     data->Delete();
 }
 
+// Up, Down, the page keys and Ctrl+Home/End move the data set: a pending
+// row is posted first and the move counts from where its index put it.
+// Down past the last row appends one.
+bool TDBGrid::RowKey(int key, TShiftState shift) {
+  TDataSet* data = DataSet();
+  const int page = std::max(1, VisibleRowCount() - 1);
+  switch (key) {
+    case VK_UP: MoveRecordBy(-1); return true;
+    case VK_DOWN: NextRecord(); return true;
+    case VK_PRIOR: MoveRecordBy(-page); return true;
+    case VK_NEXT: MoveRecordBy(page); return true;
+    case VK_HOME:
+    case VK_END:
+      if (!(shift & ssCtrl)) return false;
+      key == VK_HOME ? data->First() : data->Last();
+      return true;
+    default: return false;
+  }
+}
+
+// An empty new row is dropped when the cursor leaves it: an appended one
+// has the row above it, an inserted one the row below it in its place.
+// Nothing is below an appended row: a move down stays on it.
+void TDBGrid::DropEmptyRow(int& distance) {
+  TDataSet* data = DataSet();
+  if (data->State() != dsInsert || data->Modified()) return;
+  const bool appended = insertAt_ >= recordCount_;
+  if (appended && distance > 0) {
+    distance = 0;
+    return;
+  }
+  data->Cancel();
+  if (appended)
+    ++distance;
+  else if (distance > 0)
+    --distance;
+}
+
+void TDBGrid::MoveRecordBy(int distance) {
+  DropEmptyRow(distance);
+  if (distance != 0) DataSet()->MoveBy(distance);
+}
+
+void TDBGrid::NextRecord() {
+  TDataSet* data = DataSet();
+  if (data->State() == dsInsert && !data->Modified()) return MoveRecordBy(1);
+  data->FlushBuffers();
+  if (data->RecNo() < data->RecordCount() || ReadOnly || !AllowInsert)
+    data->MoveBy(1);
+  else
+    AppendRow();
+}
+
+void TDBGrid::AppendRow() {
+  appending_ = true;
+  try {
+    DataSet()->Append();
+  } catch (...) {
+    appending_ = false;
+    throw;
+  }
+  appending_ = false;
+}
+
+// Return and Tab go on to the next cell, from the last one to the first
+// of the next row; Shift+Tab back.
+void TDBGrid::NextCell(bool back) {
+  const int col = Col() + (back ? -1 : 1);
+  if (col >= FixedCols() && col < ColCount()) {
+    MoveTo(col, Row());
+    return;
+  }
+  back ? MoveRecordBy(-1) : NextRecord();
+  MoveTo(back ? ColCount() - 1 : FixedCols(), Row());
+}
+
 void TDBGrid::KeyDown(int& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
   if (key == 0) return;
-  if (!link_.Active()) return MoveByKey(key);
+  if (!link_.Active()) return MoveByKey(key, shift);
   TDataSet* data = DataSet();
   const bool editable = !ReadOnly;
   switch (key) {
@@ -233,26 +314,11 @@ void TDBGrid::KeyDown(int& key, TShiftState shift) {
       }
       return;
     case VK_RETURN:
-    case VK_TAB: {
-      const bool back = key == VK_TAB && (shift & ssShift);
+    case VK_TAB:
+      NextCell(key == VK_TAB && (shift & ssShift));
       key = 0;
-      int col = Col() + (back ? -1 : 1);
-      if (col >= ColCount()) {
-        int down = VK_DOWN;
-        MoveByKey(down);
-        col = FixedCols();
-      }
-      MoveTo(std::clamp(col, FixedCols(), ColCount() - 1), Row());
       CellMoved();
       return;
-    }
-    case VK_DOWN:
-      if (editable && AllowInsert && Row() == RowCount() - 1) {
-        key = 0;
-        AppendAtEnd();
-        return;
-      }
-      break;
     case VK_INSERT:
       if (editable && AllowInsert) {
         key = 0;
@@ -267,6 +333,9 @@ void TDBGrid::KeyDown(int& key, TShiftState shift) {
       return;
     default: break;
   }
-  MoveByKey(key);
+  if (RowKey(key, shift))
+    key = 0;
+  else
+    MoveByKey(key, shift);
   CellMoved();
 }

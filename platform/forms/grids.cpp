@@ -378,16 +378,31 @@ void TDrawGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TControl::MouseUp(button, shift, x, y);
 }
 
+namespace {
+
+// The first column or row from `from` on, stepping by step, that is shown
+// (not of size 0) and not before `first`; -1 when there is none.
+int ShownFrom(const std::vector<int>& sizes, int from, int first, int step) {
+  for (int i = from; i >= first && i < static_cast<int>(sizes.size()); i += step)
+    if (sizes[i] > 0) return i;
+  return -1;
+}
+
+}  // namespace
+
 // Tab goes on to the next cell, from the end of a row to the start of the
 // next; Shift+Tab back. At the grid's last (first) cell the key is left to
-// move the focus on.
+// move the focus on. Hidden cells are passed over.
 bool TDrawGrid::TabKey(int& key, TShiftState shift) {
   if (key != VK_TAB || !(options_ & goTabs)) return false;
-  int col = col_ + ((shift & ssShift) ? -1 : 1);
+  const int step = (shift & ssShift) ? -1 : 1;
+  int col = ShownFrom(colWidths_, col_ + step, fixedCols_, step);
   int row = row_;
-  if (col >= ColCount()) col = fixedCols_, ++row;
-  if (col < fixedCols_) col = ColCount() - 1, --row;
-  if (row < fixedRows_ || row >= RowCount()) return false;
+  if (col < 0) {
+    row = ShownFrom(rowHeights_, row_ + step, fixedRows_, step);
+    col = ShownFrom(colWidths_, step > 0 ? fixedCols_ : ColCount() - 1, fixedCols_, step);
+  }
+  if (row < 0 || col < 0) return false;
   key = 0;
   if (MoveTo(col, row)) TControl::Click();
   return true;
@@ -396,26 +411,39 @@ bool TDrawGrid::TabKey(int& key, TShiftState shift) {
 void TDrawGrid::KeyDown(int& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
   if (TabKey(key, shift)) return;
-  MoveByKey(key);
+  MoveByKey(key, shift);
 }
 
-void TDrawGrid::MoveByKey(int& key) {
+// The arrows, page keys, Home and End (with Ctrl: the first and last row)
+// move to the next shown cell that way; none, and the cursor stays.
+void TDrawGrid::MoveByKey(int& key, TShiftState shift) {
   int col = col_;
   int row = row_;
   const int page = std::max(1, VisibleRowCount() - 1);
+  const int lastRow = RowCount() - 1;
+  const bool ctrl = shift & ssCtrl;
   switch (key) {
-    case VK_LEFT: --col; break;
-    case VK_RIGHT: ++col; break;
-    case VK_UP: --row; break;
-    case VK_DOWN: ++row; break;
-    case VK_PRIOR: row -= page; break;
-    case VK_NEXT: row += page; break;
-    case VK_HOME: col = fixedCols_; break;
-    case VK_END: col = ColCount() - 1; break;
+    case VK_LEFT: col = ShownFrom(colWidths_, col_ - 1, fixedCols_, -1); break;
+    case VK_RIGHT: col = ShownFrom(colWidths_, col_ + 1, fixedCols_, 1); break;
+    case VK_UP: row = ShownFrom(rowHeights_, row_ - 1, fixedRows_, -1); break;
+    case VK_DOWN: row = ShownFrom(rowHeights_, row_ + 1, fixedRows_, 1); break;
+    case VK_PRIOR: row = ShownFrom(rowHeights_, std::max(fixedRows_, row_ - page), fixedRows_, 1); break;
+    case VK_NEXT: row = ShownFrom(rowHeights_, std::min(lastRow, row_ + page), fixedRows_, -1); break;
+    case VK_HOME:
+      if (ctrl)
+        row = ShownFrom(rowHeights_, fixedRows_, fixedRows_, 1);
+      else
+        col = ShownFrom(colWidths_, fixedCols_, fixedCols_, 1);
+      break;
+    case VK_END:
+      if (ctrl)
+        row = ShownFrom(rowHeights_, lastRow, fixedRows_, -1);
+      else
+        col = ShownFrom(colWidths_, ColCount() - 1, fixedCols_, -1);
+      break;
     default: return;
   }
-  col = std::clamp(col, fixedCols_, ColCount() - 1);
-  row = std::clamp(row, fixedRows_, RowCount() - 1);
+  if (col < 0 || row < 0) return;
   if ((col != col_ || row != row_) && MoveTo(col, row)) TControl::Click();
 }
 
@@ -453,8 +481,10 @@ void TDrawGrid::ShowCellEditor(TWinControl* editor) {
   if (editor->CanFocus()) editor->SetFocus();
 }
 
+// The grid takes the focus before the editor goes: a focused widget that
+// is hidden hands the focus on to the next control of the window.
 void TDrawGrid::HideCellEditor(TWinControl* editor) {
-  editor->Hide();
   if (CanFocus()) SetFocus();
+  editor->Hide();
   Invalidate();
 }

@@ -110,7 +110,7 @@ class TDrawGrid : public TWinControl {
   virtual void CellLeaving() {}
   virtual void CellEntered() {}
   // Moves the current cell by an arrow, page, Home or End key.
-  void MoveByKey(int& key);
+  void MoveByKey(int& key, TShiftState shift = 0);
   // An in-place editor over the current cell: placed on it, shown in front
   // and focused; hidden with the focus back on the grid.
   void PlaceCellEditor(TWinControl* editor);

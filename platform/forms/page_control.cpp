@@ -121,6 +121,18 @@ void TPageControl::RemovePage(TTabSheet* page) {
   PushTabs();
 }
 
+TRect TPageControl::TabRect(const TTabSheet* page) const {
+  TTabBarWidget* bar = TabBarOf(this);
+  int seen = -1;
+  for (TTabSheet* p : pages_) {
+    if (p->TabVisible()) ++seen;
+    if (p != page || !p->TabVisible() || !bar) continue;
+    const QRect r = bar->tabRect(seen).translated(bar->pos());
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  }
+  return {};
+}
+
 void TPageControl::Resized() {
   PlacePages();
   if (TTabBarWidget* bar = TabBarOf(this)) bar->setGeometry(0, 0, Width(), TabHeight());

@@ -22,6 +22,8 @@ class TPageControl : public TWinControl {
   // OnChange. A disabled page is not chosen.
   void SelectPage(TTabSheet* page);
   TRect AlignRect() const override;
+  // Where the page's tab is drawn in the client area; empty when hidden.
+  TRect TabRect(const TTabSheet* page) const;
 
   TCanChangeEvent OnChanging;
   TNotifyEvent OnChange;

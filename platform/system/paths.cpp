@@ -119,6 +119,13 @@ std::string MergePath(const TPathParts& parts) {
   return path + parts.Extension;
 }
 
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && !IsSeparator(path.back()))
+    path += HasDrive(folder) || folder.find('\\') != std::string_view::npos ? '\\' : '/';
+  return path.append(name);
+}
+
 std::string DriveRoot() {
   const char* drive = std::getenv("MIRTAL_DRIVE");
   std::string root = drive && *drive ? drive : HomeFolder();

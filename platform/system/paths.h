@@ -23,6 +23,11 @@ TPathParts SplitPath(std::string_view path);
 // they are missing.
 std::string MergePath(const TPathParts& parts);
 
+// A name inside a folder, joined by the folder's own separator: '/' on
+// this platform, '\' for a folder written Windows style (a drive letter or
+// a backslash, which ToLinuxPath maps).
+std::string JoinPath(std::string_view folder, std::string_view name);
+
 std::string DriveRoot();
 
 // Drive and root mapped, backslashes turned into '/'. Each name that is not

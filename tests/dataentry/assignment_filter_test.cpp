@@ -67,11 +67,13 @@ TEST_F(AssignmentFilterTest, AConnectionThatIsNoNumberLeavesTheFilter) {
   }
 }
 
-TEST_F(AssignmentFilterTest, WithoutFaultsTheFilterStaysAndTheBarComesBack) {
+// The bar keeps its place: the rows under it never move after a check.
+TEST_F(AssignmentFilterTest, WithoutFaultsTheFilterAndTheBarStay) {
   Filter();
   w->CurrentDataSet = lines;
   DataEntryLink()->AfterAssignmentChecks(false);
-  EXPECT_TRUE(w->Draw3D8->Visible());
+  EXPECT_FALSE(w->Draw3D8->Visible());  // the dialog's condition holds
+  EXPECT_TRUE(w->Draw3D8->Enabled());
   EXPECT_TRUE(w->MFiltro->Enabled());
   EXPECT_EQ(w->CBProfFiltro->Text(), "ANA");
   EXPECT_TRUE(lines->Filtered());
@@ -90,7 +92,8 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
     EXPECT_EQ(w->CurrentDataSet, current);
     for (TComboBox* box : {w->CBAsigFiltro, w->CBGrupFiltro, w->CBProfFiltro, w->CBAulaFiltro, w->CBConexFiltro})
       EXPECT_EQ(box->Text(), "") << box->Name;
-    EXPECT_FALSE(w->Draw3D8->Visible());
+    EXPECT_TRUE(w->Draw3D8->Visible());  // the dialog's condition is gone
+    EXPECT_FALSE(w->Draw3D8->Enabled());
     EXPECT_FALSE(w->MFiltro->Enabled());
     EXPECT_EQ(w->wwFilterDialogAsig->ConditionCount(), 0);
     EXPECT_FALSE(lines->Filtered());
@@ -100,13 +103,14 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
   }
 }
 
-// An unfiltered assignment page is left in its order: only the bar goes.
+// An unfiltered assignment page is left in its order: only the bar greys.
 TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
   w->CurrentDataSet = lines;
   w->CBAsigFiltro->SetText("X");
   DataEntryLink()->AfterAssignmentChecks(true);
   EXPECT_EQ(w->CBAsigFiltro->Text(), "");
-  EXPECT_FALSE(w->Draw3D8->Visible());
+  EXPECT_TRUE(w->Draw3D8->Visible());
+  EXPECT_FALSE(w->Draw3D8->Enabled());
   EXPECT_TRUE(w->MFiltro->Enabled());
   EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"MAT", "FIS", "LEN"}));
 }

@@ -176,6 +176,7 @@ TEST_F(DataWindowPagesTest, ARoomRenamedReachesItsSingleAndListLines) {
 TEST_F(DataWindowPagesTest, LinesTypedIntoTheGridsReachTheModel) {
   TMarcoDatos& w = MakeWindow();
   w.PageControl->SelectPage(w.TabAsig);
+  w.DBGridAsig->TypeKey(VK_HOME, ssCtrl);
   w.DBGridAsig->SetSelectedField("NHORAS");
   w.DBGridAsig->TypeText("4\"");
   w.DBGridAsig->TypeKey(VK_DOWN);

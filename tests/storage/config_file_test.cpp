@@ -205,13 +205,30 @@ TEST_F(ConfigFileTest, AProjectFileKeepsTheLanguage) {
   EXPECT_STREQ(LanguageName, "English");
 }
 
+// Projects named relative to the test's folder, where they are written.
 class RecentFilesTest : public ConfigFileTest {
  protected:
+  void SetUp() override {
+    ConfigFileTest::SetUp();
+    saved_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+  }
+  void TearDown() override {
+    std::filesystem::current_path(saved_);
+    ConfigFileTest::TearDown();
+  }
+  void Written(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(folder / path).parent_path());
+    folder.Write(path, "");
+  }
   static std::vector<std::string> Slots() {
     std::vector<std::string> slots;
     for (const auto& slot : RecentFiles) slots.emplace_back(slot);
     return slots;
   }
+
+ private:
+  std::filesystem::path saved_;
 };
 
 TEST_F(RecentFilesTest, TheListMovesOnAtEveryStartAndTakesNewProjects) {
@@ -223,6 +240,7 @@ TEST_F(RecentFilesTest, TheListMovesOnAtEveryStartAndTakesNewProjects) {
   UpdateHistory();
   EXPECT_EQ(HeadlessStorageWindow().RecentCaptions, (std::vector<std::string>{"e", "d", "c", "b"}));
 
+  Written("F");
   CurrentDataPath = "F";
   UpdateHistory();
   EXPECT_EQ(Slots(), (std::vector<std::string>{"c", "d", "e", "", "f", ""}));
@@ -236,13 +254,25 @@ TEST_F(RecentFilesTest, TheListMovesOnAtEveryStartAndTakesNewProjects) {
 }
 
 TEST_F(RecentFilesTest, AProjectAlreadyListedMovesToTheEnd) {
-  const char* stored[] = {"/x/a.dat", "/x/b.dat", "/x/c.dat", "", "/x/d.dat"};
+  const char* stored[] = {"x/a.dat", "x/b.dat", "x/c.dat", "", "x/d.dat"};
   for (int i = 0; i < 5; ++i) std::strcpy(RecentFiles[i], stored[i]);
-  CurrentDataPath = "/X/B.DAT";
+  Written("X/B.DAT");
+  CurrentDataPath = "X/B.DAT";
   UpdateHistory();
-  EXPECT_EQ(Slots(), (std::vector<std::string>{"/x/a.dat", "/x/c.dat", "", "/x/d.dat", "/x/b.dat", ""}));
-  EXPECT_EQ(DataFolder, "/X");
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"x/a.dat", "x/c.dat", "", "x/d.dat", "x/b.dat", ""}));
+  EXPECT_EQ(DataFolder, "X");
   EXPECT_TRUE(std::filesystem::exists(folder / "TESSELAR.CFG"));
+}
+
+// A new project before its first save names a file that is not there.
+TEST_F(RecentFilesTest, AProjectNeverWrittenIsNotListed) {
+  std::strcpy(RecentFiles[4], "x/a.dat");
+  CurrentDataPath = "anonimo.dat";
+  UpdateHistory();
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"", "", "", "", "x/a.dat", ""}));
+  Written("anonimo.dat");
+  UpdateHistory();
+  EXPECT_EQ(Slots().at(4), "anonimo.dat");
 }
 
 }  // namespace

@@ -176,6 +176,13 @@ bool RealDblClickCell(TDrawGrid& grid, int col, int row) {
   return true;
 }
 
+bool RealClickTab(TPageControl& pages, const TTabSheet& page) {
+  const TRect r = pages.TabRect(&page);
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return false;
+  RealClick(pages, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  return true;
+}
+
 TWinControl* RealFocusedControl() {
   QWidget* focused = QApplication::focusWidget();
   return focused ? dynamic_cast<TWinControl*>(ControlOfWidget(focused)) : nullptr;

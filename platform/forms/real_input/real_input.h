@@ -16,6 +16,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/grids.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/types.h"
 
 class TForm;
@@ -47,6 +48,10 @@ void RealMouseUp(TControl& control, int x, int y, TShiftState shift = 0, TMouseB
 // counted); false, and nothing sent, when the cell is not on show.
 bool RealClickCell(TDrawGrid& grid, int col, int row, TShiftState shift = 0);
 bool RealDblClickCell(TDrawGrid& grid, int col, int row);
+
+// A click on the tab of a page; false, and nothing sent, when the tab is
+// not on show.
+bool RealClickTab(TPageControl& pages, const TTabSheet& page);
 
 // The control whose widget has the application's keyboard focus, or null.
 TWinControl* RealFocusedControl();

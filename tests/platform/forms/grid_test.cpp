@@ -127,6 +127,35 @@ TEST_F(GridTest, ArrowKeysMoveTheCurrentCellWithinTheGrid) {
   EXPECT_EQ(clicks, 3);
 }
 
+// A column or row of size 0 is passed over: the cursor never stands on a
+// cell nobody sees.
+TEST_F(GridTest, KeysPassOverHiddenColumnsAndRows) {
+  grid->SetColCount(6);
+  grid->SetColWidth(2, 0);
+  grid->SetColWidth(5, 0);
+  grid->SetRowHeight(3, 0);
+  grid->SetOptions(grid->Options() | goTabs);
+  grid->SetFocus();
+  grid->MoveTo(3, 2);
+  struct TCase {
+    int key;
+    TShiftState shift;
+    int col, row;
+  };
+  const std::vector<TCase> cases = {
+      {VK_LEFT, 0, 1, 2},       {VK_LEFT, 0, 1, 2},  // no shown column left of the first
+      {VK_RIGHT, 0, 3, 2},      {VK_END, 0, 4, 2},  {VK_RIGHT, 0, 4, 2},  {VK_HOME, 0, 1, 2},
+      {VK_DOWN, 0, 1, 4},       {VK_UP, 0, 1, 2},   {VK_END, ssCtrl, 1, 4}, {VK_HOME, ssCtrl, 1, 1},
+      {VK_TAB, ssShift, 1, 1},  // the first cell: the key is left alone
+      {VK_TAB, 0, 3, 1},        {VK_END, 0, 4, 1},  {VK_TAB, 0, 1, 2},    {VK_TAB, ssShift, 4, 1},
+  };
+  for (const TCase& c : cases) {
+    DispatchKey(grid, c.key, c.shift, 0);
+    EXPECT_EQ(grid->Col(), c.col) << "key " << c.key;
+    EXPECT_EQ(grid->Row(), c.row) << "key " << c.key;
+  }
+}
+
 TEST_F(GridTest, TheUserSizesColumnsAndRowsByTheLinesBetweenHeadings) {
   struct TCase {
     TGridOptions options;

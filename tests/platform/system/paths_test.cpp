@@ -41,6 +41,15 @@ TEST(PathsTest, MergeAddsMissingSeparatorAndDot) {
   EXPECT_EQ(MergePath({"", "", "x", ""}), "x");
 }
 
+TEST(PathsTest, JoinUsesTheFoldersOwnSeparator) {
+  EXPECT_EQ(JoinPath("/home/ana/run", "anonimo.dat"), "/home/ana/run/anonimo.dat");
+  EXPECT_EQ(JoinPath("/home/ana/run/", "anonimo.dat"), "/home/ana/run/anonimo.dat");
+  EXPECT_EQ(JoinPath("run", "x.dbf"), "run/x.dbf");
+  EXPECT_EQ(JoinPath("C:\\DATOS", "x.dat"), "C:\\DATOS\\x.dat");
+  EXPECT_EQ(JoinPath("\\MTEMP", "x.dbf"), "\\MTEMP\\x.dbf");
+  EXPECT_EQ(JoinPath("", "x.dat"), "x.dat");
+}
+
 TEST_F(DriveTest, WindowsPathsMapUnderTheDriveRoot) {
   const std::string root = drive.Path();
   struct TCase {

@@ -1,0 +1,138 @@
+// The whole program's main window on show and active, as a person finds
+// it, with a new school's data window docked in it; keys and clicks reach
+// it as real events (platform/forms/real_input).
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/program_fixture.h"
+#include "dataentry/form_pref.h"
+#include "dataentry/marco_datos.h"
+#include "generation/parameters/form_para_gen.h"
+#include "kernel/model.h"
+#include "mainwindow/child_windows.h"
+#include "mainwindow/main_form.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/db/field.h"
+#include "platform/dbcontrols/db_navigator.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/text/cp1252.h"
+#include "storage/data_module.h"
+#include "storage/settings.h"
+#include "dataentry/table_fields.h"
+
+class RealTypingTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    CreateDataModule();
+    RegisterDataWindow();
+    main = std::make_unique<TMainForm>(nullptr);
+    main->SetBounds(0, 0, 790, 760);  // within the offscreen screen (800 x 800)
+    ShowForInput(*main);
+  }
+  void TearDown() override {
+    main.reset();
+    FreeDataModule();
+    HasRoomLists = HalfHourMode = 0;
+    DataModified = SolutionModified = DataLoaded = SolutionExists = 0;
+    CurrentDataPath.clear();
+    ProgramTest::TearDown();
+  }
+
+  // "Nuevos datos" with the parameters as they come; the data window docked.
+  TMarcoDatos& NewSchool() {
+    Application->OnModalShow = [](TForm& dialog) { dynamic_cast<TFormParaGen&>(dialog).BOK->Click(); };
+    Click("MNuevosdatos0");
+    Application->OnModalShow = nullptr;
+    ShowForInput(*main);
+    return *DataEntryWindow();
+  }
+  void Click(const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); }
+
+  // Subject names typed one per new row, each "abbrev\tlong\tname"; the
+  // last posted and the first row current.
+  static TDBGrid& TypeSubjects(TMarcoDatos& w, const std::vector<std::string>& lines) {
+    if (!RealClickTab(*w.PageControl, *w.TabNomAsg)) throw std::logic_error("no subject tab");
+    TDBGrid& g = *w.DBGridNomAsg;
+    if (!ClickField(g, "ABREV", 0)) throw std::logic_error("no subject row");
+    for (const std::string& line : lines) {
+      RealKey(VK_END, ssCtrl);
+      RealKey(VK_DOWN);
+      RealKey(VK_HOME);
+      RealType(line);
+    }
+    RealKey(VK_HOME, ssCtrl);
+    return g;
+  }
+  // A new record of a record panel: "+", each edit clicked and typed, the
+  // post button.
+  static void TypeRecord(TDBNavigator* navigator, std::initializer_list<std::pair<TWinControl*, const char*>> edits) {
+    RealClick(*navigator->Button(nbInsert));
+    for (const auto& [edit, text] : edits) {
+      RealClick(*edit);
+      RealKey(VK_HOME);  // over what the new record brought
+      RealKey(VK_END, ssShift);
+      RealType(text);
+    }
+    RealClick(*navigator->Button(nbPost));
+  }
+  static TFormPref& Preferences() {
+    auto* panel = dynamic_cast<TFormPref*>(FormPref);
+    if (!panel || !panel->Visible()) throw std::logic_error("no preferences panel on show");
+    return *panel;
+  }
+  // "x" typed into the cell of an hour (1..) and a day column (1, 3, ...).
+  static void Forbid(TFormPref& panel, int hour, int column) {
+    if (!RealClickCell(*panel.gridPref, column, hour)) throw std::logic_error("no such hour");
+    RealType("x");
+  }
+  static std::string Week(const TEntityRec& e) { return std::string(e.Availability, SlotsPerWeek); }
+
+  // The cell of a field on a record row (0 the first) of a data grid.
+  static int ColumnOf(const TDBGrid& grid, const std::string& field) {
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+      if (grid.ColumnField(c) == field) return c + 1;
+    return -1;
+  }
+  static bool ClickField(TDBGrid& grid, const std::string& field, int record) {
+    return RealClickCell(grid, ColumnOf(grid, field), grid.FixedRows() + record);
+  }
+  // Tab or Shift+Tab along the current row to a field's cell.
+  static void TabTo(TDBGrid& grid, const std::string& field) {
+    const int col = ColumnOf(grid, field);
+    if (col < 0) throw std::logic_error("no column " + field);
+    while (grid.Col() != col) RealKey(VK_TAB, grid.Col() > col ? ssShift : 0);
+  }
+  // The record row that shows a text (UTF-8) in a field; -1 when none.
+  static int RowOf(const TDBGrid& grid, const std::string& field, const std::string& text) {
+    for (int r = 0; r < grid.RecordRows(); ++r)
+      if (Cp1252ToUtf8(grid.CellText(ColumnOf(grid, field) - 1, r)) == text) return r;
+    return -1;
+  }
+  // A field of the grid's current record, UTF-8.
+  static std::string Current(const TDBGrid& grid, const std::string& field) {
+    return Cp1252ToUtf8(grid.DataSet()->FieldByName(field)->AsString());
+  }
+  // The rows a grid shows, each its fields' texts (UTF-8) joined by "/".
+  static std::vector<std::string> Rows(const TDBGrid& grid,
+                                       const std::vector<std::string>& fields = {"ABREV", "ABREV8", "NOMBRE"}) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < grid.RecordRows(); ++r) {
+      std::string row;
+      for (const std::string& field : fields)
+        row += (row.empty() && &field == &fields.front() ? "" : "/") + Cp1252ToUtf8(grid.CellText(ColumnOf(grid, field) - 1, r));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  void Shoot(const std::string& name) { main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/" + name + ".png"); }
+
+  std::unique_ptr<TMainForm> main;
+};

@@ -20,6 +20,7 @@
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/db/field.h"
 #include "platform/dbcontrols/db_navigator.h"
+#include "platform/forms/color_list.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/text/cp1252.h"
 #include "storage/data_module.h"
@@ -93,6 +94,15 @@ class RealTypingTest : public ProgramTest {
     RealType("x");
   }
   static std::string Week(const TEntityRec& e) { return std::string(e.Availability, SlotsPerWeek); }
+  // A double click on the swatch of a colour.
+  static void DblClickColour(TColorList& list, TColor colour) {
+    for (int y = 0; y < list.Height(); y += 2)
+      for (int x = 0; x < list.Width(); x += 2) {
+        const int i = list.ItemAt(x, y);
+        if (i >= 0 && list.Colors()[i] == colour) return RealDblClick(list, x, y);
+      }
+    throw std::logic_error("colour not listed");
+  }
 
   // The cell of a field on a record row (0 the first) of a data grid.
   static int ColumnOf(const TDBGrid& grid, const std::string& field) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/form_color.h"
+#include "dataentry/form_color_nom_asg.h"
 #include "dataentry/form_pref.h"
 #include "platform/dbcontrols/db_navigator.h"
 #include "platform/forms/color_list.h"
@@ -105,6 +107,31 @@ TEST_F(RealTypingTest, GridKeysWorkAsOnADesktopGrid) {
   ASSERT_TRUE(ClickField(g, "NOMBRE", 1));
   RealType("Bio\t");
   EXPECT_EQ(Rows(g, {"N", "ABREV"}), order);
+}
+
+// The colour goes to the subject chosen before "Color", though the click
+// on the docked panel commits the page; a double click chooses, OK stores.
+TEST_F(RealTypingTest, ASubjectsColourGoesToThatSubject) {
+  TMarcoDatos& w = NewSchool();
+  TDBGrid& g = TypeSubjects(w, {"MAT\tMA\tMatemáticas", "BIO\tBI\tBiología", "EF\tEF\tEducación física"});
+  ASSERT_TRUE(ClickField(g, "NOMBRE", RowOf(g, "ABREV", "EF")));
+  auto* panel = dynamic_cast<TFormColorNomAsg*>(FormColorNomAsg);
+  ASSERT_NE(panel, nullptr);
+  const TColor red = 0x2020FF;  // "ff2020"
+  Application->OnModalShow = [&](TForm& form) {
+    auto& dialog = dynamic_cast<TFormColor&>(form);
+    ShowForInput(dialog);
+    DblClickColour(*dialog.fcColorListFondo, red);
+    EXPECT_EQ(dialog.ShapeMuestra->Brush().Color, red);
+    RealClick(*dialog.BOK);
+  };
+  RealClick(*panel->BColorAsig, 20, 14);  // the narrow pane shows the button's left part
+  Application->OnModalShow = nullptr;
+  EXPECT_EQ(Current(g, "ABREV"), "EF");
+  EXPECT_EQ(DataMod->TablaNomAsg->FieldByName("COLORFONDO")->AsString(), std::to_string(red));
+  for (int i = 0; i < SubjectNameCount; ++i)
+    EXPECT_EQ(SubjectNames[i].BackColor == static_cast<int>(red), FieldString(SubjectNames[i].Abbrev, 5) == "EF")
+        << SubjectNames[i].Abbrev;
 }
 
 // Codes typed for a teacher are his at once: "+" for the next one, the

@@ -44,7 +44,7 @@ TEST_F(NewProjectTest, ANewProjectIsAnonymousInTheDataFolderAndReady) {
   HalfHourMode = 1;
   form->FileNew(nullptr);
 
-  EXPECT_EQ(CurrentDataPath, folder.Path() + "/datos\\anonimo.dat");
+  EXPECT_EQ(CurrentDataPath, folder.Path() + "/datos/anonimo.dat");
   EXPECT_EQ(DayCount, 6);
   EXPECT_EQ(HourCount, 6);
   EXPECT_EQ(HalfHourMode, 0);

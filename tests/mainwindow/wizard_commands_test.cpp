@@ -141,7 +141,7 @@ TEST_F(WizardCommandsTest, ImportRunsTheRoutineOfTheChosenSource) {
     TLog expected{"FormAsistenteImportarDatos"};
     if (c.routine) expected.push_back(c.routine);
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(CurrentDataPath, folder.Path() + "\\anonimo.dat");
+    EXPECT_EQ(CurrentDataPath, folder.Path() + "/anonimo.dat");
     if (c.routine) {
       EXPECT_EQ(form->Menu(), form->MenuDatos);
       EXPECT_NE(MarcoDatos, nullptr);
@@ -193,8 +193,8 @@ TEST_F(WizardCommandsTest, AMergeGivesAnAnonymousProjectWithWholeDaysInEveryLayo
     const char* dataFolder;
     std::string path;  // CurrentDataPath afterwards
   } cases[] = {
-      {&TMainForm::MAsistenteCombinarHorarios1Click, "", folder.Path() + "\\anonimo.dat"},
-      {&TMainForm::MAsistenteCombinarHorarios2Click, "datos", folder.Path() + "/datos\\anonimo.dat"},
+      {&TMainForm::MAsistenteCombinarHorarios1Click, "", folder.Path() + "/anonimo.dat"},
+      {&TMainForm::MAsistenteCombinarHorarios2Click, "datos", folder.Path() + "/datos/anonimo.dat"},
       {&TMainForm::MAsistenteCombinarHorarios2Click, "C:\\DATOS", "\\DATOS\\anonimo.dat"},
   };
   MergeWizardFactory = Wizard("FormAsistenteFundirHorarios", 1);

@@ -123,7 +123,9 @@ bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
       }
       return false;
     case QEvent::WindowActivate:
-      if (auto* form = dynamic_cast<TForm*>(control); form && !Application->Scripted)
+      // Every widget of a window hears that the window is active again; a
+      // docked form is activated only by the focus entering it.
+      if (auto* form = dynamic_cast<TForm*>(control); form && !form->Parent() && !Application->Scripted)
         form->Activate();
       return false;
     default:
@@ -216,6 +218,10 @@ void THostWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   TBackend::Paint(control_, painter, event->rect());
 }
+
+void THostWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void THostWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void TBackend::Attach(TControl* control, QWidget* widget) {
   control->link_->widget = widget;

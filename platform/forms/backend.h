@@ -48,6 +48,11 @@ class THostWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A press, release or double click is the control's own: its containers
+  // do not get it too (a click on a button is no click on its panel).
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   TControl* control_;

@@ -1,0 +1,102 @@
+// Real clicks and window activations reach only the control and the form
+// they are meant for: a window active again keeps the focus where it was,
+// and a click on a button is no click on the panel under it.
+#include <string>
+#include <vector>
+
+#include "forms_fixture.h"
+#include "platform/forms/extras.h"
+#include "platform/forms/form.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/forms/std_controls.h"
+
+namespace {
+
+// A main window with two forms docked side by side, each with an edit.
+struct WindowFocusTest : FormsTest {
+  TForm main{nullptr};
+  TForm* left = nullptr;
+  TForm* right = nullptr;
+  TEdit* leftEdit = nullptr;
+  TEdit* rightEdit = nullptr;
+  std::vector<std::string> log;
+
+  TForm* Docked(int x, TEdit*& edit, const std::string& name) {
+    auto* site = new TPanel(&main);
+    site->SetParent(&main);
+    site->SetBounds(x, 0, 200, 200);
+    auto* form = new TForm(&main);
+    form->Name = name;
+    form->SetParent(site);
+    form->SetBounds(0, 0, 200, 200);
+    edit = new TEdit(form);
+    edit->Name = name + "Edit";
+    edit->SetParent(form);
+    edit->SetBounds(10, 10, 150, 24);
+    form->OnActivate = [this, name](TComponent*) { log.push_back(name + " activate"); };
+    edit->OnEnter = [this, name](TComponent*) { log.push_back(name + " enter"); };
+    edit->OnExit = [this, name](TComponent*) { log.push_back(name + " exit"); };
+    form->Show();
+    return form;
+  }
+  void SetUp() override {
+    FormsTest::SetUp();
+    main.SetBounds(0, 0, 420, 220);
+    left = Docked(0, leftEdit, "Left");
+    right = Docked(210, rightEdit, "Right");
+  }
+  // The window system gives the window back, as after a dialog closed.
+  void WindowBack(TForm& form) {
+    Application->Scripted = false;
+    ShowForInput(form);
+    Application->Scripted = true;
+  }
+};
+
+TEST_F(WindowFocusTest, AWindowActiveAgainKeepsTheFocusAndActivatesNoOtherDockedForm) {
+  ShowForInput(main);
+  RealClick(*rightEdit);
+  ASSERT_EQ(RealFocusedControl(), rightEdit);
+  log.clear();
+  TForm dialog(nullptr);
+  dialog.SetBounds(500, 0, 200, 100);
+  Application->OnModalShow = [&](TForm& shown) {
+    ShowForInput(shown);
+    shown.SetModalResult(mrOk);
+  };
+  dialog.ShowModal();
+  WindowBack(main);
+  EXPECT_EQ(RealFocusedControl(), rightEdit);
+  EXPECT_TRUE(rightEdit->Focused());
+  EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+TEST_F(WindowFocusTest, AClickOnAButtonIsNoClickOnThePanelItStandsOn) {
+  auto* panel = new TPanel(&main);
+  panel->SetParent(&main);
+  panel->SetBounds(0, 0, 420, 220);
+  panel->BringToFront();
+  auto* button = new TShapeButton(&main);
+  button->SetParent(panel);
+  button->SetBounds(20, 20, 120, 30);
+  auto* label = new TLabel(&main);
+  label->SetParent(panel);
+  label->SetBounds(20, 80, 120, 20);
+  label->SetCaption("Texto");
+  int buttonClicks = 0, labelClicks = 0, panelClicks = 0, panelPresses = 0;
+  button->OnClick = [&](TComponent*) { ++buttonClicks; };
+  label->OnClick = [&](TComponent*) { ++labelClicks; };
+  panel->OnClick = [&](TComponent*) { ++panelClicks; };
+  panel->OnMouseDown = [&](TComponent*, TMouseButton, TShiftState, int, int) { ++panelPresses; };
+  ShowForInput(main);
+  RealClick(*button);
+  RealClick(*label);
+  EXPECT_EQ(buttonClicks, 1);
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(panelClicks, 0);
+  EXPECT_EQ(panelPresses, 0);
+  RealClick(*panel, 300, 150);
+  EXPECT_EQ(panelClicks, 1);
+}
+
+}  // namespace

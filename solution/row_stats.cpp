@@ -4,6 +4,7 @@
 
 #include "kernel/class_hours.h"
 #include "kernel/model.h"
+#include "kernel/rings.h"
 
 namespace {
 
@@ -49,6 +50,62 @@ void AddDay(const int* day, int daySlots, TRowStats& stats) {
   }
 }
 
+// The row whose class hours the session counts in: its own or chosen
+// entity, not the one it was reassigned to.
+bool CountsFor(const TSessionRec& s, const TEntityRec* rows, int row) {
+  if (rows == Teachers) return s.Teacher == row || (s.Teacher == ChooseId && s.ChosenTeacher == row);
+  if (rows == Groups) return s.Group == row;
+  return s.Room == row || (s.Room == ChooseId && s.ChosenRoom == row);
+}
+
+// The row whose grid the placed session occupies.
+bool OccupiesRow(const TSessionRec& s, const TEntityRec* rows, int row) {
+  if (rows == Teachers) return EffectiveEntity(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher,
+                                               s.ChosenTeacher, true, false) == row;
+  if (rows == Groups) return EffectiveEntity(Groups, IsRealGroup, s.ReassignedGroup, s.Group, -1, false, false) == row;
+  return EffectiveEntity(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, true, false) == row;
+}
+
+bool Placed(const TSessionRec& s) { return s.Start >= 0 && s.Assignment >= 0 && s.Assignment < AssignmentCapacity; }
+
+bool RingCountsFor(int session, const TEntityRec* rows, int row) {
+  bool counts = false;
+  ForEachRingMember(session, [&](int m) {
+    counts = CountsFor(Sessions[m], rows, row);
+    return !counts;
+  });
+  return counts;
+}
+
+// Half slots of the row's grid held only by lessons reassigned to it:
+// they are not among its class hours.
+int HeldForOthers(const int* grid, int layers, const TEntityRec* rows, int row) {
+  int held = 0;
+  for (int q = 0; grid && q < layers * SlotsPerWeek; ++q)
+    held += grid[q] >= 0 && !RingCountsFor(grid[q], rows, row);
+  return held;
+}
+
+// Half slots of the row's class hours placed in another row's grid (the
+// lessons reassigned away from it), each ring once.
+int PlacedElsewhere(const TEntityRec* rows, int row) {
+  int away = 0;
+  for (int i = 0; i <= LastSession && i < SessionCapacity; ++i) {
+    if (SmallestRingMember(i) != i) continue;
+    int span = 0;
+    bool inRow = false;
+    ForEachRingMember(i, [&](int m) {
+      const TSessionRec& s = Sessions[m];
+      if (!Placed(s)) return true;
+      if (OccupiesRow(s, rows, row)) inRow = true;
+      else if (CountsFor(s, rows, row)) span = std::max(span, static_cast<int>(s.Length));
+      return true;
+    });
+    if (!inRow) away += span;
+  }
+  return away;
+}
+
 }  // namespace
 
 bool ComputeRowStats(const TEntityRec* rows, int row, TRowStats& stats) {
@@ -60,7 +117,9 @@ bool ComputeRowStats(const TEntityRec* rows, int row, TRowStats& stats) {
   const int days = std::clamp(DayCount, 0, 7);
   for (int layer = 0; grid && layer < k.layers; ++layer)
     for (int d = 0; d < days; ++d) AddDay(grid + layer * SlotsPerWeek + d * daySlots, daySlots, stats);
-  stats.Unplaced = std::max(ClassHours(k.kind, row) - stats.Placed, 0);
+  // An hour placed is never unplaced, wherever its lesson was reassigned.
+  const int ownPlaced = stats.Placed - HeldForOthers(grid, k.layers, rows, row) + PlacedElsewhere(rows, row);
+  stats.Unplaced = std::max(ClassHours(k.kind, row) - ownPlaced, 0);
   return true;
 }
 

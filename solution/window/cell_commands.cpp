@@ -9,6 +9,7 @@
 #include "solution/placement_rules.h"
 #include "solution/selection.h"
 #include "solution/session_flags.h"
+#include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
 
 void TMarcoSoluc::BindCellCommands() {
@@ -52,7 +53,10 @@ void TMarcoSoluc::TakeCell(bool cut) {
   else if (SelectedFreeText >= 0)
     SelectFreeText(SelectedFreeText);
   UpdateSummaryLine();
-  if (cut) InvalidateSolutionWindows(this);
+  if (!cut) return;
+  InvalidateSolutionWindows(this);
+  // The panel shows the cut ring as its own "Quitar" leaves it: unplaced.
+  if (TFormInfoSesion* panel = SessionPanel(); panel && panel->Visible()) panel->ShowSelection();
 }
 
 void TMarcoSoluc::MCopiarClick(TComponent*) { TakeCell(false); }

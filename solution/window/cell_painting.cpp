@@ -205,8 +205,9 @@ void TMarcoSoluc::AreaColours(TArea& area) {
     area.back = MarkedFill;
     area.text = clWhite;
   }
+  // A current session taken out of the timetable has no related cells.
   const int current = Layout->CurrentSession;
-  if (IsSession(current) && Sessions[current].Assignment != NoneId &&
+  if (IsSession(current) && Sessions[current].Assignment != NoneId && Sessions[current].Start >= 0 &&
       SameCellTeachingFor(area.session, current, area.modelSlot,
                           Layout->CurrentDay * HourCount * 2 + Layout->CurrentHourSlot, Rows, Layout->CurrentRow)) {
     area.back = clBlack;

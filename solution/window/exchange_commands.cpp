@@ -94,7 +94,8 @@ void TMarcoSoluc::MPermutarClick(TComponent*) {
     TogglePermutationMark(session, day * HourCount * 2 + half);
   } else {
     SolutionModified = 1;
-    if (result == PermuteRun && !PermuteMarked(RunFromWindow)) return;
+    if (result == PermuteRun && !PermuteMarked(RunFromWindow))
+      return Refuse("SPermutarDos", "Para permutar hay que marcar al menos dos celdas con \"Marcar\".");
     ProjectFreeTexts();
     UpdateSummaryLine();
   }

@@ -229,6 +229,7 @@ void TFormConfCelda::LoadCellLayout(bool create) {
       if (code == ItemKinds[kind - 1].Code) {
         e->Tag = kind;
         e->SetCaption(SourceText(ItemKinds[kind - 1].EditorText));
+        e->SetHint(e->Caption());
       }
     e->SetFont(LayoutFont(k));
     const int32_t* r = Layout->ItemRects[k];
@@ -255,7 +256,7 @@ void TFormConfCelda::ItemButtonClick(TComponent* Sender) {
   TStaticText* e = Elements[k];
   e->Tag = kind;
   e->SetCaption(SourceText(ItemKinds[kind - 1].EditorText));
-  e->SetHint("hintttee");
+  e->SetHint(e->Caption());
   Pending = k;
   PanelCelda->Tag = 0;
   SizeControl1->SetTarget(nullptr);

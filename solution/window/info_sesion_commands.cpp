@@ -107,6 +107,7 @@ void TFormInfoSesion::BBuscaSesionClick(TComponent*) {
   if (IsSession(ShownSession)) ShownSession = Sessions[ShownSession].Next;
   PanelSession = SelectedSession = ShownSession;
   ShowSelection();
+  if (TMarcoSoluc* window = ActiveSolutionWindow(); window && found >= 0) window->ShowSessionCell(ShownSession);
 }
 
 void TFormInfoSesion::BDisgregarClick(TComponent*) {

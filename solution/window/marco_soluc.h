@@ -225,6 +225,10 @@ class TMarcoSoluc : public TSolutionWindow {
                        int day, int session);
   int CellHitTest(TDrawGrid* grid, TCellLayout& layout, int y, int x);
   int CurrentCell(int& day, int& halfSlot, int& row);
+  // A placed session's cell becomes the view's current cell, the panel's
+  // cell too; a single view turns to the session's row first. Nothing
+  // happens off the timetable pages or for a cell the view does not show.
+  void ShowSessionCell(int session);
 
   // The window as the main window sees it.
   void UpdateSummaryLine() override;

@@ -106,6 +106,28 @@ TEST_F(RowFiguresTest, TheSummaryOfEachView) {
   for (const auto& [view, text] : cases) EXPECT_EQ(SummaryLineText(view, 0), text) << "view " << view;
 }
 
+// The fourth hour reassigned to T2 and placed there: T1 has no hour left
+// to place, and T2's own hours are not taken for placed by it.
+TEST_F(RowFiguresTest, AReassignedHourPlacedCountsOnceAsPlaced) {
+  PlaceChain(lesson, Slot(0, 0));
+  PlaceAt(0, 1);
+  PlaceAt(0, 2);
+  const int fourth = AddLesson(line);
+  Sessions[fourth].ReassignedTeacher = t2;
+  PlaceChain(fourth, Slot(2, 3));
+  ASSERT_EQ(GridOf(Teachers[t2])[Slot(2, 3)], fourth);
+  CopyField(Assignments[AddLine(mat, g2, t2, r2)].Hours, sizeof Assignments[0].Hours, "2");
+
+  TRowStats own{}, other{};
+  ASSERT_TRUE(ComputeRowStats(Teachers, t1, own));
+  ASSERT_TRUE(ComputeRowStats(Teachers, t2, other));
+  EXPECT_EQ(own.Placed, 6);
+  EXPECT_EQ(own.Unplaced, 0);
+  EXPECT_EQ(other.Placed, 2);
+  EXPECT_EQ(other.Unplaced, 4);
+  EXPECT_EQ(ReassignedAwayCount(Teachers, t1), 1);
+}
+
 TEST_F(RowFiguresTest, NoSummaryWithoutARowInView) {
   Teachers[t2].Id = NoneId;
   for (const auto& [view, row] : {std::pair{1, -1}, {4, TeacherCount}, {1, t2}, {0, 0}, {7, 0}})

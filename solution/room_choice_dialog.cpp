@@ -36,9 +36,11 @@ void TFormSelecAula::BuildComponents() {
   labAulaActual = Put<TLabel>(this, PanelFondo, "labAulaActual", {16, 12, 380, 28});
   labAulaActual->Font().SetStyle(fsBold);
   labAulasDisp = Put<TLabel>(this, PanelFondo, "labAulasDisp", {16, 34, 380, 99});
-  labAulasDisp->Font().SetStyle(fsBold);
   labAulasDisp->SetAutoSize(false);
+  labAulasDisp->Font().SetStyle(fsBold);
   labAulasDisp->SetWordWrap(true);
+  // Sized again: fitted to its empty caption, it had no width to show the list.
+  labAulasDisp->SetBounds(16, 34, 364, 65);
   CBCualquiera = Put<TCheckBox>(this, PanelFondo, "CBCualquiera", {16, 108, 34, 126});
   CBCualquiera->OnClick = [this](TComponent* s) { CBCualquieraClick(s); };
   LCualquiera = Put<TLabel>(this, PanelFondo, "LCualquiera", {38, 109, 380, 125},

@@ -4,6 +4,7 @@
 #include "generation/combinations.h"
 #include "generation/search_fixture.h"
 #include "platform/forms/application.h"
+#include "platform/forms/real_input/real_input.h"
 #include "solution/placement_rules.h"
 #include "solution/room_choice_dialog.h"
 
@@ -172,6 +173,26 @@ TEST_F(RoomDialogTest, CancellingWhileTheChosenRoomIsTakenGivesBitTwoAlone) {
   EXPECT_EQ(AnyRoomChosen, 0);
 }
 
+// The chosen room taken: the question lists the free room where it can
+// be read, and a room of the list is chosen with the mouse.
+TEST_F(RoomDialogTest, TheTakenRoomsQuestionShowsTheFreeRoomsToChooseFrom) {
+  Sessions[lesson].ChosenRoom = r1;
+  Place(AddLine(len, g2, t2, r1), Slot(0, 0));
+  AnyRoomChosen = 0;
+  Application->OnModalShow = [](TForm& form) {
+    auto& d = static_cast<TFormSelecAula&>(form);
+    ShowForInput(d);
+    EXPECT_NE(d.labAulasDisp->Caption().find("siguientes: \nR2, "), std::string::npos);
+    EXPECT_EQ(d.labAulasDisp->Width(), 364);
+    EXPECT_EQ(d.labAulasDisp->Height(), 65);
+    ASSERT_TRUE(d.CBAula->Visible());
+    EXPECT_EQ(d.CBAula->Text(), "R2");
+    RealClick(*d.BOK);
+  };
+  EXPECT_EQ(Check(Slot(0, 0)) >> 8, 0);
+  EXPECT_EQ(Sessions[lesson].ChosenRoom, r2);
+}
+
 TEST_F(RoomDialogTest, NoRoomAtThatTimeLeavesOnlyCancel) {
   Place(AddLine(len, g2, t2, r1), Slot(0, 0));
   Place(AddLine(len, AddGroup("G3"), AddTeacher("T3"), r2), Slot(0, 0));
@@ -180,6 +201,7 @@ TEST_F(RoomDialogTest, NoRoomAtThatTimeLeavesOnlyCancel) {
     EXPECT_FALSE(d.BOK->Visible());
     EXPECT_FALSE(d.CBAula->Visible());
     EXPECT_EQ(d.labAulasDisp->Caption().find("A esa hora, no hay aula disponible"), 0u);
+    EXPECT_GT(d.labAulasDisp->Width(), 0) << "the text can be read";
     d.BCancelar->Click();
   };
   EXPECT_EQ(Check(Slot(0, 0)), NoFitFlag * 256);

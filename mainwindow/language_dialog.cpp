@@ -130,7 +130,8 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange(TComponent*) {
   const std::string chosen = ComboBoxIdiomas->Text();
   if (!LanguageFileOpens(chosen)) {
     const std::string text =
-        LookupText("SIdiomaNoAbre", "No se puede abrir el archivo del idioma ", nullptr) + chosen + ".IDI";
+        std::string(LookupText("SIdiomaNoAbre", "No se puede abrir el archivo del idioma", nullptr)) + " " + chosen +
+        ".IDI";
     ShowMessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
     ComboBoxIdiomas->SetText(LanguageName);
     return;

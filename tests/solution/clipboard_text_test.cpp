@@ -86,11 +86,11 @@ TEST_F(ClipboardTextTest, HalfHoursWithThreeLinesGiveTwoAndOneUnderOneLabel) {
 }
 
 TEST_F(ClipboardTextTest, HoursOutsideTheWeekAreKeptInsideIt) {
-  layout.FirstHour = 9;  // as stored: neither checked against the week nor against each other
+  layout.FirstHour = 9;  // as stored: a first hour past the week shows from the first
   layout.LastHour = 2;
   TClipboardChoice choice;
   choice.Hours = true;
-  EXPECT_EQ(Timetables(1, {t1}, choice), "H6\t\t\t\t\t\n\t\t\t\t\n");
+  EXPECT_EQ(Timetables(1, {t1}, choice), "H1\tMAT  G1  \t\t\t\t\nH2\t\t\t\t\t\n\t\t\t\t\n");
 }
 
 TEST_F(ClipboardTextTest, ARoomCellShowsEachGroupOnItsOwnLine) {

@@ -144,7 +144,7 @@ TEST(ShownHoursTest, LayoutsShowHoursOfTheWeekAndOneToTenLines) {
   HourCount = 6;
   const TShownCase cases[] = {
       {2, 5, 4, {2, 5, 4}},   {0, 9, 0, {1, 6, 1}},   {3, 2, 12, {3, 3, 10}},
-      {7, 8, 5, {6, 6, 5}},   {-4, -1, -2, {1, 1, 1}},
+      {7, 8, 5, {1, 6, 5}},   {-4, -1, -2, {1, 1, 1}},
   };
   for (const TShownCase& c : cases) {
     TCellLayout layout{};

@@ -191,6 +191,34 @@ TEST_F(ProjectSwitchProgramTest, EachProjectOpenedInTurnIsShownWithoutAnError) {
   EXPECT_TRUE(boxes.empty()) << Texts(boxes);
 }
 
+// Every page of both windows shown, with the panels they dock, and a
+// lesson clicked: nothing they opened stays open when another project is.
+TEST_F(ProjectSwitchProgramTest, EveryPageShownLetsAnotherProjectOpen) {
+  Open(sample);
+  Step([&] { RunDrivenGeneration(7); });
+  TMarcoDatos* data = DataEntryWindow();
+  ASSERT_NE(data, nullptr);
+  data->Activate();
+  for (int i = 0; i < data->PageControl->PageCount(); ++i) data->PageControl->SelectPage(data->PageControl->Pages(i));
+  for (TForm* panel : {FormPref, FormColorNomAsg, FormDistriConex}) EXPECT_NE(panel, nullptr);
+  TMarcoSoluc* solution = ActiveSolutionWindow();
+  ASSERT_NE(solution, nullptr);
+  solution->Activate();
+  for (TPageControl* pages : {solution->PageControlOtros, solution->PageControl})
+    for (int i = 0; i < pages->PageCount(); ++i) pages->SelectPage(pages->Pages(i));
+  solution->PageControl->SelectPage(solution->ViewPage(1));
+  ASSERT_NE(solution->ActiveGrid, nullptr);
+  const TRect cell = solution->ActiveGrid->CellRect(1, 2);
+  DispatchMouse(solution->ActiveGrid, maDown, cell.Left + 3, cell.Top + 3);
+  DispatchMouse(solution->ActiveGrid, maUp, cell.Left + 3, cell.Top + 3);
+  Application->ProcessMessages();
+  EXPECT_NE(FormInfoSesion, nullptr);
+
+  const std::vector<TShownBox> boxes = Step([&] { Open(second); });
+  EXPECT_EQ(StopBoxes(boxes), 0) << Texts(boxes);
+  ExpectShown(second, 12);
+}
+
 // The other commands that close the windows and make the tables again:
 // the general parameters accepted, a saved state brought back.
 TEST_F(ProjectSwitchProgramTest, TheWeekChangeAndASavedStateWorkWhileAProjectIsShown) {

@@ -196,22 +196,17 @@ void TMarcoSoluc::PaintArea(TCanvas& canvas, TArea& area, int row, int day, int 
 // related to the layout's current one.
 void TMarcoSoluc::AreaColours(TArea& area) {
   area.back = clWhite;
-  area.text = clBlack;
   if (!IsSession(area.session)) return;
   const TSessionRec& s = Sessions[area.session];
   area.back = SessionFill;
   if (s.Flags & 1) area.back = area.second ? FixedSecondFill : FixedFill;
-  if (s.Flags & 2) {
-    area.back = MarkedFill;
-    area.text = clWhite;
-  }
+  if (s.Flags & 2) area.back = MarkedFill;
   // A current session taken out of the timetable has no related cells.
   const int current = Layout->CurrentSession;
   if (IsSession(current) && Sessions[current].Assignment != NoneId && Sessions[current].Start >= 0 &&
       SameCellTeachingFor(area.session, current, area.modelSlot,
                           Layout->CurrentDay * HourCount * 2 + Layout->CurrentHourSlot, Rows, Layout->CurrentRow)) {
     area.back = clBlack;
-    area.text = clWhite;
   }
 }
 

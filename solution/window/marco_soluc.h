@@ -249,7 +249,6 @@ class TMarcoSoluc : public TSolutionWindow {
   struct TArea {
     TRect rect;
     TColor back = clWhite;
-    TColor text = clBlack;
     int session = -1;  // CellLayers[0] at the area's half slot
     int freeText = -1;
     int modelSlot = 0;

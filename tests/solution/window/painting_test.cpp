@@ -74,6 +74,25 @@ class PaintingTest : public SolutionWindowTest {
     return bitmap;
   }
 
+  // Two placed lessons of one line of the teacher, taken out and joined
+  // into one ring of two units.
+  bool JoinTwoLessonsOfALine(int& a, int& b) {
+    for (int s = 0; s <= LastSession && b < 0; ++s) {
+      if (Sessions[s].Next != s || Sessions[s].Start < 0 || EffectiveTeacher(Sessions[s], false) != teacher) continue;
+      if (a < 0) a = s;
+      else if (Sessions[s].Assignment == Sessions[a].Assignment) b = s;
+    }
+    if (b < 0) return false;
+    RemoveChain(a);
+    RemoveChain(b);
+    Sessions[a].Next = b;
+    Sessions[b].Next = a;
+    Sessions[a].UnitIndex = 0;
+    Sessions[b].UnitIndex = 1;
+    Sessions[a].Offset = Sessions[b].Offset = 0;
+    return true;
+  }
+
   void Relayout() { w->GridLayout(w->ActiveGrid, *w->Layout); }
 
   // Items "Dura", "As4" and "Pref"; 45 minutes for the hour of the slot,
@@ -223,19 +242,7 @@ TEST_F(PaintingTest, MarksBreakLinesAndItemTexts) {
 TEST_F(PaintingTest, ATwoHourLessonContinuesOrRepeatsItsItems) {
   // Two lessons of one line of the teacher, and a free day-start for both.
   int a = -1, b = -1;
-  for (int s = 0; s <= LastSession && b < 0; ++s) {
-    if (Sessions[s].Next != s || Sessions[s].Start < 0 || EffectiveTeacher(Sessions[s], false) != teacher) continue;
-    if (a < 0) a = s;
-    else if (Sessions[s].Assignment == Sessions[a].Assignment) b = s;
-  }
-  ASSERT_GE(b, 0);
-  RemoveChain(a);
-  RemoveChain(b);
-  Sessions[a].Next = b;
-  Sessions[b].Next = a;
-  Sessions[a].UnitIndex = 0;
-  Sessions[b].UnitIndex = 1;
-  Sessions[a].Offset = Sessions[b].Offset = 0;
+  ASSERT_TRUE(JoinTwoLessonsOfALine(a, b));
   int start = -1;
   for (int slot = 0; slot + 3 < DayCount * HourCount * 2 && start < 0; slot += 2) {
     if (slot % (HourCount * 2) + 4 > HourCount * 2) continue;
@@ -272,19 +279,7 @@ TEST_F(PaintingTest, ATwoHourLessonContinuesOrRepeatsItsItems) {
 TEST_F(PaintingTest, TheLowerHalfOfAnHourContinuesOrRepeatsTheLesson) {
   HalfHourMode = 1;
   int a = -1, b = -1;
-  for (int s = 0; s <= LastSession && b < 0; ++s) {
-    if (Sessions[s].Next != s || Sessions[s].Start < 0 || EffectiveTeacher(Sessions[s], false) != teacher) continue;
-    if (a < 0) a = s;
-    else if (Sessions[s].Assignment == Sessions[a].Assignment) b = s;
-  }
-  ASSERT_GE(b, 0);
-  RemoveChain(a);
-  RemoveChain(b);
-  Sessions[a].Next = b;
-  Sessions[b].Next = a;
-  Sessions[a].UnitIndex = 0;
-  Sessions[b].UnitIndex = 1;
-  Sessions[a].Offset = Sessions[b].Offset = 0;
+  ASSERT_TRUE(JoinTwoLessonsOfALine(a, b));
   Sessions[a].Length = Sessions[b].Length = 1;
   int start = -1;
   for (int slot = 0; slot + 1 < DayCount * HourCount * 2 && start < 0; slot += 2) {

@@ -33,7 +33,7 @@ struct TEntityTables {
   const char* tempFile;
   int* capacity;
   TEntityRec** records;
-  std::vector<const char*> copied;  // the fields a row takes over
+  std::vector<const char*> copied;  // the fields a row takes over, ABREV first
   const char* abbrevPrefix;
 };
 
@@ -73,6 +73,12 @@ std::unique_ptr<TTable> ByAbbreviation(const char* file) {
 
 void CopyFields(TDataSet& from, TDataSet& to, const std::vector<const char*>& fields) {
   for (const char* field : fields) to.FieldByName(field)->SetAsString(from.FieldByName(field)->AsString());
+}
+
+std::vector<std::string> ValuesOf(TDataSet& table, const std::vector<const char*>& fields) {
+  std::vector<std::string> values;
+  for (const char* field : fields) values.push_back(table.FieldByName(field)->AsString());
+  return values;
 }
 
 void Warn(const std::string& text) {
@@ -192,35 +198,92 @@ void TFormAnadirEntidades::BAnadirBloqueClick(TComponent*) {
   }
 }
 
-// No fixed list of the slots given: each new row gets one of its own, and
-// rows that find no room are counted in the message.
-void TFormAnadirEntidades::BOKClick(TComponent*) {
-  auto main = ByAbbreviation(tables_.mainFile);
+// The cell and row being typed belong to the rows OK writes, a row "+"
+// started and left untouched does not; a cell that refuses its text (and
+// says so) keeps the dialog open.
+bool TFormAnadirEntidades::PostTypedRow() {
+  if (!DBGrid->CommitCellEdit()) return false;
   TTable* temp = DataMod->*tables_.temp;
-  std::set<int> given;
-  int left = 0;
+  if (temp->State() == dsInsert && !temp->Modified())
+    temp->Cancel();
+  else if (temp->State() == dsEdit || temp->State() == dsInsert)
+    temp->Post();
+  return true;
+}
+
+// The rows OK writes, in abbreviation order. A row that only repeats its
+// stored record is left out, so that it cannot undo another row's change
+// of that record.
+std::vector<TFormAnadirEntidades::TRowValues> TFormAnadirEntidades::RowsToWrite(TTable& main) {
+  TTable* temp = DataMod->*tables_.temp;
+  std::vector<TRowValues> rows;
   for (temp->First(); !temp->Eof(); temp->Next()) {
+    TRowValues row = ValuesOf(*temp, tables_.copied);
+    if (!main.FindKey({TValue(row[0])}) || row != ValuesOf(main, tables_.copied)) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// Abbreviations whose stored record, or whose earlier row, a row replaces.
+std::vector<std::string> TFormAnadirEntidades::Replaced(const std::vector<TRowValues>& rows, TTable& main) {
+  std::vector<std::string> replaced;
+  std::set<std::string> seen;
+  for (const TRowValues& row : rows) {
+    const std::string& abbrev = row[0];
+    const bool twice = !seen.insert(abbrev).second;
+    if ((twice || main.FindKey({TValue(abbrev)})) &&
+        std::find(replaced.begin(), replaced.end(), abbrev) == replaced.end())
+      replaced.push_back(abbrev);
+  }
+  return replaced;
+}
+
+bool TFormAnadirEntidades::ConfirmReplace(const std::vector<std::string>& abbrevs) {
+  if (abbrevs.empty()) return true;
+  std::string list;
+  for (const std::string& abbrev : abbrevs) list += (list.empty() ? "" : ", ") + abbrev;
+  const std::string format = LookupFormat(
+      "SSustituirAbrev",
+      "Ya existen las abreviaturas %s: sus datos se sustituirán por los de la tabla. ¿Desea sustituirlos?");
+  return KernelWindow().MessageBox(FormatText(format.c_str(), list.c_str()), CaptionWarning,
+                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// No fixed list of the slots given: each new row gets one of its own, and
+// rows that find no room are counted in the message. Replacing a record
+// is asked first; "No" keeps the dialog open with nothing written.
+void TFormAnadirEntidades::BOKClick(TComponent*) {
+  if (!PostTypedRow()) return SetModalResult(mrNone);
+  auto main = ByAbbreviation(tables_.mainFile);
+  const std::vector<TRowValues> rows = RowsToWrite(*main);
+  if (!ConfirmReplace(Replaced(rows, *main))) return SetModalResult(mrNone);
+  std::set<int> given;
+  std::size_t written = 0;
+  for (; written < rows.size(); ++written) {
     if (main->RecordCount() >= *tables_.capacity) break;
-    if (main->FindKey({TValue(temp->FieldByName("ABREV")->AsString())})) {
+    if (main->FindKey({TValue(rows[written][0])})) {
       main->Edit();
     } else {
       int slot = 0;
       while (slot < *tables_.capacity && ((*tables_.records)[slot].Id != NoneId || given.count(slot))) ++slot;
       if (slot >= *tables_.capacity) break;
       given.insert(slot);
-      const int rows = main->RecordCount();
+      const int count = main->RecordCount();
       main->Append();
-      main->FieldByName("N")->SetAsInteger(10 * rows + 10);
+      main->FieldByName("N")->SetAsInteger(10 * count + 10);
       main->FieldByName("ID")->SetAsInteger(slot);
     }
-    CopyFields(*temp, *main, tables_.copied);
+    PutValues(rows[written], *main);
     main->Post();
   }
-  for (; !temp->Eof(); temp->Next()) ++left;
-  if (left) {
+  if (const int left = static_cast<int>(rows.size() - written)) {
     const std::string format = LookupFormat("SFilasNoEscritas", "No caben más: %d filas no se han añadido.");
     Warn(FormatText(format.c_str(), left));
   }
+}
+
+void TFormAnadirEntidades::PutValues(const TRowValues& row, TTable& main) {
+  for (std::size_t i = 0; i < row.size(); ++i) main.FieldByName(tables_.copied[i])->SetAsString(row[i]);
 }
 
 TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(owner, TeacherTables) {

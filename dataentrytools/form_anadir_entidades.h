@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dbcontrols/db_edits.h"
 #include "platform/dbcontrols/db_grid.h"
@@ -48,8 +49,15 @@ class TFormAnadirEntidades : public TForm {
   void CopyMainRows();
 
  private:
+  // A row's copied fields, the abbreviation first.
+  using TRowValues = std::vector<std::string>;
   void BuildComponents();
   std::string FreeAbbreviation(TTable& main, TTable& temp, int& number);
+  bool PostTypedRow();
+  std::vector<TRowValues> RowsToWrite(TTable& main);
+  std::vector<std::string> Replaced(const std::vector<TRowValues>& rows, TTable& main);
+  bool ConfirmReplace(const std::vector<std::string>& abbrevs);
+  void PutValues(const TRowValues& row, TTable& main);
 };
 
 class TFormAnadirProfes : public TFormAnadirEntidades {

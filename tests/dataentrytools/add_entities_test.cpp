@@ -6,6 +6,7 @@
 
 #include "dataentrytools/form_anadir_entidades.h"
 #include "kernel/model.h"
+#include "platform/core/message_box.h"
 #include "platform/text/cp1252.h"
 #include "template_fixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(AddEntitiesTest, OkNumbersNewRowsAfterTheOthersInTheLowestFreeSlots) {
   TFormAnadirProfes dialog(nullptr);
   Block(dialog, 2);
   TTable* temp = DataMod->TablaProfTemp;
-  temp->Append();  // typed twice: the second one wins
+  temp->Append();  // typed twice: the second one wins, once asked
   temp->FieldByName("ABREV")->SetAsString("Pr09");
   temp->FieldByName("NOMBRE")->SetAsString("Primera");
   temp->Post();
@@ -90,13 +91,15 @@ TEST_F(AddEntitiesTest, OkNumbersNewRowsAfterTheOthersInTheLowestFreeSlots) {
   temp->FieldByName("ABREV")->SetAsString("Pr09");
   temp->FieldByName("NOMBRE")->SetAsString("Segunda");
   temp->Post();
+  HeadlessKernelWindow().Answers = {IDYES};
   dialog.BOKClick(nullptr);
   TTable* prof = Main("prof");
   EXPECT_EQ(Column(prof, "ABREV"), (Strings{"A", "B", "C", "D", "E", "Pr01", "Pr02", "Pr09"}));
   EXPECT_EQ(Column(prof, "N"), (Strings{"10", "20", "30", "40", "50", "60", "70", "80"}));
   EXPECT_EQ(Column(prof, "ID"), (Strings{"0", "1", "2", "3", "4", "5", "7", "8"}));
   EXPECT_EQ(Column(prof, "NOMBRE").back(), "Segunda");
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Boxes(), (Strings{SourceText("Ya existen las abreviaturas Pr09: sus datos se sustituirán por los de la "
+                                          "tabla. ¿Desea sustituirlos?")}));
 }
 
 TEST_F(AddEntitiesTest, ALoneUnnamedRowGoesANamedOneStays) {

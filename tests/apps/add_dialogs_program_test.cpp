@@ -1,0 +1,119 @@
+// The dialogs that add teachers and rooms, opened from the data window and
+// typed into through real keys and clicks; what they write is read back
+// from the saved project file.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/real_typing_fixture.h"
+#include "dataentrytools/form_anadir_entidades.h"
+#include "dataentrytools/register_tools.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/dialogs.h"
+#include "storage/project_file.h"
+
+namespace {
+
+class AddDialogsProgramTest : public RealTypingTest {
+ protected:
+  void SetUp() override {
+    RealTypingTest::SetUp();
+    RegisterDataEntryTools();
+  }
+
+  // The dialog behind an add button, shown for input, handed to the script.
+  void RunDialog(TButton& add, const std::function<void(TFormAnadirEntidades&)>& script) {
+    bool shown = false;
+    Application->OnModalShow = [&](TForm& form) {
+      auto& dialog = dynamic_cast<TFormAnadirEntidades&>(form);
+      ShowForInput(dialog);
+      shown = true;
+      script(dialog);
+    };
+    RealClick(add);
+    Application->OnModalShow = nullptr;
+    ASSERT_TRUE(shown);
+  }
+  // Saved under a name, the model emptied and the file read again.
+  void SaveAndReadBack() {
+    TDialogAnswer answer;
+    answer.Text = start.Path() + "/escuela.dat";
+    DialogAnswers.push_back(answer);
+    Click("MSalvarDatosComo");
+    ASSERT_FALSE(DataModified);
+    TeacherCount = RoomCount = 0;
+    for (int i = 0; i < TeacherCapacity; ++i) Teachers[i].Id = NoneId;
+    for (int i = 0; i < RoomCapacity; ++i) Rooms[i].Id = NoneId;
+    ASSERT_EQ(ReadDataFile(answer.Text.c_str(), false), 1);
+  }
+  // Abbreviation/name of the records read.
+  static std::vector<std::string> Records(const TEntityRec* records, int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+      if (records[i].Id != NoneId)
+        texts.push_back(Cp1252ToUtf8(FieldString(records[i].Abbrev, 5)) + "/" +
+                        Cp1252ToUtf8(FieldString(records[i].Name, sizeof records[i].Name)));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  }
+  static void ShootDialog(TForm& dialog, const std::string& name) {
+    dialog.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/" + name + ".png");
+  }
+  // The name a main table (prof.dbf, aula.dbf) holds now for an abbreviation.
+  static std::string StoredName(const char* file, const char* abbrev) {
+    TTable table(nullptr);
+    table.SetDatabaseName("Mirtal");
+    table.SetTableName(file);
+    table.SetIndexName("ABREV");
+    table.Open();
+    return table.FindKey({TValue(abbrev)}) ? Cp1252ToUtf8(table.FieldByName("NOMBRE")->AsString()) : "";
+  }
+};
+
+// A row typed with an abbreviation that exists asks before it replaces
+// that record: "No" goes back to the dialog with nothing written, "Sí"
+// replaces it; teachers and rooms alike.
+TEST_F(AddDialogsProgramTest, ARowOfAnExistingAbbreviationReplacesItOnlyWhenConfirmed) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "MA01"}, {w.wwDBEditNomProf, "Ana Martín"}});
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAulas));
+  TypeRecord(w.wwDBNavigator3, {{w.wwDBEditAbrevAula, "GIM"}, {w.wwDBEditNomAula, "Gimnasio"}});
+  struct Case {
+    TTabSheet* page;
+    TButton* add;
+    const char* file;
+    const char* abbrev;
+    const char* stored;
+    const char* typed;
+  } cases[] = {{w.TabProfes, w.BAnadirProfes, "PROF.DBF", "MA01", "Ana Martín", "Duplicado"},
+               {w.TabAulas, w.BAnadirAulas, "AULA.DBF", "GIM", "Gimnasio", "Gimnasio nuevo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abbrev);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *c.page));
+    Application->MessageBoxes.clear();
+    Application->MessageBoxAnswers = {IDNO, IDYES};
+    RunDialog(*c.add, [&](TFormAnadirEntidades& dialog) {
+      RealClick(*dialog.wwDBNavigator1->Button(nbInsert));
+      ASSERT_TRUE(ClickField(*dialog.DBGrid, "ABREV", dialog.DBGrid->Row() - dialog.DBGrid->FixedRows()));
+      RealType(std::string(c.abbrev) + "\t" + c.typed);
+      RealClick(*dialog.BOK);
+      ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+      EXPECT_NE(Application->MessageBoxes[0].Text.find(std::string(" ") + c.abbrev + ":"), std::string::npos)
+          << Application->MessageBoxes[0].Text;
+      EXPECT_TRUE(dialog.Visible());
+      EXPECT_EQ(dialog.ModalResult(), mrNone);
+      EXPECT_EQ(StoredName(c.file, c.abbrev), c.stored);
+      ShootDialog(dialog, std::string("AnadirEntidades-no-") + c.abbrev);
+      RealClick(*dialog.BOK);
+      EXPECT_EQ(dialog.ModalResult(), mrOk);
+    });
+    EXPECT_EQ(Application->MessageBoxes.size(), 2u);
+  }
+  SaveAndReadBack();
+  EXPECT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"MA01/Duplicado"}));
+  EXPECT_EQ(Records(Rooms, RoomCount), (std::vector<std::string>{"GIM/Gimnasio nuevo"}));
+}
+
+}  // namespace

@@ -121,6 +121,7 @@ void TFormAnadirEntidades::BuildComponents() {
   wwDBNavigator1 = MakeControl<TDBNavigator>(this, Draw3D1, "wwDBNavigator1", 348, 90, 150, 24);
   wwDBNavigator1->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
   wwDBNavigator1->SetDataSource(DataSourceTemp);
+  wwDBNavigator1->OnNavClick = [this](TComponent* s, TNavigateBtn b) { wwDBNavigator1Click(s, b); };
   LNum = MakeControl<TLabel>(this, Draw3D2, tables_.countLabel, 8, 8, 170, 16, tables_.countCaption);
   EdNumProf = MakeControl<TSpinEdit>(this, Draw3D2, "EdNumProf", 180, 4, 60, 22);
   EdNumProf->SetMinValue(1);
@@ -137,6 +138,13 @@ void TFormAnadirEntidades::BuildComponents() {
   DBGrid->SetDataSource(DataSourceTemp);
   DBGrid->ReadOnly = false;
   DBGrid->SetRowLines(1);
+}
+
+// The row "+" makes is typed at once, from its first cell.
+void TFormAnadirEntidades::wwDBNavigator1Click(TComponent*, TNavigateBtn button) {
+  if (button != nbInsert || !DBGrid->CanFocus()) return;
+  DBGrid->SetFocus();
+  DBGrid->SetCol(1);
 }
 
 // Opens the tables and copies the main table's rows into the temporary one.

@@ -38,6 +38,7 @@ class TFormAnadirEntidades : public TForm {
 
   void BAnadirBloqueClick(TComponent* Sender);
   void BOKClick(TComponent* Sender);
+  void wwDBNavigator1Click(TComponent* Sender, TNavigateBtn Button);
 
  protected:
   TFormAnadirEntidades(TComponent* owner, const TEntityTables& tables);

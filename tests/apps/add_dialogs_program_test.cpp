@@ -116,4 +116,23 @@ TEST_F(AddDialogsProgramTest, ARowOfAnExistingAbbreviationReplacesItOnlyWhenConf
   EXPECT_EQ(Records(Rooms, RoomCount), (std::vector<std::string>{"GIM/Gimnasio nuevo"}));
 }
 
+// "+" leaves the new row's first cell ready for the keys; Return moves on
+// in the grid and leaves the dialog open.
+TEST_F(AddDialogsProgramTest, PlusStartsARowThatTakesTheKeysAndReturnKeepsTheDialog) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  RunDialog(*w.BAnadirProfes, [&](TFormAnadirEntidades& dialog) {
+    RealClick(*dialog.wwDBNavigator1->Button(nbInsert));
+    EXPECT_EQ(RealFocusedControl(), dialog.DBGrid);
+    RealType("PR77\tNuevo profesor");
+    RealKey(VK_RETURN);
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.ModalResult(), mrNone);
+    ShootDialog(dialog, "AnadirEntidades-fila-nueva");
+    RealClick(*dialog.BOK);
+  });
+  SaveAndReadBack();
+  EXPECT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"PR77/Nuevo profesor"}));
+}
+
 }  // namespace

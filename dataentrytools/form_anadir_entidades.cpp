@@ -34,6 +34,7 @@ struct TEntityTables {
   int* capacity;
   TEntityRec** records;
   std::vector<const char*> copied;  // the fields a row takes over, ABREV first
+  const char* dashedField;          // stored as "-" when written empty
   const char* abbrevPrefix;
 };
 
@@ -52,14 +53,14 @@ const TEntityTables TeacherTables = {"FormAnadirProfes", "Añadir profesores", H
                                      "DBGridProfes", "DataSourceProfTemp", &TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF", "PROFTEMP.DBF",
                                      &TeacherCapacity, &Teachers,
                                      {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"},
-                                     "Pr"};
+                                     "DEPART", "Pr"};
 const TEntityTables RoomTables = {"FormAnadirAulas", "Añadir aulas", HelpContextRooms,
                                   "Se pueden añadir bloques de aulas utilizando el esquema de la izquierda o "
                                   "escribir las aulas una a una.",
                                   "LNumAulas", "Número de aulas:", "LAbrevAula", "LNombreAula", "DBGridAulas",
                                   "DataSourceAulaTemp", &TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF", "AULATEMP.DBF",
                                   &RoomCapacity, &Rooms,
-                                  {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}, "Au"};
+                                  {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}, nullptr, "Au"};
 
 std::unique_ptr<TTable> ByAbbreviation(const char* file) {
   auto table = std::make_unique<TTable>(nullptr);
@@ -79,6 +80,11 @@ std::vector<std::string> ValuesOf(TDataSet& table, const std::vector<const char*
   std::vector<std::string> values;
   for (const char* field : fields) values.push_back(table.FieldByName(field)->AsString());
   return values;
+}
+
+// "-" stands for no department, as everywhere else in the data.
+std::string DepartmentOrDash(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos ? "-" : text;
 }
 
 void Warn(const std::string& text) {
@@ -291,7 +297,10 @@ void TFormAnadirEntidades::BOKClick(TComponent*) {
 }
 
 void TFormAnadirEntidades::PutValues(const TRowValues& row, TTable& main) {
-  for (std::size_t i = 0; i < row.size(); ++i) main.FieldByName(tables_.copied[i])->SetAsString(row[i]);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const bool dashed = tables_.dashedField && std::string(tables_.dashedField) == tables_.copied[i];
+    main.FieldByName(tables_.copied[i])->SetAsString(dashed ? DepartmentOrDash(row[i]) : row[i]);
+  }
 }
 
 TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(owner, TeacherTables) {
@@ -316,7 +325,7 @@ TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(o
 }
 
 void TFormAnadirProfes::FillBlockRow(TTable& temp) {
-  temp.FieldByName("DEPART")->SetAsString(wwDBLookupDepartProf->Text());
+  temp.FieldByName("DEPART")->SetAsString(DepartmentOrDash(wwDBLookupDepartProf->Text()));
   temp.FieldByName("MAXHDIA")->SetAsInteger(DefaultMaxPerDay);
   temp.FieldByName("MINHDIA")->SetAsInteger(DefaultMinPerDay);
 }
@@ -329,7 +338,7 @@ void TFormAnadirProfes::wwDBLookupDepartProfChange(TComponent*) {
 
 void TFormAnadirProfes::DataSourceProfTempUpdateData(TComponent*) {
   TTable* departments = DataMod->TablaDepart;
-  const std::string department = wwDBLookupDepartProf->Text();
+  const std::string department = DepartmentOrDash(wwDBLookupDepartProf->Text());
   if (!departments->Active() || departments->Locate("DEP", {TValue(department)})) return;
   departments->Append();
   departments->FieldByName("DEP")->SetAsString(department);

@@ -102,6 +102,20 @@ TEST_F(AddEntitiesTest, OkNumbersNewRowsAfterTheOthersInTheLowestFreeSlots) {
                                           "tabla. ¿Desea sustituirlos?")}));
 }
 
+// "-" stands for no department: a teacher written without one gets it,
+// and no empty department is made.
+TEST_F(AddEntitiesTest, TeachersWrittenWithoutADepartmentGetTheDash) {
+  TFormAnadirProfes dialog(nullptr);
+  Block(dialog, 1);
+  TTable* temp = DataMod->TablaProfTemp;
+  temp->Append();
+  temp->FieldByName("ABREV")->SetAsString("GAR");
+  temp->Post();
+  dialog.BOKClick(nullptr);
+  EXPECT_EQ(Column(Main("prof"), "DEPART"), (Strings{"-", "-"}));
+  EXPECT_EQ(Column(DataMod->TablaDepart, "DEP"), (Strings{"-"}));
+}
+
 TEST_F(AddEntitiesTest, ALoneUnnamedRowGoesANamedOneStays) {
   struct Case {
     const char* name;

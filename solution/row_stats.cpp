@@ -1,6 +1,7 @@
 #include "solution/row_stats.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "kernel/class_hours.h"
 #include "kernel/model.h"
@@ -86,22 +87,30 @@ int HeldForOthers(const int* grid, int layers, const TEntityRec* rows, int row) 
   return held;
 }
 
+// Marks the half slots the placed session covers.
+void Cover(const TSessionRec& s, std::bitset<SlotsPerWeek>& slots) {
+  for (int q = std::max<int>(s.Start, 0); q < s.Start + s.Length && q < SlotsPerWeek; ++q) slots.set(q);
+}
+
 // Half slots of the row's class hours placed in another row's grid (the
-// lessons reassigned away from it), each ring once.
+// lessons reassigned away from it): every unit of a ring counts, units
+// side by side (a connection's parallel lessons) once, and none where the
+// ring also holds the row's own grid.
 int PlacedElsewhere(const TEntityRec* rows, int row) {
   int away = 0;
   for (int i = 0; i <= LastSession && i < SessionCapacity; ++i) {
     if (SmallestRingMember(i) != i) continue;
-    int span = 0;
-    bool inRow = false;
+    std::bitset<SlotsPerWeek> elsewhere, inRow;
     ForEachRingMember(i, [&](int m) {
       const TSessionRec& s = Sessions[m];
       if (!Placed(s)) return true;
-      if (OccupiesRow(s, rows, row)) inRow = true;
-      else if (CountsFor(s, rows, row)) span = std::max(span, static_cast<int>(s.Length));
+      if (OccupiesRow(s, rows, row))
+        Cover(s, inRow);
+      else if (CountsFor(s, rows, row))
+        Cover(s, elsewhere);
       return true;
     });
-    if (!inRow) away += span;
+    away += static_cast<int>((elsewhere & ~inRow).count());
   }
   return away;
 }

@@ -128,6 +128,23 @@ TEST_F(RowFiguresTest, AReassignedHourPlacedCountsOnceAsPlaced) {
   EXPECT_EQ(ReassignedAwayCount(Teachers, t1), 1);
 }
 
+// Two hours of T1 placed as its own, the other two a two-hour lesson
+// reassigned to T2 and placed: both of its hours count as placed.
+TEST_F(RowFiguresTest, EveryHourOfALessonReassignedAwayCountsAsPlaced) {
+  PlaceChain(lesson, Slot(0, 0));
+  PlaceAt(0, 1);
+  const int pair = AddLesson(line, 2);
+  Sessions[pair].ReassignedTeacher = Sessions[pair + 1].ReassignedTeacher = t2;
+  PlaceChain(pair, Slot(2, 3));
+  ASSERT_EQ(GridOf(Teachers[t2])[Slot(2, 4)], pair + 1);
+
+  TRowStats own{};
+  ASSERT_TRUE(ComputeRowStats(Teachers, t1, own));
+  EXPECT_EQ(own.Unplaced, 0);
+  EXPECT_EQ(SummaryLineText(1, t1),
+            "Profesor: Ana Ruiz\nPuestas: 2.0    Sin poner: 0.0 \nHuecos: 0.0    Reasig : 2.0 \nPermanencia: 2.0 ");
+}
+
 TEST_F(RowFiguresTest, NoSummaryWithoutARowInView) {
   Teachers[t2].Id = NoneId;
   for (const auto& [view, row] : {std::pair{1, -1}, {4, TeacherCount}, {1, t2}, {0, 0}, {7, 0}})

@@ -1,3 +1,5 @@
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "kernel/rings.h"
@@ -49,18 +51,25 @@ struct TCells {
   }
 };
 
-bool Matches(const char* pattern, const TEntityRec* records, bool (*isReal)(int), int index) {
-  return !isReal(index) || WildcardMatch(pattern, EntityAbbrev(records, isReal, index).c_str(), 0);
+// "*" meets every session; any other pattern only a session that names
+// at least one entity of the kind, each of them matching it.
+bool Matches(const char* pattern, const TEntityRec* records, bool (*isReal)(int),
+             std::initializer_list<int> named) {
+  if (std::strcmp(pattern, "*") == 0) return true;
+  bool any = false;
+  for (int index : named) {
+    if (!isReal(index)) continue;
+    if (!WildcardMatch(pattern, EntityAbbrev(records, isReal, index).c_str(), 0)) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool PassesPatterns(const TSessionRec& s) {
-  for (int t : {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher})
-    if (!Matches(ExchangeTeacherPattern, Teachers, IsRealTeacher, t)) return false;
-  for (int g : {s.ReassignedGroup, s.Group})
-    if (!Matches(ExchangeGroupPattern, Groups, IsRealGroup, g)) return false;
-  for (int r : {s.ReassignedRoom, s.Room, s.ChosenRoom})
-    if (!Matches(ExchangeRoomPattern, Rooms, IsRealRoom, r)) return false;
-  return true;
+  return Matches(ExchangeTeacherPattern, Teachers, IsRealTeacher,
+                 {s.ReassignedTeacher, s.Teacher, s.ChosenTeacher}) &&
+         Matches(ExchangeGroupPattern, Groups, IsRealGroup, {s.ReassignedGroup, s.Group}) &&
+         Matches(ExchangeRoomPattern, Rooms, IsRealRoom, {s.ReassignedRoom, s.Room, s.ChosenRoom});
 }
 
 // A ring lying in both cells swaps its own hours: it keeps its start.

@@ -39,32 +39,37 @@ class ExchangeTest : public ReportAnswerTest {
 
 struct TPatternCase {
   const char* teacher;
-  bool ownMove;     // T1's lessons
-  bool othersMove;  // T2's
+  bool ownMove;          // T1's lessons
+  bool othersMove;       // T2's
+  bool teacherlessMove;  // a lesson that names no teacher
 };
 
 class ExchangePatternTest : public ExchangeTest, public ::testing::WithParamInterface<TPatternCase> {};
 
-// Day 2 hour 3 with day 4 hour 5: T1's lessons swap; T2's moves only when
-// the pattern lets it.
+// Day 2 hour 3 with day 4 hour 5: T1's lessons swap; T2's, and a lesson
+// without a teacher, move only when the pattern lets them.
 TEST_P(ExchangePatternTest, ThePatternsChooseTheLessonsThatMove) {
   SetPatterns(GetParam().teacher, "*", "*");
   const int a = Place(line, Slot(1, 2));
   const int b = Place(Line("FIS", g2, t2, r2), Slot(1, 2));
   const int c = Place(Line("QUI", g3, t1), Slot(3, 4));
+  const int d = Place(Line("EF", AddGroup("G4"), NoneId), Slot(1, 2));
 
   Exchange(1, 2, 3, 4);
 
   EXPECT_EQ(Sessions[a].Start, GetParam().ownMove ? Slot(3, 4) : Slot(1, 2));
   EXPECT_EQ(Sessions[c].Start, GetParam().ownMove ? Slot(1, 2) : Slot(3, 4));
   EXPECT_EQ(Sessions[b].Start, GetParam().othersMove ? Slot(3, 4) : Slot(1, 2));
+  EXPECT_EQ(Sessions[d].Start, GetParam().teacherlessMove ? Slot(3, 4) : Slot(1, 2));
   EXPECT_EQ(reportsShown, 0);
-  EXPECT_EQ(CheckTimetable(false), 3);
+  EXPECT_EQ(CheckTimetable(false), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, ExchangePatternTest,
-                         ::testing::Values(TPatternCase{"T1", true, false}, TPatternCase{"T*", true, true},
-                                           TPatternCase{"*", true, true}, TPatternCase{"T2", false, true}));
+                         ::testing::Values(TPatternCase{"T1", true, false, false},
+                                           TPatternCase{"T*", true, true, false},
+                                           TPatternCase{"*", true, true, true},
+                                           TPatternCase{"T2", false, true, false}));
 
 // Every hour of days 1 and 3: each two-hour lesson is listed once and
 // keeps its hours.

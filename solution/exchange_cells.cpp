@@ -115,18 +115,16 @@ void ExchangeCells(const TGenerationRun& runGeneration) {
   const TChosenEntities chosen;
   for (int k = 0; k < 2; ++k)
     for (int e = 0; e < lists.Count[k]; ++e) RemoveChain(lists.Side[k][e].Session);
+  // Each ring is put at its target once analysed, so that the analysis of
+  // the next one sees it, and reports it when it has to give way.
+  std::vector<TExchangeMove> displaced;
   int impossible = 0, warnings = 0;
   for (int k = 0, t = 0; k < 2 && !impossible; ++k)
-    for (int e = 0; e < lists.Count[k] && !impossible; ++e)
-      AnalyzeMove(report, lists.Side[k][e].Session, targets[t++], impossible, warnings);
+    for (int e = 0; e < lists.Count[k] && !impossible; ++e, ++t) {
+      AnalyzeMove(report, lists.Side[k][e].Session, targets[t], impossible, warnings);
+      if (!impossible) PutRingAt(lists.Side[k][e].Session, targets[t], &displaced);
+    }
   const int answer = AnswerMovesReport(report, impossible, warnings, 0);
-  if (impossible || answer == 2) {
-    chosen.Restore();
-    for (int k = 0; k < 2; ++k)
-      for (int e = 0; e < lists.Count[k]; ++e) PlaceChain(lists.Side[k][e].Session, lists.Side[k][e].Start);
-    return;
-  }
-  for (int k = 0, t = 0; k < 2; ++k)
-    for (int e = 0; e < lists.Count[k]; ++e) PutRingAt(lists.Side[k][e].Session, targets[t++]);
+  if (impossible || answer == 2) return PutMovesBack(lists, displaced, chosen);
   if (answer == 6 && runGeneration) runGeneration("PonerDesplazadas");
 }

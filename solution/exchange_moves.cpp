@@ -77,7 +77,7 @@ void AnalyzeMove(TPlacementReport& report, int session, int target, int& impossi
   AnalyzePlacement(report, target, impossible, warnings, list);
 }
 
-void PutRingAt(int session, int target) {
+void PutRingAt(int session, int target, std::vector<TExchangeMove>* displaced) {
   SessionToPlace = session;
   AnyRoomChosen = -1;
   ForEachRingMember(session, [&](int member) {
@@ -85,7 +85,32 @@ void PutRingAt(int session, int target) {
     std::fill(std::begin(list), std::end(list), -1);
     CheckPlacement(member, target, list);
     RemoveDisplacedRings(list, starts);
+    for (int k = 0; k < 20 && displaced; ++k)
+      if (list[k] >= 0) displaced->push_back({list[k], starts[k]});
     return true;
   });
   PlaceChain(session, target);
+}
+
+namespace {
+
+bool Listed(const TExchangeLists& lists, int ring) {
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e)
+      if (SameChain(lists.Side[k][e].Session, ring)) return true;
+  return false;
+}
+
+}  // namespace
+
+void PutMovesBack(const TExchangeLists& lists, const std::vector<TExchangeMove>& displaced,
+                  const TChosenEntities& chosen) {
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e) RemoveChain(lists.Side[k][e].Session);
+  chosen.Restore();
+  for (int k = 0; k < 2; ++k)
+    for (int e = 0; e < lists.Count[k]; ++e)
+      if (lists.Side[k][e].Start >= 0) PlaceChain(lists.Side[k][e].Session, lists.Side[k][e].Start);
+  for (const TExchangeMove& d : displaced)
+    if (d.Start >= 0 && !Listed(lists, d.Session)) PlaceChain(d.Session, d.Start);
 }

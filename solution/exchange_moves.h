@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "generation/placement_report.h"
+#include "solution/ring_moves.h"
 
 struct TExchangeMove {
   int Session;
@@ -34,6 +36,12 @@ class TExchangeLists {
 // Analyses putting the ring of session at target into the report.
 void AnalyzeMove(TPlacementReport& report, int session, int target, int& impossible, int& warnings);
 
-// Puts the ring at target for good: what its members' rules find in the
-// way is taken out first.
-void PutRingAt(int session, int target);
+// Puts the ring at target: what its members' rules find in the way is
+// taken out first, and listed in displaced (when given) with where it lay.
+void PutRingAt(int session, int target, std::vector<TExchangeMove>* displaced = nullptr);
+
+// Undoes moves made by PutRingAt: the listed rings go back to their
+// starts, then the rings they displaced (other than listed ones) to theirs.
+// The chosen rooms and teachers are given back before anything is placed.
+void PutMovesBack(const TExchangeLists& lists, const std::vector<TExchangeMove>& displaced,
+                  const TChosenEntities& chosen);

@@ -139,6 +139,33 @@ TEST_P(ExchangeAcrossTest, ALessonInBothCellsMovesAsAWholeAndNothingElseLeaves) 
 INSTANTIATE_TEST_SUITE_P(Answers, ExchangeAcrossTest,
                          ::testing::Values(TAcrossCase{1, true}, TAcrossCase{2, false}));
 
+// LEN of G1 at hour 1, its two-hour MAT at hours 2-3; hours 1 and 2 are
+// exchanged. LEN goes to hour 2 and MAT to hours 1-2, over LEN: the
+// report says so before LEN is taken out, and cancelled, puts all back.
+class ExchangeOverlapTest : public ExchangeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExchangeOverlapTest, ALessonTheExchangeTakesOutIsReported) {
+  answer = GetParam();
+  const int len = Place(Line("LEN", g1, t2), Slot(0, 0));
+  const int mat = Place(Line("MAT", g1, t3), Slot(0, 1), 0, 2);
+  const std::vector<int> grids = AllGrids();
+
+  Exchange(0, 0, 0, 1);
+
+  EXPECT_EQ(reportsShown, 1);
+  if (answer == 2) {
+    EXPECT_EQ(AllGrids(), grids);
+    EXPECT_EQ(Sessions[len].Start, Slot(0, 0));
+    EXPECT_EQ(Sessions[mat].Start, Slot(0, 1));
+  } else {
+    EXPECT_EQ(Sessions[mat].Start, Slot(0, 0));
+    EXPECT_EQ(Sessions[len].Start, -1);
+  }
+  EXPECT_EQ(CheckTimetable(false), answer == 2 ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExchangeOverlapTest, ::testing::Values(1, 2));
+
 // A lesson of the same subject and group already lies on day 2: the report
 // warns; cancelled, every lesson is where it was.
 TEST_F(ExchangeTest, ACancelledReportPutsEveryLessonBack) {

@@ -10,6 +10,8 @@
 #include "solution/ring_moves.h"
 #include "solution/selection.h"
 #include "solution/session_search.h"
+#include "storage/data_entry_state.h"
+#include "storage/data_module.h"
 
 namespace {
 
@@ -70,6 +72,15 @@ const char* MissingSide(const TLesson (&lessons)[2], const std::vector<TChanged>
   return nullptr;
 }
 
+// The data window's tables follow the lines, so that it shows the new
+// teachers and the next generation, which reads them back, keeps them.
+void LinesToTables() {
+  TDataEntryLink* link = DataEntryLink();
+  if (!link) return;
+  link->AssignmentsToTable();
+  if (!DataMod->TablaAsigEstruct->Active()) DataMod->TablaAsigEstruct->Open();
+}
+
 }  // namespace
 
 void ExchangeTeachers(const TGenerationRun& runGeneration) {
@@ -116,6 +127,7 @@ void ExchangeTeachers(const TGenerationRun& runGeneration) {
       CopyField(line->TeacherCode, sizeof line->TeacherCode, lessons[1 - c.side].teacherText);
       line->Teacher = lessons[1 - c.side].teacher;
     }
+  LinesToTables();
   DataModified = SolutionModified = 1;
   if (answer == 6 && runGeneration) runGeneration("PonerDesplazadas");
 }

@@ -1,6 +1,7 @@
 // The departments page: the department shown with its teacher count and
 // hours, the navigator over the departments, the page's commands, the
 // department's teachers and the grid of its planning lines.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,35 +12,68 @@
 namespace {
 
 constexpr int PanelHeight = 97;
+constexpr int Gap = 6;
 constexpr int ButtonWidth = 170;
 constexpr int ButtonHeight = 25;
+constexpr int ButtonsWidth = 2 * ButtonWidth + Gap;
 constexpr int ButtonsLeft = 400;
+constexpr int ValueWidth = 260;
+constexpr int InfoWidth = 240;  // the navigator and some of the values
+constexpr int TeachersWidth = 300;
+constexpr int TeachersMinWidth = 150;
 
 TLabel* MakeCaption(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
   return MakeControl<TLabel>(owner, parent, name, 8, top, 110, 16, caption);
 }
 
 TLabel* MakeValue(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* label = MakeControl<TLabel>(owner, parent, name, 120, top, 260, 16);
+  auto* label = MakeControl<TLabel>(owner, parent, name, 120, top, ValueWidth, 16);
   label->SetAutoSize(false);
-  label->SetBounds(120, top, 260, 16);
+  label->SetBounds(120, top, ValueWidth, 16);
   label->SetAlignment(taCenter);
   label->SetCaption(caption);
   label->Font().SetStyle(fsBold);
   return label;
 }
 
-// The page's commands in two columns: the exchange first, then the lines'.
-void PlaceButton(TButton* button, int column, int row) {
-  button->SetBounds(ButtonsLeft + column * (ButtonWidth + 6), 6 + row * (ButtonHeight + 6), ButtonWidth,
-                    ButtonHeight);
+// The page's commands in two columns from (left, top), narrower when the
+// room is: the exchange first, then the lines'. Returns their bottom.
+int PlaceButtons(TMarcoDatos& w, int left, int top, int room) {
+  const struct {
+    TButton* button;
+    int column, row;
+  } places[] = {{w.BExportarDepart, 0, 0}, {w.BImportarDepart, 1, 0}, {w.BCrearAsignaturas, 0, 1},
+                {w.BMarcarDepart, 0, 2},   {w.BDesmarcarDepart, 1, 2}};
+  const int width = std::clamp((room - Gap) / 2, 0, ButtonWidth);
+  for (const auto& place : places)
+    place.button->SetBounds(left + place.column * (width + Gap), top + Gap + place.row * (ButtonHeight + Gap), width,
+                            ButtonHeight);
+  return top + 3 * (ButtonHeight + Gap);
 }
 
-TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int column,
-                    int row) {
-  auto* button = MakeControl<TButton>(owner, parent, name, 0, 0, ButtonWidth, ButtonHeight, caption);
-  PlaceButton(button, column, row);
-  return button;
+// The department's figures and navigator at the left, its teachers at the
+// right and the commands between them; when the pane is too narrow for
+// the three, the commands move to a band of their own below, so that
+// every one stays on show at any width.
+void ArrangeDepartmentPanel(TMarcoDatos& w) {
+  TPanel* panel = w.PanelDepart;
+  const int width = panel->Width();
+  const bool oneBand = width >= InfoWidth + ButtonsWidth + TeachersMinWidth + 3 * Gap;
+  const int room = width - InfoWidth - Gap - (oneBand ? ButtonsWidth + Gap : 0);
+  const int grid = std::clamp(room, 0, TeachersWidth);
+  w.DBGridProfesDepart->SetBounds(width - grid, 0, grid, PanelHeight);
+  int infoRight = width - grid - Gap;
+  int height = PanelHeight;
+  if (oneBand) {
+    const int buttons = std::min(ButtonsLeft, width - grid - Gap - ButtonsWidth);
+    PlaceButtons(w, buttons, 0, ButtonsWidth);
+    infoRight = buttons - Gap;
+  } else {
+    height = PlaceButtons(w, Gap, PanelHeight, width - 2 * Gap) + Gap;
+  }
+  for (TLabel* value : {w.LDepartDepart2, w.LNumProfDepart2, w.LTotalHorasDepart2})
+    value->SetWidth(std::clamp(infoRight - value->Left(), 0, ValueWidth));
+  if (panel->Height() != height) panel->SetHeight(height);
 }
 
 // A number over each group of teacher columns, as its first title line.
@@ -81,16 +115,18 @@ void TMarcoDatos::BuildDepartmentPage() {
                                     NavButton(nbSaveBookmark) | NavButton(nbRestoreBookmark) | NavButton(nbSearch));
   wwDBNavigator4->SetBounds(8, 68, 225, 24);
   BuildDepartmentExchangeButtons(PanelDepart);
-  PlaceButton(BExportarDepart, 0, 0);
-  PlaceButton(BImportarDepart, 1, 0);
-  BCrearAsignaturas = MakeButton(this, PanelDepart, "BCrearAsignaturas", "Crear Asignaturas", 0, 1);
-  BMarcarDepart = MakeButton(this, PanelDepart, "BMarcarDepart", "Activar todas", 0, 2);
-  BDesmarcarDepart = MakeButton(this, PanelDepart, "BDesmarcarDepart", "Desactivar todas", 1, 2);
+  BCrearAsignaturas = MakeControl<TButton>(this, PanelDepart, "BCrearAsignaturas", 0, 0, ButtonWidth, ButtonHeight,
+                                           "Crear Asignaturas");
+  BMarcarDepart = MakeControl<TButton>(this, PanelDepart, "BMarcarDepart", 0, 0, ButtonWidth, ButtonHeight,
+                                       "Activar todas");
+  BDesmarcarDepart = MakeControl<TButton>(this, PanelDepart, "BDesmarcarDepart", 0, 0, ButtonWidth, ButtonHeight,
+                                          "Desactivar todas");
   DBGridProfesDepart = MakeGrid(PanelDepart, "DBGridProfesDepart", DataSourceProfList);
-  DBGridProfesDepart->SetAlign(alRight);
-  DBGridProfesDepart->SetWidth(300);
+  DBGridProfesDepart->SetAlign(alNone);
   DBGridProfesDepart->SetColumns({{"NOMBRE", "Profesor", 40}});
   DBGridProfesDepart->StretchLastColumn = true;
+  PanelDepart->OnResize = [this](TComponent*) { ArrangeDepartmentPanel(*this); };
+  ArrangeDepartmentPanel(*this);
   DBGridAsigDepart = MakeAssignmentGrid(TabDepart, "DBGridAsigDepart", DataSourceAsigDepart);
   DBGridAsigDepart->FitTitles = true;
   DBGridAsigDepart->SetColumns(DepartmentLineColumns());

@@ -79,9 +79,10 @@ TEST_F(LanguageFileTest, EveryWindowHasItsTextsInItsSection) {
   EXPECT_EQ(differing, "");
 }
 
-// Message keys are the code's literals "S" + a capital + a word with a
-// small letter that name no component of a window; keys looked up in
-// another section are named with it.
+// Message keys are the first literal of every LookupText and LookupFormat
+// call, whatever their case, and the code's other literals "S" + a capital
+// + a word with a small letter that name no component of a window (keys
+// kept in tables); keys looked up in another section are named with it.
 TEST_F(LanguageFileTest, EveryMessageKeyOfTheCodeIsInTheFile) {
   std::set<std::string> componentNames;
   for (TForm* window : EveryWindow())
@@ -89,8 +90,10 @@ TEST_F(LanguageFileTest, EveryMessageKeyOfTheCodeIsInTheFile) {
   TIniFile file(LanguageFile);
   std::string missing;
   int keys = 0;
-  for (const std::string& key : LiteralsOfTheCode(std::regex(R"re("(S[A-Z]\w*[a-z]\w*)")re"))) {
-    if (componentNames.count(key)) continue;
+  std::set<std::string> messageKeys = LiteralsOfTheCode(std::regex(R"re(Lookup(?:Text|Format)\(\s*"(\w+)")re"));
+  for (const std::string& key : LiteralsOfTheCode(std::regex(R"re("(S[A-Z]\w*[a-z]\w*)")re")))
+    if (!componentNames.count(key)) messageKeys.insert(key);
+  for (const std::string& key : messageKeys) {
     ++keys;
     if (!file.ValueExists("Otros", key)) missing += key + "\n";
   }

@@ -24,10 +24,9 @@ void TMarcoDatos::ShowTeacherAssignmentPage() {
 
 // With a faulty line the list's line numbers must match the rows shown,
 // so every filter of the assignment table goes and the lines are numbered
-// in subject order.
+// in subject order. The bar stays usable: its next change checks again.
 void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
   EnableFilterCommands(true);
-  Draw3D8->SetEnabled(!lineErrors);
   if (!lineErrors) return;
   Draw3D8->SetVisible(true);  // no filter of the dialog is left to give way to
   for (TComboBox* box : {CBAsigFiltro, CBGrupFiltro, CBProfFiltro, CBAulaFiltro, CBConexFiltro})
@@ -62,13 +61,10 @@ void TMarcoDatos::LiftAssignmentFilter() {
   EnableFilterCommands(false);
 }
 
-// The filter bar gives way to the filter dialog's conditions alone; while
-// a line is faulty it stays in its place, greyed, so the rows below it do
-// not move.
-void TMarcoDatos::ShowFilterBar() {
-  Draw3D8->SetVisible(wwFilterDialogAsig->ConditionCount() == 0);
-  Draw3D8->SetEnabled(!HasAssignmentErrors);
-}
+// The filter bar gives way to the filter dialog's conditions alone. While
+// a line is faulty it stays in its place and usable: a change checks the
+// lines again and filters only once they are sound.
+void TMarcoDatos::ShowFilterBar() { Draw3D8->SetVisible(wwFilterDialogAsig->ConditionCount() == 0); }
 
 // The filter bar's boxes become the filter of the assignment lines, and
 // the filter dialog is never active together with them. A connection that

@@ -27,4 +27,5 @@ void AddError(const char* text, const char* tableCode, int line, int item) {
   errors->FieldByName("ITEM")->SetAsInteger(item);
   errors->FieldByName("TEXTO")->SetAsString(text);
   errors->Post();
+  errors->First();  // the list opens at its first finding, not its last
 }

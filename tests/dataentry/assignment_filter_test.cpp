@@ -93,7 +93,7 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
     for (TComboBox* box : {w->CBAsigFiltro, w->CBGrupFiltro, w->CBProfFiltro, w->CBAulaFiltro, w->CBConexFiltro})
       EXPECT_EQ(box->Text(), "") << box->Name;
     EXPECT_TRUE(w->Draw3D8->Visible());  // the dialog's condition is gone
-    EXPECT_FALSE(w->Draw3D8->Enabled());
+    EXPECT_TRUE(w->Draw3D8->Enabled());
     EXPECT_FALSE(w->MFiltro->Enabled());
     EXPECT_EQ(w->wwFilterDialogAsig->ConditionCount(), 0);
     EXPECT_FALSE(lines->Filtered());
@@ -103,16 +103,42 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
   }
 }
 
-// An unfiltered assignment page is left in its order: only the bar greys.
+// An unfiltered assignment page is left in its order: only the bar empties.
 TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
   w->CurrentDataSet = lines;
   w->CBAsigFiltro->SetText("X");
   DataEntryLink()->AfterAssignmentChecks(true);
   EXPECT_EQ(w->CBAsigFiltro->Text(), "");
   EXPECT_TRUE(w->Draw3D8->Visible());
-  EXPECT_FALSE(w->Draw3D8->Enabled());
+  EXPECT_TRUE(w->Draw3D8->Enabled());
   EXPECT_TRUE(w->MFiltro->Enabled());
   EXPECT_EQ(Column(*lines, "ASIG"), (Strings{"MAT", "FIS", "LEN"}));
+}
+
+// A change of the bar while a line is faulty lists the errors from the
+// first and leaves the bar usable: once the line is sound, the next change
+// filters.
+TEST_F(AssignmentFilterTest, TheBarStaysUsableWhileALineIsFaulty) {
+  w->PageControl->SelectPage(w->TabAsig);
+  Copy(Assignments[1].GroupCode, 5, "9Z");
+  KeysDirty = 1;
+  w->CBProfFiltro->SetText("ANA");
+  w->CBFiltroChange(w->CBProfFiltro);
+  ASSERT_EQ(HasAssignmentErrors, 1);
+  EXPECT_FALSE(lines->Filtered());
+  EXPECT_TRUE(w->Draw3D8->Visible());
+  EXPECT_TRUE(w->Draw3D8->Enabled());
+  TTable* errors = DataMod->TablaErrores;
+  ASSERT_GE(errors->RecordCount(), 2);
+  EXPECT_EQ(errors->RecNo(), 1);  // the list opens at its heading
+
+  Copy(Assignments[1].GroupCode, 5, "1A");
+  KeysDirty = 1;
+  w->CBProfFiltro->SetText("ANA");
+  w->CBFiltroChange(w->CBProfFiltro);
+  EXPECT_EQ(HasAssignmentErrors, 0);
+  EXPECT_TRUE(lines->Filtered());
+  EXPECT_EQ(lines->Filter(), "PROF='ANA'");
 }
 
 // The filter dialog's rows hide lines as the bar's do: a faulty line lifts

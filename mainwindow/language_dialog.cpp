@@ -65,22 +65,22 @@ TFormCambioIdioma2::TFormCambioIdioma2(TComponent* owner) : TForm(owner) {
   SetCaption("Cambio de idioma");
   HelpContext = 4006;
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, 700, 500);
+  SetBounds(0, 0, 700, 500);  // the controls of the top panel fit in its width
   Panel1 = MakeControl<TPanel>(this, this, "Panel1", 0, 0, 700, 104);
   Panel1->SetAlign(alTop);
   LIdiomaActual = MakeControl<TLabel>(Panel1, Panel1, "LIdiomaActual", 12, 12, 96, 16, "Idioma actual: ");
   labIdioma = MakeControl<TLabel>(Panel1, Panel1, "labIdioma", 110, 12, 200, 16);
   labIdioma->Font().SetStyle(fsBold);
-  LParaCambiar = MakeControl<TLabel>(Panel1, Panel1, "LParaCambiar", 12, 44, 380, 16,
+  LParaCambiar = MakeControl<TLabel>(Panel1, Panel1, "LParaCambiar", 12, 44, 370, 16,
                                      "Para cambiar a otro idioma, despliege la siguiente lista:");
-  ComboBoxIdiomas = MakeControl<TComboBox>(Panel1, Panel1, "ComboBoxIdiomas", 400, 40, 180, 24);
+  ComboBoxIdiomas = MakeControl<TComboBox>(Panel1, Panel1, "ComboBoxIdiomas", 388, 40, 170, 24);
   ComboBoxIdiomas->SetStyle(csDropDownList);
-  LSelecSeccion = MakeControl<TLabel>(Panel1, Panel1, "LSelecSeccion", 12, 76, 380, 16,
+  LSelecSeccion = MakeControl<TLabel>(Panel1, Panel1, "LSelecSeccion", 12, 76, 370, 16,
                                       "Seleccione la seccion (pantalla) cuyos textos quiere cambiar:");
-  ComboBoxSecciones = MakeControl<TComboBox>(Panel1, Panel1, "ComboBoxSecciones", 400, 72, 180, 24);
+  ComboBoxSecciones = MakeControl<TComboBox>(Panel1, Panel1, "ComboBoxSecciones", 388, 72, 170, 24);
   ComboBoxSecciones->DropDownCount = 20;
-  BRecuperar = MakeControl<TButton>(Panel1, Panel1, "BRecuperar", 600, 40, 130, 25, "&Recuperar línea");
-  BSalir = MakeModalButton<TButton>(Panel1, Panel1, "BSalir", 600, 72, 130, 25, "&Salir", mrCancel);
+  BRecuperar = MakeControl<TButton>(Panel1, Panel1, "BRecuperar", 568, 40, 120, 25, "&Recuperar línea");
+  BSalir = MakeModalButton<TButton>(Panel1, Panel1, "BSalir", 568, 72, 120, 25, "&Salir", mrCancel);
   ValueListEditor1 = new TValueListEditor(this);
   ValueListEditor1->Name = "ValueListEditor1";
   ValueListEditor1->SetParent(this);

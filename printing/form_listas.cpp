@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "generation/window/form_incidencias.h"
 #include "generation/window/run_generation.h"
@@ -166,12 +167,32 @@ bool TFormListas::ChooseTable() {
   return true;
 }
 
+namespace {
+
+// The fields in the order the listing prints them: the table's, except
+// that an assignment's building follows its activity, as the data grid
+// shows them (the table keeps it near the end of the record).
+std::vector<const TField*> ListedFields(TListedTable kind, const TTable& table) {
+  std::vector<const TField*> fields;
+  const TField* building = kind == TListedTable::Assignments ? table.FindField("EDIFICIO") : nullptr;
+  for (int i = 0; i < table.FieldCount(); ++i) {
+    const TField* field = table.Fields(i);
+    if (field == building) continue;
+    fields.push_back(field);
+    if (building && field->FieldName() == "ACTIV") fields.push_back(building);
+  }
+  return fields;
+}
+
+}  // namespace
+
 void TFormListas::MakeColumns() {
   const bool entityTable =
       kind_ == TListedTable::Teachers || kind_ == TListedTable::Groups || kind_ == TListedTable::Rooms;
   double x = 5;
-  for (int i = 0, n = 0; i < ListedTable->FieldCount(); ++i) {
-    const TField& field = *ListedTable->Fields(i);
+  int n = 0;
+  for (const TField* listed : ListedFields(kind_, *ListedTable)) {
+    const TField& field = *listed;
     const TDisplayColumn display = DisplayColumn(kind_, field);
     if (Skipped(kind_, field.FieldName(), display.Label)) continue;
     int chars = entityTable && display.Label == "Preferencias" ? 30 : display.Width;

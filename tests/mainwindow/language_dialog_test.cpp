@@ -205,6 +205,18 @@ TEST_F(LanguageDialogTest, ScreenshotOfTheLanguageDialog) {
   });
 }
 
+// Where the window is not maximised (a window manager that does not), it
+// shows at its own size: nothing of the top panel lies past its edge.
+TEST_F(LanguageDialogTest, TheTopPanelFitsTheWindowsOwnSize) {
+  TFormCambioIdioma2 dialog(form.get());
+  dialog.SetWindowState(wsNormal);
+  ASSERT_GT(dialog.ClientWidth(), 0);
+  for (int i = 0; i < dialog.Panel1->ControlCount(); ++i) {
+    const TControl* c = dialog.Panel1->Controls(i);
+    EXPECT_LE(c->Left() + c->Width(), dialog.ClientWidth()) << c->Name << " is cut at the right edge";
+  }
+}
+
 // The reference copy delivered with the program is the language file.
 TEST(DeliveredLanguageFiles, TheReferenceCopyEqualsTheLanguageFile) {
   const std::string data = std::string(MIRTAL_SOURCE_DIR) + "/data/";

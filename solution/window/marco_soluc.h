@@ -190,6 +190,10 @@ class TMarcoSoluc : public TSolutionWindow {
   void DataSourceInformesDataChange(TComponent* Sender, TField* Field);
   void DBGridInformesEnter(TComponent* Sender);
   void ShowListRowInPanel();
+  // The list of the page in front filled again as its page fills it, at
+  // the same session (or teacher) and in the same order; without
+  // handToPanel its current row does not go to the session panel.
+  void RefillShownList(bool handToPanel);
   // The list table and grid of a list name; null for any other name.
   TTable* ListTable(const std::string& listName) const;
   TDBGrid* ListGrid(const std::string& listName) const;
@@ -301,6 +305,12 @@ extern std::string SortKey;
 // Hides the docked side panels that exist: connection distribution,
 // subject colours, session information and preferences.
 void HideDockedTools();
+
+// After a change of the timetable (the sessions or free texts differ from
+// what was shown last): the windows repaint, the status line describes the
+// selection anew, every list in front is filled again and the session
+// panel shows its cell or session as they are now. Nothing otherwise.
+void ShowTimetableAsItIs();
 
 // The solution window of the active slot as a TMarcoSoluc; null when none.
 TMarcoSoluc* ActiveSolutionWindow();

@@ -48,6 +48,16 @@ const TListOf* FindList(const std::string& listName) {
 
 bool Editable() { return SolutionExists && HasErrors == 0; }
 
+// Set while a list behind the window in front is filled again: its rows do
+// not go to the session panel.
+bool QuietRefill = false;
+
+// A list page's show hides the docked tools, unless its list is filled
+// again behind the window in front.
+void HideToolsUnlessQuiet() {
+  if (!QuietRefill) HideDockedTools();
+}
+
 // A teacher's row begun: its number and names.
 void AppendTeacher(TTable& table, int teacher) {
   table.Append();
@@ -123,12 +133,12 @@ void TMarcoSoluc::TabNoPreferShow(TComponent*) { FillSessionList("nopref"); }
 void TMarcoSoluc::TabNoAlterShow(TComponent*) { FillSessionList("noalter"); }
 
 void TMarcoSoluc::TabNoProhibShow(TComponent*) {
-  HideDockedTools();
+  HideToolsUnlessQuiet();
   FillSessionList("noprohib");
 }
 
 void TMarcoSoluc::TabProfDispShow(TComponent*) {
-  HideDockedTools();
+  HideToolsUnlessQuiet();
   FillList("profdisp", [](TTable& table) {
     for (int i = 0; i < TeacherCount && i < TeacherCapacity; ++i) {
       if (Teachers[i].Id == NoneId) continue;
@@ -142,7 +152,7 @@ void TMarcoSoluc::TabProfDispShow(TComponent*) {
 }
 
 void TMarcoSoluc::TabInfHorProfShow(TComponent*) {
-  HideDockedTools();
+  HideToolsUnlessQuiet();
   FillList("infoprof", [](TTable& table) {
     TTeacherFigures figures;
     for (int i = 0; i < TeacherCount; ++i) {
@@ -252,7 +262,35 @@ void TMarcoSoluc::DBGridSinColocarCalcTitleAttributes(TComponent*, const std::st
 }
 
 void TMarcoSoluc::DataSourceInformesDataChange(TComponent*, TField*) {
-  if (!ListFilling) ShowListRowInPanel();
+  if (!ListFilling && !QuietRefill) ShowListRowInPanel();
+}
+
+void TMarcoSoluc::RefillShownList(bool handToPanel) {
+  TTabSheet* page = PageControl->ActivePage();
+  if (page == TabOtros) page = PageControlOtros->ActivePage();
+  if (!page || page == TabComent || page == TabOtros || PageViewKind(page) != 0 || !page->OnShow) return;
+  TTable* table = ListTable(ListName);
+  std::string index, key;
+  int row = 0, value = 0;
+  if (table && table->Active() && !table->IsEmpty()) {
+    index = table->IndexName();
+    key = table->FindField("POSICION") ? "POSICION" : "NUM";
+    value = table->FieldByName(key)->AsInteger();
+    row = table->RecNo();
+  }
+  QuietRefill = !handToPanel;
+  try {
+    page->OnShow(page);
+    table = ListTable(ListName);
+    if (table && table->Active() && !key.empty()) {
+      if (index != "NUM" && table->IndexDefs.Find(index)) table->SetIndexName(index);
+      if (!table->Locate(key, {TValue(value)})) table->MoveBy(row - table->RecNo());
+    }
+  } catch (...) {
+    QuietRefill = false;
+    throw;
+  }
+  QuietRefill = false;
 }
 
 void TMarcoSoluc::DBGridInformesEnter(TComponent*) { ShowListRowInPanel(); }

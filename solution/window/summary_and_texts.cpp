@@ -30,6 +30,7 @@ std::string Looked(const char* key, const char* spanish) { return LookupText(key
 }  // namespace
 
 void TMarcoSoluc::UpdateSummaryLine() {
+  ShowTimetableAsItIs();
   TMarcoSoluc* window = SummaryWindow();
   if (!window) return;
   const int kind = window->PageViewKind(window->PageControl->ActivePage());

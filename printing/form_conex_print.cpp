@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "printing/list_text.h"
 #include "storage/centre_name.h"
+#include "printing/paper_fit.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ void TFormConexPrint::CloseTables() {
   Table1->Close();
 }
 
-void TFormConexPrint::PreviewReport() { QR->PreviewModal(); }
+void TFormConexPrint::PreviewReport() { PreviewWhatFits(*QR); }
 
 void TFormConexPrint::QRBeforePrint(TComponent*, bool&) { QRLabel3->Caption = CentreName; }
 

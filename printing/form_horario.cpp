@@ -1,6 +1,7 @@
 #include "printing/form_horario.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "generation/session_terms.h"
@@ -16,6 +17,7 @@
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
 #include "platform/text/cp1252.h"
+#include "printing/print_choices.h"
 #include "printing/report_parts.h"
 #include "solution/shown_hours.h"
 #include "solution/window/cell_work.h"
@@ -179,15 +181,33 @@ bool TFormHorario::BuildTimetableLayout() {
   LabelHora->SetBounds(2, 2, HourColumnWidth - 4, TextLineHeight);
   Shade(LabelHora);
   lastItem_ = LastItemSlot(*Layout);
-  for (int d = 0; d < std::min(DayCount, MaxDays); ++d) BuildDay(d);
+  const int fitting = static_cast<int>(std::floor((width - HourColumnWidth) / ColumnWidth));
+  PrintedDays = std::clamp(fitting, 0, std::min(DayCount, MaxDays));
+  if (PrintedDays == 0)
+    return RefusePage("SPaginaEstrechaDia", "La página es demasiado estrecha para un día de horario junto a las horas.");
+  for (int d = 0; d < PrintedDays; ++d) BuildDay(d);
+  BuildListLabels(width);
+  return true;
+}
+
+std::vector<std::string> TFormHorario::LeftOutDays() const {
+  std::vector<std::string> names;
+  for (int d = PrintedDays; d < std::min(DayCount, MaxDays); ++d) names.push_back(FieldText(DayNames[d]).c_str());
+  return names;
+}
+
+// The subject list's four columns; a column the page narrows wraps its
+// texts.
+void TFormHorario::BuildListLabels(double width) {
   const double c = TextCharWidth;
   const double lefts[4] = {0, 6 * c, 36 * c, 42 * c}, widths[4] = {6 * c, 30 * c, 6 * c, 30 * c};
   for (int i = 0; i < 4; ++i) {
-    ListLabels[i] = NewLabel(SubDetailBand, NumberedName("LabLista%d", i), lefts[i], 2, widths[i], TextLineHeight);
+    const double room = std::max(c, std::min(widths[i], width - lefts[i]));
+    ListLabels[i] = NewLabel(SubDetailBand, NumberedName("LabLista%d", i), lefts[i], 2, room, TextLineHeight);
     ListLabels[i]->Font() = QR->Font;
+    ListLabels[i]->WordWrap = ListLabels[i]->AutoStretch = room < widths[i];
     ListColumns[i].clear();
   }
-  return true;
 }
 
 // Day d: its name over the column, the frame of its cell and per cell line
@@ -288,7 +308,7 @@ int TFormHorario::LessonsStartingAt(int halfSlot) const {
   const int kind = (ViewKind - 1) % 3;
   const int layers = ViewKind == 3 ? RoomLayers : 1;
   int most = 0;
-  for (int d = 0; d < std::min(DayCount, MaxDays); ++d) {
+  for (int d = 0; d < PrintedDays; ++d) {
     const int slot = d * HourCount * 2 + halfSlot;
     int count = 0;
     for (int layer = 0; layer < layers; ++layer) {
@@ -359,7 +379,7 @@ void TFormHorario::PrintHour() {
   UsedLines = Layout->FitCellHeight && resolved ? std::min(lines, LessonsStartingAt(HourIndex)) : lines;
   CellHeight = Layout->LineHeight * UsedLines + 4;
   SubDetailBand->SetHeight(CellHeight);
-  for (int d = 0; d < std::min(DayCount, MaxDays); ++d) PrintDayCell(d);
+  for (int d = 0; d < PrintedDays; ++d) PrintDayCell(d);
   HourIndex += HalfHourMode == 1 ? 1 : 2;
 }
 

@@ -69,8 +69,12 @@ class TFormHorario : public TForm {
   // The view (1..3), the index the records follow and the abbreviation of
   // the timetable shown in the window; opens Tabla.
   void SetView(int viewKind, const std::string& indexName, const std::string& currentAbbrev);
-  // False (with a message) when the page cannot hold the timetable.
+  // False (with a message) when the page cannot hold the timetable. Only
+  // the days whose whole column fits the page's width are built.
   bool BuildTimetableLayout();
+  // Days of the week in use are built; the names of the others.
+  int PrintedDays = 0;
+  std::vector<std::string> LeftOutDays() const;
   // The subjects taught by EntityIndex, one row per lesson kind.
   int BuildSubjectList();
 
@@ -82,6 +86,7 @@ class TFormHorario : public TForm {
   void BuildComponents();
   void BuildHeading();
   void BuildDay(int d);
+  void BuildListLabels(double width);
   TReportLabel* NewLabel(TReportBand* band, const std::string& name, double left, double top, double width,
                          double height);
   void Shade(TReportLabel* label);

@@ -45,6 +45,7 @@ void TFormListasb::MakeColumns() {
                                             BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
     caption->Caption = Grid->Cells(c, 0);
     Cells[c] = NewRunTimeLabel(this, BandaDetalle, NumberedName("Celda%d", c + 1), x, 2, width, CharHeight);
+    KeepColumn(caption, Cells[c]);
     x += std::round(width);
   }
 }

@@ -91,6 +91,7 @@ void TFormListasc::MakeCells() {
                                             BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
     caption->Caption = AbbrevOf(*data_, data_->CrossColumnKind, c);
     Cells[c] = NewRunTimeLabel(this, BandaDetalle, NumberedName("Celda%d", c + 1), x, 2, width, CharHeight);
+    KeepColumn(caption, Cells[c]);
     x += width;
   }
 }

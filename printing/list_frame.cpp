@@ -1,5 +1,6 @@
 #include "printing/list_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "mainwindow/form_conf_imp.h"
@@ -8,6 +9,7 @@
 #include "platform/reports/report.h"
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
+#include "printing/paper_fit.h"
 #include "printing/report_parts.h"
 #include "storage/centre_name.h"
 #include "storage/settings.h"
@@ -90,7 +92,45 @@ void TListForm::BuildListFrame() {
   BandaDetalle->Color = clWhite;
 }
 
-void TListForm::PreviewReport() { QR->PreviewModal(); }
+void TListForm::PreviewReport() {
+  const std::vector<std::string> leftOut = FitColumnsToPage();
+  PreviewWhatFits(*QR, leftOut, "SColumnasNoCaben",
+                  "No caben en el ancho de la hoja y no se imprimen las columnas: %s.\\n"
+                  "Elija una hoja mayor o apaisada para verlas.");
+}
+
+void TListForm::KeepColumn(TReportLabel* caption, TReportItem* cell) { columns_.push_back({caption, cell}); }
+
+// A narrowed column keeps at least its caption and ten characters.
+std::vector<std::string> TListForm::FitColumnsToPage() {
+  if (columns_.empty()) return {};
+  const double first = columns_.front().Caption->Left();
+  std::vector<double> widths, floors;
+  for (const TFittedColumn& c : columns_) {
+    widths.push_back(std::round(c.Caption->Width()));
+    floors.push_back(std::max(10 * CharWidth, QR->TextWidth(QR->Font, c.Caption->Caption) + 2));
+  }
+  const std::vector<double> fitted = FitColumnWidths(widths, floors, QR->ColumnWidth() - first);
+  std::vector<std::string> leftOut;
+  if (fitted == widths) return leftOut;
+  double x = first;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const TFittedColumn& c = columns_[i];
+    const double width = std::floor(fitted[i]);
+    if (width <= 0) {
+      c.Caption->Enabled = c.Cell->Enabled = false;
+      leftOut.push_back(c.Caption->Caption);
+      continue;
+    }
+    c.Caption->SetLeft(x);
+    c.Caption->SetWidth(width);
+    c.Cell->SetLeft(x);
+    c.Cell->SetWidth(width);
+    if (width < widths[i]) c.Cell->WordWrap = c.Cell->AutoStretch = true;
+    x += width;
+  }
+  return leftOut;
+}
 
 void TListForm::TakeMeasures() {
   QR->SetUnits(ruPixels);
@@ -115,5 +155,6 @@ double TListForm::AddColumn(int index, double x, int chars, const std::string& c
   cell->WordWrap = false;
   cell->DataSet = table;
   cell->DataField = field;
+  KeepColumn(label, cell);
   return x + std::round(width);
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "mainwindow/print_entries.h"
 
 struct TBookmark;
 class TReport;
 class TReportBand;
+class TReportItem;
 class TReportLabel;
 class TReportSystemData;
 class TReportDataText;
@@ -28,6 +30,8 @@ void PutBack(TTable& table, TBookmark& saved);
 class TListForm : public TPrintForm {
  public:
   explicit TListForm(TComponent* owner);
+  // The columns fitted to the page's width first; what still does not fit
+  // is named before the preview, an empty list says so instead.
   void PreviewReport() override;
 
   TReport* QR;
@@ -47,7 +51,18 @@ class TListForm : public TPrintForm {
   // A caption on the title band and its cell on the detail band, at left x
   // and `chars` characters wide; returns the left of the next column.
   double AddColumn(int index, double x, int chars, const std::string& caption, TTable* table, const std::string& field);
+  // A column made by the form itself: its caption and its cell, whose left
+  // and width fitting the page may change.
+  void KeepColumn(TReportLabel* caption, TReportItem* cell);
+  // Widths kept when the columns fit; else narrowed, their texts wrapped
+  // over more lines; the captions of the columns left out.
+  std::vector<std::string> FitColumnsToPage();
 
  private:
+  struct TFittedColumn {
+    TReportLabel* Caption;
+    TReportItem* Cell;
+  };
+  std::vector<TFittedColumn> columns_;
   void BuildListFrame();
 };

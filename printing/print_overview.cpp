@@ -6,6 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/reports/report.h"
 #include "printing/form_horarios.h"
+#include "printing/paper_fit.h"
 
 namespace {
 
@@ -31,6 +32,6 @@ void PrintOverviewTimetables() {
   Screen->SetCursor(crHourGlass);
   const bool built = form->BuildOverviewLayout();
   Screen->SetCursor(crDefault);
-  if (built) form->QR->PreviewModal();
+  if (built) PreviewWhatFits(*form->QR);
   active->InColour = inColour;
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "platform/reports/report.h"
 #include "printing/form_horario.h"
+#include "printing/paper_fit.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/data_module.h"
 #include "mainwindow/main_form.h"
@@ -26,7 +27,10 @@ void PrintTimetables() {
   Screen->SetCursor(crHourGlass);
   const bool built = form->BuildTimetableLayout();
   Screen->SetCursor(crDefault);
-  if (built) form->QR->PreviewModal();
+  if (built)
+    PreviewWhatFits(*form->QR, form->LeftOutDays(), "SDiasNoCaben",
+                    "No caben en el ancho de la hoja y no se imprimen: %s.\\n"
+                    "Elija una hoja mayor o apaisada, o celdas más estrechas en \"Conf. celda\".");
   active->InColour = inColour;
   form->Tabla->Close();
 }

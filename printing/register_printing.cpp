@@ -12,6 +12,7 @@
 #include "printing/form_listase.h"
 #include "printing/list_frame.h"
 #include "storage/structure_listing.h"
+#include "printing/paper_fit.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class TStructureListing : public TPrintForm {
   explicit TStructureListing(TComponent* owner) : TPrintForm(owner), listing_(new TFormEstructPr(this)) {
     Tag = listing_->Tag;
   }
-  void PreviewReport() override { listing_->QR->PreviewModal(); }
+  void PreviewReport() override { PreviewWhatFits(*listing_->QR); }
 
  private:
   TFormEstructPr* listing_;

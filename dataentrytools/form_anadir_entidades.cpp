@@ -230,11 +230,13 @@ bool TFormAnadirEntidades::PostTypedRow() {
 // of that record.
 std::vector<TFormAnadirEntidades::TRowValues> TFormAnadirEntidades::RowsToWrite(TTable& main) {
   TTable* temp = DataMod->*tables_.temp;
+  const TBookmark shown = temp->GetBookmark();  // where the planner is, should the dialog stay
   std::vector<TRowValues> rows;
   for (temp->First(); !temp->Eof(); temp->Next()) {
     TRowValues row = ValuesOf(*temp, tables_.copied);
     if (!main.FindKey({TValue(row[0])}) || row != ValuesOf(main, tables_.copied)) rows.push_back(std::move(row));
   }
+  if (temp->BookmarkValid(shown)) temp->GotoBookmark(shown);
   return rows;
 }
 
@@ -258,7 +260,7 @@ bool TFormAnadirEntidades::ConfirmReplace(const std::vector<std::string>& abbrev
   for (const std::string& abbrev : abbrevs) list += (list.empty() ? "" : ", ") + abbrev;
   const std::string format = LookupFormat(
       "SSustituirAbrev",
-      "Ya existen las abreviaturas %s: sus datos se sustituirán por los de la tabla. ¿Desea sustituirlos?");
+      "Estas abreviaturas ya existen: %s. Sus datos se sustituirán por los de la tabla. ¿Desea sustituirlos?");
   return KernelWindow().MessageBox(FormatText(format.c_str(), list.c_str()), CaptionWarning,
                                    MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -100,11 +100,12 @@ TEST_F(AddDialogsProgramTest, ARowOfAnExistingAbbreviationReplacesItOnlyWhenConf
       RealType(std::string(c.abbrev) + "\t" + c.typed);
       RealClick(*dialog.BOK);
       ASSERT_EQ(Application->MessageBoxes.size(), 1u);
-      EXPECT_NE(Application->MessageBoxes[0].Text.find(std::string(" ") + c.abbrev + ":"), std::string::npos)
+      EXPECT_NE(Application->MessageBoxes[0].Text.find(std::string(": ") + c.abbrev + "."), std::string::npos)
           << Application->MessageBoxes[0].Text;
       EXPECT_TRUE(dialog.Visible());
       EXPECT_EQ(dialog.ModalResult(), mrNone);
       EXPECT_EQ(StoredName(c.file, c.abbrev), c.stored);
+      EXPECT_EQ(Current(*dialog.DBGrid, "NOMBRE"), c.typed);  // still on the row typed
       ShootDialog(dialog, std::string("AnadirEntidades-no-") + c.abbrev);
       RealClick(*dialog.BOK);
       EXPECT_EQ(dialog.ModalResult(), mrOk);

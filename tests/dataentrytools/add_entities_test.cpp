@@ -98,8 +98,8 @@ TEST_F(AddEntitiesTest, OkNumbersNewRowsAfterTheOthersInTheLowestFreeSlots) {
   EXPECT_EQ(Column(prof, "N"), (Strings{"10", "20", "30", "40", "50", "60", "70", "80"}));
   EXPECT_EQ(Column(prof, "ID"), (Strings{"0", "1", "2", "3", "4", "5", "7", "8"}));
   EXPECT_EQ(Column(prof, "NOMBRE").back(), "Segunda");
-  EXPECT_EQ(Boxes(), (Strings{SourceText("Ya existen las abreviaturas Pr09: sus datos se sustituirán por los de la "
-                                          "tabla. ¿Desea sustituirlos?")}));
+  EXPECT_EQ(Boxes(), (Strings{SourceText("Estas abreviaturas ya existen: Pr09. Sus datos se sustituirán por los de "
+                                          "la tabla. ¿Desea sustituirlos?")}));
 }
 
 // "-" stands for no department: a teacher written without one gets it,

@@ -6,6 +6,7 @@
 
 #include "exchange/import_run.h"
 #include "exchange/import_tables.h"
+#include "exchange/import_week.h"
 #include "exchange/tables/exchange_tables.h"
 #include "kernel/model.h"
 #include "kernel/text_helpers.h"
@@ -81,17 +82,6 @@ void Assignment(const TTable& s, TTable& t, int i) {
   Put(t, "SESI", Text(s, "SESIONES").substr(0, 14));
 }
 
-// A whole number from 1 on written as the whole text; 0 otherwise.
-int PositiveNumber(const std::string& text) {
-  if (text.empty() || text.size() > 6) return 0;
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
 template <std::size_t Width>
 void SetCut(char (&field)[Width], const std::string& text) {
   CopyField(field, Width, text.c_str());
@@ -131,7 +121,7 @@ void ImportNameTables() {
 }
 
 int ImportardatosGestion() {
-  PrepareImport();
+  PrepareImport(ExchangeDayHours());
   return RunImport([] {
     ImportNameTables();
     ImportAssignments();

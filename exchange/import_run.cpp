@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "exchange/import_week.h"
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/project_steps.h"
 #include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "storage/data_entry_state.h"
@@ -20,12 +20,12 @@ void EndImport() {
 
 }  // namespace
 
-void PrepareImport() {
+void PrepareImport(const std::vector<std::string>& dayHours) {
   HasErrors = 0;
   ResetModel();
   ResetSessions(1);
   HalfHourMode = 0;
-  ShowGeneralParameters(MainForm);
+  AskImportWeek(dayHours);
   DataLoaded = 1;
   SolutionExists = SolutionModified = 0;
   SessionsInStep = 0;

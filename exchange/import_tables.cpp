@@ -82,6 +82,16 @@ void CopyTableIfPresent(const std::string& folder, const char* file, const char*
 
 std::string FreeAvailability() { return std::string(200, '.'); }
 
+int PositiveNumber(std::string_view text) {
+  if (text.empty() || text.size() > 6) return 0;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
 int WholeHours(std::string_view text) {
   auto digit = [&](std::size_t p) { return p < text.size() && std::isdigit(static_cast<unsigned char>(text[p])); };
   std::size_t p = 0;

@@ -45,6 +45,9 @@ void WarnRowsLeftOut(const std::string& table, int rows);
 
 // An availability string with every cell free.
 std::string FreeAvailability();
+// A whole number from 1 on written as the whole text (at most six
+// digits); 0 otherwise.
+int PositiveNumber(std::string_view text);
 // HORAS or NHORAS as a whole number of hours: the number at the start of
 // the text (with a "," or "." decimal part, or the program's "½"),
 // truncated, raised to 1 when below 1. Raises EDatabaseError when the text

@@ -4,6 +4,7 @@
 #include "kernel/model.h"
 #include "kernel/session_building.h"
 #include "mainwindow/child_windows.h"
+#include "mainwindow/import_end.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/project_steps.h"
 #include "mainwindow/wizard_entries.h"
@@ -60,9 +61,12 @@ void TMainForm::MImportardatosClick(TComponent*) {
   if (MarcoDatos) MarcoDatos->Activate();
   AskBeforeChecks = 0;
   ResetSessions(0);
-  if (!OrderByDifficulty() || !BuildSessions()) return;
-  AskBeforeChecks = 1;
-  OpenSolutionWindow();
+  const bool built = OrderByDifficulty() && BuildSessions();
+  if (built) {
+    AskBeforeChecks = 1;
+    OpenSolutionWindow();
+  }
+  TellImportEnd(built);
 }
 
 // Nothing was imported: the emptied model is no project, so neither a

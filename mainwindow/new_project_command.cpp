@@ -29,9 +29,10 @@ void DefaultWeekAndOptions() {
 
 }  // namespace
 
-int ShowGeneralParameters(TComponent* owner) {
+int ShowGeneralParameters(TComponent* owner, int proposedHours) {
   TFormParaGen dialog(owner);
   ::TranslateForm(&dialog);
+  if (proposedHours > 0) dialog.EdHoras->SetValue(proposedHours);
   int result;
   do result = dialog.ShowModal();
   while (result == 3);

@@ -26,6 +26,7 @@ void AbandonProject();
 // file), a new solution when there is none, the caption and the focus.
 void ShowReadProject();
 // The general parameters dialog, shown again while it asks to be (result
-// 3); its last result.
+// 3); its last result. A proposed number of hours (above 0) stands in its
+// hours field in place of the week's.
 class TComponent;
-int ShowGeneralParameters(TComponent* owner);
+int ShowGeneralParameters(TComponent* owner, int proposedHours = 0);

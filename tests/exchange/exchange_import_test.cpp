@@ -85,6 +85,7 @@ TEST_F(ExchangeImportTest, DayNamesAndHourLabelsFollowTheHourCounting) {
     Application->OnModalShow = [&](TForm& form) {
       auto& parameters = dynamic_cast<TFormParaGen&>(form);
       parameters.CBMediasHoras->SetChecked(c.halfHours != 0);
+      parameters.EdHoras->SetValue(6);
       parameters.BOK->Click();
     };
 

@@ -9,6 +9,7 @@
 
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
+#include "platform/text/cp1252.h"
 #include "main_window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,46 @@ TEST_F(ImportCommandTest, AConverterIsWaitedForAndItsResultDecides) {
     Import();
     EXPECT_EQ(MarcoDatos != nullptr, std::string(result) == "1");
     EXPECT_EQ(AssignmentCount, std::string(result) == "1" ? 2 : 0);
+  }
+}
+
+// Lines that the checks refuse, and a group of more class hours than a
+// week of 5 days of 6 hours: the import says so when it ends.
+TEST_F(ImportCommandTest, AnImportWhoseDataDoNotFitSaysSoWhenItEnds) {
+  struct Case {
+    const char* activity;  // of every line of 1A
+    int lines;             // of 1A, 4 hours each
+    bool sessions;
+    std::vector<std::string> said;  // in the one box at the end
+  };
+  const Case cases[] = {
+      {"513", 7, true, {}},
+      {"1", 2, false, {"tienen errores", "Nueva Solución"}},
+      {"513", 8, true,
+       {"no caben en la semana de 5 días y 6 horas (30 horas)", "Grupos: 1A (32)\n", "Parámetros generales"}},
+      {"1", 8, false, {"tienen errores", "Grupos: 1A (32)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.activity) + " " + std::to_string(c.lines));
+    std::vector<TRow> rows;
+    for (int i = 0; i < c.lines; ++i)
+      rows.push_back({{"CASIG", i % 2 ? "MAT" : "LEN"}, {"CGRUP", "1A"}, {"HORAS", "4"}, {"SESIONES", "1111"},
+                      {"CTAREA", c.activity}});
+    MakeExchangeTable("ASIGT", TExchangeTable::AsigT, rows);
+    DayCount = 5;
+    HourCount = 6;
+    Application->ClearScript();
+    Answer(0);
+    Import();
+
+    ASSERT_NE(MarcoDatos, nullptr);
+    EXPECT_EQ(SessionsOf(0) > 0, c.sessions);
+    std::vector<std::string> texts;
+    for (const TShownBox& box : Application->MessageBoxes) texts.push_back(Cp1252ToUtf8(box.Text.c_str()));
+    ASSERT_EQ(texts.size(), c.said.empty() ? 0u : 1u);
+    for (const std::string& part : c.said) EXPECT_NE(texts[0].find(part), std::string::npos) << texts[0];
+    CloseAllWindows();
+    DataModified = SolutionModified = 0;
   }
 }
 

@@ -7,8 +7,10 @@
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
+#include "mainwindow/child_windows.h"
 #include "platform/core/message_box.h"
 #include "storage/data_entry_state.h"
+#include "storage/data_module.h"
 
 namespace {
 
@@ -60,11 +62,14 @@ std::string Misfits() {
 
 void TellImportEnd(bool sessionsBuilt) {
   std::string text;
-  if (!sessionsBuilt && HasErrors)
+  if (!sessionsBuilt && HasErrors) {
+    AdjustPanes();  // the error list in view, from its first line
+    if (DataMod && DataMod->TablaErrores->Active()) DataMod->TablaErrores->First();
     text = LookupText("SImportConErrores",
                       "Los datos importados tienen errores (vea la lista de errores) y no se han creado las sesiones. "
                       "Corríjalos y cree las sesiones con Archivos > Nueva Solución.",
                       nullptr);
+  }
   if (const std::string misfits = Misfits(); !misfits.empty()) text += (text.empty() ? "" : "\n\n") + misfits;
   if (!text.empty()) KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -127,6 +127,8 @@ TEST_F(ImportCommandTest, AnImportWhoseDataDoNotFitSaysSoWhenItEnds) {
 
     ASSERT_NE(MarcoDatos, nullptr);
     EXPECT_EQ(SessionsOf(0) > 0, c.sessions);
+    EXPECT_EQ(MarcoDatos->ErrorSplitterTop() < MarcoDatos->Height(), !c.sessions) << "the error list in view";
+    EXPECT_TRUE(c.sessions || DataMod->TablaErrores->Bof()) << "the error list from its first line";
     std::vector<std::string> texts;
     for (const TShownBox& box : Application->MessageBoxes) texts.push_back(Cp1252ToUtf8(box.Text.c_str()));
     ASSERT_EQ(texts.size(), c.said.empty() ? 0u : 1u);

@@ -34,6 +34,10 @@ const TCourseDef OtherCourses[] = {
     {"", "1º Grado Medio", "CFGM", "Ciclo Formativo de Grado Medio"},
 };
 
+const TConverterProfile& Profile(TSampleSystem system) {
+  return system == TSampleSystem::Yedra ? YedraProfile() : RayuelaProfile();
+}
+
 int CourseKey(TSampleSystem system, int course) { return (system == TSampleSystem::Yedra ? 6001 : 3101) + course; }
 
 // A record's text field (filled up to its width or terminated).
@@ -116,7 +120,8 @@ std::vector<TXmlSequence> SampleExchangeSequences(TSampleSystem system) {
 
   TXmlSequence activities{"ACTIVIDADES",
                           {"X_TIPOACT", "X_ACTIVIDAD", "D_ACTIVIDAD"},
-                          {{"1", "513", "Docencia directa"}, {"2", "GUARDIA", "Guardia de recreo"}}};
+                          {{"1", Profile(system).ActivityCode, "Docencia directa"},
+                           {"2", "GUARDIA", "Guardia de recreo"}}};
 
   TXmlSequence teachers{"EMPLEADOS", {"X_EMPLEADO", "F_TOMAPOS", "D_DEPARTAMENTO", "APELLIDO1", "APELLIDO2", "NOMBRE"}, {}};
   for (int t = 0; t < TeacherCount; ++t) {
@@ -154,7 +159,7 @@ std::string SampleExchangeText(TSampleSystem system) {
 void WriteSampleLevelTable(TSampleSystem system, const std::string& folder) {
   TTable table;
   table.SetDatabaseName(folder);
-  table.SetTableName(system == TSampleSystem::Yedra ? YedraProfile().LevelTable : RayuelaProfile().LevelTable);
+  table.SetTableName(Profile(system).LevelTable);
   DeclareLevelTable(table);
   table.CreateTable();
   table.Open();

@@ -179,6 +179,15 @@ TEST_F(ConverterEndToEndTest, RayuelaBringsTheSampleSchoolIn) {
   // Of the two templates, the dialog closed as it opened: the first.
   EXPECT_EQ(Utf8(HourLabels[0].Label), "1ª (08:00)");
   EXPECT_EQ(Utf8(HourLabels[6].StartTime), "11:15");
+  // Its lines pass the checks and become sessions; the end names only the
+  // groups whose four hours a subject outgrow the week of the template's 7.
+  EXPECT_EQ(HourCount, 7);
+  int sessions = 0;
+  for (int s = 0; s <= LastSession; ++s)
+    sessions += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCount;
+  EXPECT_EQ(sessions, 4 * AssignmentCount);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(Application->MessageBoxes[0].Text.find("errores"), std::string::npos) << Application->MessageBoxes[0].Text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "platform/text/cp1252.h"
+#include "storage/table_schema.h"
 #include "main_window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +137,39 @@ TEST_F(ImportCommandTest, AnImportWhoseDataDoNotFitSaysSoWhenItEnds) {
     CloseAllWindows();
     DataModified = SolutionModified = 0;
   }
+}
+
+// The folder Import holds no hours of the day: the week stays as it
+// stands, and its data that outgrow it are named when the import ends.
+TEST_F(ImportCommandTest, TheFolderImportSaysWhenItsDataDoNotFit) {
+  const std::string folder = start / "Import";
+  std::vector<TRow> lines;
+  for (int i = 0; i < 8; ++i)
+    lines.push_back({{"ASIG", i % 2 ? "MAT" : "LEN"}, {"GRUP", "1A"}, {"PROF", "ANA"}, {"NHORAS", "4"},
+                     {"SESI", "1111"}});
+  MakeTable(folder, "ASIG", [](TTable& t) { DeclareSchema(t, TSchema::ImportAsig); }, lines);
+  MakeTable(folder, "NOMASG", [](TTable& t) { DeclareSchema(t, TSchema::NomAsg); },
+            {{{"ABREV", "MAT"}, {"POND", "1"}}, {{"ABREV", "LEN"}, {"POND", "1"}}});
+  MakeTable(folder, "GRUP", [](TTable& t) { DeclareSchema(t, TSchema::Grup); },
+            {{{"ABREV", "1A"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}}});
+  MakeTable(folder, "PROF", [](TTable& t) { DeclareSchema(t, TSchema::Prof); }, {{{"ABREV", "ANA"}}});
+  std::vector<int> shown;
+  Application->OnModalShow = [&shown](TForm& form) {
+    if (auto* wizard = dynamic_cast<TFormAsistente*>(&form)) {
+      wizard->RadioGroup1->SetItemIndex(1);
+      wizard->BSiguiente->Click();
+    } else if (auto* parameters = dynamic_cast<TFormParaGen*>(&form)) {
+      shown.push_back(static_cast<int>(parameters->EdHoras->Value()));
+      parameters->BOK->Click();
+    }
+  };
+  Import();
+
+  EXPECT_EQ(shown, std::vector<int>{6});
+  EXPECT_GT(SessionsOf(0), 0);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  const std::string text = Cp1252ToUtf8(Application->MessageBoxes[0].Text.c_str());
+  EXPECT_NE(text.find("Grupos: 1A (32)\nProfesores: ANA (32)\n"), std::string::npos) << text;
 }
 
 // Each session placed at a slot of its own; SOLUC read back must hold

@@ -15,9 +15,12 @@ bool PutInEdit(TDataSet* table, const char* field, const std::string& text) {
   return true;
 }
 
+// A new row nothing was typed into yet: not a line until it is.
+bool Untouched(const TDataSet* table) { return table->State() == dsInsert && !table->Modified(); }
+
 // "." -> "-" in ASIG; true when it was changed.
 bool DotSubjectToDash(TDataSet* table) {
-  return ColumnText(table, "ASIG") == "." && PutInEdit(table, "ASIG", "-");
+  return !Untouched(table) && ColumnText(table, "ASIG") == "." && PutInEdit(table, "ASIG", "-");
 }
 
 // True when SESI was filled from NHORAS.

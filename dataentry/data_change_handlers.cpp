@@ -114,7 +114,6 @@ void ForgetRefreshedRecords() { LastTeacherRecord = LastGroupRecord = LastRoomRe
 
 // The view holds the lines of the current record, numbered 1..n.
 void TMarcoDatos::FilterAssignmentView(const std::string& filter) {
-  RemoveUntouchedLine();
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
   view->SetFiltered(false);
@@ -249,9 +248,6 @@ void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField*) {
 void TMarcoDatos::DataSourceAsigEstructDataChange(TComponent*, TField*) {
   TTable* table = DataMod->TablaAsigEstruct;
   if (Quiet() || DataMod->NewRecordId >= 0 || !table->Active()) return;
-  if (untouchedLine_ >= 0 && table->State() == dsBrowse &&
-      (table->IsEmpty() || Number(table, "ID") != untouchedLine_))
-    RemoveUntouchedLine();  // the user left the new line
   if (CurrentGrid != DBGridAsigProf && CurrentGrid != DBGridAsigGrup && CurrentGrid != DBGridAsigAula &&
       CurrentGrid != DBGridConex)
     return;
@@ -279,7 +275,6 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   const std::string abrev = ColumnText(table, "ABREV");
   const int n = LeadingNumber(abrev);
   LFlex->SetCaption(n > 0 && n < 1000 && Connections && Connections[n].Kind ? "Flex" : "");
-  RemoveUntouchedLine();
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
   view->SetFiltered(false);

@@ -182,6 +182,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void FormCreate(TComponent* Sender);
   void FormActivate(TComponent* Sender);
   void FormDeactivate(TComponent* Sender);
+  bool HoldsFocus() const;  // the focused control is one of the window's
   void FormClose(TComponent* Sender, TCloseAction& Action);
   void FormDestroy(TComponent* Sender);
   void FormResize(TComponent* Sender);
@@ -280,11 +281,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AssignmentsToTable() override;
   void TableToAssignments();
   void AssignmentRecordToModel(int n) override;
-  // A line posted at once by the lines view: until the user types into
-  // it, leaving it (row or grid) removes it and frees its slot
-  // (new_line.cpp).
-  void NewLinePosted(int n) override;
-  void RemoveUntouchedLine();
+  // A new line not typed into goes when its grid is left.
+  void DropUntouchedLine();
   void WriteAssignmentKeys(int n, int reread);
   void TeacherAssignmentsToTable() override;
   void TableToTeacherAssignments();
@@ -397,11 +395,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
-  // The new line not typed into yet (its ID, -1 when none) and its values
-  // as posted.
-  int untouchedLine_ = -1;
-  std::vector<std::pair<std::string, std::string>> untouchedValues_;
-  bool LineUntouched(TDataSet* view) const;
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();

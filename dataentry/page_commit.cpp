@@ -50,7 +50,6 @@ void TMarcoDatos::CommitActivePage() {
   } else if (page == "TabComent") {
     MemoToComment();
   } else if (page != "TabResPref" && !page.empty()) {
-    RemoveUntouchedLine();
     PostIfModified(DataMod->TablaAsigEstruct);
     PostIfModified(DataMod->TablaAsig);
     if (page == "TabPGA") AssignmentsToTable();

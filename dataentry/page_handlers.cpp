@@ -181,7 +181,10 @@ void TMarcoDatos::DBGridAsigEnter(TComponent*) {
   ShowFilterBar();
 }
 
-void TMarcoDatos::DBGridAsigExit(TComponent*) { EnableFilterCommands(false); }
+void TMarcoDatos::DBGridAsigExit(TComponent*) {
+  DropUntouchedLine();
+  EnableFilterCommands(false);
+}
 
 void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
   DisableEditCommands();
@@ -194,10 +197,16 @@ void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
 }
 
 void TMarcoDatos::DBGridAsigEstructExit(TComponent*) {
-  RemoveUntouchedLine();
+  DropUntouchedLine();
   if (!CurrentGrid) return;
   CurrentGrid->UnselectAll();
   EnableEditCommands(*this, {ecPaste, ecCut, ecCopy, ecRecover}, false);
+}
+
+// The first typed cell posts a new line; one still open was not typed in.
+void TMarcoDatos::DropUntouchedLine() {
+  for (TTable* lines : {DataMod->TablaAsig, DataMod->TablaAsigEstruct})
+    if (lines->Active() && lines->State() == dsInsert && !lines->Modified()) lines->Cancel();
 }
 
 void TMarcoDatos::TabAsigProfShow(TComponent*) {

@@ -57,8 +57,6 @@ class TDataEntryLink {
   virtual void RoomRecordToModel(int n) = 0;
   // The current row of the assignment table being edited into slot n.
   virtual void AssignmentRecordToModel(int n) = 0;
-  // A new line of the lines view was posted at once, in slot n.
-  virtual void NewLinePosted(int n) { (void)n; }
   virtual void ShowLinePreferences() = 0;
   // Name of the active page ("TabProfes"), empty when none.
   virtual std::string ActivePageName() const = 0;

@@ -91,6 +91,7 @@ class TDataMod : public TComponent {
   void TablaAulaBeforeDelete(TDataSet* DataSet);
   void TablaAsigNewRecord(TDataSet* DataSet);
   void TablaAsigEstructNewRecord(TDataSet* DataSet);
+  void LinesBeforeInsert(TDataSet* DataSet);  // TablaAsig and TablaAsigEstruct
   void TablaAsigBeforeDelete(TDataSet* DataSet);
   void TablaAsigEstructBeforeDelete(TDataSet* DataSet);
   void TablaAsigProfNewRecord(TDataSet* DataSet);

@@ -98,6 +98,8 @@ void TDataMod::BindEvents() {
   BIND(TablaAsig, OnNewRecord, TablaAsigNewRecord);
   BIND(TablaAsig, BeforeDelete, TablaAsigBeforeDelete);
   BIND(TablaAsigEstruct, OnNewRecord, TablaAsigEstructNewRecord);
+  BIND(TablaAsig, BeforeInsert, LinesBeforeInsert);
+  BIND(TablaAsigEstruct, BeforeInsert, LinesBeforeInsert);
   BIND(TablaAsigEstruct, BeforeDelete, TablaAsigEstructBeforeDelete);
   BIND(TablaProf, OnNewRecord, TablaProfNewRecord);
   BIND(TablaProf, BeforeDelete, TablaProfBeforeDelete);

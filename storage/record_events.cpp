@@ -1,6 +1,8 @@
 // New rows of the data tables: each takes the first free slot of its model
 // array, its line number and its defaults. A full array gives the new row
-// up silently by moving the table to its first row.
+// up silently by moving the table to its first row. A new assignment line
+// stays open until it is typed into (the first typed cell posts it into its
+// slot), so a line left untouched goes whichever way it is left.
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +146,17 @@ bool CopyAssignmentFilters(TDataSet* d, const TDataEntryLink& link) {
   return true;
 }
 
+// A line of the teacher, group, room or connection page needs one shown:
+// without it the page's filter would hide the line.
+bool OwnerMissing(TDataMod& module, const std::string& page) {
+  TTable* owner = page == "TabProfes"  ? module.TablaProf
+                  : page == "TabGrupos" ? module.TablaGrup
+                  : page == "TabAulas"  ? module.TablaAula
+                  : page == "TabConex"  ? module.TablaConex
+                                        : nullptr;
+  return owner && CurrentAbbrev(owner).empty();
+}
+
 // The line shown beside the current teacher, group, room or connection
 // belongs to it.
 void FillFromOwner(TDataMod& module, TDataSet* d, const std::string& page) {
@@ -214,7 +227,6 @@ void TDataMod::TablaAsigNewRecord(TDataSet* d) {
       d->Cancel();
       return false;
     }
-    if (NewRecordNumber > 1) d->SetIndexName("N");
     return true;
   });
   if (filled) MarkDataPageChanged();
@@ -222,7 +234,9 @@ void TDataMod::TablaAsigNewRecord(TDataSet* d) {
 
 void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   if (Filling) return;
-  int posted = -1;
+  TDataEntryLink* link = DataEntryLink();
+  const std::string page = link ? link->ActivePageName() : "";
+  if (OwnerMissing(*this, page)) return d->First();
   const bool filled = FillNewLine(*this, d, Assignments, AssignmentCapacity, [&](int slot) {
     d->DisableControls();
     struct TEnable {
@@ -230,21 +244,15 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
       ~TEnable() { d->EnableControls(); }
     } enable{d};
     StartLine(d, slot, NewRecordNumber);
-    if (TDataEntryLink* link = DataEntryLink()) FillFromOwner(*this, d, link->ActivePageName());
-    d->SetIndexName("N");
-    posted = slot;
+    FillFromOwner(*this, d, page);
     return true;
   });
-  if (!filled) return;
-  // The row is posted already: it takes its slot now, so that a next new
-  // line, started before this one is typed into, takes another. A row the
-  // page's filter hides is not the current one and is left alone.
-  TDataEntryLink* link = DataEntryLink();
-  if (link && d->State() != dsInsert && !d->IsEmpty() && d->FieldByName("ID")->AsInteger() == posted) {
-    link->AssignmentRecordToModel(posted);
-    link->NewLinePosted(posted);
-  }
-  MarkDataPageChanged();
+  if (filled) MarkDataPageChanged();
+}
+
+// A new line shows in line-number order, after the lines already there.
+void TDataMod::LinesBeforeInsert(TDataSet* d) {
+  if (!Filling && d->Active() && !d->IsEmpty()) d->SetIndexName("N");
 }
 
 void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {

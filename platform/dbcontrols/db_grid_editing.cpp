@@ -111,12 +111,14 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
   return true;
 }
 
-// The current row in edit state, a new one in an empty table.
+// The current row in edit state, a new one in an empty table; false when
+// the table gives the new row up.
 bool TDBGrid::StartRowEdit() {
   TDataSet* data = DataSet();
   if (data->IsEmpty() && data->State() == dsBrowse) {
     if (!AllowInsert) return false;
     AppendRow();
+    return data->State() == dsInsert;
   } else if (data->State() == dsBrowse) {
     data->Edit();
   }

@@ -27,9 +27,7 @@ std::vector<std::string> Lines() {
   std::vector<std::string> texts;
   for (int i = 0; i < AssignmentCount; ++i) {
     const TAssignmentRec& a = Assignments[i];
-    // Entering a teacher's empty grid starts a line there; left untouched
-    // it holds no group.
-    if (a.Id != i || !a.GroupCode[0]) continue;
+    if (a.Id != i) continue;
     texts.push_back(Text(a.SubjectCode, 5) + " " + Text(a.GroupCode, 5) + " " + Text(a.TeacherCode, 5) + " " +
                     Text(a.RoomCodes[0], 5) + " " + Text(a.Hours, 4) + " " + Text(a.Sessions, 29) + " " +
                     std::to_string(a.Connection));

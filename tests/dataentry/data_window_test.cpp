@@ -189,8 +189,8 @@ TEST_F(DataWindowPagesTest, LinesTypedIntoTheGridsReachTheModel) {
   EXPECT_EQ(Assignments[0].Pupils, 25);
 }
 
-// Entering the grid of a record without lines starts a line at once; a
-// second line started after the first was typed into takes its own slot.
+// Entering the grid of a record without lines starts a line; a second line
+// started after the first was typed into takes its own slot.
 TEST_F(DataWindowPagesTest, TwoNewLinesOnAnEmptyPageKeepTheirOwnSlots) {
   TMarcoDatos& w = MakeWindow();
   w.PageControl->SelectPage(w.TabAulas);
@@ -214,8 +214,8 @@ TEST_F(DataWindowPagesTest, TwoNewLinesOnAnEmptyPageKeepTheirOwnSlots) {
   EXPECT_EQ(shown, (Strings{"2", "5"}));
 }
 
-// A new line the user leaves without typing goes again: from the lines,
-// the model and the saved file, and its slot is free for the next line.
+// A new line the user leaves without typing goes: it never reaches the
+// lines, the model or the saved file, and its slot stays free.
 TEST_F(DataWindowPagesTest, ANewLineLeftUntouchedGoesWithItsSlot) {
   struct Case {
     const char* how;
@@ -248,9 +248,10 @@ TEST_F(DataWindowPagesTest, ANewLineLeftUntouchedGoesWithItsSlot) {
   for (const Case& c : cases) {
     TMarcoDatos& w = MakeWindow();
     c.start(w);
-    ASSERT_EQ(Open("asig")->RecordCount(), 4) << c.how;
-    ASSERT_EQ(Assignments[3].Id, 3) << c.how;
+    ASSERT_EQ(DataMod->TablaAsigEstruct->State(), dsInsert) << c.how;
+    ASSERT_EQ(DataMod->TablaAsigEstruct->FieldByName("ID")->AsInteger(), 3) << c.how;
     c.leave(w);
+    EXPECT_NE(DataMod->TablaAsigEstruct->State(), dsInsert) << c.how;
     EXPECT_EQ(Column(*Open("asig"), "ASIG"), (Strings{"MAT", "FIS", "MAT"})) << c.how;
     EXPECT_EQ(Assignments[3].Id, NoneId) << c.how;
     EXPECT_EQ(AssignmentCount, 3) << c.how;

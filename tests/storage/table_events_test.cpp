@@ -365,6 +365,51 @@ TEST_F(TableEventsTest, ANewLineTakesTheFiltersOfTheAssignmentPage) {
   }
 }
 
+// A new line stays open, in no slot of the model and not in asig.dbf,
+// until it is typed into; left so, it goes. The table shows it after the
+// lines there, in line-number order.
+TEST_F(TableEventsTest, ANewLineIsALineOnlyOnceTypedInto) {
+  AddRow("asig", 0, "");
+  AddRow("prof", 0, "GAR");
+  Assignments[0].Id = 0;
+  AssignmentCount = 1;
+  link.Page = "TabProfes";
+  for (TTable* lines : {DataMod->TablaAsig, DataMod->TablaAsigEstruct}) {
+    SCOPED_TRACE(lines->Name);
+    Opened(DataMod->TablaProf);
+    Opened(lines)->SetIndexName("ASIG");
+    lines->Append();
+    EXPECT_EQ(lines->State(), dsInsert);
+    EXPECT_EQ(lines->FieldByName("ID")->AsInteger(), 1);
+    EXPECT_EQ(lines->IndexName(), "N");
+    EXPECT_EQ(Assignments[1].Id, NoneId);
+    EXPECT_EQ(Open("asig")->RecordCount(), 1);
+    lines->First();  // left untouched
+    EXPECT_EQ(lines->RecordCount(), 1);
+    lines->Append();
+    lines->FieldByName("NHORAS")->SetAsString("3");
+    lines->Post();
+    EXPECT_EQ(Open("asig")->RecordCount(), 2);
+    lines->Delete();
+    lines->Close();
+  }
+  EXPECT_EQ(AssignmentCount, 1);
+}
+
+// Beside no teacher, group, room or connection no line starts: the page's
+// filter would hide it.
+TEST_F(TableEventsTest, NoLineStartsBesideNoRecord) {
+  for (const char* page : {"TabProfes", "TabGrupos", "TabAulas", "TabConex"}) {
+    SCOPED_TRACE(page);
+    link.Page = page;
+    Opened(DataMod->TablaAsigEstruct)->Append();
+    EXPECT_EQ(DataMod->TablaAsigEstruct->State(), dsBrowse);
+    EXPECT_TRUE(DataMod->TablaAsigEstruct->IsEmpty());
+    DataMod->TablaAsigEstruct->Close();
+  }
+  EXPECT_EQ(DataMod->NewRecordId, -1);
+}
+
 // Beside a connection, the new line joins it in the column its kind says.
 TEST_F(TableEventsTest, ASideLineOfAConnectionGoesByItsKind) {
   link.Page = "TabConex";
@@ -379,9 +424,8 @@ TEST_F(TableEventsTest, ASideLineOfAConnectionGoesByItsKind) {
     conex->FieldByName("ABREV")->SetAsString("5");
     conex->Post();
     Opened(DataMod->TablaConex);
-    Opened(DataMod->TablaAsigEstruct)->Append();
-    auto lines = Open("asig");
-    lines->Last();
+    TTable* lines = Opened(DataMod->TablaAsigEstruct);
+    lines->Append();
     EXPECT_EQ(lines->FieldByName(kind ? "NCONFLEX" : "NCON")->AsString(), "5");
     EXPECT_EQ(lines->FieldByName(kind ? "NCON" : "NCONFLEX")->AsString(), "");
     DataMod->TablaConex->Close();

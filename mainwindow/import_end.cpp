@@ -50,12 +50,14 @@ std::string Misfits() {
   for (const TKind& k : kinds)
     if (!k.names.empty()) lines += std::string("\n") + LookupText(k.key, k.text, nullptr) + " " + k.names;
   if (lines.empty()) return lines;
-  return FormatText(LookupFormat("SImportNoCabe", "Las horas de clase de estos datos no caben en la semana de %d "
-                                                  "días y %d horas (%d horas):")
-                        .c_str(),
-                    DayCount, HourCount, DayCount * HourCount) +
-         lines + "\n" +
-         LookupText("SImportCambieSemana", "Cambie los días u horas en Datos > Parámetros generales.", nullptr);
+  const std::string heading =
+      FormatText(LookupFormat("SImportNoCabe", "Las horas de clase de estos datos no caben en la semana de %d días "
+                                               "y %d horas (%d horas):")
+                     .c_str(),
+                 DayCount, HourCount, DayCount * HourCount);
+  return heading + lines + "\n" +
+         LookupText("SImportCambieSemana",
+                    "Amplíe la semana en Datos > Parámetros generales o reduzca las horas de clase.", nullptr);
 }
 
 }  // namespace

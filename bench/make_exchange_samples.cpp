@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   if (AllocateModel() != 1) return 1;
+  // The model is freed on every way out, so that a leak check at exit
+  // finds nothing.
+  struct TFreedAtEnd {
+    ~TFreedAtEnd() { FreeModel(); }
+  } freed;
   BuildSampleSchool();
   std::error_code ignored;
   std::filesystem::create_directories(folder + "/ejemplo", ignored);

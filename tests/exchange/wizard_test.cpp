@@ -29,9 +29,10 @@ class WizardTest : public ExchangeTest {
  protected:
   void SetUp() override {
     ExchangeTest::SetUp();
-    // Any wait that no result ends is closed after a while.
+    // A wait that no result can end any more is closed: no converter runs
+    // and the key is still empty.
     Application->OnProcessMessages = [this] {
-      if (++passes == 200 && wizard) wizard->BCerrar->Click();
+      if (wizard && !ProcessRunning(wizard->Converter().Process) && Key() == 0) wizard->BCerrar->Click();
     };
   }
   void TearDown() override {
@@ -40,10 +41,14 @@ class WizardTest : public ExchangeTest {
   }
 
   // The stand-in converter under that name in the folder, with the result
-  // it is to write ("1", "-1", or "" for none).
+  // it is to write ("1", "-1", or "" for none). The file takes the name by
+  // a rename, so that a converter of an earlier case that is still ending
+  // keeps its own file.
   static void Install(const std::string& folder, const std::string& name, const std::string& result) {
     fs::create_directories(folder);
-    fs::copy_file(MIRTAL_FAKE_CONVERTER, folder + "/" + name, fs::copy_options::overwrite_existing);
+    const std::string program = folder + "/" + name;
+    fs::copy_file(MIRTAL_FAKE_CONVERTER, program + ".new", fs::copy_options::overwrite_existing);
+    fs::rename(program + ".new", program);
     std::ofstream(folder + "/behaviour.txt") << result;
   }
   // The command lines the converters of the folder were started with.
@@ -92,11 +97,18 @@ TEST_F(WizardTest, AResultOrTheCloseButtonEndsTheWait) {
     Install(start.Path(), "TransMirtalYedra", c.result);
     wizard = std::make_unique<TFormAsistenteImportarDatos>(nullptr);
     TProcessId converter = 0;
-    passes = 0;
+    const std::size_t startedBefore = CommandLines(start.Path()).size();
+    // A converter with a result ends the wait itself; one without waits
+    // for ever once started, until the close button. A converter that
+    // ended without its result closes the wait too, as a failure.
     Application->OnProcessMessages = [&] {
       if (!converter) converter = wizard->Converter().Process;
-      if (++passes == 20) {
+      const bool started = CommandLines(start.Path()).size() > startedBefore;
+      if (!*c.result && started) {
         EXPECT_TRUE(ProcessRunning(converter));
+        wizard->BCerrar->Click();
+      } else if (*c.result && !ProcessRunning(converter) && Key() == 0) {
+        ADD_FAILURE() << "the converter ended without its result";
         wizard->BCerrar->Click();
       }
     };

@@ -9,8 +9,8 @@
 #include "platform/reports/report_items.h"
 #include "platform/text/cp1252.h"
 #include "printing/list_text.h"
-#include "storage/centre_name.h"
 #include "printing/paper_fit.h"
+#include "storage/centre_name.h"
 
 namespace {
 

@@ -181,8 +181,8 @@ bool TFormHorario::BuildTimetableLayout() {
   LabelHora->SetBounds(2, 2, HourColumnWidth - 4, TextLineHeight);
   Shade(LabelHora);
   lastItem_ = LastItemSlot(*Layout);
-  const int fitting = static_cast<int>(std::floor((width - HourColumnWidth) / ColumnWidth));
-  PrintedDays = std::clamp(fitting, 0, std::min(DayCount, MaxDays));
+  const double fitting = ColumnWidth > 0 ? std::floor((width - HourColumnWidth) / ColumnWidth) : 0;
+  PrintedDays = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(std::min(DayCount, MaxDays))));
   if (PrintedDays == 0)
     return RefusePage("SPaginaEstrechaDia", "La página es demasiado estrecha para un día de horario junto a las horas.");
   for (int d = 0; d < PrintedDays; ++d) BuildDay(d);

@@ -26,6 +26,7 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
+// A floor above a column's width leaves that column as it is.
 std::vector<double> FitColumnWidths(const std::vector<double>& widths, const std::vector<double>& given,
                                     double room) {
   if (std::accumulate(widths.begin(), widths.end(), 0.0) <= room) return widths;

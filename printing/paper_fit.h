@@ -10,9 +10,9 @@ class TReport;
 
 // Column widths fitted into room, in order. Widths that fit are kept;
 // otherwise the widest columns are narrowed to one common width, none
-// below its floor, and when the floors alone overflow, the columns from
-// the first that does not fit on are left out (width 0).
-std::vector<double> FitColumnWidths(const std::vector<double>& widths, const std::vector<double>& floors,
+// below its given floor, and when the floors alone overflow, the columns
+// from the first that does not fit on are left out (width 0).
+std::vector<double> FitColumnWidths(const std::vector<double>& widths, const std::vector<double>& given,
                                     double room);
 
 // The report's pages: "nothing to print" when it has none; else the

@@ -59,7 +59,7 @@ TEST_F(ProcessTest, TheFirstTokenIsFoundInTheCurrentFolderThenThePath) {
 }
 
 TEST_F(ProcessTest, AStartedProcessRunsUntilTerminated) {
-  Program("Espera", "exec sleep 60");
+  Program("Espera", "exec sleep infinity");  // ends only when terminated
   const TProcessId process = StartProcess("Espera.exe importar 0000ABCD");
   ASSERT_NE(process, 0);
   EXPECT_TRUE(ProcessRunning(process));

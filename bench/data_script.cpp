@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "dataentry/marco_datos.h"
+#include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -55,8 +56,15 @@ bool DataType(const std::vector<std::string>& a, std::string& text) {
   if (grid->SelectedFieldName() != a[3]) return text = "no editable column " + a[3], false;
   std::string typed = a[4];
   for (std::size_t i = 5; i < a.size(); ++i) typed += " " + a[i];
+  const std::size_t shown = Application->MessageBoxes.size();
   grid->TypeText(Utf8ToCp1252(typed));
-  if (!grid->CommitCellEdit()) return text = "the field refuses " + typed, false;
+  if (!grid->CommitCellEdit()) {
+    // The refusal the user reads; the text stays in the cell.
+    text = Application->MessageBoxes.size() > shown ? Cp1252ToUtf8(Application->MessageBoxes.back().Text)
+                                                    : "the field refuses " + typed;
+    grid->CancelCellEdit();
+    return false;
+  }
   if (data->State() == dsEdit || data->State() == dsInsert) data->Post();
   text = Cp1252ToUtf8(grid->CellText(grid->SelectedColumn(), data->RecNo() - 1));
   return true;

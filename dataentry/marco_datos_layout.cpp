@@ -238,8 +238,9 @@ TDBNavigator* TMarcoDatos::MakeNavigator(TWinControl* parent, const char* name, 
 
 TDBEdit* TMarcoDatos::MakeEdit(TWinControl* parent, const char* name, const char* label, const char* field,
                                TDataSource* source, int left, int top, int width) {
-  MakeLabel(this, parent, label, left, top);
+  TLabel* caption = MakeLabel(this, parent, label, left, top);
   auto* edit = Make<TDBEdit>(this, parent, name);
+  caption->FocusControl = edit;  // names the field in the messages of the edit
   edit->SetBounds(left + 100, top, width, 21);
   edit->SetDataSource(source);
   edit->SetDataField(field);
@@ -265,8 +266,9 @@ void TMarcoDatos::BuildTeacherPage() {
   wwDBEditNomProf = MakeEdit(PanelProf, "wwDBEditNomProf", "Nombre:", "NOMBRE", DataSourceProf, 8, 54, 200);
   wwDBEditMaxHProf = MakeEdit(PanelProf, "wwDBEditMaxHProf", "Max. horas día:", "MAXHDIA", DataSourceProf, 320, 6, 40);
   wwDBEditMinHProf = MakeEdit(PanelProf, "wwDBEditMinHProf", "Min. horas día:", "MINHDIA", DataSourceProf, 320, 30, 40);
-  MakeLabel(this, PanelProf, "Departamento:", 320, 54);
+  TLabel* department = MakeLabel(this, PanelProf, "Departamento:", 320, 54);
   wwDBLookupDepartProf = Make<TDBLookupCombo>(this, PanelProf, "wwDBLookupDepartProf");
+  department->FocusControl = wwDBLookupDepartProf;
   wwDBLookupDepartProf->SetBounds(420, 54, 120, 21);
   wwDBLookupDepartProf->LookupTable = DataMod->TablaDepart;
   wwDBLookupDepartProf->LookupField = "DEP";
@@ -296,8 +298,9 @@ void TMarcoDatos::BuildGroupPage() {
   wwDBEditCursoGrup = MakeEdit(PanelGrup, "wwDBEditCursoGrup", "Curso:", "CURSO", DataSourceGrup, 200, 54, 40);
   wwDBEditLetraGrup = MakeEdit(PanelGrup, "wwDBEditLetraGrup", "Grupo:", "GRUPO", DataSourceGrup, 380, 6, 30);
   wwDBEditDescGrup = MakeEdit(PanelGrup, "wwDBEditDescGrup", "Descripción:", "DESCRIP", DataSourceGrup, 380, 30, 180);
-  MakeLabel(this, PanelGrup, "Tutor:", 380, 54);
+  TLabel* tutor = MakeLabel(this, PanelGrup, "Tutor:", 380, 54);
   wwDBLookupComboDlgProfes4 = Make<TLookupComboDlg>(this, PanelGrup, "wwDBLookupComboDlgProfes4");
+  tutor->FocusControl = wwDBLookupComboDlgProfes4;
   wwDBLookupComboDlgProfes4->SetBounds(480, 54, 120, 21);
   wwDBLookupComboDlgProfes4->LookupTable = DataMod->TablaProfList;
   wwDBLookupComboDlgProfes4->LookupField = "ABREV";

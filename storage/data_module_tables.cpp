@@ -1,6 +1,9 @@
 // The module's components, as its resource would hold them.
 #include "storage/data_module.h"
 
+#include "platform/db/field.h"
+#include "platform/text/cp1252.h"
+
 TTable* TDataMod::NewTable(const char* name, const char* database, const char* file,
                            const char* index) {
   auto* table = new TTable(this);
@@ -76,18 +79,29 @@ void TDataMod::BuildTemplateTables() {
 }
 
 // The pictures typed values must match ("\xBD" is the half sign).
+namespace {
+
+// A mask and, for the message that refuses a typed text, what it takes.
+void Mask(TTable* table, const char* field, const char* mask, const char* takes) {
+  TField* f = table->DefineField(field);
+  f->SetEditMask(mask);
+  f->InputHint = SourceText(takes);
+}
+
+}  // namespace
+
 void TDataMod::AttachMasks() {
   for (TTable* t : {TablaAsig, TablaAsigEstruct, TablaAsigEditSes, TablaAsigTemp}) {
-    t->DefineField("NALUM")->SetEditMask("#[#][#]");
-    t->DefineField("NCON")->SetEditMask("#[#][#]");
-    t->DefineField("NHORAS")->SetEditMask("*3[#,\xBD]");
-    t->DefineField("SESI")->SetEditMask("*14[#,\xBD,.]");
-    t->DefineField("SESICON")->SetEditMask("*14[#,(,),\xBD,.]");
+    Mask(t, "NALUM", "#[#][#]", "de 1 a 3 cifras");
+    Mask(t, "NCON", "#[#][#]", "de 1 a 3 cifras");
+    Mask(t, "NHORAS", "*3[#,\xBD]", "las horas en cifras, con ½ para media hora");
+    Mask(t, "SESI", "*14[#,\xBD,.]", "una cifra por sesión, sus horas, con ½ detrás para media hora");
+    Mask(t, "SESICON", "*14[#,(,),\xBD,.]", "las sesiones conectadas como en Sesiones, con puntos y paréntesis");
   }
-  for (TTable* t : {TablaAsigEditSes, TablaAsigTemp}) t->DefineField("NIVELCON")->SetEditMask("{ ,#}");
-  TablaAsigCurPl->DefineField("SESIONES")->SetEditMask("*14[#,\xBD,.]");
-  TablaAsigCurPl->DefineField("NHORAS")->SetEditMask("*3[#,\xBD]");
-  TablaAsigDepart->DefineField("TIPO")->SetEditMask("{ ,G,B}");
+  for (TTable* t : {TablaAsigEditSes, TablaAsigTemp}) Mask(t, "NIVELCON", "{ ,#}", "una cifra o un blanco");
+  Mask(TablaAsigCurPl, "SESIONES", "*14[#,\xBD,.]", "una cifra por sesión, sus horas, con ½ detrás para media hora");
+  Mask(TablaAsigCurPl, "NHORAS", "*3[#,\xBD]", "las horas en cifras, con ½ para media hora");
+  Mask(TablaAsigDepart, "TIPO", "{ ,G,B}", "G, B o un blanco");
 }
 
 #define BIND(table, event, handler) table->event = [this](TDataSet* d) { handler(d); }

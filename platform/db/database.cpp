@@ -18,7 +18,8 @@ std::vector<TDatabase*>& Databases() {
 
 std::string ExistingFolder(std::string_view path, std::string_view what) {
   const std::string folder = ResolvePath(path.empty() ? std::string_view(".") : path);
-  if (!std::filesystem::is_directory(folder)) DatabaseError("Database folder '" + std::string(what) + "' not found");
+  if (!std::filesystem::is_directory(folder))
+    DatabaseError("Carpeta de la base de datos '" + Utf8ToCp1252(what) + "' no encontrada");
   return folder;
 }
 
@@ -32,7 +33,7 @@ TDatabase::~TDatabase() {
 }
 
 void TDatabase::SetDatabaseName(std::string_view name) {
-  if (connected_) DatabaseError("Cannot change the name of an open database", Name);
+  if (connected_) DatabaseError("No se puede cambiar el nombre de una base de datos abierta", Name);
   databaseName_ = name;
 }
 

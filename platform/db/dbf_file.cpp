@@ -14,7 +14,7 @@
 namespace {
 
 [[noreturn]] void FileError(const std::string& what, const std::string& path) {
-  DatabaseError(what + " '" + path + "': " + std::strerror(errno));
+  DatabaseError(what + " '" + Utf8ToCp1252(path) + "': " + OsErrorText(errno));
 }
 
 TFileStamp StampOfStat(const struct stat& info) {
@@ -28,12 +28,12 @@ TDbfFile::TDbfFile(std::string path) : path_(std::move(path)) {
   fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
   writable_ = fd_ >= 0;
   if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) FileError("Cannot open table", path_);
+  if (fd_ < 0) FileError("No se puede abrir la tabla", path_);
   struct stat info {};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);
     errno = EISDIR;
-    FileError("Cannot open table", path_);
+    FileError("No se puede abrir la tabla", path_);
   }
 }
 
@@ -46,7 +46,7 @@ std::string TDbfFile::ReadAll() const {
   char buffer[65536];
   for (off_t offset = 0;;) {
     const ssize_t n = ::pread(fd_, buffer, sizeof buffer, offset);
-    if (n < 0) FileError("Cannot read table", path_);
+    if (n < 0) FileError("No se puede leer la tabla", path_);
     if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
     offset += n;
@@ -54,18 +54,18 @@ std::string TDbfFile::ReadAll() const {
 }
 
 void TDbfFile::WriteAt(std::uint64_t offset, std::string_view bytes) {
-  if (!writable_) DatabaseError("Table '" + path_ + "' is read-only");
+  if (!writable_) DatabaseError(DbText("La tabla '") + Utf8ToCp1252(path_) + DbText("' es de sólo lectura"));
   while (!bytes.empty()) {
     const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (n <= 0) FileError("Cannot write table", path_);
+    if (n <= 0) FileError("No se puede escribir la tabla", path_);
     bytes.remove_prefix(static_cast<std::size_t>(n));
     offset += static_cast<std::uint64_t>(n);
   }
 }
 
 void TDbfFile::Truncate(std::uint64_t size) {
-  if (!writable_) DatabaseError("Table '" + path_ + "' is read-only");
-  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) FileError("Cannot write table", path_);
+  if (!writable_) DatabaseError(DbText("La tabla '") + Utf8ToCp1252(path_) + DbText("' es de sólo lectura"));
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) FileError("No se puede escribir la tabla", path_);
 }
 
 TFileStamp TDbfFile::Stamp() const {
@@ -86,12 +86,12 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     out.close();
     if (!out) {
       std::remove(temporary.c_str());
-      FileError("Cannot write", path);
+      FileError("No se puede escribir", path);
     }
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
-    FileError("Cannot write", path);
+    FileError("No se puede escribir", path);
   }
 }
 

@@ -17,7 +17,7 @@ void PutLittleEndian(std::string& out, std::size_t at, std::uint32_t value, int 
 }
 
 [[noreturn]] void Damaged(std::string_view fileName, std::string_view why) {
-  DatabaseError("'" + std::string(fileName) + "' is not a valid dBase table (" + std::string(why) + ")");
+  DatabaseError("'" + Utf8ToCp1252(fileName) + DbText("' no es una tabla dBase válida (") + DbText(why) + ")");
 }
 
 TDbfColumn ParseDescriptor(std::string_view d, std::string_view fileName) {
@@ -25,7 +25,7 @@ TDbfColumn ParseDescriptor(std::string_view d, std::string_view fileName) {
   const std::string_view rawName = d.substr(0, 11);
   column.Name = std::string(rawName.substr(0, rawName.find('\0')));
   while (!column.Name.empty() && column.Name.back() == ' ') column.Name.pop_back();
-  if (column.Name.empty()) Damaged(fileName, "a field without a name");
+  if (column.Name.empty()) Damaged(fileName, "un campo sin nombre");
   column.Type = d[11];
   column.Length = static_cast<int>(Byte(d, 16));
   column.Decimals = static_cast<int>(Byte(d, 17));
@@ -33,7 +33,7 @@ TDbfColumn ParseDescriptor(std::string_view d, std::string_view fileName) {
     column.Length += column.Decimals << 8;
     column.Decimals = 0;
   }
-  if (column.Length == 0) Damaged(fileName, "a field of width 0");
+  if (column.Length == 0) Damaged(fileName, "un campo de anchura 0");
   column.FieldType = FieldTypeOfColumn(column.Type, column.Length, column.Decimals);
   return column;
 }
@@ -41,22 +41,22 @@ TDbfColumn ParseDescriptor(std::string_view d, std::string_view fileName) {
 }  // namespace
 
 TDbfLayout ParseDbfHeader(std::string_view bytes, std::string_view fileName, std::uint32_t& recordCount) {
-  if (bytes.size() < kDescriptorSize) Damaged(fileName, "too short");
+  if (bytes.size() < kDescriptorSize) Damaged(fileName, "demasiado corta");
   TDbfLayout layout;
   layout.HeaderLength = static_cast<int>(Word(bytes, 8));
   layout.RecordLength = static_cast<int>(Word(bytes, 10));
   const std::size_t headerLength = layout.HeaderLength;
   if (headerLength < kDescriptorSize + 1 || headerLength > bytes.size())
-    Damaged(fileName, "bad header length");
+    Damaged(fileName, "longitud de cabecera errónea");
   for (std::size_t at = kDescriptorSize; at + kDescriptorSize <= headerLength && bytes[at] != 0x0D;
        at += kDescriptorSize) {
     TDbfColumn column = ParseDescriptor(bytes.substr(at, kDescriptorSize), fileName);
     column.Offset = layout.Columns.empty() ? 1 : layout.Columns.back().Offset + layout.Columns.back().Length;
     layout.Columns.push_back(std::move(column));
   }
-  if (layout.Columns.empty()) Damaged(fileName, "no fields");
+  if (layout.Columns.empty()) Damaged(fileName, "sin campos");
   const TDbfColumn& last = layout.Columns.back();
-  if (last.Offset + last.Length > layout.RecordLength) Damaged(fileName, "fields wider than the record");
+  if (last.Offset + last.Length > layout.RecordLength) Damaged(fileName, "campos más anchos que el registro");
   recordCount = static_cast<std::uint32_t>((bytes.size() - headerLength) / layout.RecordLength);
   return layout;
 }

@@ -32,7 +32,7 @@ TDbfColumn ColumnOf(const TFieldDef& def) {
   switch (def.DataType) {
     case ftString:
       if (def.Size < 1 || def.Size > kMaxStringSize)
-        DatabaseError("Field '" + def.Name + "' has an invalid size");
+        DatabaseError("El campo '" + def.Name + DbText("' tiene un tamaño no válido"));
       column.Type = 'C';
       column.Length = def.Size;
       break;
@@ -43,11 +43,11 @@ TDbfColumn ColumnOf(const TFieldDef& def) {
       column.Length = def.Size > 0 ? def.Size : 20;
       column.Decimals = def.Precision > 0 ? def.Precision : 6;
       if (column.Length > 32 || column.Decimals >= column.Length - 1)
-        DatabaseError("Field '" + def.Name + "' has an invalid size");
+        DatabaseError("El campo '" + def.Name + DbText("' tiene un tamaño no válido"));
       break;
     case ftBoolean: column.Type = 'L'; column.Length = 1; break;
     case ftDate: column.Type = 'D'; column.Length = 8; break;
-    default: DatabaseError("Field '" + def.Name + "' has a type dBase tables cannot hold");
+    default: DatabaseError("El campo '" + def.Name + "' es de un tipo que las tablas dBase no admiten");
   }
   return column;
 }
@@ -74,18 +74,18 @@ TFieldType FieldTypeOfColumn(char type, int length, int decimals) {
 }
 
 TDbfLayout LayoutFromFieldDefs(const TFieldDefs& defs) {
-  if (defs.Count() == 0) DatabaseError("A table needs at least one field");
-  if (defs.Count() > kMaxColumns) DatabaseError("Too many fields for a dBase table");
+  if (defs.Count() == 0) DatabaseError("Una tabla necesita al menos un campo");
+  if (defs.Count() > kMaxColumns) DatabaseError("Demasiados campos para una tabla dBase");
   TDbfLayout layout;
   for (const TFieldDef& def : defs.List()) {
-    if (!ValidName(def.Name)) DatabaseError("Invalid field name '" + def.Name + "'");
-    if (layout.FindColumn(def.Name) >= 0) DatabaseError("Duplicate field name '" + def.Name + "'");
+    if (!ValidName(def.Name)) DatabaseError(DbText("Nombre de campo no válido '") + def.Name + "'");
+    if (layout.FindColumn(def.Name) >= 0) DatabaseError("Nombre de campo repetido '" + def.Name + "'");
     TDbfColumn column = ColumnOf(def);
     column.Offset = layout.RecordLength;
     layout.RecordLength += column.Length;
     layout.Columns.push_back(std::move(column));
   }
-  if (layout.RecordLength > kMaxRecordLength) DatabaseError("Record too long for a dBase table");
+  if (layout.RecordLength > kMaxRecordLength) DatabaseError("Registro demasiado largo para una tabla dBase");
   layout.HeaderLength = 32 + 32 * defs.Count() + 1;
   return layout;
 }

@@ -34,7 +34,7 @@ class TMaskParser {
   }
 
  private:
-  [[noreturn]] void Fail() const { DatabaseError("Invalid edit mask '" + std::string(mask_) + "'"); }
+  [[noreturn]] void Fail() const { DatabaseError(DbText("Máscara de edición no válida '") + std::string(mask_) + "'"); }
 
   static TItemPtr Make(decltype(TItem::Kind) kind) {
     auto item = std::make_unique<TItem>();

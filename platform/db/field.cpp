@@ -34,8 +34,8 @@ TField::TField(TTable* dataSet, std::string_view name) : dataSet_(dataSet), name
 TField::~TField() = default;
 
 const TDbfColumn& TField::Column() const {
-  if (kind_ == fkLookup) DatabaseError("Field '" + name_ + "' cannot be modified", dataSet_->Name);
-  if (column_ < 0) DatabaseError("Field '" + name_ + "' not found", dataSet_->Name);
+  if (kind_ == fkLookup) DatabaseError("El campo '" + name_ + "' no se puede modificar", dataSet_->Name);
+  if (column_ < 0) DatabaseError("Campo '" + name_ + "' no encontrado", dataSet_->Name);
   return dataSet_->d_->store->Layout().Columns[column_];
 }
 
@@ -89,8 +89,34 @@ void TField::SetEditMask(std::string_view mask) {
 
 bool TField::IsValidText(std::string_view text) const { return !mask_ || mask_->Accepts(text); }
 
+// The same readings as SetAsString, and the same limits as the column.
+TFieldRefusal TField::Refusal(std::string_view text) const {
+  if (!IsValidText(text)) return frMask;
+  if (kind_ == fkLookup || column_ < 0) return frNone;
+  const TDbfColumn& column = Column();
+  if (Blank(text) && column.FieldType != ftString && column.FieldType != ftUnknown) return frNone;
+  double number = 0;
+  bool flag = false;
+  std::string date;
+  switch (column.FieldType) {
+    case ftSmallint:
+    case ftInteger:
+    case ftFloat:
+      if (!ParseDouble(text, number)) return frNotNumber;
+      if (column.FieldType != ftFloat && number != std::trunc(number)) return frNotWhole;
+      if (column.FieldType == ftSmallint && !(number >= -32768 && number <= 32767)) return frTooLarge;
+      if (column.FieldType == ftInteger && !(number >= std::numeric_limits<int>::min() &&
+                                             number <= std::numeric_limits<int>::max()))
+        return frTooLarge;
+      return NumberCellText(column, number).empty() ? frTooLarge : frNone;
+    case ftBoolean: return ParseFlag(text, flag) ? frNone : frNotFlag;
+    case ftDate: return NormalizeDateText(text, date) && DateTextToDays(date, number) ? frNone : frNotDate;
+    default: return static_cast<int>(text.size()) > column.Length ? frTooLong : frNone;
+  }
+}
+
 bool TField::Record(std::string_view& record) const {
-  if (column_ < 0) DatabaseError("Field '" + name_ + "' not found", dataSet_->Name);
+  if (column_ < 0) DatabaseError("Campo '" + name_ + "' no encontrado", dataSet_->Name);
   return dataSet_->ReadRecord(record);
 }
 
@@ -150,7 +176,7 @@ bool TField::AsBoolean() const {
 }
 
 void TField::BadValue(std::string_view text) const {
-  DatabaseError("'" + std::string(text) + "' is not a valid value for field '" + name_ + "'");
+  DatabaseError("'" + std::string(text) + DbText("' no es un valor válido para el campo '") + name_ + "'");
 }
 
 void TField::StoreNumber(double value) {
@@ -160,8 +186,8 @@ void TField::StoreNumber(double value) {
     const double low = column.FieldType == ftSmallint ? -32768.0 : std::numeric_limits<int>::min();
     const double high = column.FieldType == ftSmallint ? 32767.0 : std::numeric_limits<int>::max();
     if (!(value >= low && value <= high))
-      DatabaseError(NumberText(value) + " is not a valid value for field '" + name_ + "'. The allowed range is " +
-                    NumberText(low) + " to " + NumberText(high));
+      DatabaseError(NumberText(value) + DbText(" no es un valor válido para el campo '") + name_ + "'. Admite de " +
+                    NumberText(low) + " a " + NumberText(high));
   }
   std::string& buffer = dataSet_->WriteBuffer(this);
   ::StoreNumber(buffer, column, value);
@@ -238,6 +264,7 @@ void TField::Clear() {
 }
 
 void TField::SetText(std::string_view text) {
-  if (!IsValidText(text)) DatabaseError("Invalid input value '" + std::string(text) + "' for field '" + name_ + "'");
+  if (!IsValidText(text))
+    DatabaseError("'" + std::string(text) + DbText("' no es un valor válido para el campo '") + name_ + "'");
   SetAsString(text);
 }

@@ -15,6 +15,8 @@
 
 struct TDbfColumn;
 
+enum TFieldRefusal { frNone, frMask, frTooLong, frNotNumber, frNotWhole, frTooLarge, frNotFlag, frNotDate };
+
 class TField {
  public:
   TField(TTable* dataSet, std::string_view name);
@@ -46,6 +48,11 @@ class TField {
   const std::string& EditMask() const { return editMask_; }
   void SetEditMask(std::string_view mask);
   bool IsValidText(std::string_view text) const;
+  // Why a typed text cannot be stored as it stands (frNone: it can), so
+  // that a control can refuse it before anything is cut or raised.
+  TFieldRefusal Refusal(std::string_view text) const;
+  // What the mask takes, in words, for the message that refuses a text.
+  std::string InputHint;
   int Tag = 0;
 
   // Reading a null value gives "", 0 or false. Text comes without

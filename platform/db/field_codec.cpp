@@ -95,17 +95,20 @@ void StoreText(std::string& record, const TDbfColumn& column, std::string_view t
   record.replace(column.Offset, column.Length, padded);
 }
 
+std::string NumberCellText(const TDbfColumn& column, double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0) value = 0;  // no "-0"
+  std::string text = std::fabs(value) < 1e15 && value == std::trunc(value)
+                         ? WholeNumberText(column.Length, column.Decimals, value)
+                         : FormatC("%*.*f", column.Length, column.Decimals, value);
+  if (static_cast<int>(text.size()) > column.Length) text.clear();
+  return text;
+}
+
 void StoreNumber(std::string& record, const TDbfColumn& column, double value) {
-  std::string text;
-  if (std::isfinite(value)) {
-    if (value == 0) value = 0;  // no "-0"
-    if (std::fabs(value) < 1e15 && value == std::trunc(value))
-      text = WholeNumberText(column.Length, column.Decimals, value);
-    else
-      text = FormatC("%*.*f", column.Length, column.Decimals, value);
-  }
-  if (text.empty() || static_cast<int>(text.size()) > column.Length)
-    DatabaseError("Value " + FormatC("%.15g", value) + " does not fit field '" + column.Name + "'");
+  const std::string text = NumberCellText(column, value);
+  if (text.empty())
+    DatabaseError("El valor " + FormatC("%.15g", value) + " no cabe en el campo '" + column.Name + "'");
   record.replace(column.Offset, column.Length, text);
 }
 
@@ -133,7 +136,7 @@ bool DateTextToDays(std::string_view text, double& days) {
 }
 
 std::string DaysToDateText(double days) {
-  if (!(days >= -693593 && days < 2958466)) DatabaseError("Date out of range");  // years 1..9999
+  if (!(days >= -693593 && days < 2958466)) DatabaseError("Fecha fuera de rango");  // years 1..9999
   long y = 0;
   unsigned m = 0, d = 0;
   CivilFromDays(static_cast<long>(std::floor(days)) - kDaysFrom1899To1970, y, m, d);

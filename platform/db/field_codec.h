@@ -21,6 +21,8 @@ bool ColumnBoolean(std::string_view record, const TDbfColumn& column, bool& valu
 
 // Text cut to the width (bytes beyond it are dropped) and blank-padded.
 void StoreText(std::string& record, const TDbfColumn& column, std::string_view text);
+// The column's text of a number; "" when it does not fit the width.
+std::string NumberCellText(const TDbfColumn& column, double value);
 // Raises EDatabaseError naming the column when the number does not fit.
 void StoreNumber(std::string& record, const TDbfColumn& column, double value);
 void StoreBoolean(std::string& record, const TDbfColumn& column, bool value);

@@ -74,7 +74,7 @@ class TParser {
 
   std::unique_ptr<TFilterExpr::TNode> ParseAll() {
     auto node = ParseOr(0);
-    if (current_.Kind != TToken::End) Fail("unexpected '" + current_.Text + "'");
+    if (current_.Kind != TToken::End) Fail("'" + current_.Text + "' inesperado");
     return node;
   }
 
@@ -82,7 +82,7 @@ class TParser {
   using TNodePtr = std::unique_ptr<TFilterExpr::TNode>;
 
   [[noreturn]] void Fail(const std::string& why) const {
-    DatabaseError("Filter expression error in \"" + std::string(text_) + "\": " + why);
+    DatabaseError(DbText("Error en la expresión de filtro \"") + std::string(text_) + "\": " + why);
   }
 
   void Advance() {
@@ -102,7 +102,7 @@ class TParser {
       current_ = {TToken::Operator, op};
     } else if (c == '[') {
       const auto end = text_.find(']', pos_);
-      if (end == std::string_view::npos) Fail("missing ']'");
+      if (end == std::string_view::npos) Fail("falta ']'");
       current_ = {TToken::Name, std::string(text_.substr(pos_ + 1, end - pos_ - 1))};
       pos_ = end + 1;
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
@@ -122,7 +122,7 @@ class TParser {
   std::string QuotedText(char quote) {
     std::string value;
     for (++pos_;; ++pos_) {
-      if (pos_ >= text_.size()) Fail("unterminated text");
+      if (pos_ >= text_.size()) Fail("texto sin terminar");
       if (text_[pos_] == quote) {
         if (pos_ + 1 < text_.size() && text_[pos_ + 1] == quote) {
           value += quote;
@@ -145,7 +145,7 @@ class TParser {
   }
 
   TNodePtr ParseOr(int depth) {
-    if (depth > kMaxDepth) Fail("nested too deeply");
+    if (depth > kMaxDepth) Fail(DbText("anidación demasiado profunda"));
     TNodePtr node = ParseAnd(depth);
     while (IsKeyword(current_, "OR")) {
       Advance();
@@ -165,14 +165,14 @@ class TParser {
 
   TNodePtr ParseNot(int depth) {
     if (IsKeyword(current_, "NOT")) {
-      if (depth > kMaxDepth) Fail("nested too deeply");
+      if (depth > kMaxDepth) Fail(DbText("anidación demasiado profunda"));
       Advance();
       return Combine(TFilterExpr::TNode::Not, ParseNot(depth + 1), nullptr);
     }
     if (current_.Kind == TToken::Open) {
       Advance();
       TNodePtr node = ParseOr(depth + 1);
-      if (current_.Kind != TToken::Close) Fail("missing ')'");
+      if (current_.Kind != TToken::Close) Fail("falta ')'");
       Advance();
       return node;
     }
@@ -180,7 +180,7 @@ class TParser {
   }
 
   TNodePtr ParseComparison() {
-    if (++comparisons_ > kMaxComparisons) Fail("too many comparisons");
+    if (++comparisons_ > kMaxComparisons) Fail("demasiadas comparaciones");
     auto node = std::make_unique<TFilterExpr::TNode>();
     node->A = ParseOperand();
     if (IsKeyword(current_, "LIKE")) {
@@ -189,7 +189,7 @@ class TParser {
       node->B = ParseOperand();
       return node;
     }
-    if (current_.Kind != TToken::Operator) Fail("comparison expected");
+    if (current_.Kind != TToken::Operator) Fail(DbText("se esperaba una comparación"));
     static const std::pair<std::string_view, TOp> kOps[] = {{"=", TOp::Eq},  {"<>", TOp::Ne}, {"<", TOp::Lt},
                                                              {"<=", TOp::Le}, {">", TOp::Gt},  {">=", TOp::Ge}};
     for (const auto& [text, op] : kOps)
@@ -206,7 +206,7 @@ class TParser {
       case TToken::Text: operand.Kind = TOperand::TextConst; operand.Text = lexeme.Text; break;
       case TToken::Number:
         operand.Kind = TOperand::NumberConst;
-        if (!ParseDouble(lexeme.Text, operand.Number)) Fail("bad number '" + lexeme.Text + "'");
+        if (!ParseDouble(lexeme.Text, operand.Number)) Fail(DbText("número erróneo '") + lexeme.Text + "'");
         break;
       case TToken::Name:
         if (SameName(lexeme.Text, "UPPER")) {
@@ -232,7 +232,7 @@ class TParser {
     TOperand operand;
     operand.Kind = TOperand::FieldRef;
     operand.Column = layout_.FindColumn(name);
-    if (operand.Column < 0) DatabaseError("Field '" + name + "' not found");
+    if (operand.Column < 0) DatabaseError("Campo '" + name + "' no encontrado");
     return operand;
   }
 
@@ -240,7 +240,7 @@ class TParser {
   TOperand ParseUpper() {
     Advance();
     TOperand operand = ParseOperand();
-    if (current_.Kind != TToken::Close) Fail("missing ')'");
+    if (current_.Kind != TToken::Close) Fail("falta ')'");
     Advance();
     operand.Upper = true;
     return operand;

@@ -65,7 +65,8 @@ bool DecodeIndexFile(std::string_view text, std::string_view fileName, TIndexDef
     TIndexOptions options = 0;
     if (parts.size() != 3 || !Printable(parts[0]) || !Printable(parts[1]) || !ParseOptions(parts[2], options) ||
         defs.IndexOf(parts[0]) >= 0)
-      DatabaseError("Index file '" + std::string(fileName) + "' is damaged (line " + std::to_string(i + 1) + ")");
+      DatabaseError(DbText("El archivo de índices '") + Utf8ToCp1252(fileName) + DbText("' está dañado (línea ") +
+                    std::to_string(i + 1) + ")");
     defs.Add(parts[0], parts[1], options);
   }
   return true;

@@ -39,13 +39,13 @@ TKeyLayout::TKeyLayout(const TDbfLayout& layout, const TIndexDef& def)
       caseInsensitive_(def.Options & ixCaseInsensitive),
       expression_(def.Options & ixExpression) {
   const std::vector<std::string> names = def.KeyFields();
-  if (names.empty()) DatabaseError("Index '" + def.Name + "' has no key");
+  if (names.empty()) DatabaseError(DbText("El índice '") + def.Name + "' no tiene clave");
   for (const std::string& name : names) {
     const int column = layout.FindColumn(name);
-    if (column < 0) DatabaseError("Index '" + def.Name + "': field '" + name + "' not found");
+    if (column < 0) DatabaseError(DbText("Índice '") + def.Name + "': campo '" + name + "' no encontrado");
     const TDbfColumn& c = layout.Columns[column];
     if (expression_ && c.FieldType != ftString)
-      DatabaseError("Index '" + def.Name + "': expression '" + def.Expression + "' is not supported");
+      DatabaseError(DbText("Índice '") + def.Name + "': la expresión '" + def.Expression + "' no se admite");
     segments_.push_back({column, c, IsNumeric(c) ? kNumberWidth : c.Type == 'L' ? 1 : c.Length});
   }
 }
@@ -93,7 +93,8 @@ std::string TKeyLayout::RecordKeyPrefix(std::string_view record, int count) cons
 }
 
 std::string TKeyLayout::ValuesKey(const std::vector<TValue>& values) const {
-  if (static_cast<int>(values.size()) > MaxValues()) DatabaseError("Too many key values for the index");
+  if (static_cast<int>(values.size()) > MaxValues())
+    DatabaseError(DbText("Demasiados valores de clave para el índice"));
   if (expression_ && !values.empty()) {
     std::size_t width = 0;
     for (const TSegment& segment : segments_) width += segment.Width;

@@ -73,7 +73,8 @@ void TTable::Post() {
     SetState(dsBrowse);
     return;
   }
-  if (d_->state != dsEdit && d_->state != dsInsert) DatabaseError("Dataset not in edit or insert mode", Name);
+  if (d_->state != dsEdit && d_->state != dsInsert)
+    DatabaseError(DbText("La tabla no está en edición ni inserción"), Name);
   Fire(BeforePost);
   TRecNo recNo = d_->current;
   if (d_->state == dsInsert)
@@ -125,7 +126,7 @@ void TTable::Delete() {
     Cancel();
     return;
   }
-  if (!d_->hasCurrent) DatabaseError("Cannot perform this operation on an empty dataset", Name);
+  if (!d_->hasCurrent) DatabaseError(DbText("No se puede hacer esta operación con una tabla vacía"), Name);
   Fire(BeforeDelete);
   Fire(BeforeScroll);
   const TRecNo recNo = d_->current;

@@ -42,7 +42,7 @@ const std::string& TTable::MasterFields() const { return d_->masterFields; }
 void TTable::SetMasterSource(TDataSource* source) {
   if (source == MasterSource()) return;
   for (TDataSource* s = source; s && s->DataSet(); s = s->DataSet()->MasterSource())
-    if (s->DataSet() == this) DatabaseError("Circular datalinks are not allowed", Name);
+    if (s->DataSet() == this) DatabaseError("No se admiten enlaces de datos circulares", Name);
   if (Active()) CheckBrowseMode();
   d_->masterLink.SetDataSource(source);
   MasterChanged(nullptr);
@@ -61,7 +61,7 @@ void TTable::UpdateMasterLink() {
   if (names.empty() || !d_->masterLink.Active()) return;
   const TKeyLayout& layout = d_->order->Layout();
   if (layout.IsExpression() || static_cast<int>(names.size()) > layout.SegmentCount())
-    DatabaseError("The index does not match the master fields", Name);
+    DatabaseError(DbText("El índice no corresponde a los campos maestros"), Name);
   std::vector<TValue> values;
   TDataSet* master = d_->masterLink.DataSet();
   for (const std::string& name : names) values.push_back(master->FieldByName(name)->Value());

@@ -5,7 +5,7 @@
 int TTable::FieldCount() const { return static_cast<int>(d_->fields.size()); }
 
 TField* TTable::Fields(int i) const {
-  if (i < 0 || i >= FieldCount()) DatabaseError("Field index out of range", Name);
+  if (i < 0 || i >= FieldCount()) DatabaseError(DbText("Índice de campo fuera de rango"), Name);
   return d_->fields[i];
 }
 
@@ -17,7 +17,7 @@ TField* TTable::FindField(std::string_view name) const {
 
 TField* TTable::FieldByName(std::string_view name) const {
   TField* field = FindField(name);
-  if (!field) DatabaseError("Field '" + std::string(name) + "' not found", Name);
+  if (!field) DatabaseError("Campo '" + std::string(name) + "' no encontrado", Name);
   return field;
 }
 
@@ -30,7 +30,7 @@ TField* TTable::DefineField(std::string_view name) {
 
 TField* TTable::AddLookupField(std::string_view name, int size, std::string_view keyFields, TDataSet* lookupDataSet,
                                std::string_view lookupKeyFields, std::string_view lookupResultField) {
-  if (FindField(name)) DatabaseError("Duplicate field name '" + std::string(name) + "'", Name);
+  if (FindField(name)) DatabaseError("Nombre de campo repetido '" + std::string(name) + "'", Name);
   auto field = std::make_unique<TField>(this, name);
   field->kind_ = fkLookup;
   field->lookupSize_ = size;
@@ -61,14 +61,15 @@ bool TTable::ReadRecord(std::string_view& record) const {
 }
 
 std::string& TTable::WriteBuffer(const TField* field) {
-  if (!Active()) DatabaseError("Cannot perform this operation on a closed dataset", Name);
+  if (!Active()) DatabaseError(DbText("No se puede hacer esta operación con una tabla cerrada"), Name);
   if (field->kind_ != fkData || field->column_ < 0)
-    DatabaseError("Field '" + field->FieldName() + "' cannot be modified", Name);
+    DatabaseError("El campo '" + field->FieldName() + "' no se puede modificar", Name);
   if (d_->state == dsSetKey) {
     d_->keyAssigned[field->column_] = true;
     return d_->keyBuffer;
   }
-  if (d_->state != dsEdit && d_->state != dsInsert) DatabaseError("Dataset not in edit or insert mode", Name);
+  if (d_->state != dsEdit && d_->state != dsInsert)
+    DatabaseError(DbText("La tabla no está en edición ni inserción"), Name);
   return d_->buffer;
 }
 

@@ -60,14 +60,14 @@ void TTable::OrderChanged() {
 int TTable::IndexFieldCount() const { return d_->order ? d_->order->Layout().SegmentCount() : 0; }
 
 TField* TTable::IndexFields(int i) const {
-  if (i < 0 || i >= IndexFieldCount()) DatabaseError("Index field out of range", Name);
+  if (i < 0 || i >= IndexFieldCount()) DatabaseError(DbText("Campo de índice fuera de rango"), Name);
   return d_->fields[d_->order->Layout().SegmentColumn(i)];
 }
 
 namespace {
 
 const TKeyLayout& ActiveKey(const TTable& table, const TTableState& d) {
-  if (d.order->Layout().SegmentCount() == 0) DatabaseError("No index is active", table.Name);
+  if (d.order->Layout().SegmentCount() == 0) DatabaseError(DbText("No hay ningún índice activo"), table.Name);
   return d.order->Layout();
 }
 
@@ -115,7 +115,7 @@ std::string TTable::KeyFromBuffer() const {
 
 bool TTable::GotoKey() {
   CheckActive();
-  if (d_->state != dsSetKey) DatabaseError("Dataset not in key-setting mode", Name);
+  if (d_->state != dsSetKey) DatabaseError("La tabla no está en modo de clave", Name);
   const std::string key = KeyFromBuffer();
   SetState(dsBrowse);
   return SeekKey(key, true);
@@ -123,7 +123,7 @@ bool TTable::GotoKey() {
 
 void TTable::GotoNearest() {
   CheckActive();
-  if (d_->state != dsSetKey) DatabaseError("Dataset not in key-setting mode", Name);
+  if (d_->state != dsSetKey) DatabaseError("La tabla no está en modo de clave", Name);
   const std::string key = KeyFromBuffer();
   SetState(dsBrowse);
   SeekKey(key, false);
@@ -148,7 +148,7 @@ std::vector<int> ColumnsOf(const TTable& table, const TDbfLayout& layout, std::s
   std::vector<int> columns;
   for (const std::string& name : SplitFieldNames(fields)) {
     const int column = layout.FindColumn(name);
-    if (column < 0) DatabaseError("Field '" + name + "' not found", table.Name);
+    if (column < 0) DatabaseError("Campo '" + name + "' no encontrado", table.Name);
     columns.push_back(column);
   }
   return columns;
@@ -159,7 +159,7 @@ std::optional<TRecNo> FindRow(const TTable& table, const TTableState& d, std::st
                               const std::vector<TValue>& values) {
   const TDbfLayout& layout = d.store->Layout();
   const std::vector<int> columns = ColumnsOf(table, layout, fields);
-  if (columns.size() != values.size()) DatabaseError("Wrong number of key values", table.Name);
+  if (columns.size() != values.size()) DatabaseError(DbText("Número de valores de clave erróneo"), table.Name);
   const TCursorView view = d.View();
   for (std::optional<TRecNo> row = view.First(); row; row = view.After(*row)) {
     const std::string_view record = d.store->Record(*row);

@@ -17,18 +17,18 @@ namespace {
 
 void CheckNotBusy(const TTable& table, const std::string& path) {
   if (const auto store = TTableStore::Find(path); store && store->CursorCount() > 0)
-    DatabaseError("Table '" + table.TableName() + "' is busy", table.Name);
+    DatabaseError("La tabla '" + table.TableName() + DbText("' está en uso"), table.Name);
 }
 
 void CheckExists(const TTable& table, const std::string& path) {
-  if (!FileExists(path)) DatabaseError("Table '" + table.TableName() + "' not found", table.Name);
+  if (!FileExists(path)) DatabaseError("Tabla '" + table.TableName() + "' no encontrada", table.Name);
 }
 
 void CheckIndexDefs(const TIndexDefs& defs, const TDbfLayout& layout) {
   for (int i = 0; i < defs.Count(); ++i) {
     const TIndexDef& def = defs.Items(i);
     if (def.Name.empty() || def.Name.find_first_of("\t\n") != std::string::npos || defs.IndexOf(def.Name) != i)
-      DatabaseError("Invalid or duplicate index name '" + def.Name + "'");
+      DatabaseError(DbText("Nombre de índice '") + def.Name + DbText("' no válido o repetido"));
     TKeyLayout(layout, def);  // raises for unknown fields and unsupported expressions
   }
 }
@@ -41,7 +41,7 @@ void RemoveIfExists(const std::string& path) {
 }  // namespace
 
 void TTable::CreateTable() {
-  CheckInactive("create");
+  CheckInactive("crear");
   const std::string path = TablePath();
   CheckNotBusy(*this, path);
   const TDbfLayout layout = LayoutFromFieldDefs(FieldDefs);
@@ -68,29 +68,30 @@ void TTable::EmptyTable() {
 }
 
 void TTable::DeleteTable() {
-  CheckInactive("delete");
+  CheckInactive("borrar");
   const std::string path = TablePath();
   CheckExists(*this, path);
   CheckNotBusy(*this, path);
   const std::string indexPath = TTableStore::IndexPathFor(path);
-  if (!DeleteFile(path)) DatabaseError("Cannot delete table '" + d_->tableName + "'", Name);
+  if (!DeleteFile(path)) DatabaseError("No se puede borrar la tabla '" + d_->tableName + "'", Name);
   RemoveIfExists(indexPath);
 }
 
 void TTable::RenameTable(std::string_view newName) {
-  CheckInactive("rename");
+  CheckInactive("renombrar");
   const std::string path = TablePath();
   CheckExists(*this, path);
   CheckNotBusy(*this, path);
   const std::string newPath = TableFilePath(fs::path(path).parent_path().string(), newName);
   std::error_code error;
   if (fs::exists(newPath) && !fs::equivalent(path, newPath, error))
-    DatabaseError("Table '" + std::string(newName) + "' already exists", Name);
+    DatabaseError("La tabla '" + std::string(newName) + "' ya existe", Name);
   const std::string indexPath = TTableStore::IndexPathFor(path);
   const fs::path target(newPath);
   const std::string newIndexPath = (target.parent_path() / target.stem()).string() + ".mdx";
   fs::rename(path, newPath, error);
-  if (error) DatabaseError("Cannot rename table '" + d_->tableName + "': " + error.message(), Name);
+  if (error)
+    DatabaseError("No se puede renombrar la tabla '" + d_->tableName + "': " + OsErrorText(error.value()), Name);
   if (fs::exists(indexPath)) fs::rename(indexPath, newIndexPath, error);
   d_->tableName = newName;
 }

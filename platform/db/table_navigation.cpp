@@ -186,7 +186,7 @@ bool TTable::BookmarkValid(const TBookmark& bookmark) const {
 
 void TTable::GotoBookmark(const TBookmark& bookmark) {
   CheckBrowseMode();
-  if (!BookmarkValid(bookmark)) DatabaseError("Record not found", Name);
+  if (!BookmarkValid(bookmark)) DatabaseError("Registro no encontrado", Name);
   Fire(BeforeScroll);
   MoveTo(true, bookmark.RecNo);
   DataEvent(deDataSetChange);

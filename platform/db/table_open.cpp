@@ -43,36 +43,36 @@ TDataSetState TTable::State() const { return d_->state; }
 bool TTable::Modified() const { return d_->modified; }
 
 void TTable::SetDatabaseName(std::string_view name) {
-  CheckInactive("change the database of");
+  CheckInactive("cambiar la base de datos de");
   d_->databaseName = name;
 }
 
 void TTable::SetTableName(std::string_view name) {
-  CheckInactive("change the name of");
+  CheckInactive("cambiar el nombre de");
   d_->tableName = name;
 }
 
 void TTable::SetTableType(TTableType type) {
-  CheckInactive("change the type of");
+  CheckInactive("cambiar el tipo de");
   d_->tableType = type;
 }
 
 void TTable::SetExclusive(bool exclusive) {
-  CheckInactive("change the sharing of");
+  CheckInactive("cambiar el modo compartido de");
   d_->exclusive = exclusive;
 }
 
 void TTable::CheckInactive(std::string_view what) const {
-  if (Active()) DatabaseError("Cannot " + std::string(what) + " an open table", Name);
+  if (Active()) DatabaseError(DbText("No se puede ") + std::string(what) + " una tabla abierta", Name);
 }
 
 void TTable::CheckActive() const {
-  if (!Active()) DatabaseError("Cannot perform this operation on a closed dataset", Name);
+  if (!Active()) DatabaseError(DbText("No se puede hacer esta operación con una tabla cerrada"), Name);
   SyncWithStore();
 }
 
 std::string TTable::TablePath() const {
-  if (d_->tableName.empty()) DatabaseError("No table name given", Name);
+  if (d_->tableName.empty()) DatabaseError("Falta el nombre de la tabla", Name);
   return TableFilePath(DatabaseFolder(d_->databaseName), d_->tableName);
 }
 
@@ -80,7 +80,7 @@ void TTable::Open() {
   if (Active()) return;
   Fire(BeforeOpen);
   const std::string path = TablePath();
-  if (!FileExists(path)) DatabaseError("Table '" + d_->tableName + "' not found", Name);
+  if (!FileExists(path)) DatabaseError("Tabla '" + d_->tableName + "' no encontrada", Name);
   std::shared_ptr<TTableStore> store = TTableStore::Acquire(path);
   store->AttachCursor(d_->exclusive);
   d_->store = std::move(store);

@@ -146,7 +146,7 @@ TRecNo TTableStore::Append(const std::string& record) {
 }
 
 void TTableStore::Update(TRecNo recNo, const std::string& record) {
-  if (!IsLive(recNo)) DatabaseError("Record deleted", FileName(path_));
+  if (!IsLive(recNo)) DatabaseError("Registro borrado", FileName(path_));
   if (Record(recNo).substr(1) != std::string_view(record).substr(1)) {
     file_->WriteAt(RecordOffset(recNo) + 1, std::string_view(record).substr(1));
     stamp_ = file_->Stamp();
@@ -179,7 +179,7 @@ void TTableStore::Empty() {
 
 const TRecordOrder& TTableStore::TagOrder(std::string_view tagName) {
   const int i = tags_.IndexOf(tagName);
-  if (i < 0) DatabaseError("Index '" + std::string(tagName) + "' not found", FileName(path_));
+  if (i < 0) DatabaseError(DbText("Índice '") + std::string(tagName) + DbText("' no encontrado"), FileName(path_));
   return *tagOrders_[i];
 }
 
@@ -203,7 +203,7 @@ const TRecordOrder& TTableStore::FieldsOrder(std::string_view fields) {
 }
 
 void TTableStore::AttachCursor(bool exclusive) {
-  if (exclusive_ || (exclusive && cursors_ > 0)) DatabaseError("Table is busy", FileName(path_));
+  if (exclusive_ || (exclusive && cursors_ > 0)) DatabaseError(DbText("La tabla está en uso"), FileName(path_));
   ++cursors_;
   exclusive_ = exclusive;
 }

@@ -14,7 +14,7 @@ std::string NumberText(double value) { return FormatC("%.15g", value); }
 double ParseNumber(const std::string& text) {
   double value = 0;
   if (text.find_first_not_of(' ') == std::string::npos) return 0;
-  if (!ParseDouble(text, value)) DatabaseError("'" + text + "' is not a valid number");
+  if (!ParseDouble(text, value)) DatabaseError("'" + text + DbText("' no es un número válido"));
   return value;
 }
 
@@ -43,7 +43,7 @@ int TValue::AsInteger() const {
   const double value = AsFloat();
   const double rounded = std::round(value);
   if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
-    DatabaseError(NumberText(value) + " is out of the integer range");
+    DatabaseError(NumberText(value) + DbText(" está fuera del rango de los enteros"));
   return static_cast<int>(rounded);
 }
 

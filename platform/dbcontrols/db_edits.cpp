@@ -1,6 +1,31 @@
 #include "platform/dbcontrols/db_edits.h"
 
+#include "platform/core/abort.h"
 #include "platform/db/table.h"
+#include "platform/dbcontrols/field_refusal.h"
+
+namespace {
+
+// The caption of the label that names the control, else the field's label.
+std::string TitleOf(const TWinControl& control, const TField& field) {
+  if (const TWinControl* parent = control.Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* label = dynamic_cast<const TLabel*>(parent->Controls(i)); label && label->FocusControl == &control)
+        return label->Caption();
+  return field.DisplayLabel();
+}
+
+}  // namespace
+
+void TFieldBinding::WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto) {
+  TField* field = fieldLink_.Field();
+  if (RefuseTypedText(*field, text, TitleOf(control, *field))) {
+    TWinControl& focus = typedInto ? *typedInto : control;
+    if (focus.CanFocus()) focus.SetFocus();
+    Abort();
+  }
+  field->SetAsString(text);
+}
 
 TDBSpinEdit::TDBSpinEdit(TComponent* owner) : TSpinEdit(owner) {
   fieldLink_.OnDataChange = [this] { ShowField(); };
@@ -28,7 +53,7 @@ void TDBSpinEdit::ShowField() {
 TDBLookupCombo::TDBLookupCombo(TComponent* owner) : TComboBox(owner) {
   SetStyle(csDropDown);
   fieldLink_.OnDataChange = [this] { ShowField(); };
-  fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(Text()); };
+  fieldLink_.OnUpdateData = [this] { WriteTyped(*this, Text()); };
   OnChange = [this](TComponent*) {
     if (!showingField_) fieldLink_.UserChanged();
   };

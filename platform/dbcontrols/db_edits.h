@@ -18,8 +18,16 @@ class TFieldBinding {
   TDataSource* DataSource() const { return fieldLink_.DataSource(); }
   void SetDataSource(TDataSource* source) { fieldLink_.SetDataSource(source); }
   const std::string& DataField() const { return fieldLink_.FieldName; }
+  // What was typed and not yet written gives way to the field's value.
+  void DiscardTyped() { fieldLink_.Discard(); }
 
  protected:
+  // Writes a typed text into the field. One the field cannot hold is
+  // refused with a message naming the control's label; the post is given
+  // up and the control keeps the text, focused (or its part typed into),
+  // for correction.
+  void WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto = nullptr);
+
   template <class F>
   void ShowQuietly(F show) {
     showingField_ = true;
@@ -37,7 +45,7 @@ class TDBTextEdit : public Edit, public TFieldBinding {
  public:
   explicit TDBTextEdit(TComponent* owner) : Edit(owner) {
     fieldLink_.OnDataChange = [this] { ShowField(); };
-    fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(this->Text()); };
+    fieldLink_.OnUpdateData = [this] { WriteTyped(*this, this->Text()); };
     this->OnChange = [this](TComponent*) {
       if (!showingField_ && !this->ReadOnly()) fieldLink_.UserChanged();
     };

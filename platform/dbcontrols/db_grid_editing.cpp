@@ -8,9 +8,9 @@
 #include "platform/db/field.h"
 #include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_localisation.h"
+#include "platform/dbcontrols/field_refusal.h"
 #include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/application.h"
-#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -133,25 +133,14 @@ void TDBGrid::ToggleCheckBox() {
   Invalidate();
 }
 
-// A value the field's picture refuses keeps the cell in edit.
+// A value the field cannot hold keeps the cell in edit: a text is never
+// cut silently, nor refused in the table layer's words.
 bool TDBGrid::CommitCellEdit() {
   if (!editing_) return true;
   TField* field = SelectedField();
   const std::string text = editor_->Text();
   if (field && text != field->AsString()) {
-    if (!field->IsValidText(text)) {
-      Application->MessageBox("\"" + text + "\" " + Utf8ToCp1252("no es un valor válido para este campo."),
-                              Application->Title, MB_OK | MB_ICONSTOP);
-      return false;
-    }
-    // A text is never cut silently.
-    if (field->DataType() == ftString && static_cast<int>(text.size()) > field->Size()) {
-      Application->MessageBox("\"" + text + "\" " +
-                                  Utf8ToCp1252("no cabe en este campo: admite " + std::to_string(field->Size()) +
-                                               " caracteres."),
-                              Application->Title, MB_OK | MB_ICONSTOP);
-      return false;
-    }
+    if (RefuseTypedText(*field, text, ColumnTitle(field->FieldName()))) return false;
     field->SetText(text);
     if (OnFieldChanged) OnFieldChanged(this, field);
   }
@@ -160,9 +149,11 @@ bool TDBGrid::CommitCellEdit() {
   return true;
 }
 
+// A bound editor (a lookup) would write its text when the row posts.
 void TDBGrid::CancelCellEdit() {
   if (!editing_) return;
   editing_ = false;
+  if (auto* bound = dynamic_cast<TFieldBinding*>(editor_)) bound->DiscardTyped();
   HideCellEditor(editor_);
 }
 

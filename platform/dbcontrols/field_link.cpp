@@ -39,10 +39,11 @@ void TFieldDataLink::RecordChanged(TField* field) {
   if (field == nullptr || field == Field()) Show();
 }
 
+// A value refused on the way keeps the mark: the next post tries it again.
 void TFieldDataLink::UpdateData() {
   if (!modified_) return;
-  modified_ = false;
   if (OnUpdateData && Field()) OnUpdateData();
+  modified_ = false;
 }
 
 void TFieldDataLink::Show() {

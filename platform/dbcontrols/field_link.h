@@ -22,6 +22,8 @@ class TFieldDataLink : public TDataLink {
   // False when the data set cannot be edited.
   bool UserChanged();
   bool Editing() const;
+  // Drops a change not yet written: the control shows the field again.
+  void Discard() { Show(); }
 
   std::function<void()> OnDataChange;  // show the field
   std::function<void()> OnUpdateData;  // write the control's value into it

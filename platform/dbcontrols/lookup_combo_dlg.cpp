@@ -76,7 +76,7 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
     if (OnChange) OnChange(this);
   };
   fieldLink_.OnDataChange = [this] { ShowField(); };
-  fieldLink_.OnUpdateData = [this] { fieldLink_.Field()->SetAsString(Text()); };
+  fieldLink_.OnUpdateData = [this] { WriteTyped(*this, Text(), edit_); };
   button_ = new TSpeedButton(this);
   button_->SetParent(this);
   button_->SetCaption("...");

@@ -62,10 +62,10 @@ TEST_F(FailedCopyTest, ACopyThatFailsLeavesTheModelWhole) {
 // An engine error that reaches the event dispatch is shown as the data
 // module's own message, titled, never as the engine's bare text.
 TEST_F(FailedCopyTest, AnEngineErrorGetsTheModulesMessage) {
-  Dispatch([] { DatabaseError("Field 'X' not found"); });
+  Dispatch([] { DatabaseError("Campo 'X' no encontrado"); });
   ASSERT_EQ(Application->MessageBoxes.size(), 1u);
   EXPECT_EQ(Application->MessageBoxes[0].Caption, "Horarios");
-  EXPECT_EQ(Application->MessageBoxes[0].Text, "Error en las tablas de datos.\n(Field 'X' not found)");
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "Error en las tablas de datos.\n(Campo 'X' no encontrado)");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(DbfFormatTest, DamagedFilesGiveAClearErrorNotACrash) {
       table->Open();
       ADD_FAILURE() << what << " opened";
     } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find("not a valid dBase table"), std::string::npos) << what;
+      EXPECT_NE(std::string(error.what()).find("no es una tabla dBase"), std::string::npos) << what;
     }
     EXPECT_FALSE(table->Active()) << what;
   }

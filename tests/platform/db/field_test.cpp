@@ -2,6 +2,7 @@
 // values.
 #include "db_fixture.h"
 #include "platform/db/field_codec.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -50,25 +51,62 @@ TEST_F(FieldTest, TextLosesTrailingBlanksAndIsCutToItsWidth) {
 
 TEST_F(FieldTest, ValuesThatCannotBeStoredRaiseAClearError) {
   const std::pair<std::function<void()>, const char*> cases[] = {
-      {[&] { asig->FieldByName("N")->SetAsInteger(40000); }, "not a valid value for field 'N'"},
-      {[&] { asig->FieldByName("N")->SetAsString("12a"); }, "'12a' is not a valid value for field 'N'"},
-      {[&] { asig->FieldByName("HORA")->SetAsFloat(1e30); }, "does not fit field 'HORA'"},
-      {[&] { asig->FieldByName("MARCA")->SetAsString("quiz"); }, "not a valid value for field 'MARCA'"},
-      {[&] { asig->FieldByName("NOPE"); }, "Field 'NOPE' not found"},
+      {[&] { asig->FieldByName("N")->SetAsInteger(40000); }, "no es un valor válido para el campo 'N'"},
+      {[&] { asig->FieldByName("N")->SetAsString("12a"); }, "'12a' no es un valor válido para el campo 'N'"},
+      {[&] { asig->FieldByName("HORA")->SetAsFloat(1e30); }, "no cabe en el campo 'HORA'"},
+      {[&] { asig->FieldByName("MARCA")->SetAsString("quiz"); }, "no es un valor válido para el campo 'MARCA'"},
+      {[&] { asig->FieldByName("NOPE"); }, "Campo 'NOPE' no encontrado"},
       {[&] { (void)asig->FieldByName("ASIG")->SetAsString("X1"), (void)asig->FieldByName("ASIG")->AsInteger(); },
-       "'X1' is not a valid value for field 'ASIG'"},
+       "'X1' no es un valor válido para el campo 'ASIG'"},
   };
   for (const auto& [action, message] : cases) {
     try {
       action();
       ADD_FAILURE() << message;
     } catch (const EDatabaseError& error) {
-      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+      const std::string text = Cp1252ToUtf8(error.what());
+      EXPECT_NE(text.find(message), std::string::npos) << text;
     }
   }
   EXPECT_EQ(asig->FindField("NOPE"), nullptr);
   asig->Post();  // nothing half-set was stored
   EXPECT_TRUE(asig->FieldByName("N")->IsNull());
+}
+
+// A control asks before it stores: what is refused would be cut or raise,
+// what is not is stored as typed.
+TEST_F(FieldTest, ATypedTextIsRefusedForWhatTheFieldCannotHold) {
+  asig->FieldByName("NCON")->SetEditMask("#[#][#]");
+  const struct {
+    const char* field;
+    const char* text;
+    TFieldRefusal refusal;
+  } cases[] = {
+      {"ASIG", "MATE", frNone},        {"ASIG", "MATEM", frTooLong},  {"N", "12", frNone},
+      {"N", "", frNone},               {"N", "12a", frNotNumber},     {"N", "2.5", frNotWhole},
+      {"N", "40000", frTooLarge},      {"HORA", "2.5", frNone},       {"HORA", "1e30", frTooLarge},
+      {"MARCA", "T", frNone},          {"MARCA", "quiz", frNotFlag},  {"NCON", "12", frNone},
+      {"NCON", "1a", frMask},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.text);
+    TField* field = asig->FieldByName(c.field);
+    EXPECT_EQ(field->Refusal(c.text), c.refusal);
+    if (c.refusal == frNone) {
+      EXPECT_NO_THROW(field->SetText(c.text));
+      if (field->DataType() == ftString) {
+        EXPECT_EQ(field->AsString(), c.text);
+      }
+    } else {  // raised, or stored other than typed (cut, rounded)
+      bool kept = false;
+      try {
+        field->SetText(c.text);
+        kept = field->AsString() == c.text;
+      } catch (const EDatabaseError&) {
+      }
+      EXPECT_FALSE(kept);
+    }
+  }
 }
 
 TEST(NumberColumnTest, NumbersAreStoredRightAlignedWithTheirDecimals) {

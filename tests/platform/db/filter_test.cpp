@@ -87,7 +87,7 @@ TEST_F(FilterTest, BadExpressionsAreRefusedAndLeaveTheOldFilter) {
   try {
     table->SetFilter("NOPE='1'");
   } catch (const EDatabaseError& error) {
-    EXPECT_STREQ(error.what(), "Field 'NOPE' not found");
+    EXPECT_STREQ(error.what(), "Campo 'NOPE' no encontrado");
   }
 }
 

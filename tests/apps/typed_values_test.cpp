@@ -1,0 +1,116 @@
+// Values a field cannot hold, typed by real keys into a data grid or a
+// record panel: refused in Spanish, naming the column and what it takes,
+// and left where they were typed for correction.
+#include "apps/real_typing_fixture.h"
+
+#include <string>
+
+#include "kernel/model.h"
+#include "platform/core/message_box.h"
+
+namespace {
+
+class TypedValuesTest : public RealTypingTest {
+ protected:
+  // The one box shown since the last call, UTF-8.
+  std::string OnlyBox() {
+    const std::vector<TShownBox> boxes = Application->MessageBoxes;
+    Application->MessageBoxes.clear();
+    if (boxes.size() != 1) return "boxes shown: " + std::to_string(boxes.size());
+    EXPECT_EQ(boxes[0].Icon(), MB_ICONSTOP);
+    return Cp1252ToUtf8(boxes[0].Text);
+  }
+  static bool HasTeacher(const std::string& abbrev) {
+    for (int i = 0; i < TeacherCount; ++i)
+      if (FieldString(Teachers[i].Abbrev, 5) == abbrev) return true;
+    return false;
+  }
+  // Over the edit's text.
+  static void Retype(TWinControl& edit, const char* text) {
+    RealClick(edit);
+    RealKey(VK_HOME);
+    RealKey(VK_END, ssShift);
+    RealType(text);
+  }
+};
+
+TEST_F(TypedValuesTest, AGridCellRefusesWhatItsColumnCannotHold) {
+  TMarcoDatos& w = NewSchool();
+  TDBGrid& g = TypeSubjects(w, {"MAT\tMA\tMatemáticas"});
+  Application->MessageBoxes.clear();
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"POND", "x2", "Pond.: \"x2\" no es un valor válido para este campo: admite un número entero."},
+      {"POND", "99999", "Pond.: \"99999\" no cabe en este campo: admite números de -32768 a 32767."},
+      {"ABREV", "MATEM", "Abrev: \"MATEM\" no cabe en este campo: admite 4 caracteres."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(ClickField(g, c.field, 0));
+    RealType(std::string(c.typed) + "\t");
+    EXPECT_EQ(OnlyBox(), c.message);
+    ASSERT_TRUE(g.EditorMode());
+    EXPECT_EQ(g.ActiveEditor()->Text(), c.typed);  // kept for correction
+    RealKey(VK_ESCAPE);
+  }
+  ASSERT_TRUE(ClickField(g, "POND", 0));
+  RealType("2\t");
+  EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+  EXPECT_EQ(Current(g, "POND"), "2");
+}
+
+// A code cell types into its lookup: refused the same way, and Escape
+// leaves nothing of it for the row's post.
+TEST_F(TypedValuesTest, ACodeCellRefusesAndEscapeDropsTheText) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  TDBGrid& g = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(g, "ASIG", 0));
+  Application->MessageBoxes.clear();
+  RealType("MATEM\t");
+  EXPECT_EQ(OnlyBox(), "Asig.: \"MATEM\" no cabe en este campo: admite 4 caracteres.");
+  ASSERT_TRUE(g.EditorMode());
+  RealKey(VK_ESCAPE);
+  TabTo(g, "GRUP");
+  RealType("1A\t");
+  TabTo(g, "SESI");
+  RealType("2x\t");  // what the picture of the column refuses
+  EXPECT_EQ(OnlyBox(), "Sesiones: \"2x\" no es un valor válido para este campo: admite una cifra por sesión, sus "
+                       "horas, con ½ detrás para media hora.");
+  RealKey(VK_ESCAPE);
+  RealKey(VK_DOWN);  // posts the row
+  EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+  const int row = RowOf(g, "GRUP", "1A");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(g.CellText(ColumnOf(g, "ASIG") - 1, row).find("MATE"), std::string::npos);
+}
+
+TEST_F(TypedValuesTest, TheTeacherPanelRefusesWhatItsFieldsCannotHold) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  Application->MessageBoxes.clear();
+  TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "LOPEZMARTIN"}});
+  EXPECT_EQ(OnlyBox(), "Abreviatura: \"LOPEZMARTIN\" no cabe en este campo: admite 4 caracteres.");
+  EXPECT_EQ(w.wwDBEditAbrevProf->Text(), "LOPEZMARTIN");
+  EXPECT_NE(DataMod->TablaProf->State(), dsBrowse);  // nothing cut, nothing stored
+  EXPECT_FALSE(HasTeacher("LOPE"));
+
+  Retype(*w.wwDBEditAbrevProf, "LOPE");
+  Retype(*w.wwDBEditNumProf, "4a");
+  RealClick(*w.wwDBNavigator1->Button(nbPost));
+  EXPECT_EQ(OnlyBox(), "Número: \"4a\" no es un valor válido para este campo: admite un número entero.");
+  EXPECT_EQ(w.wwDBEditNumProf->Text(), "4a");
+  EXPECT_NE(DataMod->TablaProf->State(), dsBrowse);
+
+  Retype(*w.wwDBEditNumProf, "4");
+  RealClick(*w.wwDBNavigator1->Button(nbPost));
+  EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+  EXPECT_EQ(DataMod->TablaProf->State(), dsBrowse);
+  EXPECT_EQ(DataMod->TablaProf->FieldByName("ABREV")->AsString(), "LOPE");
+  EXPECT_TRUE(HasTeacher("LOPE"));
+}
+
+}  // namespace

@@ -14,4 +14,5 @@ void TMarcoSoluc::OpenSessionEditor(int row, int day, int half) {
     editor.ShowModal();
   }
   InvalidateSolutionWindows(this);
+  ShowTimetableAsItIs();
 }

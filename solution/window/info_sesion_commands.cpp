@@ -115,6 +115,7 @@ void TFormInfoSesion::BDisgregarClick(TComponent*) {
   if (ShownSession < 0) return;
   SplitLesson(ShownSession);
   DGConex->Invalidate();
+  ShowTimetableAsItIs();
 }
 
 void TFormInfoSesion::BCopiarClick(TComponent*) {

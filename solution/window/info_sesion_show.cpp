@@ -91,6 +91,8 @@ void TFormInfoSesion::ShowSelection() {
   else
     ShowFreeText();
   SizeDistributionGrid();
+  // A reassignment written by the panel's commands shows in the lists.
+  ShowTimetableAsItIs();
 }
 
 void TFormInfoSesion::SizeDistributionGrid() {

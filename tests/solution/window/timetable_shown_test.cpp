@@ -141,4 +141,34 @@ TEST_F(TimetableShownTest, ThePanelAndTheStatusLineShowTheCellAfterAnExchangeAnd
   EXPECT_EQ(panel->labdh->Caption(), PositionText(a));
 }
 
+// A teacher reassigned in the panel ("Copiar"): the "Reasignadas" of a
+// window behind lists the lesson at once.
+TEST_F(TimetableShownTest, AReassignmentInThePanelShowsInTheListsAtOnce) {
+  main->MMarcoSolucionesClick(nullptr);
+  TMarcoSoluc& behind = *Window(1);
+  Show(behind, behind.TabOtros);
+  behind.PageControlOtros->SelectPage(behind.TabLibres);
+  w->Activate();
+  w->DrawGridProf->SetFocus();
+  const std::vector<int> slots = LessonSlots();
+  ASSERT_FALSE(slots.empty());
+  const int slot = slots[0], lesson = Week()[slot];
+  int free = -1;
+  for (int t = 0; t < TeacherCount && free < 0; ++t) {
+    const int* g = GridOf(Teachers[t]);
+    if (t != w->CurrentRow && g && g[slot] < 0 && g[slot + 1] < 0 &&
+        static_cast<unsigned char>(Teachers[t].Availability[slot]) < 'p')
+      free = t;
+  }
+  ASSERT_GE(free, 0);
+  ASSERT_FALSE(Lists(*DataMod->TablaReasig, lesson));
+  Click(slot);
+  TEdit* edit = SessionPanel()->wwDBLookupComboDlgProfesLib->Edit();
+  edit->SelectAll();
+  for (char c : std::string(FieldText(Teachers[free].Abbrev).c_str())) edit->TypeChar(c);
+  SessionPanel()->BCopiar->Click();
+  ASSERT_EQ(Sessions[lesson].ReassignedTeacher, free);
+  EXPECT_TRUE(Lists(*DataMod->TablaReasig, lesson));
+}
+
 }  // namespace

@@ -55,17 +55,21 @@ int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* c
   if (oldGroup->Split) return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode);
   if (FileVersion < 'E') return MatchOldChainOldFormat(oldGroup, newIndex, oldPosition, count, mode);
   const int last = std::min(LastSession, SessionCapacity - 1);
-  for (int i = 0; i <= last; ++i) {
-    if (Sessions[i].Matched == 1 || !Fits(CompareOldSession(&Sessions[i], oldGroup), mode)) continue;
-    const RingExtent ring = ExtentOf(i);
-    if (ring.size != *count || ring.low + ring.size - 1 > last) continue;
-    const int result = Pair(oldGroup, ring, mode);
-    if (!result) continue;
-    for (int j = 0; j < ring.size; ++j) {
-      newIndex[j] = ring.low + j;
-      oldPosition[j] = j;
+  // A line keeps its lessons: its own new ring comes before any other that
+  // fits (lines without teacher or room share "none").
+  for (const bool ownLine : {true, false})
+    for (int i = 0; i <= last; ++i) {
+      if (ownLine && Sessions[i].Assignment != oldGroup->Assignment) continue;
+      if (Sessions[i].Matched == 1 || !Fits(CompareOldSession(&Sessions[i], oldGroup), mode)) continue;
+      const RingExtent ring = ExtentOf(i);
+      if (ring.size != *count || ring.low + ring.size - 1 > last) continue;
+      const int result = Pair(oldGroup, ring, mode);
+      if (!result) continue;
+      for (int j = 0; j < ring.size; ++j) {
+        newIndex[j] = ring.low + j;
+        oldPosition[j] = j;
+      }
+      return result;
     }
-    return result;
-  }
   return 0;
 }

@@ -175,6 +175,28 @@ TEST_F(RegenerationTest, ALessonGivenToAnotherTeacherKeepsItsPlace) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Two lines without teacher or room share "none" only: the placed lessons
+// of the one given a teacher stay its own, whichever comes first.
+TEST_F(RegenerationTest, AnEditedLineKeepsItsLessonsFromLinesSharingNothing) {
+  for (int placed : {0, 1}) {
+    SCOPED_TRACE(placed);
+    AssignmentCount = 0;
+    AddLine("LE", "G1", "", "2", "11");
+    AddLine("MA", "G2", "", "2", "11");
+    Build();
+    PlaceChain(SessionOf(placed, 0), 6);
+    PlaceChain(SessionOf(placed, 1), 12);
+    CopyField(Assignments[placed].TeacherCode, sizeof Assignments[placed].TeacherCode, "T1");
+
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    EXPECT_EQ(StartOf(placed, 0), 6);
+    EXPECT_EQ(StartOf(placed, 1), 12);
+    EXPECT_EQ(StartOf(1 - placed, 0), -1);
+    EXPECT_EQ(StartOf(1 - placed, 1), -1);
+    ExpectGridsMatchSessions();
+  }
+}
+
 TEST_F(RegenerationTest, ALessonGivenToABusyTeacherIsDropped) {
   AddLine("MA", "G1", "T1", "1", "1");
   AddLine("LE", "G2", "T2", "1", "1");

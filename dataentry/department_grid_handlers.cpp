@@ -31,11 +31,16 @@ void TMarcoDatos::DBGridAsigDepartExit(TComponent* Sender) { DBGridAsigEstructEx
 // Every typed field reaches the model while the line is still being edited.
 void TMarcoDatos::DataSourceAsigDepartDataChange(TComponent*, TField*) {
   TTable* lines = DataMod->TablaAsigDepart;
-  if (DataMod->Filling || DataMod->Checking || CurrentGrid != DBGridAsigDepart) return;
+  if (DataMod->Filling || DataMod->Checking || DataMod->NewRecordId >= 0 || CurrentGrid != DBGridAsigDepart) return;
   if (!lines->Active() || !lines->Modified()) return;
   DataModified = 1;
   LinesChanged = EditsUnchecked = 1;
   DepartmentLineRecordToModel(Number(lines, "ID"));
+  // Typed into, a new line is one: posted, and still in edit for the user.
+  if (lines->State() == dsInsert) {
+    lines->Post();
+    lines->Edit();
+  }
 }
 
 // On the groups page the same handler serves the tutor, whose table has no

@@ -266,7 +266,7 @@ void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {
   if (filled) MarkDataPageChanged();
 }
 
-// The line is posted at once and left in edit mode for the user.
+// As an assignment line, the line stays open until it is typed into.
 void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
   if (Filling) return;
   const bool filled = FillNewLineAt(*this, d, FreeDepartmentLineSlot(TablaAsigDepart), [&](int slot) {
@@ -277,8 +277,5 @@ void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
     StartLine(d, slot, NewRecordNumber);
     return true;
   });
-  if (!filled) return;
-  d->Post();
-  MarkDataPageChanged();
-  d->Edit();
+  if (filled) MarkDataPageChanged();
 }

@@ -209,21 +209,26 @@ TEST_F(DepartmentPageTest, TheTeacherEditorTakesTheTeacherColumnItIsIn) {
   EXPECT_EQ(w.wwDBLookupComboDlgProfes4->DataField(), "TUTOR");
 }
 
-TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
+// The page starts a line of an empty department; one typed into, the next
+// takes another slot; each left untouched goes.
+TEST_F(DepartmentPageTest, LinesTypedOneAfterTheOtherTakeTwoSlotsAndBothAreSaved) {
   TMarcoDatos& w = OpenPage({"Ciencias"});
   TDBGrid* grid = w.DBGridAsigDepart;
   TDataSet* lines = w.CurrentDataSet;
-  ASSERT_EQ(lines->RecordCount(), 1);  // the page starts a line of an empty department
-  grid->TypeKey(VK_DOWN);
-  ASSERT_EQ(lines->RecordCount(), 2);
-  Strings ids = Rows(lines, "ID");
-  EXPECT_NE(ids[0], ids[1]);
-  for (const char* subject : {"LEN", "MAT"}) {
+  ASSERT_EQ(lines->State(), dsInsert);
+  grid->TypeKey(VK_DOWN);  // nothing typed: no second line
+  EXPECT_EQ(lines->RecordCount(), 0);
+  for (const char* subject : {"MAT", "LEN"}) {
     grid->SetSelectedField("ASIG");
     grid->TypeText(subject);
     grid->TypeKey(VK_RETURN);
-    grid->TypeKey(VK_UP);
+    grid->TypeKey(VK_DOWN);
   }
+  EXPECT_EQ(lines->State(), dsInsert);
+  grid->TypeKey(VK_ESCAPE);
+  Strings ids = Rows(lines, "ID");
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NE(ids[0], ids[1]);
   EXPECT_EQ(Rows(lines, "ASIG"), (Strings{"MAT", "LEN"}));
   const std::string file = start.Path() + "/lineas.dat";
   ASSERT_EQ(WriteDataFile(file.c_str()), 1);
@@ -241,7 +246,10 @@ TEST_F(DepartmentPageTest, TwoNewLinesInARowTakeTwoSlotsAndBothAreSaved) {
 TEST_F(DepartmentPageTest, PastedLinesWithoutASubjectTakeSlotsOfTheirOwn) {
   TMarcoDatos& w = OpenPage({"Ciencias"});
   TDataSet* lines = w.CurrentDataSet;
-  ASSERT_EQ(Rows(lines, "ASIG"), (Strings{"."}));
+  w.DBGridAsigDepart->SetSelectedField("NHORAS");
+  w.DBGridAsigDepart->TypeText("3");
+  w.DBGridAsigDepart->TypeKey(VK_RETURN);
+  ASSERT_EQ(Rows(lines, "NHORAS"), (Strings{"3"}));
   w.DBGridMouseDown(w.DBGridAsigDepart, mbLeft, ssCtrl, 0, 0);
   w.CopySelection();
   w.PasteSelection();
@@ -281,7 +289,8 @@ TEST_F(DepartmentPageTest, TheSearchButtonsOpenTheirDialogs) {
 }
 
 // Entering the grid of an empty department starts a line and offers
-// "Suprimir línea"; leaving it drops the selection and the clipboard items.
+// "Suprimir línea"; leaving it drops the line not typed into, the selection
+// and the clipboard items.
 TEST_F(DepartmentPageTest, EnteringAndLeavingTheGridSwitchTheLineCommands) {
   AddDepartmentLine(0, "Ciencias", "MAT", "3", 2);
   TMarcoDatos& w = OpenPage({"Ciencias", "Física"});
@@ -290,13 +299,14 @@ TEST_F(DepartmentPageTest, EnteringAndLeavingTheGridSwitchTheLineCommands) {
   while (!w.CurrentDataSet->IsEmpty()) w.CurrentDataSet->Delete();
   w.MPegar->SetEnabled(true);
   w.DBGridAsigDepartEnter(w.DBGridAsigDepart);
-  EXPECT_EQ(w.CurrentDataSet->RecordCount(), 1);
+  EXPECT_EQ(w.CurrentDataSet->State(), dsInsert);
   EXPECT_EQ(ColumnText(w.CurrentDataSet, "DEPART"), Utf8ToCp1252("Física"));
   EXPECT_TRUE(w.MSuprimirLinea->Enabled());
   EXPECT_FALSE(w.MPegar->Enabled());
   w.DBGridAsigDepart->SelectRecord();
   w.MPegar->SetEnabled(true);
   w.DBGridAsigDepartExit(w.DBGridAsigDepart);
+  EXPECT_TRUE(w.CurrentDataSet->IsEmpty()) << "the line not typed into goes";
   EXPECT_TRUE(w.DBGridAsigDepart->SelectedList().empty());
   EXPECT_FALSE(w.MPegar->Enabled());
   EXPECT_FALSE(w.MRecuperarLinea->Enabled());

@@ -31,10 +31,13 @@ bool IsRealAssignment(int a) { return a >= 0 && a < AssignmentCapacity; }
 int LastNewSession() { return std::min(LastSession, SessionCapacity - 1); }
 
 // The first new session from `from` on that is not matched yet and fits
-// the first old record; -1 when none is left.
-int NextCandidate(const TSessionRec& first, int from, int pass, Comparator compare) {
+// the first old record, of its own line only when asked; -1 when none is
+// left.
+int NextCandidate(const TSessionRec& first, int from, int pass, Comparator compare, bool ownLine) {
   for (int i = std::max(from, 0); i <= LastNewSession(); ++i)
-    if (Sessions[i].Matched != 1 && Fits(compare(&Sessions[i], &first), pass)) return i;
+    if ((!ownLine || Sessions[i].Assignment == first.Assignment) && Sessions[i].Matched != 1 &&
+        Fits(compare(&Sessions[i], &first), pass))
+      return i;
   return -1;
 }
 
@@ -150,11 +153,13 @@ int CompareOldSessionOldFormat(const TSessionRec* s, const TSessionRec* o) {
 
 int MatchOldChainSplit(TSessionRec* old, int* newList, int* oldList, int* count, int pass) {
   if (!ValidMatchArguments(old, newList, oldList, count)) return 0;
-  for (int i = NextCandidate(old[0], 0, pass, CompareOldSessionSplit); i >= 0;
-       i = NextCandidate(old[0], i + 1, pass, CompareOldSessionSplit)) {
-    int result = PairSplit(i, old, *count, newList, oldList, pass);
-    if (result) return result;
-  }
+  // A line keeps its lessons: its own sessions come before any others.
+  for (const bool ownLine : {true, false})
+    for (int i = NextCandidate(old[0], 0, pass, CompareOldSessionSplit, ownLine); i >= 0;
+         i = NextCandidate(old[0], i + 1, pass, CompareOldSessionSplit, ownLine)) {
+      int result = PairSplit(i, old, *count, newList, oldList, pass);
+      if (result) return result;
+    }
   return 0;
 }
 
@@ -165,16 +170,18 @@ int MatchOldChainOldFormat(TSessionRec* old, int* newList, int* oldList, int* co
   int unit = 2 - HalfHourMode;
   if (connected && std::any_of(old, old + c, [unit](const TSessionRec& o) { return o.Length > unit; }))
     return 0;
-  for (int from = 0;;) {
-    int i = NextCandidate(old[0], from, pass, CompareOldSessionOldFormat);
-    if (i < 0) return 0;
-    RingSpan ring = SpanOf(i);
-    from = ring.size ? ring.first + ring.size : i + 1;
-    int positions = 0;
-    int result = ring.size ? PairOldFormat(ring, old, c, connected, pass, newList, oldList, &positions) : 0;
-    if (result) {
-      *count = positions;
-      return result;
+  for (const bool ownLine : {true, false})
+    for (int from = 0;;) {
+      int i = NextCandidate(old[0], from, pass, CompareOldSessionOldFormat, ownLine);
+      if (i < 0) break;
+      RingSpan ring = SpanOf(i);
+      from = ring.size ? ring.first + ring.size : i + 1;
+      int positions = 0;
+      int result = ring.size ? PairOldFormat(ring, old, c, connected, pass, newList, oldList, &positions) : 0;
+      if (result) {
+        *count = positions;
+        return result;
+      }
     }
-  }
+  return 0;
 }

@@ -104,6 +104,29 @@ TEST_F(MatchOldChainTest, SplitLessonPairsConsecutiveSessionsFromTheFirstFit) {
   EXPECT_EQ(MatchOldChainSplit(old, newList_, oldList_, &count, 2), 0);
 }
 
+// The old lesson of line 1, given a teacher since, fits line 0's sessions
+// in the partial pass as well as its own: its own line's are taken, though
+// line 0's come first.
+TEST_F(MatchOldChainTest, EveryMatchTriesTheOldLessonsOwnLineFirst) {
+  using Match = int (*)(TSessionRec*, int*, int*, int*, int);
+  const std::pair<const char*, Match> matches[] = {{"split", MatchOldChainSplit},
+                                                   {"old format", MatchOldChainOldFormat}};
+  for (const auto& [name, match] : matches) {
+    SCOPED_TRACE(name);
+    TSessionRec line0 = Unit(), line1 = Unit();
+    line0.Assignment = 0;
+    line1.Assignment = 1;
+    line0.Group = 3;
+    AddRing(0, 1, line0);
+    AddRing(1, 1, line1);
+    TSessionRec old[1] = {line1};
+    old[0].Teacher = 5;  // the line has a teacher now
+    int count = 1;
+    EXPECT_NE(match(old, newList_, oldList_, &count, 2), 0);
+    EXPECT_EQ(newList_[0], 1);
+  }
+}
+
 TEST_F(MatchOldChainTest, SplitLessonRefusesCountsTheListsCannotHold) {
   AddRing(0, 1, Unit());
   TSessionRec old[1] = {Unit()};

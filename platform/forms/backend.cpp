@@ -161,6 +161,9 @@ TControl* ControlOfWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     const QVariant v = w->property(kControlProperty);
     if (v.isValid()) return reinterpret_cast<TControl*>(v.value<qulonglong>());
+    // A window of Qt's own (a file dialog over a form) is not the form's:
+    // its keys are its own, not the form's default button's.
+    if (w->isWindow()) return nullptr;
   }
   return nullptr;
 }

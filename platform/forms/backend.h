@@ -17,8 +17,8 @@ std::string FromQ(const QString& text);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 QFont ToQFont(const TFont& font);
-// The control a widget stands for (the widget or its nearest ancestor that
-// carries one); null for foreign widgets.
+// The control a widget stands for (the widget or its nearest ancestor in
+// its window that carries one); null for foreign widgets and windows.
 TControl* ControlOfWidget(const QWidget* widget);
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
 // Qt key -> virtual key code (0 when there is none).

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "converter_fixture.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/system/ini_file.h"
 
 namespace {
@@ -126,6 +127,39 @@ TEST_F(MFormTest, ASecondOperationInOneRunWorksAsTheFirst) {
   EXPECT_EQ(Column("ASIGNOMT", "COD"), TColumnValues{"Leng"});
   EXPECT_EQ(Column("ASIGT", "CGRUP"), TColumnValues{"1º E"});
   ASSERT_NE(f.wwTableSoluc, nullptr);
+}
+
+// Started by hand, a name typed in the file dialog that does not exist is
+// refused there, once, and the dialog stays one; Cancel then says
+// "No existe archivo" once.
+TEST_F(MFormTest, ATypedNameThatDoesNotExistKeepsOneFileDialog) {
+  TMForm& f = Form(YedraProfile());
+  ShowForInput(f);
+  Application->Scripted = false;
+  int refusals = 0, shownWithRefusal = 0, shownAfter = 0;
+  const auto shown = [] {
+    int count = 0;
+    for (const TShownWindow& window : RealShownWindows()) count += window.Title == "Archivo XML";
+    return count;
+  };
+  RealLater([&] {
+    RealType("zz_no_existe.xml");
+    RealLater([&] {  // the refusal, once it is up
+      ++refusals;
+      shownWithRefusal = shown();
+      RealKey(VK_RETURN);
+    });
+    RealKey(VK_RETURN);
+    shownAfter = shown();
+    Application->Scripted = true;  // the message after Cancel is recorded
+    RealKey(VK_ESCAPE);
+  });
+  f.BExportar->Click();
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(shownWithRefusal, 2);  // the dialog and its message
+  EXPECT_EQ(shownAfter, 1);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"No existe archivo"}));
+  EXPECT_EQ(f.ResultadoProceso, 0);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
@@ -61,6 +64,9 @@ void Mouse(QTest::MouseAction action, const TControl& control, int x, int y, TSh
 }
 
 QWindow* KeyboardWindow() {
+  // The window manager gives the keys back to a modal dialog left open.
+  if (!QGuiApplication::focusWindow())
+    if (QWidget* modal = QApplication::activeModalWidget()) Activate(modal);
   QWindow* window = QGuiApplication::focusWindow();
   if (!window) throw std::logic_error("RealInput: no window has the keyboard");
   return window;
@@ -186,4 +192,34 @@ bool RealClickTab(TPageControl& pages, const TTabSheet& page) {
 TWinControl* RealFocusedControl() {
   QWidget* focused = QApplication::focusWidget();
   return focused ? dynamic_cast<TWinControl*>(ControlOfWidget(focused)) : nullptr;
+}
+
+std::vector<TShownWindow> RealShownWindows() {
+  std::vector<TShownWindow> shown;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    const QWindow* window = widget->windowHandle();
+    if (!widget->isVisible() || !window || widget->windowType() == Qt::Popup ||
+        widget->windowType() == Qt::ToolTip)
+      continue;
+    // The window system is told of the parent of a dialog-like window only.
+    const bool dialogLike = window->type() == Qt::Dialog || window->type() == Qt::Tool;
+    const QWindow* below = dialogLike ? window->transientParent() : nullptr;
+    shown.push_back({FromQ(widget->windowTitle()), below ? FromQ(below->title()) : std::string(),
+                     QGuiApplication::focusWindow() == window});
+  }
+  return shown;
+}
+
+void RealLater(std::function<void()> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    // The window manager gives the keys to a modal dialog once it is up.
+    if (QWidget* modal = QApplication::activeModalWidget()) Activate(modal);
+    // An exception must not cross Qt's loop: the test ends plainly.
+    try {
+      act();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "RealLater: %s\n", error.what());
+      std::abort();
+    }
+  });
 }

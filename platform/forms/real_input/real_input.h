@@ -11,8 +11,10 @@
 // window manager does. A key with no active window throws.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/grids.h"
@@ -55,3 +57,19 @@ bool RealClickTab(TPageControl& pages, const TTabSheet& page);
 
 // The control whose widget has the application's keyboard focus, or null.
 TWinControl* RealFocusedControl();
+
+// A window on show as the window system has it: forms, the help viewer and
+// Qt's own dialogs (a file dialog and its messages) alike.
+struct TShownWindow {
+  std::string Title;      // CP1252
+  // Title of the window the window system keeps it above (the parent of a
+  // dialog or tool window), or empty.
+  std::string KeptAbove;
+  bool Active = false;    // the one keys go to
+};
+std::vector<TShownWindow> RealShownWindows();
+
+// Runs act once the events pending now are handled: inside the modal loop
+// of a dialog opened meanwhile (one of Qt's own too), which then has the
+// keys, as a person acts on a dialog once it is up.
+void RealLater(std::function<void()> act);

@@ -305,7 +305,7 @@ void DispatchKeyUp(TWinControl* target, int key, TShiftState shift) {
 
 void DispatchMouse(TControl* target, TMouseAction action, int x, int y, TMouseButton button,
                    TShiftState shift) {
-  if (!target) return;
+  if (!target || (action != maMove && !target->Usable())) return;
   Dispatch([&] {
     switch (action) {
       case maDown: return TBackend::MouseDown(target, button, shift, x, y);

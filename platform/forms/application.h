@@ -140,7 +140,8 @@ bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character
 void DispatchKeyUp(TWinControl* target, int key, TShiftState shift);
 
 // The mouse on a control as its widget reports it (x, y in the control's
-// client area); the test helpers and the headless driver use it.
+// client area); the test helpers and the headless driver use it. A control
+// that is not usable (disabled itself or in a container) takes no clicks.
 enum TMouseAction { maDown, maMove, maUp, maDblClick };
 class TControl;
 void DispatchMouse(TControl* target, TMouseAction action, int x, int y, TMouseButton button = mbLeft,

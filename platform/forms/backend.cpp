@@ -99,6 +99,9 @@ bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+      // A disabled control (or one in a disabled container) takes no clicks.
+      if (!control->Usable()) return true;
+      return HandleMouse(control, widget, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
       return HandleMouse(control, widget, static_cast<QMouseEvent*>(event));
     case QEvent::Enter:
@@ -275,6 +278,14 @@ void TBackend::MouseUp(TControl* c, TMouseButton b, TShiftState s, int x, int y)
 }
 void TBackend::MouseMove(TControl* c, TShiftState s, int x, int y) { c->MouseMove(s, x, y); }
 void TBackend::DblClick(TControl* c) { c->DblClick(); }
+
+void VeilUnusable(TCanvas& canvas, const TControl& control) {
+  QPainter* painter = canvas.Target().painter;
+  if (!painter || control.Usable()) return;
+  QColor veil = ToQColor(clBtnFace);
+  veil.setAlpha(150);
+  painter->fillRect(QRect(0, 0, control.Width(), control.Height()), veil);
+}
 
 void DrawBevel(QPainter& painter, const QRect& r, bool raised, int width) {
   const QColor light(255, 255, 255);

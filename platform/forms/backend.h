@@ -74,6 +74,10 @@ class TBackend {
   static void DblClick(TControl* control);
 };
 
+// Greys what a control drew when it is not usable (see TControl::Usable),
+// for the controls that paint themselves and take input.
+void VeilUnusable(TCanvas& canvas, const TControl& control);
+
 // Paints the classic raised or lowered 3-D frame.
 void DrawBevel(QPainter& painter, const QRect& r, bool raised, int width = 1);
 

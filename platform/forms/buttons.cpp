@@ -133,13 +133,13 @@ void TSpeedButton::Paint(TCanvas& canvas) {
     QImage image = glyph.Impl().image;
     const int x = (Width() - image.width()) / 2 + shift;
     const int y = Caption().empty() ? (Height() - image.height()) / 2 + shift : 2 + shift;
-    painter->setOpacity(Enabled() ? 1.0 : 0.35);
+    painter->setOpacity(Usable() ? 1.0 : 0.35);
     painter->drawImage(x, y, image);
     painter->setOpacity(1.0);
   }
   if (Caption().empty()) return;
   painter->setFont(ToQFont(Font()));
-  painter->setPen(Enabled() ? ToQColor(Font().Color()) : QColor(128, 128, 128));
+  painter->setPen(Usable() ? ToQColor(Font().Color()) : QColor(128, 128, 128));
   const int flags = Qt::AlignHCenter | (glyph.Empty() ? Qt::AlignVCenter : Qt::AlignBottom);
   painter->drawText(r.adjusted(1 + shift, 1 + shift, -1, -2), flags | Qt::TextShowMnemonic,
                     Q(Caption()));

@@ -96,9 +96,11 @@ void TColorList::Paint(TCanvas& canvas) {
     canvas.Brush = {colors_[i], bsSolid};
     canvas.Rectangle(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
   }
-  if (itemIndex_ < 0) return;
-  const TRect r = SwatchRect(itemIndex_);
-  canvas.Brush = {clHighlight, bsSolid};
-  canvas.FrameRect(r);
-  canvas.FrameRect({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
+  if (itemIndex_ >= 0) {
+    const TRect r = SwatchRect(itemIndex_);
+    canvas.Brush = {clHighlight, bsSolid};
+    canvas.FrameRect(r);
+    canvas.FrameRect({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
+  }
+  VeilUnusable(canvas, *this);
 }

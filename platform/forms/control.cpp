@@ -77,6 +77,12 @@ void TControl::SetEnabled(bool enabled) {
   EnabledChanged();
 }
 
+bool TControl::Usable() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   const bool sized = width != width_ || height != height_;
   if (!sized && left == left_ && top == top_) return;

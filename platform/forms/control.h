@@ -38,6 +38,9 @@ class TControl : public TComponent {
   bool Showing() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Enabled, and so is every container it stands in: what a person can use
+  // (a control enabled inside a disabled panel is not).
+  bool Usable() const;
 
   int Left() const { return left_; }
   int Top() const { return top_; }

@@ -17,9 +17,13 @@ QLineEdit* LineEditOf(const TControl* control) {
   return static_cast<QLineEdit*>(TBackend::Widget(control));
 }
 
+// The colour fills an enabled editor; a disabled one is grey, as it
+// takes no typing.
 void ColourEditor(QWidget* w, TColor color) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Base, ToQColor(color));
+  p.setColor(QPalette::Active, QPalette::Base, ToQColor(color));
+  p.setColor(QPalette::Inactive, QPalette::Base, ToQColor(color));
+  p.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
   w->setPalette(p);
 }
 

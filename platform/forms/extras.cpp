@@ -15,6 +15,13 @@
 TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner) {
   auto* slider = new QSlider(Qt::Horizontal);
   slider->setTickPosition(QSlider::TicksBelow);
+  // The style draws a disabled slider as an enabled one: grey it.
+  QPalette grey = slider->palette();
+  grey.setColor(QPalette::Disabled, QPalette::Button, QColor(200, 200, 200));
+  grey.setColor(QPalette::Disabled, QPalette::Window, QColor(200, 200, 200));
+  grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
+  grey.setColor(QPalette::Disabled, QPalette::Text, QColor(190, 190, 190));
+  slider->setPalette(grey);
   QObject::connect(slider, &QSlider::valueChanged,
                    [this](int v) { Dispatch([&] { SetPosition(v); }); });
   TBackend::Attach(this, slider);
@@ -157,7 +164,7 @@ void TPictureButton::PaintCaption(TCanvas& canvas, const TRect& r) {
   QPainter* painter = canvas.Target().painter;
   if (!painter || Caption().empty()) return;
   painter->setFont(ToQFont(Font()));
-  painter->setPen(Enabled() ? ToQColor(Font().Color()) : QColor(128, 128, 128));
+  painter->setPen(Usable() ? ToQColor(Font().Color()) : QColor(128, 128, 128));
   painter->drawText(QRect(r.Left, r.Top, r.Width(), r.Height()),
                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, Q(Caption()));
 }
@@ -172,6 +179,7 @@ void TPictureButton::Paint(TCanvas& canvas) {
     if (QPainter* painter = canvas.Target().painter) DrawBevel(*painter, QRect(0, 0, Width(), Height()), true);
   }
   PaintCaption(canvas, {r.Left + 3, r.Top + 2, r.Right - 3, r.Bottom - 2});
+  VeilUnusable(canvas, *this);
 }
 
 void TShapeButton::Paint(TCanvas& canvas) {
@@ -186,6 +194,7 @@ void TShapeButton::Paint(TCanvas& canvas) {
     canvas.Draw(6, (Height() - glyph_.Height()) / 2, glyph_);
   const int left = glyph_.Empty() ? 4 : glyph_.Width() + 8;
   PaintCaption(canvas, {left, 2, Width() - 4, Height() - 2});
+  VeilUnusable(canvas, *this);
 }
 
 void TToggleShapeButton::SetDown(bool down) {

@@ -314,6 +314,7 @@ void TDrawGrid::Paint(TCanvas& canvas) {
       if (DefaultDrawing && (state & gdFocused)) canvas.DrawFocusRect(rect);
     }
   }
+  VeilUnusable(canvas, *this);
   paintCanvas_ = nullptr;
 }
 

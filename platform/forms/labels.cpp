@@ -106,7 +106,7 @@ void TLabel::Paint(TCanvas& canvas) {
   }
   int flags = QtAlignment(alignment_) | QtLayout(layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  DrawLabelText(canvas, QRect(0, 0, Width(), Height()), Caption(), flags, Enabled());
+  DrawLabelText(canvas, QRect(0, 0, Width(), Height()), Caption(), flags, Usable());
 }
 
 TStaticText::TStaticText(TComponent* owner) : TWinControl(owner) {
@@ -159,5 +159,5 @@ void TStaticText::Paint(TCanvas& canvas) {
     }
   }
   if (borderStyle_ != sbsNone) r.adjust(2, 1, -2, -1);
-  DrawLabelText(canvas, r, Caption(), QtAlignment(alignment_) | Qt::AlignVCenter, Enabled());
+  DrawLabelText(canvas, r, Caption(), QtAlignment(alignment_) | Qt::AlignVCenter, Usable());
 }

@@ -151,7 +151,9 @@ void TComboBox::ColorChanged() {
   auto* combo = static_cast<QComboBox*>(TBackend::Widget(this));
   if (!combo) return;
   QPalette p = combo->palette();
-  p.setColor(QPalette::Base, ToQColor(Color()));
+  p.setColor(QPalette::Active, QPalette::Base, ToQColor(Color()));
+  p.setColor(QPalette::Inactive, QPalette::Base, ToQColor(Color()));
+  p.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
   combo->setPalette(p);
   if (combo->lineEdit()) combo->lineEdit()->setPalette(p);
 }

@@ -13,12 +13,14 @@
 #include "generation/window/form_permutar.h"
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
+#include "platform/forms/graphics.h"
 #include "platform/forms/real_input/real_input.h"
 #include "solution/manual_placement.h"
 #include "solution/row_stats.h"
 #include "solution/shown_hours.h"
 #include "solution/window/form_buscar_sesion.h"
 #include "solution/window/form_conf_celda.h"
+#include "solution/window/form_editar_sesion.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution_window_fixture.h"
 
@@ -284,6 +286,50 @@ TEST_F(RealClicksTest, AReassignedLessonPutBackIsNoUnplacedHourOfItsTeacher) {
   const std::string unplaced = "Sin poner: " + std::to_string(own.Unplaced / 2) + (own.Unplaced % 2 ? ".5" : ".0");
   EXPECT_NE(panel->labHoras->Caption().find(unplaced), std::string::npos) << panel->labHoras->Caption();
   EXPECT_NE(panel->labHoras->Caption().find("Reasig : 1.0"), std::string::npos) << panel->labHoras->Caption();
+}
+
+// A double click on a placed lesson opens the session editor, whose
+// "Reasignar a" fields are disabled: they look it (grey, not white), a
+// typed room goes nowhere and "..." opens no list.
+TEST_F(RealClicksTest, APlacedLessonsReassignFieldsInTheEditorTakeNoInput) {
+  const int slot = PlainLessonSlots().front();
+  const int lesson = GridOf(Teachers[w->CurrentRow])[slot];
+  int other = 0;
+  while (other == Sessions[lesson].Room || Rooms[other].Id == NoneId) ++other;
+  const std::string otherRoom = FieldText(Rooms[other].Abbrev).c_str();
+  std::string typed = "-";
+  TColor box = clNone;
+  std::vector<std::string> dialogs;
+  OnDialog([&](TForm& form) {
+    auto& editor = static_cast<TFormEditarSesion1&>(form);
+    TLookupComboDlg& rooms = *editor.wwDBLookupComboDlgAulasLib;
+    Application->ModalForms.clear();
+    RealClick(*rooms.Edit());
+    RealType(otherRoom);
+    RealClick(*rooms.DropButton());
+    typed = rooms.Text();
+    dialogs = Application->ModalForms;
+    const std::string path = std::string(MIRTAL_SCREENSHOTS) + "/FormEditarSesion1_placed.png";
+    editor.SaveScreenshot(path);
+    TBitmap shot;
+    if (shot.LoadFromFile(path)) {
+      const TPoint at = rooms.Edit()->ClientToScreen({rooms.Edit()->Width() - 5, rooms.Edit()->Height() / 2});
+      const TPoint origin = editor.ClientToScreen({0, 0});
+      box = shot.Pixel(at.X - origin.X, at.Y - origin.Y);
+    }
+    RealClick(*editor.BCerrar);
+  });
+  ClickSlot(slot);
+  int col = 0, row = 0;
+  CellOfSlot(slot, col, row);
+  ASSERT_TRUE(RealDblClickCell(*w->ActiveGrid, col, row));
+  WindowBack();
+  EXPECT_EQ(typed, "");
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_NE(box, clWhite);
+  EXPECT_NE(box, clNone);
+  EXPECT_EQ(Sessions[lesson].ReassignedRoom, NoneId);
+  EXPECT_EQ(Sessions[lesson].Start, slot);
 }
 
 }  // namespace

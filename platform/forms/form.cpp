@@ -84,6 +84,7 @@ void TForm::SetVisible(bool visible) {
       return;
     }
     PlaceOnFirstShow();
+    KeepAboveOpener();
     PushVisibleWindow();
     Activate();
     return;
@@ -98,6 +99,34 @@ void TForm::SetVisible(bool visible) {
     // A modal form activates the form below it itself.
     if (main && main != this && main->Visible() && !main->Parent() && !Modal()) main->Activate();
   }
+}
+
+namespace {
+
+// The window, or one it is kept above, is other.
+bool KeptAbove(const QWindow* window, const QWindow* other) {
+  for (const QWindow* w = window; w; w = w->transientParent())
+    if (w == other) return true;
+  return false;
+}
+
+}  // namespace
+
+// The window that opens a form (the active one, else the main form) keeps
+// it above itself, however it was opened: the window manager stacks a
+// window over the one it is transient for.
+void TForm::KeepAboveOpener() {
+  if (this == Application->MainForm()) return;
+  TForm* opener = Screen->ActiveForm();
+  if (!opener || opener == this || !opener->Visible()) opener = Application->MainForm();
+  QWidget* w = TBackend::Widget(this);
+  QWidget* below = opener && opener != this ? TBackend::Widget(opener) : nullptr;
+  if (!w || !below) return;
+  w->winId();  // the window exists to be told
+  QWindow* window = w->windowHandle();
+  QWindow* belowWindow = below->window()->windowHandle();
+  if (!window || window->parent() || !belowWindow || KeptAbove(belowWindow, window)) return;
+  window->setTransientParent(belowWindow);
 }
 
 void TForm::PushVisibleWindow() {

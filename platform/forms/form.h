@@ -145,6 +145,7 @@ class TForm : public TWinControl {
   bool CloseModal();
   void EnterDockedForm();
   void PlaceOnFirstShow();
+  void KeepAboveOpener();
   void PushVisibleWindow();
   void LayoutClientArea();
 };

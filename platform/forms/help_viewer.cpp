@@ -5,6 +5,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/forms/application.h"
+#include "platform/forms/backend.h"
+#include "platform/forms/form.h"
 #include "platform/system/help_pages.h"
 
 namespace {
@@ -13,7 +16,9 @@ namespace {
 // children, so the viewer belongs to it and opens in front of it.
 QWidget* Asker() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  TForm* form = Screen ? Screen->ActiveForm() : nullptr;
+  return form ? TBackend::Widget(form)->window() : nullptr;
 }
 
 QTextBrowser* ViewerFor(QWidget* asker) {
@@ -24,7 +29,10 @@ QTextBrowser* ViewerFor(QWidget* asker) {
   }
   if (!viewer) {
     viewer = new QTextBrowser(asker);
-    viewer->setWindowFlag(Qt::Window);
+    // A dialog of the window that asked, with a window's frame: the window
+    // manager keeps it above that window, also above one kept on top.
+    viewer->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setOpenExternalLinks(true);
     viewer->resize(720, 560);

@@ -115,6 +115,10 @@ void TPageControl::AddPage(TTabSheet* page) {
   PushTabs();
 }
 
+TPageControl::~TPageControl() {
+  while (!pages_.empty()) delete pages_.back();
+}
+
 void TPageControl::RemovePage(TTabSheet* page) {
   pages_.erase(std::remove(pages_.begin(), pages_.end(), page), pages_.end());
   if (active_ == page) active_ = nullptr;

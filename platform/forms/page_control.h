@@ -11,6 +11,8 @@ class TTabSheet;
 class TPageControl : public TWinControl {
  public:
   explicit TPageControl(TComponent* owner);
+  // Frees its pages first, while it is whole for them to leave.
+  ~TPageControl() override;
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int i) const;
   TTabSheet* ActivePage() const { return active_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "platform/forms/check_tree.h"
 #include "platform/forms/color_list.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
@@ -132,6 +133,27 @@ const TKind Kinds[] = {
      }},
     {"TTrackBar", Changing<TTrackBar>,
      [](TControl* c) { return std::to_string(static_cast<TTrackBar*>(c)->Position()); }},
+    {"TPageControl",
+     [](TWinControl* p, int& events) {
+       auto* c = static_cast<TPageControl*>(Counted<TPageControl>(p, events));
+       for (const char* caption : {"Uno", "Dos"}) {
+         auto* page = new TTabSheet(c);
+         page->SetPageControl(c);
+         page->SetCaption(caption);
+       }
+       c->OnChange = [&events](TComponent*) { ++events; };
+       return static_cast<TControl*>(c);
+     },
+     [](TControl* c) { return std::to_string(static_cast<TPageControl*>(c)->ActivePageIndex()); }},
+    {"TCheckTree",
+     [](TWinControl* p, int& events) {
+       auto* c = static_cast<TCheckTree*>(Counted<TCheckTree>(p, events));
+       c->Root()->Add("A", "Uno")->Add("B", "Dos");
+       c->FullExpand();
+       c->OnToggleCheckbox = [&events](TComponent*, TCheckTreeNode*) { ++events; };
+       return static_cast<TControl*>(c);
+     },
+     [](TControl* c) { return std::to_string(static_cast<TCheckTree*>(c)->Items(0)->Checked()); }},
     {"TLabel",
      [](TWinControl* p, int& events) {
        TControl* c = Counted<TLabel>(p, events);
@@ -170,6 +192,7 @@ struct DisabledControlsTest : FormsTest {
     RealClick(c);
     RealClick(c, c.Width() - 4, c.Height() / 2);
     RealDblClick(c, 8, c.Height() / 2);
+    RealClick(c, 60, 8);  // a second tab, where there are tabs
     RealType("7x");
     RealKey(VK_DOWN);
     RealKey(VK_SPACE);

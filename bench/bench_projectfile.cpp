@@ -1,5 +1,6 @@
-// Times the project file: writing and reading a project at full capacity,
-// or reading a given file and writing it again.
+// Times the project file: writing and reading a project at full capacity
+// (and the digest of it that the save question compares; reading and
+// writing take one each), or reading a given file and writing it again.
 //   bench_projectfile              the full project, in a temporary folder
 //   bench_projectfile IN.dat OUT.dat
 // With two files it also reads OUT back and says whether it holds the
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -22,6 +24,7 @@
 #include "kernel/window_services.h"
 #include "platform/text/cp1252.h"
 #include "storage/file_io.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
 
@@ -192,8 +195,16 @@ int FullProject() {
     if (!ReadDataFile(path.c_str())) return Fail("read", path);
     reads.push_back(MillisecondsSince(start));
   }
+  std::vector<double> digests;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Clock::now();
+    const std::uint64_t digest = ProjectDigest();
+    digests.push_back(MillisecondsSince(start));
+    if (digest == 0) std::printf("digest 0\n");  // keeps the call
+  }
   Report("write", writes);
   Report("read", reads);
+  Report("digest", digests);
   std::printf("file   %d bytes; %d sessions placed of %d\n", FileSizeOf(path),
               static_cast<int>(std::count_if(Sessions, Sessions + LastSession + 1,
                                              [](const TSessionRec& s) { return s.Start >= 0; })),

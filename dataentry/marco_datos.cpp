@@ -253,6 +253,11 @@ void TMarcoDatos::MemoToComment() {
   std::memcpy(DataComment, text.data(), std::min<std::size_t>(text.size(), CommentLength));
 }
 
+// The comment page stores its memo when it is left.
+void TMarcoDatos::StorePendingEdits() {
+  if (PageControl->ActivePage() == TabComent) MemoToComment();
+}
+
 std::string TMarcoDatos::ActivePageName() const {
   const TTabSheet* page = PageControl->ActivePage();
   return page ? page->Name : "";

@@ -99,6 +99,13 @@ void CloseAllWindows() {
   MarcoSoluc = nullptr;
 }
 
+void StoreWindowEdits() {
+  if (MarcoDatos) MarcoDatos->StorePendingEdits();
+  for (int slot = 0; slot < 10; ++slot)
+    if (MainForm && MainForm->SolutionSlotInUse[slot] && ListaMarcoSoluc[slot])
+      ListaMarcoSoluc[slot]->StorePendingEdits();
+}
+
 void CloseSolutionWindows() {
   TMainForm* main = MainForm;
   if (!main) return;

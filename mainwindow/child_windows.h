@@ -22,6 +22,9 @@ class TDataWindow : public TForm {
   // ABREV of the current record of that kind.
   virtual std::string CurrentAbbrev(TEntityKind) const { return ""; }
   virtual void CheckAllData() {}
+  // What is typed but kept only on leaving its page (the comment) goes
+  // into the model now: a save or the question before one needs it.
+  virtual void StorePendingEdits() {}
   virtual void HideFindDialog() {}
   // The focus entered the window's pages (its page-enter handler).
   virtual void PageEnter() {}
@@ -46,6 +49,8 @@ class TSolutionWindow : public TForm {
  public:
   using TForm::TForm;
   virtual void UpdateSummaryLine() {}
+  // As the data window's: the comments typed on the comments page.
+  virtual void StorePendingEdits() {}
   virtual std::string ActivePageName() const { return ""; }
   // The page of the "Otros informes" page control.
   virtual std::string OtherPageName() const { return ""; }
@@ -99,6 +104,8 @@ extern std::function<TSolutionWindow*(TComponent* owner)> SolutionWindowFactory;
 void OpenDataWindow(int fromTables);
 void OpenSolutionWindow();
 void CloseAllWindows();
+// Every window puts what it holds unstored into the model.
+void StoreWindowEdits();
 // Closes and frees every solution window whose slot is in use.
 void CloseSolutionWindows();
 void AdjustPanes();

@@ -10,6 +10,7 @@
 #include "mainwindow/wizard_entries.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 namespace {
@@ -30,7 +31,7 @@ int TMainForm::Exportar2() { return Run(ExchangeRoutines.Exportar2); }
 
 void TMainForm::MImportardatosClick(TComponent*) {
   if (!ImportWizardFactory) return;
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
+  if (!AskToSave(true)) return;
   FileVersion = 'M';
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
@@ -56,6 +57,7 @@ void TMainForm::MImportardatosClick(TComponent*) {
   KeysDirty = 1;
   OpenDataWindow(1);
   DataModified = 1;
+  ForgetSavedDigest();
   UpdateCaption();
   LayoutClick(SBLayout1);
   if (MarcoDatos) MarcoDatos->Activate();
@@ -76,7 +78,7 @@ void TMainForm::EndImportWithoutData() {
   RemakeTables();
   DataLoaded = SolutionExists = 0;
   DataModified = SolutionModified = 0;
-  SetMenu(MenuInicio);
+  ShowStartCommands();
 }
 
 void TMainForm::MExportarClick(TComponent*) {

@@ -24,6 +24,7 @@
 #include "storage/config_file.h"
 #include "mainwindow/project_steps.h"
 #include "storage/data_module.h"
+#include "storage/project_digest.h"
 #include "storage/recent_files.h"
 #include "storage/seams.h"
 
@@ -167,6 +168,11 @@ void TMainForm::UpdateCaption() {
   SetCaption("Tesselar  " + name);
 }
 
+void TMainForm::ShowStartCommands() {
+  for (TPanel* panel : {PanelSBGuardar, PanelSBDatos, PanelSBSoluc}) panel->Hide();
+  SetMenu(MenuInicio);
+}
+
 void TMainForm::ShowHint(TComponent*) {
   StatusLine->Panels(0)->SetText(GetLongHint(Application->Hint()));
 }
@@ -179,10 +185,11 @@ TFont& TMainForm::CellLayoutFont(int layout, int item) {
   return *cellFonts_[layout][item];
 }
 
-// The save question is asked whenever data or timetable edits would be
-// lost; a Yes whose save fails keeps the program running.
+// The save question is asked whenever the project differs from its file;
+// a Yes whose save fails keeps the program running.
 void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
-  if (!DataModified && !SolutionModified) return;
+  StoreWindowEdits();
+  if (!ProjectChangedSinceSaved()) return;
   const std::string format =
       LookupFormat("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?");
   const std::string name = SplitPath(CurrentDataPath).Name;

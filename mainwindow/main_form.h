@@ -42,6 +42,9 @@ class TMainForm : public TForm {
   // GridFont on the data and solution windows' grids.
   void ApplyGridFont();
   void ShowHint(TComponent* Sender);
+  // No project open: the start menu, and none of the tool bar's project
+  // buttons.
+  void ShowStartCommands();
   void AppIdleHandler(TComponent* Sender, bool& Done);
   // The fonts of the six cell layouts: items 0..9 and 10 = OtherFont.
   TFont& CellLayoutFont(int layout, int item);

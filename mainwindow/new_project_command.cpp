@@ -12,6 +12,7 @@
 #include "platform/core/message_box.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 namespace {
@@ -40,7 +41,7 @@ int ShowGeneralParameters(TComponent* owner, int proposedHours) {
 }
 
 void TMainForm::FileNew(TComponent*) {
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
+  if (!AskToSave(true)) return;
   FileVersion = 'M';
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", StartFolder);
@@ -60,6 +61,7 @@ void TMainForm::FileNew(TComponent*) {
   KernelWindow().MessageBox(TextBuffer, CaptionInformation, MB_OK | MB_ICONEXCLAMATION);
   OpenDataWindow(0);
   OpenSolutionWindow();
+  TakeSavedDigest();  // nothing in it is worth a question yet
   UpdateCaption();
   LayoutClick(SBLayout1);
 }

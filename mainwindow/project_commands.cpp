@@ -22,6 +22,7 @@
 #include "storage/create_tables.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/recent_files.h"
 #include "storage/saved_states.h"
@@ -50,7 +51,11 @@ int Ask(const std::string& text, int buttons) {
 
 TIniFile ProgramIni() { return TIniFile(StartFolder + "/Tesselar.ini"); }
 
+// Asked whenever the project in memory differs from its file, whatever
+// changed it, and never otherwise.
 bool AskToSave(bool withCancel) {
+  StoreWindowEdits();
+  if (!ProjectChangedSinceSaved()) return true;
   const std::string text = Formatted("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?",
                                      SplitPath(CurrentDataPath).Name);
   const int answer = Ask(text, withCancel ? MB_YESNOCANCEL : MB_YESNO);
@@ -84,7 +89,7 @@ void ShowProjectAgain() {
     if (SolutionExists) OpenSolutionWindow();
     if (MainForm) MainForm->UpdateCaption();
   } else if (MainForm) {
-    MainForm->SetMenu(MainForm->MenuInicio);
+    MainForm->ShowStartCommands();
   }
 }
 
@@ -92,37 +97,42 @@ void ShowProjectAgain() {
 // can put the empty model over the file. A file that did not open left the
 // previous project whole, under its own name: its windows come back.
 void AbandonProject() {
-  if (DataLoaded) return ShowProjectAgain();
-  CurrentDataPath = JoinPath(DataFolder, "anonimo.dat");
+  if (!DataLoaded) CurrentDataPath = JoinPath(DataFolder, "anonimo.dat");
+  ShowProjectAgain();
   if (MainForm) MainForm->UpdateCaption();
 }
 
+// What the open made of the file, with the keys resolved for the data
+// window and the solution an old file lacked, is the project as read.
 void ShowReadProject() {
   OpenDataWindow(0);
+  TakeSavedDigest();
   if (FileVersion > 'G')
     OpenSolutionWindow();
   else
     MAbrirSolClick();
   if (!SolutionExists && MainForm) MainForm->NuevaSolucClick(nullptr);
+  TakeSavedDigest();
   if (MainForm) MainForm->UpdateCaption();
   if (MarcoDatos) MarcoDatos->Activate();
 }
 
-// An unsaved timetable is lost by an open as much as unsaved data.
+// The windows close before the file is chosen; an open that ends without
+// reading shows the project in memory again.
 void TMainForm::FileOpen(TComponent*) {
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
+  if (!AskToSave(true)) return;
   if (!CloseWindowsAndTables()) return;
   DataFolder = ProgramIni().ReadString("Path", "Path", DataFolder);
   OpenDialog->InitialDir = DataFolder;
   OpenDialog->Filter = std::string(LookupText("SArchiDatos", "Archivos de datos de Mirtal", TextBuffer)) + "|*.dat";
-  if (!OpenDialog->Execute()) return;
+  if (!OpenDialog->Execute()) return ShowProjectAgain();
   // The name as chosen: another file may differ from it in case only.
   const std::string chosen = OpenDialog->FileName;
   DataFolder = FolderOfFile(chosen);
   if (Upper(SplitPath(chosen).Extension) != ".DAT") {
     const std::string text = std::string(LookupText("SExtension", "La extensión debe ser ", TextBuffer)) + " 'DAT'";
     KernelWindow().MessageBox(text.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
-    return;
+    return ShowProjectAgain();
   }
   if (!ReadDataFile(chosen.c_str())) return AbandonProject();
   ProgramIni().WriteString("Path", "Path", DataFolder);
@@ -134,13 +144,16 @@ void TMainForm::MHistClick(TComponent* Sender) {
   if (!item) return;
   std::string path = item->Caption();
   if (!path.empty() && path[0] == '&') path.erase(0, 1);
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
+  if (!AskToSave(true)) return;
   if (!CloseWindowsAndTables()) return;
   if (!ReadDataFile(path.c_str())) return AbandonProject();
   ShowReadProject();
 }
 
+// With no project there is nothing to save: an empty model is no project.
 void TMainForm::MSalvarDatosClick(TComponent* Sender) {
+  if (!DataLoaded) return;
+  StoreWindowEdits();
   if (Upper(SplitPath(CurrentDataPath).Name) == "ANONIMO")
     MSalvarDatosComoClick(Sender);
   else
@@ -150,7 +163,9 @@ void TMainForm::MSalvarDatosClick(TComponent* Sender) {
 // The old companion ".MOM" follows the project to its new name, unless a
 // file of that name is there already; then it stays where it is.
 void TMainForm::MSalvarDatosComoClick(TComponent*) {
+  if (!DataLoaded) return;
   const TPathParts current = SplitPath(CurrentDataPath);
+  StoreWindowEdits();
   SaveDialog->InitialDir = DataFolder;
   SaveDialog->Filter = Formatted("SArchiDatos", "Archivos de datos de Mirtal ", "") + " (" + current.Name + ".dat)|*.dat";
   SaveDialog->FileName = CurrentDataPath;
@@ -179,7 +194,7 @@ void TMainForm::MSalvarDatosComoClick(TComponent*) {
 }
 
 void TMainForm::NuevaSolucClick(TComponent*) {
-  if ((DataModified || SolutionModified) && !AskToSave(false)) return;
+  if (!AskToSave(false)) return;
   LookupText("SSolucEliminada", "La solución actual será eliminada. ¿Continuar?", TextBuffer);
   if (Ask(TextBuffer, MB_YESNO) != IDYES) return;
   ChecksEnabled = 0;
@@ -199,6 +214,7 @@ void TMainForm::NuevaSolucClick(TComponent*) {
 }
 
 void TMainForm::MSalvarestadoactualClick(TComponent*) {
+  StoreWindowEdits();
   const int n = NextFreeState(CurrentDataPath);
   if (n < 0) {
     const TPathParts parts = SplitPath(CurrentDataPath);

@@ -11,6 +11,7 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/saved_states.h"
 #include "storage/settings.h"
@@ -57,7 +58,7 @@ void TFormEstados::BRecuperarClick(TComponent*) {
   if (n == 0) return;
   const std::string state = ResolvePath(StatePath(CurrentDataPath, n));
   if (!FileExists(state)) return;
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return SetModalResult(mrNone);
+  if (!AskToSave(true)) return SetModalResult(mrNone);
   ChecksEnabled = 0;
   CloseAllWindows();
   ChecksEnabled = 1;
@@ -68,6 +69,7 @@ void TFormEstados::BRecuperarClick(TComponent*) {
   OpenDataWindow(0);
   OpenSolutionWindow();
   SolutionExists = 1;
+  TakeSavedDigest();
 }
 
 void TFormEstados::BBorrarClick(TComponent*) {

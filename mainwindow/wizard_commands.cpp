@@ -10,6 +10,7 @@
 #include "mainwindow/wizard_entries.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 TWindowFactory TemplateEditorFactory;
@@ -54,7 +55,7 @@ void TMainForm::MAsistenteCombinarHorarios1Click(TComponent*) { RunMergeWizard()
 
 void TMainForm::MAsistenteCombinarHorarios2Click(TComponent*) {
   if (!MergeWizardFactory) return;
-  if ((DataModified || SolutionModified) && !AskToSave(true)) return;
+  if (!AskToSave(true)) return;
   ChecksEnabled = 0;
   CloseAllWindows();
   ChecksEnabled = 1;
@@ -68,6 +69,7 @@ void TMainForm::RunMergeWizard() {
   DataLoaded = SolutionExists = SolutionModified = 1;
   SessionsInStep = 0;
   DataModified = KeysDirty = 1;
+  ForgetSavedDigest();
   for (TCellLayout& layout : CellLayouts) {
     layout.Lines = 1;
     layout.FirstHour = 1;

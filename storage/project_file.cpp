@@ -16,6 +16,7 @@
 #include "storage/file_io.h"
 #include "storage/full_body_reader.h"
 #include "storage/legacy_reader.h"
+#include "storage/project_digest.h"
 #include "storage/project_header.h"
 #include "storage/project_writer.h"
 #include "storage/recent_files.h"
@@ -177,6 +178,7 @@ int ReadDataFile(const char* path, bool makeCurrent) {
   if (read) {
     FitCellLayoutsToWeek(layoutWeek);
     MarkLoaded();
+    TakeSavedDigest();
   }
   return read;
 }
@@ -196,7 +198,10 @@ int WriteDataFile(const char* path) {
     ShowSaveFailure(file, out.Error());
     return 0;
   }
-  if (!path) SolutionModified = DataModified = 0;
+  if (!path) {
+    SolutionModified = DataModified = 0;
+    TakeSavedDigest();
+  }
   UpdateHistory();
   WriteConfig(2);
   return 1;

@@ -32,6 +32,7 @@ enum : int {
   kLockNames,
   kDepartmentLines,
 };
+static_assert(kLastSession == ProjectHeaderLastSession && kFreeTexts == ProjectHeaderFreeTexts);
 
 bool InRange(int v, int low, int high) { return v >= low && v <= high; }
 

@@ -4,6 +4,10 @@
 #include "storage/file_header.h"
 
 constexpr int ProjectHeaderValues = 30;
+// Positions of the two counts a save takes from the lists as they are: the
+// sessions (the list is made again from the data) and the free texts.
+constexpr int ProjectHeaderLastSession = 8;
+constexpr int ProjectHeaderFreeTexts = 9;
 
 // Incompatible for a value outside its range (days 1..7, hours 1..20,
 // breaks 0..20, half-hour mode 0 or 1, a negative count, last session

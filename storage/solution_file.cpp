@@ -16,6 +16,7 @@
 #include "storage/file_header.h"
 #include "storage/file_io.h"
 #include "storage/old_texts.h"
+#include "storage/project_digest.h"
 #include "storage/seams.h"
 #include "storage/session_entry.h"
 #include "storage/settings.h"
@@ -154,6 +155,7 @@ int ReadSolutionFile(const char* path) {
   SessionsInStep = 0;
   SolutionModified = 0;
   KeysDirty = 1;
+  TakeSavedDigest();
   StorageWindow().UpdateCaption();
   return EndReading(1);
 }

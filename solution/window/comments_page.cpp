@@ -56,3 +56,9 @@ void TMarcoSoluc::TabComentExit(TComponent*) {
   for (int i = 0; i < EntityCountOf(Rows); ++i)
     if (WildcardMatch(pattern.c_str(), FieldText(Rows[i].Abbrev).c_str(), 0)) StoreEntityComment(Rows, i);
 }
+
+// The page keeps its texts when it is left; while it is in front they are
+// still only in its memos.
+void TMarcoSoluc::StorePendingEdits() {
+  if (PageControl->ActivePage() == TabComent) TabComentExit(this);
+}

@@ -14,6 +14,7 @@
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "storage/data_module.h"
@@ -138,10 +139,11 @@ TEST_F(DataEntryProgramTest, ASchoolTypedIntoTheWindowIsSavedAndReadBack) {
   DialogAnswers.push_back(answer);
   main->MSalvarDatosClick(nullptr);
 
-  // Read back into an empty model.
+  // Read back into an empty model, which the open asks about: No.
   AssignmentCount = TeacherCount = GroupCount = RoomCount = SubjectNameCount = 0;
   std::memset(DataComment, 0, 1200);
   DialogAnswers.push_back(answer);
+  Application->MessageBoxAnswers = {IDNO};
   main->FileOpen(nullptr);
   ASSERT_EQ(SubjectNameCount, 2);
   EXPECT_EQ(FieldString(SubjectNames[0].Abbrev, 5), "MAT");

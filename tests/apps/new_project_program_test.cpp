@@ -12,6 +12,7 @@
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "storage/data_module.h"
@@ -64,8 +65,9 @@ TEST_F(NewProjectProgramTest, ANewProjectIsSavedUnderItsNameAndOpensAgain) {
   ASSERT_TRUE(fs::exists(start.Path() + "/centro.DAT"));
   EXPECT_EQ(DataModified, 0);
 
-  HourCount = 5;
+  HourCount = 5;  // a change the open asks about: No
   DialogAnswers.push_back(answer);
+  Application->MessageBoxAnswers = {IDNO};
   main->FileOpen(nullptr);
   EXPECT_EQ(HourCount, 7);
   EXPECT_EQ(DataLoaded, 1);

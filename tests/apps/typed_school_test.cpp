@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/real_typing_fixture.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menus.h"
 
@@ -107,6 +108,7 @@ TEST_F(RealTypingTest, ATypedSchoolIsSavedAndOpenedAgainWhole) {
   for (int i = 0; i < history->Count(); ++i)
     EXPECT_EQ(history->Items(i)->Caption().find("anonimo"), std::string::npos) << history->Items(i)->Caption();
   AssignmentCount = TeacherCount = GroupCount = RoomCount = SubjectNameCount = 0;
+  Application->MessageBoxAnswers = {IDNO};  // the emptied model is no project to save
   recent->Click();
   ASSERT_NE(DataEntryWindow(), nullptr);
   std::vector<std::string> subjects;

@@ -17,6 +17,7 @@
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 #include "storage/data_module.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 namespace {
@@ -144,7 +145,9 @@ TEST_F(DataEntryGuideTest, ClosingAfterTheDataWindowWentStillRestoresTheMainWind
 }
 
 TEST_F(DataEntryGuideTest, ACancelledNewDataSetShowsNoGuide) {
-  DataModified = 1;
+  DataLoaded = 1;
+  TakeSavedDigest();
+  DataComment[0] = 'x';  // an edit not yet saved
   Application->MessageBoxAnswers.push_back(IDCANCEL);
   EXPECT_EQ(StartGuide(), nullptr);
   EXPECT_EQ(MarcoDatos, nullptr);

@@ -21,6 +21,7 @@
 #include "platform/system/process.h"
 #include "platform/text/cp1252.h"
 #include "platform/xml/xml_document.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,7 @@ class ConverterEndToEndTest : public MainWindowExchangeTest {
     fs::copy_file(binary, start / program, fs::copy_options::overwrite_existing);
     WriteSampleLevelTable(system, start.Path());
     BuildSampleSchool();
+    TakeSavedDigest();  // the school in memory stands for one as saved
     sample = SampleExchangeSequences(system);
     xml = start / SampleExchangeFile(system);
     start.Write(SampleExchangeFile(system), SampleExchangeText(system));

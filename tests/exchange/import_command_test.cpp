@@ -12,6 +12,7 @@
 #include "platform/text/cp1252.h"
 #include "storage/table_schema.h"
 #include "main_window_fixture.h"
+#include "storage/project_digest.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +137,7 @@ TEST_F(ImportCommandTest, AnImportWhoseDataDoNotFitSaysSoWhenItEnds) {
     for (const std::string& part : c.said) EXPECT_NE(texts[0].find(part), std::string::npos) << texts[0];
     CloseAllWindows();
     DataModified = SolutionModified = 0;
+    TakeSavedDigest();  // the next import asks nothing about this one
   }
 }
 

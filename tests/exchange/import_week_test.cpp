@@ -7,6 +7,7 @@
 
 #include "kernel/field_text.h"
 #include "main_window_fixture.h"
+#include "storage/project_digest.h"
 #include "platform/core/message_box.h"
 #include "platform/text/cp1252.h"
 
@@ -80,6 +81,7 @@ TEST_F(ImportWeekTest, TheWeekProposedHoldsEveryHourOfTheDay) {
     SCOPED_TRACE(c.typed.empty() ? 0 : c.typed[0]);
     DayCount = 5;
     HourCount = 6;
+    TakeSavedDigest();  // the import of the case before asks nothing
     DayAndHourTable(c.tableHours);
     Application->ClearScript();
     Application->MessageBoxAnswers.assign(c.answers.begin(), c.answers.end());

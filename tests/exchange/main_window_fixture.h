@@ -21,6 +21,7 @@ class MainWindowExchangeTest : public ExchangeTest {
     main = std::make_unique<TMainForm>(nullptr);
     main->SetBounds(0, 0, 1100, 760);
     main->Show();
+    DataLoaded = 0;  // a program just started has no project open
   }
   void TearDown() override {
     CloseAllWindows();

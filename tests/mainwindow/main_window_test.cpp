@@ -15,6 +15,7 @@
 #include "mainwindow/translate_form.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
+#include "storage/project_digest.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ class MainWindowTest : public ::testing::Test {
     DataWindowFactory = nullptr;
     SolutionWindowFactory = nullptr;
     WriteCurrentProject = nullptr;
-    DataModified = SolutionModified = 0;
+    DataModified = SolutionModified = DataLoaded = 0;
     HasErrors = 0;
     CurrentDataPath.clear();
     fs::current_path(previous);
@@ -212,26 +213,31 @@ TEST_F(MainWindowTest, ActivationTranslatesTheWindowTitlesAndDayNames) {
   EXPECT_EQ(form->Caption(), "Tesselar  c:\\horarios\\centro");
 }
 
+// What decides is whether the project differs from its file, not the flags.
 TEST_F(MainWindowTest, ClosingAsksOnlyWhenSomethingWasEditedAndRespectsTheAnswer) {
   struct TCase {
     const char* what;
-    unsigned char dataModified, solutionModified;
+    bool dataEdited, timetableEdited, flagsSet;
     int answer;
     int saveResult;
     bool asked, closes, saved;
   };
   const std::vector<TCase> cases = {
-      {"nothing edited", 0, 0, 0, 1, false, true, false},
-      {"data edited, No", 1, 0, IDNO, 1, true, true, false},
-      {"timetable edited, Cancel", 0, 1, IDCANCEL, 1, true, false, false},
-      {"Yes and the save works", 1, 0, IDYES, 1, true, true, true},
-      {"Yes and the save fails", 1, 1, IDYES, 0, true, false, true},
+      {"nothing edited", false, false, false, 0, 1, false, true, false},
+      {"nothing edited, flags set", false, false, true, 0, 1, false, true, false},
+      {"data edited, No", true, false, false, IDNO, 1, true, true, false},
+      {"timetable edited, Cancel", false, true, false, IDCANCEL, 1, true, false, false},
+      {"Yes and the save works", true, false, true, IDYES, 1, true, true, true},
+      {"Yes and the save fails", true, true, true, IDYES, 0, true, false, true},
   };
   for (const TCase& c : cases) {
     Start();
     CurrentDataPath = "C:\\HORARIOS\\CENTRO.DAT";
-    DataModified = c.dataModified;
-    SolutionModified = c.solutionModified;
+    DataLoaded = 1;
+    TakeSavedDigest();
+    if (c.dataEdited) DataComment[0] = 'x';
+    if (c.timetableEdited) SolutionComment[0] = 'x';
+    DataModified = SolutionModified = c.flagsSet;
     bool saved = false;
     WriteCurrentProject = [&] {
       saved = true;

@@ -13,6 +13,7 @@
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/system/ini_file.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
 
@@ -82,8 +83,9 @@ TEST_F(NewProjectTest, CancelToTheSaveQuestionKeepsTheProject) {
   for (const bool dataEdited : {true, false}) {
     CurrentDataPath = folder.Path() + "/centro.dat";
     DayCount = 4;
-    DataModified = dataEdited;
-    SolutionModified = !dataEdited;
+    DataLoaded = 1;
+    TakeSavedDigest();
+    (dataEdited ? DataComment : SolutionComment)[0] = 'x';
     Application->ClearScript();
     Application->MessageBoxAnswers = {IDCANCEL};
     form->FileNew(nullptr);

@@ -16,6 +16,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menus.h"
 #include "platform/system/scoped_temp_folder.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
 
@@ -40,6 +41,11 @@ class ProjectCommandsTest : public ::testing::Test {
     saved_ = fs::current_path();
     fs::current_path(folder.Path());
     form = std::make_unique<TMainForm>(nullptr);
+  }
+  // A project is open, as its file holds it.
+  static void Loaded() {
+    DataLoaded = 1;
+    TakeSavedDigest();
   }
   void TearDown() override {
     form.reset();
@@ -83,6 +89,8 @@ class ProjectCommandsTest : public ::testing::Test {
 // saved, so the command ends before anything is closed or read.
 TEST_F(ProjectCommandsTest, AYesWhoseSaveIsDeclinedEndsTheCommand) {
   CurrentDataPath = folder.Path() + "/anonimo.dat";
+  Loaded();
+  DataComment[0] = 'x';
   DataModified = 1;
   Application->MessageBoxAnswers = {IDYES, IDNO};
   form->FileOpen(nullptr);
@@ -181,6 +189,7 @@ TEST_F(ProjectCommandsTest, OpeningAnotherExtensionIsRefused) {
 
 // Saving a state writes the next free number beside the project.
 TEST_F(ProjectCommandsTest, SavingAStateTakesTheLowestFreeNumber) {
+  Loaded();
   CurrentDataPath = folder.Path() + "/CENTRO.DAT";
   for (const char* name : {"CENTRO.M01", "CENTRO.MOM"}) std::ofstream(folder.Path() + "/" + name) << "x";
   form->MSalvarestadoactualClick(nullptr);
@@ -191,6 +200,7 @@ TEST_F(ProjectCommandsTest, SavingAStateTakesTheLowestFreeNumber) {
 // A folder that cannot be listed hides which states exist: nothing is
 // written, and the box says why.
 TEST_F(ProjectCommandsTest, SavingAStateWhereTheFolderCannotBeReadWritesNothing) {
+  Loaded();
   std::ofstream(folder.Path() + "/curso") << "x";  // a file where the folder should be
   CurrentDataPath = folder.Path() + "/curso/CENTRO.DAT";
   Application->MessageBoxes.clear();
@@ -213,6 +223,7 @@ struct TSaveAsCase {
 // name is there (whatever its case) or the project could not be written;
 // then the project keeps its old name too.
 TEST_F(ProjectCommandsTest, SaveAsTakesTheCompanionAlongOnlyToAFreeName) {
+  Loaded();
   const TSaveAsCase cases[] = {{"nuevo.dat", nullptr, "old", false},
                                {"nuevo.dat", "NUEVO.MOM", "mine", true},
                                {"bloqueado/nuevo.dat", nullptr, "", true}};
@@ -234,6 +245,7 @@ TEST_F(ProjectCommandsTest, SaveAsTakesTheCompanionAlongOnlyToAFreeName) {
 }
 
 TEST_F(ProjectCommandsTest, SaveAsNamesTheWindowAfterTheNewFile) {
+  Loaded();
   CurrentDataPath = folder.Path() + "/anonimo.dat";
   DialogAnswers.push_back(Answer(folder.Path() + "/centro.dat"));
   form->MSalvarDatosClick(nullptr);
@@ -290,6 +302,7 @@ TEST_F(ProjectCommandsTest, NoToTheNewSolutionKeepsTheTimetable) {
 
 // A state saved earlier comes back under the project's own name.
 TEST_F(ProjectCommandsTest, ARestoredStateBecomesTheProjectAgain) {
+  Loaded();
   CurrentDataPath = folder.Path() + "/CENTRO.DAT";
   AddTeacher(0, "ANA");
   form->MSalvarestadoactualClick(nullptr);
@@ -314,6 +327,7 @@ TEST_F(ProjectCommandsTest, ARestoredStateBecomesTheProjectAgain) {
 // A timetable changed since the last save (the data not) is asked about
 // before a command puts another project in its place; Cancel keeps it.
 TEST_F(ProjectCommandsTest, AnUnsavedTimetableIsAskedAboutBeforeAnotherProjectIsRead) {
+  Loaded();
   CurrentDataPath = folder.Path() + "/OTRO.DAT";
   AddTeacher(0, "ANA");
   ASSERT_EQ(WriteDataFile(nullptr), 1);

@@ -15,6 +15,7 @@
 #include "mainwindow/wizard_entries.h"
 #include "platform/core/message_box.h"
 #include "storage/data_entry_state.h"
+#include "storage/project_digest.h"
 #include "storage/settings.h"
 
 namespace {
@@ -57,6 +58,7 @@ class WizardCommandsTest : public MainFormTest {
     DataLoaded = SolutionExists = 1;
     CurrentDataPath = folder.Path() + "/centro.dat";
     OpenSolutionWindow();
+    TakeSavedDigest();
   }
   // The wizard of that name, ending with that Tag.
   TWindowFactory Wizard(const char* name, int tag) {
@@ -176,6 +178,7 @@ TEST_F(WizardCommandsTest, CancelOnTheSaveQuestionKeepsTheProject) {
   TDataWindow* data = MarcoDatos;
   for (void (TMainForm::*command)(TComponent*) :
        {&TMainForm::MImportardatosClick, &TMainForm::MAsistenteCombinarHorarios2Click}) {
+    DataComment[0] = 'x';  // an edit not yet saved
     DataModified = 1;
     Application->MessageBoxAnswers = {IDCANCEL};
     (form.get()->*command)(nullptr);
@@ -208,7 +211,7 @@ TEST_F(WizardCommandsTest, AMergeGivesAnAnonymousProjectWithWholeDaysInEveryLayo
       layout.FirstHour = 2;
       layout.LastHour = 4;
     }
-    DataModified = SolutionModified = 0;
+    TakeSavedDigest();  // the project of the case before counts as saved
     (form.get()->*c.command)(nullptr);
     EXPECT_EQ(CurrentDataPath, c.path);
     if (given.empty()) {

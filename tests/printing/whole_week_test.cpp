@@ -23,6 +23,7 @@
 #include "printing/register_printing.h"
 #include "solution/window/solution_window_fixture.h"
 #include "storage/config_file.h"
+#include "storage/project_digest.h"
 #include "storage/project_file.h"
 
 namespace {
@@ -71,7 +72,7 @@ class WholeWeekTest : public SolutionWindowTest, public ::testing::WithParamInte
 
   // "Abrir" in a program started without a configuration file.
   TMarcoSoluc* Open(const std::string& path) {
-    DataModified = SolutionModified = 0;
+    TakeSavedDigest();  // the school built in memory counts as saved
     TDialogAnswer chosen;
     chosen.Text = path;
     DialogAnswers.push_back(chosen);

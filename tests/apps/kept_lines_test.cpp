@@ -11,21 +11,6 @@
 
 namespace {
 
-std::string Code(const char* field) { return Cp1252ToUtf8(FieldString(field, 5)); }
-
-// The model's lines as "ASIG GRUP PROF AULA0 NHORAS", sorted.
-std::vector<std::string> ModelLines() {
-  std::vector<std::string> lines;
-  for (int i = 0; i < AssignmentCount; ++i) {
-    const TAssignmentRec& a = Assignments[i];
-    if (a.Id == NoneId) continue;
-    lines.push_back(Code(a.SubjectCode) + " " + Code(a.GroupCode) + " " + Code(a.TeacherCode) + " " +
-                    Code(a.RoomCodes[0]) + " " + Code(a.Hours));
-  }
-  std::sort(lines.begin(), lines.end());
-  return lines;
-}
-
 class KeptLinesTest : public RealTypingTest {
  protected:
   // "Salvar datos como", then the file read back into the model.

@@ -3,6 +3,7 @@
 // it as real events (platform/forms/real_input).
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -146,3 +147,17 @@ class RealTypingTest : public ProgramTest {
 
   std::unique_ptr<TMainForm> main;
 };
+
+// The model's lines as "ASIG GRUP PROF AULA0 NHORAS", sorted.
+inline std::vector<std::string> ModelLines() {
+  const auto code = [](const char* field) { return Cp1252ToUtf8(FieldString(field, 5)); };
+  std::vector<std::string> lines;
+  for (int i = 0; i < AssignmentCount; ++i) {
+    const TAssignmentRec& a = Assignments[i];
+    if (a.Id == NoneId) continue;
+    lines.push_back(code(a.SubjectCode) + " " + code(a.GroupCode) + " " + code(a.TeacherCode) + " " +
+                    code(a.RoomCodes[0]) + " " + code(a.Hours));
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}

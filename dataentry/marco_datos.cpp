@@ -254,8 +254,9 @@ void TMarcoDatos::MemoToComment() {
 }
 
 // The comment page stores its memo when it is left.
-void TMarcoDatos::StorePendingEdits() {
+bool TMarcoDatos::StorePendingEdits() {
   if (PageControl->ActivePage() == TabComent) MemoToComment();
+  return true;
 }
 
 std::string TMarcoDatos::ActivePageName() const {

@@ -99,11 +99,13 @@ void CloseAllWindows() {
   MarcoSoluc = nullptr;
 }
 
-void StoreWindowEdits() {
-  if (MarcoDatos) MarcoDatos->StorePendingEdits();
+bool StoreWindowEdits() {
+  if (MarcoDatos && !MarcoDatos->StorePendingEdits()) return false;
   for (int slot = 0; slot < 10; ++slot)
-    if (MainForm && MainForm->SolutionSlotInUse[slot] && ListaMarcoSoluc[slot])
-      ListaMarcoSoluc[slot]->StorePendingEdits();
+    if (MainForm && MainForm->SolutionSlotInUse[slot] && ListaMarcoSoluc[slot] &&
+        !ListaMarcoSoluc[slot]->StorePendingEdits())
+      return false;
+  return true;
 }
 
 void CloseSolutionWindows() {

@@ -59,6 +59,7 @@ void TMarcoSoluc::TabComentExit(TComponent*) {
 
 // The page keeps its texts when it is left; while it is in front they are
 // still only in its memos.
-void TMarcoSoluc::StorePendingEdits() {
+bool TMarcoSoluc::StorePendingEdits() {
   if (PageControl->ActivePage() == TabComent) TabComentExit(this);
+  return true;
 }

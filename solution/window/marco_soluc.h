@@ -236,7 +236,7 @@ class TMarcoSoluc : public TSolutionWindow {
 
   // The window as the main window sees it.
   void UpdateSummaryLine() override;
-  void StorePendingEdits() override;
+  bool StorePendingEdits() override;
   std::string ActivePageName() const override;
   std::string OtherPageName() const override;
   void FollowEntity(TEntityKind kind, const std::string& abbrev) override;

@@ -11,7 +11,6 @@
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "storage/data_entry_state.h"
-#include "storage/project_digest.h"
 #include "storage/project_file.h"
 #include "storage/saved_states.h"
 #include "storage/settings.h"
@@ -53,6 +52,8 @@ int TFormEstados::SelectedState() {
 
 // The state must exist before the windows close; a state that fails to
 // read leaves an empty, anonymous project, never one named after the file.
+// The project's file keeps what it held: the save question compares the
+// restored state with that file.
 void TFormEstados::BRecuperarClick(TComponent*) {
   const int n = SelectedState();
   if (n == 0) return;
@@ -69,7 +70,6 @@ void TFormEstados::BRecuperarClick(TComponent*) {
   OpenDataWindow(0);
   OpenSolutionWindow();
   SolutionExists = 1;
-  TakeSavedDigest();
 }
 
 void TFormEstados::BBorrarClick(TComponent*) {

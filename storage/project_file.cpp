@@ -178,7 +178,8 @@ int ReadDataFile(const char* path, bool makeCurrent) {
   if (read) {
     FitCellLayoutsToWeek(layoutWeek);
     MarkLoaded();
-    TakeSavedDigest();
+    // Only the project's own file is what the project's file holds.
+    if (makeCurrent) TakeSavedDigest();
   }
   return read;
 }

@@ -5,7 +5,8 @@
 
 // Reads a project file of any version; null reads CurrentDataPath, a path
 // becomes CurrentDataPath unless makeCurrent is false (a saved state is
-// read into the project it belongs to). 1 on success; 0 after a failure,
+// read into the project it belongs to, whose file's digest stays the one
+// the save question compares with). 1 on success; 0 after a failure,
 // whose message has been shown: a file that did not open (missing, not a
 // regular file, unreadable) changed nothing, not even CurrentDataPath;
 // after any other failure the model is empty and not loaded.

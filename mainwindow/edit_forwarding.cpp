@@ -70,8 +70,9 @@ void TMainForm::SpeedButtonCopiarClick(TComponent* Sender) {
 void TMainForm::SpeedButtonQuitarClick(TComponent* Sender) {
   if (MarcoSoluc) MarcoSoluc->MQuitarClick(Sender);
 }
+// Placing reads what the windows hold (the session panel's boxes among it).
 void TMainForm::SpeedButtonPonerClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MPonerClick(Sender);
+  if (MarcoSoluc && StoreWindowEdits()) MarcoSoluc->MPonerClick(Sender);
 }
 void TMainForm::SpeedButtonFijarClick(TComponent* Sender) {
   if (MarcoSoluc) MarcoSoluc->MFijarClick(Sender);
@@ -114,8 +115,8 @@ void TMainForm::SpeedButtonCopiaClipClick(TComponent*) {
 }
 
 void TMainForm::MPonerActualClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MPonerGenerarClick(Sender);
+  if (MarcoSoluc && StoreWindowEdits()) MarcoSoluc->MPonerGenerarClick(Sender);
 }
 void TMainForm::MMoverActualClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MMoverGenerarClick(Sender);
+  if (MarcoSoluc && StoreWindowEdits()) MarcoSoluc->MMoverGenerarClick(Sender);
 }

@@ -82,7 +82,7 @@ void TMainForm::EndImportWithoutData() {
 }
 
 void TMainForm::MExportarClick(TComponent*) {
-  if (!ExportWizardFactory) return;
+  if (!ExportWizardFactory || !StoreWindowEdits()) return;
   if (!Exportar() || !Exportar2()) return;
   RunModalWindow(ExportWizardFactory, this);
 }

@@ -1,5 +1,6 @@
 // The generation menu's commands that run a generation mode, and the
-// generation wizard.
+// generation wizard. Each works on what the windows hold stored first, and
+// does nothing while one of them refuses a value.
 #include <string>
 
 #include "kernel/model.h"
@@ -17,7 +18,7 @@ std::function<std::unique_ptr<TForm>(TComponent* owner)> GenerationWizardFactory
 namespace {
 
 void Generate(const char* mode) {
-  if (GenerationEntry) GenerationEntry(mode);
+  if (GenerationEntry && StoreWindowEdits()) GenerationEntry(mode);
 }
 
 // The solution view's pop-up items open the wizard on its current session.
@@ -38,7 +39,7 @@ void TMainForm::MMoverMarcadasClick(TComponent*) { Generate("MoverMarcadas"); }
 void TMainForm::MMoverEditadaClick(TComponent*) { Generate("MoverEditada"); }
 
 void TMainForm::MReorganizarSistemaClick(TComponent*) {
-  if (!ReorganizeEntry) return;
+  if (!ReorganizeEntry || !StoreWindowEdits()) return;
   SessionsInStep = 0;
   ReorganizeEntry();
   OpenDataWindow(0);
@@ -46,7 +47,7 @@ void TMainForm::MReorganizarSistemaClick(TComponent*) {
 
 // The generation reads FromGenerationWizard while the wizard runs it.
 void TMainForm::MAsistenteGenerarClick(TComponent* Sender) {
-  if (!GenerationWizardFactory) return;
+  if (!GenerationWizardFactory || !StoreWindowEdits()) return;
   std::unique_ptr<TForm> wizard = GenerationWizardFactory(this);
   wizard->Tag = WizardTag(Sender);
   TranslateForm(wizard.get());

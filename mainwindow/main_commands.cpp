@@ -31,7 +31,10 @@ void TMainForm::HideFindDialog() {
 }
 
 void TMainForm::MMarcoDatosClick(TComponent*) { LayoutClick(SBLayout2); }
-void TMainForm::MMarcoSolucionesClick(TComponent*) { OpenSolutionWindow(); }
+// A new solution window is made from the model.
+void TMainForm::MMarcoSolucionesClick(TComponent*) {
+  if (StoreWindowEdits()) OpenSolutionWindow();
+}
 
 void TMainForm::LayoutClick(TComponent* Sender) {
   InfoPaneWidth = Width() - 700;

@@ -186,9 +186,13 @@ TFont& TMainForm::CellLayoutFont(int layout, int item) {
 }
 
 // The save question is asked whenever the project differs from its file;
-// a Yes whose save fails keeps the program running.
+// a value a window refuses to store, or a Yes whose save fails, keeps the
+// program running with nothing freed.
 void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
-  StoreWindowEdits();
+  if (!StoreWindowEdits()) {
+    Action = caNone;
+    return;
+  }
   if (!ProjectChangedSinceSaved()) return;
   const std::string format =
       LookupFormat("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?");

@@ -5,8 +5,9 @@
 #include "platform/forms/form.h"
 
 // Accepted parameters may have reshaped the week: the windows are made
-// again from the model. A dialog given up leaves them as they are.
+// again from the model, so what they hold is stored before the dialog. A
+// dialog given up leaves them as they are.
 void TMainForm::MParametrosGeneralesClick(TComponent*) {
-  if (ShowGeneralParameters(this) != mrOk) return;
+  if (!StoreWindowEdits() || ShowGeneralParameters(this) != mrOk) return;
   if (CloseWindowsAndTables()) OpenSolutionWindow();
 }

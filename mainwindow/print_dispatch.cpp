@@ -75,6 +75,7 @@ void PrintSolutionPage(const TSolutionWindow& solution, TComponent* owner) {
 }  // namespace
 
 void TMainForm::FilePrint(TComponent*) {
+  if (!StoreWindowEdits()) return;
   if (IncidentsWindowActive && IncidentsWindowActive()) {
     RunReportForm(PrintEntries.Listas, this);
     if (MarcoDatos) MarcoDatos->ShowPreferencesPanel();

@@ -52,9 +52,10 @@ int Ask(const std::string& text, int buttons) {
 TIniFile ProgramIni() { return TIniFile(StartFolder + "/Tesselar.ini"); }
 
 // Asked whenever the project in memory differs from its file, whatever
-// changed it, and never otherwise.
+// changed it, and never otherwise; a value the windows refuse to store
+// ends the command before anything is asked.
 bool AskToSave(bool withCancel) {
-  StoreWindowEdits();
+  if (!StoreWindowEdits()) return false;
   if (!ProjectChangedSinceSaved()) return true;
   const std::string text = Formatted("SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?",
                                      SplitPath(CurrentDataPath).Name);
@@ -152,8 +153,7 @@ void TMainForm::MHistClick(TComponent* Sender) {
 
 // With no project there is nothing to save: an empty model is no project.
 void TMainForm::MSalvarDatosClick(TComponent* Sender) {
-  if (!DataLoaded) return;
-  StoreWindowEdits();
+  if (!DataLoaded || !StoreWindowEdits()) return;
   if (Upper(SplitPath(CurrentDataPath).Name) == "ANONIMO")
     MSalvarDatosComoClick(Sender);
   else
@@ -163,9 +163,8 @@ void TMainForm::MSalvarDatosClick(TComponent* Sender) {
 // The old companion ".MOM" follows the project to its new name, unless a
 // file of that name is there already; then it stays where it is.
 void TMainForm::MSalvarDatosComoClick(TComponent*) {
-  if (!DataLoaded) return;
+  if (!DataLoaded || !StoreWindowEdits()) return;
   const TPathParts current = SplitPath(CurrentDataPath);
-  StoreWindowEdits();
   SaveDialog->InitialDir = DataFolder;
   SaveDialog->Filter = Formatted("SArchiDatos", "Archivos de datos de Mirtal ", "") + " (" + current.Name + ".dat)|*.dat";
   SaveDialog->FileName = CurrentDataPath;
@@ -214,7 +213,7 @@ void TMainForm::NuevaSolucClick(TComponent*) {
 }
 
 void TMainForm::MSalvarestadoactualClick(TComponent*) {
-  StoreWindowEdits();
+  if (!StoreWindowEdits()) return;
   const int n = NextFreeState(CurrentDataPath);
   if (n < 0) {
     const TPathParts parts = SplitPath(CurrentDataPath);

@@ -8,8 +8,8 @@ TIniFile ProgramIni();
 // The question whether to save the current project, asked only when it
 // differs from its file (what the windows hold unstored included); true
 // when the command may go on (nothing to ask, No, or Yes and the save
-// succeeded), false when it must end (Cancel, or a save that failed or was
-// declined).
+// succeeded), false when it must end (a value a window refused to store,
+// Cancel, or a save that failed or was declined).
 bool AskToSave(bool withCancel);
 // The working tables re-made; false, after a message, when they could not
 // be (the command that needs them ends).

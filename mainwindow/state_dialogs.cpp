@@ -99,6 +99,7 @@ TFormRespaldo::TFormRespaldo(TComponent* owner) : TForm(owner) {
 }
 
 void TMainForm::MRecuperarEstadosAnterioresClick(TComponent*) {
+  if (!StoreWindowEdits()) return;
   TFormEstados dialog(this);
   TranslateForm(&dialog);
   dialog.ShowModal();

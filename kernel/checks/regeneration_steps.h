@@ -26,6 +26,8 @@ void ShowRegenerationProgress(int i);
 // Both passes of matching old rings to new ones, with the placements
 // entered into the grids.
 void CarryOverPlacements(TOldSessions old);
+// Then the unplaced lessons' reassigned teachers, groups and rooms.
+void CarryOverUnplacedReassignments(TOldSessions old);
 // Every ring that does not come back within 201 steps becomes rings of one.
 void RepairLongRings();
 // Later rings that clash with earlier ones on a group, a teacher or a full

@@ -202,6 +202,25 @@ void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
 
 }  // namespace
 
+bool ReassignmentTextsKnown(const TReassignmentTexts& texts) {
+  const struct {
+    TKind Kind;
+    bool Typed;
+    const std::string &Text, &Own;
+  } kinds[] = {{KindTeacher, texts.TeacherTyped, texts.Teacher, texts.OwnTeacher},
+               {KindGroup, texts.GroupTyped, texts.Group, texts.OwnGroup},
+               {KindRoom, texts.RoomTyped, texts.Room, texts.OwnRoom}};
+  for (const auto& k : kinds) {
+    if (!k.Typed || k.Text.empty() || k.Text == k.Own) continue;
+    const int n = Lookup(k.Kind, k.Text);
+    if (n == NoneId || n == ChooseId) {
+      Refuse(k.Kind);
+      return false;
+    }
+  }
+  return true;
+}
+
 void CheckReassignment(int session, const TReassignmentTexts& texts) {
   if (!SessionAt(session) || session > LastSession) return;
   const std::vector<TReassigned> before = ReassignedOfRing(session);

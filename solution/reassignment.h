@@ -23,6 +23,10 @@ struct TReassignmentTexts {
   bool TeacherTyped = true, GroupTyped = true, RoomTyped = true;
 };
 void CheckReassignment(int session, const TReassignmentTexts& texts);
+// False, after telling the user, when a text the user typed differs from
+// the own one and names no single teacher, group or room; nothing is
+// written.
+bool ReassignmentTextsKnown(const TReassignmentTexts& texts);
 
 // Makes every unit of the session's lesson a ring of its own; with a
 // normal connection, every column of the connection a ring of its own

@@ -31,12 +31,15 @@ TFormInfoSesion::TFormInfoSesion(TComponent* owner) : TForm(owner) {
 }
 
 TFormInfoSesion::~TFormInfoSesion() {
+  // The focus leaving a panel that goes writes nothing.
+  OnDeactivate = nullptr;
   DoDestroy();
   DestroyComponents();
   if (FormInfoSesion == this) FormInfoSesion = nullptr;
 }
 
 void TFormInfoSesion::BuildComponents() {
+  OnDeactivate = [this](TComponent* sender) { FormDeactivate(sender); };
   Panel2 = MakeControl<TPanel>(this, this, "Panel2", 0, 0, 248, 74);
   Panel2->SetAlign(alTop);
   Panel2->SetBevelOuter(bvLowered);

@@ -66,6 +66,10 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   void ShowSessionInfo();
   void ShowFreeText();
   void StoreFreeTextLines();
+  // What the user typed into "Reasignar a" is written to the session it
+  // was typed for, as "Copiar" writes it; false when a text names nobody
+  // (the user is told and the text stays for correction).
+  bool StorePendingReassignment();
   void DrawDistributionCell(TCanvas& canvas, int column, int row, TRect rect);
 
   void BLimpiarClick(TComponent* Sender);
@@ -84,6 +88,7 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   void BLimpiarTextoClick(TComponent* Sender);
   void TextoExit(TComponent* Sender);
   void TextoDropDown(TComponent* Sender);
+  void FormDeactivate(TComponent* Sender);
 
  private:
   // Set while the panel itself writes the "Reasignar a" fields, whose
@@ -92,6 +97,8 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   // The "Reasignar a" fields (teacher, group, room) the user typed or
   // chose in since the panel last filled them.
   bool reassignTyped_[3] = {};
+  // The session those fields were typed for.
+  int typedSession_ = -1;
   void BuildComponents();
   void BuildSessionTab();
   void BuildFreeTextTab();
@@ -99,6 +106,10 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   TShapeButton* MakeButton(TWinControl* parent, const char* name, int left, int top, const char* caption,
                            const char* hint, void (TFormInfoSesion::*handler)(TComponent*));
   void CheckShownReassignment();
+  bool ReassignmentTyped() const;
+  TReassignmentTexts TypedReassignment() const;
+  bool WriteTypedReassignment();
+  void ForgetTypedReassignment();
   void ShowPanelSession(int session);
   void FillSessionFields(const TSessionRec& p);
   void EnableSessionButtons();

@@ -1,6 +1,8 @@
 // The panel's buttons: the stored selection, cutting and pasting the
 // clicked cell, reassigning and splitting the shown lesson, the search,
 // and the free text's lines and placement.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,16 +81,56 @@ void TFormInfoSesion::ReportFreeTextLimit() {
       CaptionAttention, MB_OK | MB_ICONSTOP);
 }
 
-// Fields the user left alone change nothing, whatever they show.
-void TFormInfoSesion::CheckShownReassignment() {
+TReassignmentTexts TFormInfoSesion::TypedReassignment() const {
   TReassignmentTexts texts = ReassignmentTexts();
   texts.TeacherTyped = reassignTyped_[0];
   texts.GroupTyped = reassignTyped_[1];
   texts.RoomTyped = reassignTyped_[2];
-  CheckReassignment(ShownSession, texts);
+  return texts;
+}
+
+bool TFormInfoSesion::ReassignmentTyped() const {
+  return std::find(std::begin(reassignTyped_), std::end(reassignTyped_), true) != std::end(reassignTyped_);
+}
+
+void TFormInfoSesion::ForgetTypedReassignment() {
+  std::fill(std::begin(reassignTyped_), std::end(reassignTyped_), false);
+  typedSession_ = -1;
+}
+
+// Fields the user left alone change nothing, whatever they show.
+void TFormInfoSesion::CheckShownReassignment() {
+  CheckReassignment(ShownSession, TypedReassignment());
+  ForgetTypedReassignment();
+}
+
+bool TFormInfoSesion::WriteTypedReassignment() {
+  const TReassignmentTexts texts = TypedReassignment();
+  if (!ReassignmentTextsKnown(texts)) return false;
+  const int session = typedSession_;
+  ForgetTypedReassignment();
+  CheckReassignment(session, texts);
+  return true;
+}
+
+bool TFormInfoSesion::StorePendingReassignment() {
+  if (!ReassignmentTyped()) return true;
+  if (!WriteTypedReassignment()) return false;
+  ShowSelection();
+  return true;
+}
+
+// Leaving the panel for another control of the window writes what was
+// typed, as a click on another cell would; a text naming nobody is told
+// once and goes.
+void TFormInfoSesion::FormDeactivate(TComponent*) {
+  if (StorePendingReassignment()) return;
+  ForgetTypedReassignment();
+  ShowSessionInfo();
 }
 
 void TFormInfoSesion::BLimpiarClick(TComponent*) {
+  ForgetTypedReassignment();
   SessionToPlace = ShownSession = SelectedSession = PanelSession = -1;
   for (char* field : {DescRoom, DescTeacher, DescGroup, DescSubject, DescTeacherList, DescRoomList})
     CopyField(field, DescSize, "");
@@ -150,8 +192,12 @@ void TFormInfoSesion::BQuitarClick(TComponent*) {
   ShowChangedTimetable(window);
 }
 
+// A text naming nobody stops the command. An unplaced lesson pasted into
+// an empty cell takes what was typed there with it.
 void TFormInfoSesion::BPonerClick(TComponent*) {
-  if (PanelSession < 0 && SelectedSession >= 0) {
+  if (!ReassignmentTextsKnown(TypedReassignment())) return;
+  const bool pasting = PanelSession < 0 && SelectedSession >= 0;
+  if (pasting) {
     PanelSession = SelectedSession;
     ShowSelection();
   }
@@ -160,7 +206,8 @@ void TFormInfoSesion::BPonerClick(TComponent*) {
   const int room = FindTyped(Rooms, &RoomCount, wwDBLookupComboDlgAulasLib->Text());
   if (!IsSession(PanelSession)) return;
   const TSessionRec& p = Sessions[PanelSession];
-  if (p.ReassignedTeacher == teacher && p.ReassignedGroup == group && p.ReassignedRoom == room) {
+  const bool unchanged = p.ReassignedTeacher == teacher && p.ReassignedGroup == group && p.ReassignedRoom == room;
+  if (unchanged || (pasting && RingStart(PanelSession) < 0)) {
     ShownSession = PanelSession;
     CheckShownReassignment();
     if (TMarcoSoluc* window = ActiveSolutionWindow()) window->MPonerClick(nullptr);
@@ -221,6 +268,7 @@ void TFormInfoSesion::ReassignChange(TComponent* Sender) {
   if (fillingFields_) return;
   const TComponent* fields[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib};
   for (int kind = 0; kind < 3; ++kind) reassignTyped_[kind] = reassignTyped_[kind] || Sender == fields[kind];
+  typedSession_ = ShownSession;
   if (PanelSession >= 0) SelectedSession = PanelSession;
 }
 

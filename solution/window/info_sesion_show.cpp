@@ -117,7 +117,12 @@ void TFormInfoSesion::SizeDistributionGrid() {
   DGConex->Invalidate();
 }
 
+// What the user typed stays while the panel shows the session it was
+// typed for; before the panel shows another, it is written to its own.
 void TFormInfoSesion::ShowSessionInfo() {
+  const bool keepTyped = ReassignmentTyped() && typedSession_ == ShownSession;
+  if (ReassignmentTyped() && !keepTyped && !WriteTypedReassignment()) ForgetTypedReassignment();
+  const TReassignmentTexts typed = TypedReassignment();
   SelectSession(SelectedSession >= 0 ? SelectedSession : -1);
   fillingFields_ = true;
   for (TLabel* label : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex}) label->SetCaption("");
@@ -125,8 +130,14 @@ void TFormInfoSesion::ShowSessionInfo() {
   for (TLookupComboDlg* field : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
     field->SetText("");
   if (const TSessionRec* p = PanelSessionRec(PanelSession)) FillSessionFields(*p);
+  if (keepTyped) {
+    if (typed.TeacherTyped) wwDBLookupComboDlgProfesLib->SetText(typed.Teacher);
+    if (typed.GroupTyped) wwDBLookupComboDlgGruposLib->SetText(typed.Group);
+    if (typed.RoomTyped) wwDBLookupComboDlgAulasLib->SetText(typed.Room);
+  } else {
+    ForgetTypedReassignment();
+  }
   fillingFields_ = false;
-  std::fill(std::begin(reassignTyped_), std::end(reassignTyped_), false);
   EnableSessionButtons();
 }
 

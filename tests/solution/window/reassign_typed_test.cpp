@@ -1,0 +1,176 @@
+// What a person types into the session panel's "Reasignar a" reaches the
+// lesson however the field is left: "Poner" on an empty cell takes it with
+// the stored lesson, a click on another cell writes it, a save writes it
+// to the file, and a lesson left unplaced keeps it across save and reopen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kernel/field_text.h"
+#include "kernel/rings.h"
+#include "platform/forms/real_input/real_input.h"
+#include "solution/manual_placement.h"
+#include "solution/shown_hours.h"
+#include "solution/window/form_info_sesion.h"
+#include "solution_window_fixture.h"
+
+namespace {
+
+class ReassignTypedTest : public SolutionWindowTest {
+ protected:
+  void SetUp() override {
+    SolutionWindowTest::SetUp();
+    w = &OpenGeneratedSample();
+    main->SetWindowState(wsNormal);
+    main->SetBounds(0, 0, 800, 600);
+    main->LayoutClick(main->SBLayout3);
+    main->PanelInfo->SetWidth(330);
+    PlacementReportDialog = [](const TPlacementReport&) { return 1; };
+    ShowForInput(*main);
+    teacher = w->CurrentRow;
+    slot = LessonSlots().front();
+    lesson = GridOf(Teachers[teacher])[slot];
+    other = FreeTeacherAt(slot);
+    ASSERT_GE(other, 0);
+    Application->MessageBoxes.clear();
+  }
+  void TearDown() override {
+    PlacementReportDialog = nullptr;
+    SolutionWindowTest::TearDown();
+  }
+
+  void ClickSlot(int at) {
+    const int col = at / (HourCount * 2) + 1;
+    const int row = at % (HourCount * 2) / 2 - ShownHours(*w->Layout).First + 2;
+    w->ActiveGrid->SetTopRow(row);
+    w->ActiveGrid->SetLeftCol(col);
+    ProcessInput();
+    ASSERT_TRUE(RealClickCell(*w->ActiveGrid, col, row)) << at;
+  }
+  // One-hour lessons of the teacher in view that begin at their slot.
+  std::vector<int> LessonSlots() const {
+    std::vector<int> slots;
+    const int* week = GridOf(Teachers[w->CurrentRow]);
+    for (int at = 0; at < DayCount * HourCount * 2; at += 2) {
+      const int s = week[at];
+      if (s >= 0 && Sessions[s].Start == at && Sessions[s].Length == 2 && Sessions[s].Next == s) slots.push_back(at);
+    }
+    return slots;
+  }
+  // A teacher other than the view's, free and available for the hour.
+  int FreeTeacherAt(int at) const {
+    for (int t = 0; t < TeacherCount; ++t) {
+      const int* g = GridOf(Teachers[t]);
+      bool free = t != teacher && Teachers[t].Id != NoneId && g;
+      for (int k = 0; free && k < 2; ++k)
+        free = g[at + k] < 0 && static_cast<unsigned char>(Teachers[t].Availability[at + k]) < 'p';
+      if (free) return t;
+    }
+    return -1;
+  }
+  TFormInfoSesion& Panel() const { return *SessionPanel(); }
+  void TypeTeacher(const std::string& abbrev) {
+    RealClick(*Panel().wwDBLookupComboDlgProfesLib->Edit());
+    RealType(abbrev);
+  }
+  std::string OtherAbbrev() const { return FieldText(Teachers[other].Abbrev).c_str(); }
+
+  TMarcoSoluc* w = nullptr;
+  int teacher = -1, slot = -1, lesson = -1, other = -1;
+};
+
+// The lesson cut, its empty cell clicked, another teacher typed: "Poner"
+// pastes it there with that teacher, who the panel then shows.
+TEST_F(ReassignTypedTest, PonerOnAnEmptyCellPastesTheStoredLessonWithTheTypedTeacher) {
+  ClickSlot(slot);
+  RealClick(*Panel().BQuitar);
+  ClickSlot(slot);
+  ASSERT_EQ(PanelSession, -1);
+  ASSERT_EQ(SelectedSession, lesson);
+  TypeTeacher(OtherAbbrev());
+  RealClick(*Panel().BPoner);
+  EXPECT_EQ(Sessions[lesson].Start, slot);
+  EXPECT_EQ(Sessions[lesson].ReassignedTeacher, other);
+  EXPECT_EQ(GridOf(Teachers[other])[slot], lesson);
+  EXPECT_LT(GridOf(Teachers[teacher])[slot], 0);
+  EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), OtherAbbrev());
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+}
+
+// A teacher typed and another cell clicked: the lesson the text was typed
+// for takes it, where it stands or unplaced, without a question.
+TEST_F(ReassignTypedTest, AClickOnAnotherCellWritesTheTypedTeacher) {
+  const std::vector<int> slots = LessonSlots();
+  ASSERT_GE(slots.size(), 3u);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut);
+    const int at = slots[cut ? 1 : 0];
+    const int shown = GridOf(Teachers[teacher])[at];
+    const int given = FreeTeacherAt(at);
+    ASSERT_GE(given, 0);
+    ClickSlot(at);
+    if (cut) RealClick(*Panel().BQuitar);
+    TypeTeacher(FieldText(Teachers[given].Abbrev).c_str());
+    ClickSlot(slots.back());
+    EXPECT_EQ(Sessions[shown].ReassignedTeacher, given);
+    EXPECT_EQ(Sessions[shown].Start, cut ? -1 : at);
+    EXPECT_EQ(GridOf(Teachers[given])[at], cut ? -1 : shown);
+    EXPECT_TRUE(Application->MessageBoxes.empty());
+  }
+}
+
+// A teacher that does not exist: "Poner" and the window's store before a
+// command both say so, change nothing and keep the text for correction;
+// a click on another cell says so once more and lets it go.
+TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilThePanelMovesOn) {
+  ClickSlot(slot);
+  TypeTeacher("ZQZQ");
+  RealClick(*Panel().BPoner);
+  EXPECT_FALSE(w->StorePendingEdits());
+  EXPECT_EQ(Application->MessageBoxes.size(), 2u);
+  EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
+  ClickSlot(LessonSlots().back());
+  ASSERT_EQ(Application->MessageBoxes.size(), 3u);
+  for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
+  EXPECT_EQ(Sessions[lesson].Start, slot);
+  EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
+  EXPECT_TRUE(w->StorePendingEdits());
+}
+
+// The lesson cut and given another teacher stays unplaced with it: the
+// file holds it, and so does the project opened again, whose lessons are
+// rebuilt when its window is entered; a save of a teacher still in the
+// field writes it too.
+TEST_F(ReassignTypedTest, AnUnplacedLessonsTeacherSurvivesSavingAndOpeningAgain) {
+  const int line = Sessions[lesson].Assignment;
+  ClickSlot(slot);
+  RealClick(*Panel().BQuitar);
+  TypeTeacher(OtherAbbrev());
+  TDialogAnswer file;
+  file.Text = start.Path() + "/reasignada.DAT";
+  const std::string path = file.Text;
+  DialogAnswers.push_back(file);
+  main->MSalvarDatosComoClick(nullptr);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_EQ(Sessions[lesson].ReassignedTeacher, other);
+
+  DialogAnswers.push_back(file);
+  main->FileOpen(main.get());
+  w = Window(0);
+  ASSERT_NE(w, nullptr);
+  ShowForInput(*main);
+  RealClick(*w->ActiveGrid);
+  ASSERT_EQ(SessionsInStep, 1);
+  int reassigned = 0;
+  for (int i = 0; i <= LastSession; ++i)
+    if (Sessions[i].Assignment == line && Sessions[i].ReassignedTeacher == other) {
+      EXPECT_EQ(Sessions[i].Start, -1);
+      ++reassigned;
+    }
+  EXPECT_EQ(reassigned, 1);
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+}
+
+}  // namespace

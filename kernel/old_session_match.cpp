@@ -151,26 +151,31 @@ int CompareOldSessionOldFormat(const TSessionRec* s, const TSessionRec* o) {
   });
 }
 
-int MatchOldChainSplit(TSessionRec* old, int* newList, int* oldList, int* count, int pass) {
+int MatchOldChainSplit(TSessionRec* old, int* newList, int* oldList, int* count, int pass,
+                       TLineScope lines) {
   if (!ValidMatchArguments(old, newList, oldList, count)) return 0;
   // A line keeps its lessons: its own sessions come before any others.
-  for (const bool ownLine : {true, false})
+  for (const bool ownLine : {true, false}) {
+    if (!ownLine && lines == TLineScope::OwnLine) break;
     for (int i = NextCandidate(old[0], 0, pass, CompareOldSessionSplit, ownLine); i >= 0;
          i = NextCandidate(old[0], i + 1, pass, CompareOldSessionSplit, ownLine)) {
       int result = PairSplit(i, old, *count, newList, oldList, pass);
       if (result) return result;
     }
+  }
   return 0;
 }
 
-int MatchOldChainOldFormat(TSessionRec* old, int* newList, int* oldList, int* count, int pass) {
+int MatchOldChainOldFormat(TSessionRec* old, int* newList, int* oldList, int* count, int pass,
+                           TLineScope lines) {
   if (!ValidMatchArguments(old, newList, oldList, count)) return 0;
   int c = *count;
   bool connected = InConnection(old[0]);
   int unit = 2 - HalfHourMode;
   if (connected && std::any_of(old, old + c, [unit](const TSessionRec& o) { return o.Length > unit; }))
     return 0;
-  for (const bool ownLine : {true, false})
+  for (const bool ownLine : {true, false}) {
+    if (!ownLine && lines == TLineScope::OwnLine) break;
     for (int from = 0;;) {
       int i = NextCandidate(old[0], from, pass, CompareOldSessionOldFormat, ownLine);
       if (i < 0) break;
@@ -183,5 +188,6 @@ int MatchOldChainOldFormat(TSessionRec* old, int* newList, int* oldList, int* co
         return result;
       }
     }
+  }
   return 0;
 }

@@ -50,5 +50,10 @@ int SameCellTeachingFor(int sessionA, int sessionB, int slotA, int slotB,
 int CompareOldSession(const TSessionRec* newSession, const TSessionRec* oldRecord);
 int CompareOldSessionSplit(const TSessionRec* newSession, const TSessionRec* oldRecord);
 int CompareOldSessionOldFormat(const TSessionRec* newSession, const TSessionRec* oldRecord);
-int MatchOldChainSplit(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass);
-int MatchOldChainOldFormat(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass);
+// The new rings an old lesson may go to: its own line's only, or any (its
+// own line's still first).
+enum class TLineScope { OwnLine, AnyLine };
+int MatchOldChainSplit(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass,
+                       TLineScope lines = TLineScope::AnyLine);
+int MatchOldChainOldFormat(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass,
+                           TLineScope lines = TLineScope::AnyLine);

@@ -1,5 +1,6 @@
 // Carrying the old placements over to the matching new rings: an exact
-// pass, then a partial one.
+// pass, then a partial one, first on each old lesson's own line only, then
+// on any line.
 #include <algorithm>
 #include <vector>
 
@@ -118,7 +119,7 @@ void CarryOverGroup(TOldSessions old, int first, int n, const std::vector<int>& 
     }
 }
 
-void MatchPass(TOldSessions old, int mode, std::vector<int>& newIndex,
+void MatchPass(TOldSessions old, int mode, TLineScope lines, std::vector<int>& newIndex,
                std::vector<int>& oldPosition) {
   for (int i = 0; i <= old.Last;) {
     ShowRegenerationProgress(i);
@@ -129,7 +130,7 @@ void MatchPass(TOldSessions old, int mode, std::vector<int>& newIndex,
     }
     const int n = GroupSize(old, i);
     int count = n;
-    const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode);
+    const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode, lines);
     if (mode == 1 ? result == 15 : result != 0)
       CarryOverGroup(old, i, n, newIndex, oldPosition, std::clamp(count, 0, static_cast<int>(newIndex.size())));
     i += n;
@@ -141,7 +142,11 @@ void MatchPass(TOldSessions old, int mode, std::vector<int>& newIndex,
 void CarryOverPlacements(TOldSessions old) {
   const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
   std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
-  MatchPass(old, 1, newIndex, oldPosition);
+  // An edited line no longer matches itself exactly: its lessons go back
+  // to it before an identical line could take them exactly.
+  MatchPass(old, 1, TLineScope::OwnLine, newIndex, oldPosition);
+  MatchPass(old, 2, TLineScope::OwnLine, newIndex, oldPosition);
+  MatchPass(old, 1, TLineScope::AnyLine, newIndex, oldPosition);
   ShowBusyStatus(WorkingStatus, " 2/4");
-  MatchPass(old, 2, newIndex, oldPosition);
+  MatchPass(old, 2, TLineScope::AnyLine, newIndex, oldPosition);
 }

@@ -50,14 +50,16 @@ int Pair(const TSessionRec* old, RingExtent ring, int mode) {
 
 }  // namespace
 
-int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode) {
+int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
+                  TLineScope lines) {
   if (!Sessions || !oldGroup || !newIndex || !oldPosition || !count || *count < 1) return 0;
-  if (oldGroup->Split) return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode);
-  if (FileVersion < 'E') return MatchOldChainOldFormat(oldGroup, newIndex, oldPosition, count, mode);
+  if (oldGroup->Split) return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode, lines);
+  if (FileVersion < 'E') return MatchOldChainOldFormat(oldGroup, newIndex, oldPosition, count, mode, lines);
   const int last = std::min(LastSession, SessionCapacity - 1);
   // A line keeps its lessons: its own new ring comes before any other that
   // fits (lines without teacher or room share "none").
-  for (const bool ownLine : {true, false})
+  for (const bool ownLine : {true, false}) {
+    if (!ownLine && lines == TLineScope::OwnLine) break;
     for (int i = 0; i <= last; ++i) {
       if (ownLine && Sessions[i].Assignment != oldGroup->Assignment) continue;
       if (Sessions[i].Matched == 1 || !Fits(CompareOldSession(&Sessions[i], oldGroup), mode)) continue;
@@ -71,5 +73,6 @@ int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* c
       }
       return result;
     }
+  }
   return 0;
 }

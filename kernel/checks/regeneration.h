@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/model_records.h"
+#include "kernel/rings.h"
 
 // 1 when the sessions were rebuilt and the timetable carried over; 0 when
 // memory was short or the checks or the session building failed, and then
@@ -15,5 +16,6 @@ int RegenerateAfterEdit();
 // match newIndex[j] and oldPosition[j] pair the members, count tells how
 // many, and the result is the smallest comparison of the pairs; else 0.
 // The lists hold at least count entries (MatchListSize for the older
-// layouts' matchers).
-int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode);
+// layouts' matchers). lines says whether rings of other lines may be taken.
+int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
+                  TLineScope lines = TLineScope::AnyLine);

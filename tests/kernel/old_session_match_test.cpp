@@ -63,6 +63,11 @@ TEST(CompareOldSessionTest, MasksOfTheThreeComparators) {
   }
 }
 
+// The two variants that choose among the new sessions themselves.
+using Match = int (*)(TSessionRec*, int*, int*, int*, int, TLineScope);
+const std::pair<const char*, Match> kMatches[] = {{"split", MatchOldChainSplit},
+                                                  {"old format", MatchOldChainOldFormat}};
+
 class MatchOldChainTest : public ModelFixture {
  protected:
 
@@ -108,10 +113,7 @@ TEST_F(MatchOldChainTest, SplitLessonPairsConsecutiveSessionsFromTheFirstFit) {
 // in the partial pass as well as its own: its own line's are taken, though
 // line 0's come first.
 TEST_F(MatchOldChainTest, EveryMatchTriesTheOldLessonsOwnLineFirst) {
-  using Match = int (*)(TSessionRec*, int*, int*, int*, int);
-  const std::pair<const char*, Match> matches[] = {{"split", MatchOldChainSplit},
-                                                   {"old format", MatchOldChainOldFormat}};
-  for (const auto& [name, match] : matches) {
+  for (const auto& [name, match] : kMatches) {
     SCOPED_TRACE(name);
     TSessionRec line0 = Unit(), line1 = Unit();
     line0.Assignment = 0;
@@ -122,7 +124,26 @@ TEST_F(MatchOldChainTest, EveryMatchTriesTheOldLessonsOwnLineFirst) {
     TSessionRec old[1] = {line1};
     old[0].Teacher = 5;  // the line has a teacher now
     int count = 1;
-    EXPECT_NE(match(old, newList_, oldList_, &count, 2), 0);
+    EXPECT_NE(match(old, newList_, oldList_, &count, 2, TLineScope::AnyLine), 0);
+    EXPECT_EQ(newList_[0], 1);
+  }
+}
+
+// Held to its own line, a match takes no other line's sessions, though
+// they fit exactly and its own line's fit only partly.
+TEST_F(MatchOldChainTest, AMatchHeldToItsOwnLineTakesNoOther) {
+  for (const auto& [name, match] : kMatches) {
+    SCOPED_TRACE(name);
+    TSessionRec line0 = Unit(), line1 = Unit();
+    line0.Assignment = 0;
+    line1.Assignment = 1;
+    line1.Teacher = 5;  // given a teacher since
+    AddRing(0, 1, line0);
+    AddRing(1, 1, line1);
+    TSessionRec old[1] = {Unit()};  // line 1 as it was: line 0's twin
+    int count = 1;
+    EXPECT_EQ(match(old, newList_, oldList_, &count, 1, TLineScope::OwnLine), 0);
+    EXPECT_NE(match(old, newList_, oldList_, &count, 2, TLineScope::OwnLine), 0);
     EXPECT_EQ(newList_[0], 1);
   }
 }

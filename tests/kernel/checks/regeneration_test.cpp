@@ -197,6 +197,35 @@ TEST_F(RegenerationTest, AnEditedLineKeepsItsLessonsFromLinesSharingNothing) {
   }
 }
 
+// Two identical lines without teacher (an imported school); one of them is
+// given T1, whose own lesson lies at the other one's hour. The edited line
+// no longer matches itself exactly, the other line would: its lessons still
+// go back to it, so nothing swaps and T1's lesson stays.
+TEST_F(RegenerationTest, AnEditedLineTakesItsLessonsBackBeforeAnIdenticalLine) {
+  for (int edited : {0, 1}) {
+    SCOPED_TRACE(edited);
+    HeadlessKernelWindow().Clear();
+    AssignmentCount = 0;
+    AddLine("MA", "G1", "", "1", "1");
+    AddLine("MA", "G1", "", "1", "1");
+    AddLine("LE", "G2", "T1", "1", "1");
+    Build();
+    const int other = 1 - edited;
+    PlaceChain(SessionOf(edited), 6);
+    PlaceChain(SessionOf(other), 12);
+    PlaceChain(SessionOf(2), 12);
+    CopyField(Assignments[edited].TeacherCode, sizeof Assignments[edited].TeacherCode, "T1");
+
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    EXPECT_EQ(StartOf(edited), 6);
+    EXPECT_EQ(StartOf(other), 12);
+    EXPECT_EQ(StartOf(2), 12);
+    EXPECT_EQ(Unplaced(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    ExpectGridsMatchSessions();
+  }
+}
+
 TEST_F(RegenerationTest, ALessonGivenToABusyTeacherIsDropped) {
   AddLine("MA", "G1", "T1", "1", "1");
   AddLine("LE", "G2", "T2", "1", "1");

@@ -98,9 +98,21 @@ std::string Number(int k) { return std::to_string(k); }
 TFormAnadirEntidades::TFormAnadirEntidades(TComponent* owner, const TEntityTables& tables)
     : TForm(owner), tables_(tables) {
   BuildComponents();
+  (DataMod->*tables_.temp)->OnNewRecord = [this](TDataSet* d) { TempNewRecord(d); };
 }
 
-TFormAnadirEntidades::~TFormAnadirEntidades() = default;
+TFormAnadirEntidades::~TFormAnadirEntidades() {
+  if (DataMod) (DataMod->*tables_.temp)->OnNewRecord = nullptr;
+}
+
+// Every new row, a block's or one typed into the grid, starts available
+// everywhere with what its kind adds (a teacher's daily hours): a row
+// typed one by one is no poorer than a block's.
+void TFormAnadirEntidades::TempNewRecord(TDataSet* temp) {
+  temp->FieldByName("CUAD1")->SetAsString(Available);
+  temp->FieldByName("CUAD2")->SetAsString(Available);
+  FillNewRow(*temp);
+}
 
 void TFormAnadirEntidades::BuildComponents() {
   Name = tables_.formName;
@@ -205,8 +217,6 @@ void TFormAnadirEntidades::BAnadirBloqueClick(TComponent*) {
     shown->Append();
     shown->FieldByName("ABREV")->SetAsString(abbrev);
     shown->FieldByName("NOMBRE")->SetAsString(EdNombreEmpieza->Text() + " " + Number(k));
-    shown->FieldByName("CUAD1")->SetAsString(Available);
-    shown->FieldByName("CUAD2")->SetAsString(Available);
     FillBlockRow(*shown);
     shown->Post();
   }
@@ -225,6 +235,28 @@ bool TFormAnadirEntidades::PostTypedRow() {
   return true;
 }
 
+bool TFormAnadirEntidades::Shown(const std::string& field) const {
+  for (int c = 0; c < DBGrid->ColumnCount(); ++c)
+    if (DBGrid->ColumnField(c) == field) return true;
+  return false;
+}
+
+// A copied field's value as the main table takes it.
+std::string TFormAnadirEntidades::Written(std::size_t field, const std::string& value) const {
+  const bool dashed = tables_.dashedField && std::string(tables_.dashedField) == tables_.copied[field];
+  return dashed ? DepartmentOrDash(value) : value;
+}
+
+// True when every field the grid shows reads as in the stored record
+// (main's current row).
+bool TFormAnadirEntidades::RepeatsStored(const TRowValues& row, TTable& main) const {
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (Shown(tables_.copied[i]) &&
+        Written(i, row[i]) != Written(i, main.FieldByName(tables_.copied[i])->AsString()))
+      return false;
+  return true;
+}
+
 // The rows OK writes, in abbreviation order. A row that only repeats its
 // stored record is left out, so that it cannot undo another row's change
 // of that record.
@@ -234,7 +266,7 @@ std::vector<TFormAnadirEntidades::TRowValues> TFormAnadirEntidades::RowsToWrite(
   std::vector<TRowValues> rows;
   for (temp->First(); !temp->Eof(); temp->Next()) {
     TRowValues row = ValuesOf(*temp, tables_.copied);
-    if (!main.FindKey({TValue(row[0])}) || row != ValuesOf(main, tables_.copied)) rows.push_back(std::move(row));
+    if (!main.FindKey({TValue(row[0])}) || !RepeatsStored(row, main)) rows.push_back(std::move(row));
   }
   if (temp->BookmarkValid(shown)) temp->GotoBookmark(shown);
   return rows;
@@ -277,7 +309,8 @@ void TFormAnadirEntidades::BOKClick(TComponent*) {
   std::size_t written = 0;
   for (; written < rows.size(); ++written) {
     if (main->RecordCount() >= *tables_.capacity) break;
-    if (main->FindKey({TValue(rows[written][0])})) {
+    const bool replacing = main->FindKey({TValue(rows[written][0])});
+    if (replacing) {
       main->Edit();
     } else {
       int slot = 0;
@@ -289,7 +322,7 @@ void TFormAnadirEntidades::BOKClick(TComponent*) {
       main->FieldByName("N")->SetAsInteger(10 * count + 10);
       main->FieldByName("ID")->SetAsInteger(slot);
     }
-    PutValues(rows[written], *main);
+    PutValues(rows[written], *main, replacing);
     main->Post();
   }
   if (const int left = static_cast<int>(rows.size() - written)) {
@@ -298,11 +331,12 @@ void TFormAnadirEntidades::BOKClick(TComponent*) {
   }
 }
 
-void TFormAnadirEntidades::PutValues(const TRowValues& row, TTable& main) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const bool dashed = tables_.dashedField && std::string(tables_.dashedField) == tables_.copied[i];
-    main.FieldByName(tables_.copied[i])->SetAsString(dashed ? DepartmentOrDash(row[i]) : row[i]);
-  }
+// A replaced record takes only what the grid shows: its availability and
+// conditions, which the dialog cannot show, stay as they were.
+void TFormAnadirEntidades::PutValues(const TRowValues& row, TTable& main, bool replacing) {
+  for (std::size_t i = 0; i < row.size(); ++i)
+    if (!replacing || Shown(tables_.copied[i]))
+      main.FieldByName(tables_.copied[i])->SetAsString(Written(i, row[i]));
 }
 
 TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(owner, TeacherTables) {
@@ -328,6 +362,10 @@ TFormAnadirProfes::TFormAnadirProfes(TComponent* owner) : TFormAnadirEntidades(o
 
 void TFormAnadirProfes::FillBlockRow(TTable& temp) {
   temp.FieldByName("DEPART")->SetAsString(DepartmentOrDash(wwDBLookupDepartProf->Text()));
+}
+
+// The project's daily hours, as a new teacher of the data window gets.
+void TFormAnadirProfes::FillNewRow(TDataSet& temp) {
   temp.FieldByName("MAXHDIA")->SetAsInteger(DefaultMaxPerDay);
   temp.FieldByName("MINHDIA")->SetAsInteger(DefaultMinPerDay);
 }

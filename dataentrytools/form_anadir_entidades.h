@@ -46,6 +46,8 @@ class TFormAnadirEntidades : public TForm {
   const TEntityTables& tables_;
   // The fields of a block's row that the two kinds fill differently.
   virtual void FillBlockRow(TTable& temp) = 0;
+  // What a kind adds to the fields every new row starts with.
+  virtual void FillNewRow(TDataSet&) {}
   // Opens the tables and copies the main table's rows into the temporary one.
   void CopyMainRows();
 
@@ -53,12 +55,16 @@ class TFormAnadirEntidades : public TForm {
   // A row's copied fields, the abbreviation first.
   using TRowValues = std::vector<std::string>;
   void BuildComponents();
+  void TempNewRecord(TDataSet* temp);
+  bool Shown(const std::string& field) const;
+  std::string Written(std::size_t field, const std::string& value) const;
+  bool RepeatsStored(const TRowValues& row, TTable& main) const;
   std::string FreeAbbreviation(TTable& main, TTable& temp, int& number);
   bool PostTypedRow();
   std::vector<TRowValues> RowsToWrite(TTable& main);
   std::vector<std::string> Replaced(const std::vector<TRowValues>& rows, TTable& main);
   bool ConfirmReplace(const std::vector<std::string>& abbrevs);
-  void PutValues(const TRowValues& row, TTable& main);
+  void PutValues(const TRowValues& row, TTable& main, bool replacing);
 };
 
 class TFormAnadirProfes : public TFormAnadirEntidades {
@@ -72,6 +78,7 @@ class TFormAnadirProfes : public TFormAnadirEntidades {
 
  private:
   void FillBlockRow(TTable& temp) override;
+  void FillNewRow(TDataSet& temp) override;
 };
 
 class TFormAnadirAulas : public TFormAnadirEntidades {

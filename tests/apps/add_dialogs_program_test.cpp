@@ -117,6 +117,91 @@ TEST_F(AddDialogsProgramTest, ARowOfAnExistingAbbreviationReplacesItOnlyWhenConf
   EXPECT_EQ(Records(Rooms, RoomCount), (std::vector<std::string>{"GIM/Gimnasio nuevo"}));
 }
 
+// A teacher typed as one row gets the project's daily hours, as a block's
+// row does; neither gets a daily maximum of 0, which would refuse every
+// placement of the teacher's lessons.
+TEST_F(AddDialogsProgramTest, ATypedTeacherGetsTheDailyHoursOfABlockRow) {
+  TMarcoDatos& w = NewSchool();
+  DefaultMaxPerDay = 6;
+  DefaultMinPerDay = 1;
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  RunDialog(*w.BAnadirProfes, [&](TFormAnadirEntidades& dialog) {
+    RealClick(*dialog.EdNumProf);
+    RealKey(VK_HOME);
+    RealKey(VK_END, ssShift);
+    RealType("1");
+    RealClick(*dialog.BAnadirBloque);
+    RealClick(*dialog.wwDBNavigator1->Button(nbInsert));
+    RealType("LOP\tAna López");
+    EXPECT_EQ(Current(*dialog.DBGrid, "MAXHDIA"), "6");  // on show while the row is typed
+    EXPECT_EQ(Current(*dialog.DBGrid, "MINHDIA"), "1");
+    RealClick(*dialog.BOK);
+  });
+  SaveAndReadBack();
+  ASSERT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"LOP/Ana López", "Pr01/Profesor 1"}));
+  for (int i = 0; i < TeacherCount; ++i) {
+    SCOPED_TRACE(Teachers[i].Abbrev);
+    EXPECT_EQ(Teachers[i].MaxPerDay, 6);
+    EXPECT_EQ(Teachers[i].MinPerDay, 1);
+    EXPECT_EQ(Week(Teachers[i]).find('x'), std::string::npos);
+  }
+}
+
+// A row replacing a stored teacher or room changes what the grid shows;
+// the forbidden hours, which it does not show, and the record's number and
+// slot stay.
+TEST_F(AddDialogsProgramTest, AReplacementKeepsWhatTheDialogDoesNotShow) {
+  TMarcoDatos& w = NewSchool();
+  struct Case {
+    TTabSheet* page;
+    TDBNavigator* navigator;
+    TWinControl* abbrevEdit;
+    TButton* add;
+    const char* abbrev;
+    const char* typed;  // over the name, and for a teacher over the daily maximum too
+    const char* expected;
+    TEntityRec* records;
+    int* count;
+  } cases[] = {{w.TabProfes, w.wwDBNavigator1, w.wwDBEditAbrevProf, w.BAnadirProfes, "MA01",
+                "Ana Martín\t\t4", "MA01/Ana Martín", Teachers, &TeacherCount},
+               {w.TabAulas, w.wwDBNavigator3, w.wwDBEditAbrevAula, w.BAnadirAulas, "GIM", "Gimnasio nuevo",
+                "GIM/Gimnasio nuevo", Rooms, &RoomCount}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abbrev);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *c.page));
+    TypeRecord(c.navigator, {{c.abbrevEdit, "OTRO"}});  // a record before it, N 10 and slot 0
+    TypeRecord(c.navigator, {{c.abbrevEdit, c.abbrev}});
+    Forbid(Preferences(), 1, 1);  // Monday, first hour
+    Forbid(Preferences(), 3, 1);  // and third
+  }
+  std::vector<std::string> weeks;
+  for (const Case& c : cases) weeks.push_back(Week(c.records[1]));
+  ASSERT_EQ(weeks[0].substr(0, 2), "xx");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abbrev);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *c.page));
+    Application->MessageBoxAnswers = {IDYES};
+    RunDialog(*c.add, [&](TFormAnadirEntidades& dialog) {
+      RealClick(*dialog.wwDBNavigator1->Button(nbInsert));
+      RealType(std::string(c.abbrev) + "\t" + c.typed);
+      RealClick(*dialog.BOK);
+      EXPECT_EQ(dialog.ModalResult(), mrOk);
+    });
+  }
+  SaveAndReadBack();
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.abbrev);
+    std::vector<std::string> records = Records(c.records, *c.count);
+    EXPECT_NE(std::find(records.begin(), records.end(), c.expected), records.end());
+    const TEntityRec& e = c.records[1];
+    EXPECT_EQ(FieldString(e.Abbrev, 5), c.abbrev);
+    EXPECT_EQ(e.LineNo, 20);
+    EXPECT_EQ(Week(e), weeks[k]);
+  }
+  EXPECT_EQ(Teachers[1].MaxPerDay, 4);
+}
+
 // "+" leaves the new row's first cell ready for the keys; Return moves on
 // in the grid and leaves the dialog open.
 TEST_F(AddDialogsProgramTest, PlusStartsARowThatTakesTheKeysAndReturnKeepsTheDialog) {

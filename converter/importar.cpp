@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "converter/exchange_files.h"
 #include "converter/mform.h"
@@ -94,6 +97,88 @@ class TTimetableXml {
   TXmlDocument& xml_;
 };
 
+// Why a placed session is not written: the first key it lacks. The
+// system cannot take a record without its teacher, unit, course, subject
+// or slot.
+enum class TMissing { Nothing, Teacher, TeacherKey, GroupKey, SubjectKey, SlotKey, Count };
+
+struct TActivity {
+  std::vector<std::pair<const char*, std::string>> Datos;  // in the order they are written
+  TMissing Missing() const {
+    auto empty = [this](std::size_t i) { return Trim(Datos[i].second).empty(); };
+    if (empty(3)) return TMissing::GroupKey;
+    if (empty(4) || empty(5)) return TMissing::SubjectKey;
+    if (empty(1)) return TMissing::SlotKey;
+    return TMissing::Nothing;
+  }
+};
+
+// The activity of SOLUC's current row.
+TActivity ActivityOf(TTable& soluc, const TKeys& keys, const std::string& fechaInicio, const std::string& fechaFin,
+                     const std::string& defaultActivity) {
+  const std::string subject = Field(soluc, "ASIG");
+  const std::string group = Field(soluc, "CODGRUPO");
+  std::pair<std::string, std::string> line;
+  if (auto found = keys.Lines.find({subject, group}); found != keys.Lines.end()) line = found->second;
+  std::string activity = Trim(Field(soluc, "TAREA"));
+  if (activity.empty())
+    if (auto found = keys.Activities.find(subject); found != keys.Activities.end()) activity = Trim(found->second);
+  if (activity.empty()) activity = defaultActivity;
+  TSlot slot;
+  const std::string slotKey = std::to_string(soluc.FieldByName("DIA")->AsInteger()) + HourKey(soluc.FieldByName("HORA")->AsFloat());
+  if (auto found = keys.Slots.find(slotKey); found != keys.Slots.end()) slot = found->second;
+  const auto unit = keys.Units.find(group);
+  return {{{"N_DIASEMANA", slot.Day},
+           {"X_TRAMO", slot.Key},
+           {"X_DEPENDENCIA", Trim(Field(soluc, "AULA"))},
+           {"X_UNIDAD", unit != keys.Units.end() ? unit->second : ""},
+           {"X_OFERTAMATRIG", line.second},
+           {"X_MATERIAOMG", line.first},
+           {"F_INICIO", fechaInicio},
+           {"F_FIN", fechaFin},
+           {"N_HORINI", std::to_string(MinutesOf(slot.From))},
+           {"N_HORFIN", std::to_string(MinutesOf(slot.To))},
+           {"X_ACTIVIDAD", activity}}};
+}
+
+struct TLeftOut {
+  int Placed = 0;
+  int Count[static_cast<int>(TMissing::Count)] = {};
+  // What the end message adds: how many were left out and why (UTF-8).
+  std::string Note(const std::string& system) const {
+    static const char* reasons[] = {"", "sin profesor", "sin clave de %s del profesor",
+                                    "sin clave de %s del grupo", "sin clave de %s de la asignatura o el curso",
+                                    "sin clave de %s del día y la hora"};
+    std::string lines;
+    int total = 0;
+    for (int i = 1; i < static_cast<int>(TMissing::Count); ++i) {
+      if (Count[i] == 0) continue;
+      total += Count[i];
+      char reason[120];
+      std::snprintf(reason, sizeof reason, reasons[i], system.c_str());
+      lines += "\n  " + std::to_string(Count[i]) + " " + reason;
+    }
+    if (total == 0) return "";
+    return "\n\nNo se han escrito " + std::to_string(total) + " de las " + std::to_string(Placed) +
+           " sesiones colocadas:" + lines;
+  }
+};
+
+// The placed sessions, and those of them whose teacher is in no PROFT row
+// (or that have none), which no teacher block takes.
+TLeftOut LessonsWithoutTeacher(TTable& soluc, TTable& teachers) {
+  std::set<std::string> known;
+  for (teachers.First(); !teachers.Eof(); teachers.Next()) known.insert(Field(teachers, "ABREV"));
+  TLeftOut leftOut;
+  for (soluc.First(); !soluc.Eof(); soluc.Next()) {
+    if (soluc.FieldByName("DIA")->AsInteger() == 0) continue;
+    ++leftOut.Placed;
+    const std::string teacher = Field(soluc, "PROF");
+    if (Trim(teacher).empty() || !known.contains(teacher)) ++leftOut.Count[static_cast<int>(TMissing::Teacher)];
+  }
+  return leftOut;
+}
+
 }  // namespace
 
 void TMForm::BImportarClick(TComponent*) {
@@ -111,16 +196,17 @@ void TMForm::BImportarClick(TComponent*) {
   }
   const std::filesystem::path chosen(ResolvePath(FicheroXML));
   const std::string output = (chosen.parent_path() / ("ResultadoMirtal" + chosen.filename().string())).string();
+  std::string leftOut;
   if (!RunSteps([&] {
-        BuildTimetableXml(fechaInicio, fechaFin);
+        leftOut = BuildTimetableXml(fechaInicio, fechaFin);
         if (!xml_->Save(output))
           throw std::runtime_error(SourceText("No se puede escribir el archivo ") + Utf8ToCp1252(output) + ".");
       }))
     return;
-  Finish();
+  Finish(leftOut);
 }
 
-void TMForm::BuildTimetableXml(const std::string& fechaInicio, const std::string& fechaFin) {
+std::string TMForm::BuildTimetableXml(const std::string& fechaInicio, const std::string& fechaFin) {
   for (TTable* table : {wwTableSoluc, wwTableGrupos, wwTableCursos, wwTableProfesor, wwTableAulas, wwTableNomAsg,
                         wwTableTramos, wwTableAsig})
     table->Open();
@@ -140,49 +226,36 @@ void TMForm::BuildTimetableXml(const std::string& fechaInicio, const std::string
   TXmlNode data = out.Element(root, "BLOQUE_DATOS");
   out.Dato(out.Block(data, "ANNO_ACADEMICO"), "C_ANNO", year);
   TXmlNode timetables = out.Block(data, "HORARIOS_REGULARES");
-  timetables.SetAttribute("registros", std::to_string(wwTableProfesor->RecordCount()));
 
   TTable& soluc = *wwTableSoluc;
+  TLeftOut leftOut = LessonsWithoutTeacher(soluc, *wwTableProfesor);
   int n = 0;
   for (wwTableProfesor->First(); !wwTableProfesor->Eof(); wwTableProfesor->Next()) {
+    const std::string employee = Field(*wwTableProfesor, "X_EMPLEADO");
     soluc.SetFilter("PROF= " + Quoted(Field(*wwTableProfesor, "ABREV")));
     soluc.SetFiltered(true);
-    int placed = 0;
-    for (soluc.First(); !soluc.Eof(); soluc.Next()) placed += soluc.FieldByName("DIA")->AsInteger() != 0;
+    std::vector<TActivity> activities;
+    for (soluc.First(); !soluc.Eof(); soluc.Next()) {
+      if (soluc.FieldByName("DIA")->AsInteger() == 0) continue;
+      const TActivity activity = ActivityOf(soluc, keys, fechaInicio, fechaFin, profile_.DefaultActivityCode);
+      const TMissing missing = Trim(employee).empty() ? TMissing::TeacherKey : activity.Missing();
+      if (missing != TMissing::Nothing)
+        ++leftOut.Count[static_cast<int>(missing)];
+      else
+        activities.push_back(activity);
+    }
+    if (Trim(employee).empty()) continue;
     TXmlNode teacher = out.Block(timetables, "HORARIO_REGULAR_PROFESOR_" + std::to_string(++n));
-    teacher.SetAttribute("registros", std::to_string(placed));
-    out.Dato(teacher, "X_EMPLEADO", Field(*wwTableProfesor, "X_EMPLEADO"));
+    teacher.SetAttribute("registros", std::to_string(activities.size()));
+    out.Dato(teacher, "X_EMPLEADO", employee);
     out.Dato(teacher, "F_TOMAPOS", Field(*wwTableProfesor, "F_TOMAPOS"));
     int k = 0;
-    for (soluc.First(); !soluc.Eof(); soluc.Next()) {
-      const int day = soluc.FieldByName("DIA")->AsInteger();
-      if (day == 0) continue;
-      const std::string subject = Field(soluc, "ASIG");
-      const std::string group = Field(soluc, "CODGRUPO");
-      std::pair<std::string, std::string> line;
-      if (auto found = keys.Lines.find({subject, group}); found != keys.Lines.end()) line = found->second;
-      std::string activity = Trim(Field(soluc, "TAREA"));
-      if (activity.empty())
-        if (auto found = keys.Activities.find(subject); found != keys.Activities.end()) activity = Trim(found->second);
-      if (activity.empty()) activity = profile_.DefaultActivityCode;
-      TSlot slot;
-      const auto foundSlot = keys.Slots.find(std::to_string(day) + HourKey(soluc.FieldByName("HORA")->AsFloat()));
-      if (foundSlot != keys.Slots.end()) slot = foundSlot->second;
-      const auto unit = keys.Units.find(group);
-
+    for (const TActivity& activity : activities) {
       TXmlNode block = out.Block(teacher, "ACTIVIDAD_" + std::to_string(++k));
-      out.Dato(block, "N_DIASEMANA", slot.Day);
-      out.Dato(block, "X_TRAMO", slot.Key);
-      out.Dato(block, "X_DEPENDENCIA", Trim(Field(soluc, "AULA")));
-      out.Dato(block, "X_UNIDAD", unit != keys.Units.end() ? unit->second : "");
-      out.Dato(block, "X_OFERTAMATRIG", line.second);
-      out.Dato(block, "X_MATERIAOMG", line.first);
-      out.Dato(block, "F_INICIO", fechaInicio);
-      out.Dato(block, "F_FIN", fechaFin);
-      out.Dato(block, "N_HORINI", std::to_string(MinutesOf(slot.From)));
-      out.Dato(block, "N_HORFIN", std::to_string(MinutesOf(slot.To)));
-      out.Dato(block, "X_ACTIVIDAD", activity);
+      for (const auto& [name, value] : activity.Datos) out.Dato(block, name, value);
     }
   }
+  timetables.SetAttribute("registros", std::to_string(n));
   FreeTableComponents();
+  return leftOut.Note(profile_.SystemName);
 }

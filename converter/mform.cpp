@@ -111,9 +111,9 @@ bool TMForm::RunSteps(const std::function<void()>& steps) {
   }
 }
 
-void TMForm::Finish() {
+void TMForm::Finish(const std::string& note) {
   ResultadoProceso = 1;
-  Message("Proceso finalizado");
+  Message("Proceso finalizado" + note);
   if (Embedded()) Close();
 }
 

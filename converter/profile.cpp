@@ -17,6 +17,7 @@ const TConverterProfile& YedraProfile() {
       4,
       "153",
       "ATENCIÓN - PERIODOS.DBF No encontrado - Importe de nuevo XML de YEDRA.",
+      "Yedra",
   };
   return profile;
 }
@@ -38,6 +39,7 @@ const TConverterProfile& RayuelaProfile() {
       5,
       "1",
       "ATENCIÓN - PERIODOS.DBF No encontrado - Importe de nuevo XML de RAYUELA.",
+      "Rayuela",
   };
   return profile;
 }

@@ -33,6 +33,7 @@ struct TConverterProfile {
   int YearLength = 4;               // characters of C_ANNO
   std::string DefaultActivityCode;  // X_ACTIVIDAD of a session without one
   std::string MissingPeriods;
+  std::string SystemName;  // the school-management system, in messages
 };
 
 const TConverterProfile& YedraProfile();

@@ -54,17 +54,26 @@ class ImportarTest : public ConverterTest, public ::testing::WithParamInterface<
            {{"PROF", "GLP"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"TAREA", "77"}, {"DIA", "2"}, {"HORA", "2.5"}},
            {{"PROF", "GLP"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"DIA", "0"}, {"HORA", "0"}},
            {{"PROF", "GLP"}, {"ASIG", "DOCE"}, {"CODGRUPO", "1ºES"}, {"DIA", "3"}, {"HORA", "3.5"}},
+           // Left out: a group, a subject and an hour the system has no key
+           // for, a teacher without a key, an unknown teacher and none.
            {{"PROF", "O'R"}, {"ASIG", "Mate"}, {"CODGRUPO", "XX"}, {"DIA", "1"}, {"HORA", "1"}},
-           {{"PROF", "ZZZ"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"DIA", "1"}, {"HORA", "1"}}});
+           {{"PROF", "GLP"}, {"ASIG", "Hist"}, {"CODGRUPO", "1ºES"}, {"DIA", "1"}, {"HORA", "1"}},
+           {{"PROF", "GLP"}, {"ASIG", "Leng"}, {"CODGRUPO", "1ºES"}, {"DIA", "3"}, {"HORA", "1"}},
+           {{"PROF", "NEW"}, {"ASIG", "Leng"}, {"CODGRUPO", "1ºES"}, {"DIA", "2"}, {"HORA", "2"}},
+           {{"PROF", "ZZZ"}, {"ASIG", "Mate"}, {"CODGRUPO", "1ºES"}, {"DIA", "1"}, {"HORA", "1"}},
+           {{"ASIG", "Leng"}, {"CODGRUPO", "1ºES"}, {"DIA", "2"}, {"HORA", "2"}}});
     Table("ASIGT", TExchangeTable::AsigT,
           {{{"CASIG", "Leng"}, {"CGRUP", "1ºES"}, {"CLAVE", "M1"}, {"CLAVECURSO", "6001"}},
            {{"CASIG", "Mate"}, {"CGRUP", "1ºES"}, {"CLAVE", "M11"}, {"CLAVECURSO", "6001"}},
-           {{"CASIG", "Mate"}, {"CGRUP", "1ºES"}, {"CLAVE", "later"}, {"CLAVECURSO", "later"}}});
+           {{"CASIG", "Mate"}, {"CGRUP", "1ºES"}, {"CLAVE", "later"}, {"CLAVECURSO", "later"}},
+           {{"CASIG", "DOCE"}, {"CGRUP", "1ºES"}, {"CLAVE", "D1"}, {"CLAVECURSO", "6001"}},
+           {{"CASIG", "Hist"}, {"CGRUP", "1ºES"}, {"CLAVE", ""}, {"CLAVECURSO", ""}}});
     Table("ASIGNOMT", TExchangeTable::AsigNomT,
           {{{"COD", "Leng"}}, {{"COD", "Mate"}}, {{"COD", "DOCE"}, {"CODTAREA", "DOCENCIA1"}}});
     Table("DIASHORAST", TExchangeTable::DiasHorasT,
           {{{"DIHO", "11"}, {"DIA", "1"}, {"CODDIHO", "T1"}, {"HORADESDE", "8:05"}, {"HORAHASTA", "09:00"}},
-           {{"DIHO", "22"}, {"DIA", "2"}, {"CODDIHO", "T2"}, {"HORADESDE", "09:00"}, {"HORAHASTA", "09:55"}}});
+           {{"DIHO", "22"}, {"DIA", "2"}, {"CODDIHO", "T2"}, {"HORADESDE", "09:00"}, {"HORAHASTA", "09:55"}},
+           {{"DIHO", "34"}, {"DIA", "3"}, {"CODDIHO", "T4"}, {"HORADESDE", "11:00"}, {"HORAHASTA", "11:55"}}});
     Table("GRUPOST", TExchangeTable::GruposT, {{{"ABREV", "1ºES"}, {"CLAVE", "U1"}}});
     Table("CURSOST", TExchangeTable::CursosT, {});
     Table("AULAT", TExchangeTable::AulaT, {});
@@ -87,7 +96,8 @@ TEST_P(ImportarTest, TheTimetableGoesOutTeacherByTeacherWithTheOutsideKeys) {
   ChooseFile(Source);
   TMForm& f = Form(GetParam().Profile());
   f.BImportarClick(&f);
-  ASSERT_EQ(BoxTexts(), TColumnValues{"Proceso finalizado"});
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].find("Proceso finalizado"), 0u);
   EXPECT_EQ(f.ResultadoProceso, 1);
 
   const std::string saved = data.Read("ResultadoMirtalhorario.xml");
@@ -104,17 +114,18 @@ TEST_P(ImportarTest, TheTimetableGoesOutTeacherByTeacherWithTheOutsideKeys) {
   EXPECT_EQ(blocks.Item(0).Attribute("seq"), "ANNO_ACADEMICO");
   EXPECT_EQ(Datos(blocks.Item(0)), TColumnValues{"C_ANNO=" + GetParam().Year});
   EXPECT_EQ(blocks.Item(1).Attribute("seq"), "HORARIOS_REGULARES");
-  EXPECT_EQ(blocks.Item(1).Attribute("registros"), "3");
+  // The teacher the main program added has no key: no block.
+  EXPECT_EQ(blocks.Item(1).Attribute("registros"), "2");
 
   const std::vector<TXmlNode> teachers = blocks.Item(1).ChildElements();
-  ASSERT_EQ(teachers.size(), 3u);
+  ASSERT_EQ(teachers.size(), 2u);
   EXPECT_EQ(teachers[0].Attribute("seq"), "HORARIO_REGULAR_PROFESOR_1");
-  EXPECT_EQ((TColumnValues{teachers[0].Attribute("registros"), teachers[1].Attribute("registros"),
-                           teachers[2].Attribute("registros")}),
-            (TColumnValues{"3", "1", "0"}));
-  // A teacher the main program added: empty keys and no activities.
-  EXPECT_EQ(Datos(teachers[2]), (TColumnValues{"X_EMPLEADO=", "F_TOMAPOS="}));
-  EXPECT_EQ(teachers[2].ChildElements().size(), 2u);
+  EXPECT_EQ(Datos(teachers[0]), (TColumnValues{"X_EMPLEADO=E1", "F_TOMAPOS=01/09/2020"}));
+  EXPECT_EQ((TColumnValues{teachers[0].Attribute("registros"), teachers[1].Attribute("registros")}),
+            (TColumnValues{"3", "0"}));
+  // A teacher whose only session is left out keeps his block.
+  EXPECT_EQ(Datos(teachers[1]), (TColumnValues{"X_EMPLEADO=E2", "F_TOMAPOS=02/09/2021"}));
+  EXPECT_EQ(teachers[1].ChildElements().size(), 2u);
 
   const std::vector<TXmlNode> lessons = teachers[0].ChildElements("grupo_datos");
   ASSERT_EQ(lessons.size(), 3u);
@@ -127,14 +138,43 @@ TEST_P(ImportarTest, TheTimetableGoesOutTeacherByTeacherWithTheOutsideKeys) {
   EXPECT_EQ(Datos(lessons[1])[1], "X_TRAMO=T2");
   EXPECT_EQ(Datos(lessons[1])[5], "X_MATERIAOMG=M11");
   EXPECT_EQ(Datos(lessons[1])[10], "X_ACTIVIDAD=77");
-  // 3.5 is hour 4, a slot that does not exist; the subject's activity code.
+  // 3.5 is hour 4; the subject's activity code; no room.
   EXPECT_EQ(Datos(lessons[2]),
-            (TColumnValues{"N_DIASEMANA=", "X_TRAMO=", "X_DEPENDENCIA=", "X_UNIDAD=U1", "X_OFERTAMATRIG=",
-                           "X_MATERIAOMG=", "F_INICIO=01/09/2025", "F_FIN=30/06/2026", "N_HORINI=0", "N_HORFIN=0",
-                           "X_ACTIVIDAD=DOCENCIA1"}));
-  // A group the outside system does not know.
-  const TColumnValues other = Datos(teachers[1].ChildElements("grupo_datos")[0]);
-  EXPECT_EQ((TColumnValues{other[3], other[5]}), (TColumnValues{"X_UNIDAD=", "X_MATERIAOMG="}));
+            (TColumnValues{"N_DIASEMANA=3", "X_TRAMO=T4", "X_DEPENDENCIA=", "X_UNIDAD=U1", "X_OFERTAMATRIG=6001",
+                           "X_MATERIAOMG=D1", "F_INICIO=01/09/2025", "F_FIN=30/06/2026", "N_HORINI=660",
+                           "N_HORFIN=715", "X_ACTIVIDAD=DOCENCIA1"}));
+}
+
+// The system cannot take a record without its keys: such sessions are not
+// written, and the end says how many and why.
+TEST_P(ImportarTest, TheEndNamesTheSessionsLeftOutAndNoRecordHasAnEmptyKey) {
+  WriteTables();
+  ChooseFile(Source);
+  TMForm& f = Form(GetParam().Profile());
+  f.BImportarClick(&f);
+  const std::string system = GetParam().Profile().SystemName;
+  EXPECT_EQ(BoxTexts(), TColumnValues{"Proceso finalizado\n\nNo se han escrito 6 de las 9 sesiones colocadas:"
+                                      "\n  2 sin profesor"
+                                      "\n  1 sin clave de " + system + " del profesor"
+                                      "\n  1 sin clave de " + system + " del grupo"
+                                      "\n  1 sin clave de " + system + " de la asignatura o el curso"
+                                      "\n  1 sin clave de " + system + " del día y la hora"});
+  EXPECT_EQ(f.ResultadoProceso, 1);
+
+  TXmlDocument out;
+  ASSERT_TRUE(out.Load(data / "ResultadoMirtalhorario.xml"));
+  const TXmlNodeList teachers =
+      out.SelectNodes("/SERVICIO/BLOQUE_DATOS/grupo_datos[@seq='HORARIOS_REGULARES']/grupo_datos");
+  int written = 0;
+  for (int t = 0; t < teachers.Length(); ++t) {
+    EXPECT_NE(Datos(teachers.Item(t))[0], "X_EMPLEADO=");
+    for (const TXmlNode& lesson : teachers.Item(t).ChildElements("grupo_datos")) {
+      ++written;
+      const TColumnValues datos = Datos(lesson);
+      for (std::size_t key : {1u, 3u, 4u, 5u}) EXPECT_NE(datos[key].back(), '=') << datos[key];
+    }
+  }
+  EXPECT_EQ(written, 3);
 }
 
 TEST_P(ImportarTest, WithoutPeriodsOrTheDataBlockNothingIsWritten) {

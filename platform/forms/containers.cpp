@@ -1,5 +1,6 @@
 // Panels, group boxes, scroll boxes and splitters.
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/forms/application.h"
@@ -107,9 +108,13 @@ void PaintGroupFrame(TCanvas& canvas, const TControl& box) {
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
   auto* area = new QScrollArea;
   area->setFrameShape(QFrame::StyledPanel);
+  area->setFocusPolicy(Qt::StrongFocus);
   auto* content = new QWidget;
+  content->setAutoFillBackground(true);
   area->setWidget(content);
-  area->setWidgetResizable(false);
+  // Qt keeps the content at least as big as the view, and the scroll bars
+  // to what the children reach beyond it.
+  area->setWidgetResizable(true);
   TBackend::Attach(this, area);
   Link()->client = content;
   SetBoundsQuiet(0, 0, 185, 41);
@@ -119,15 +124,60 @@ int TScrollBox::ClientWidth() const { return std::max(0, Width() - 4); }
 int TScrollBox::ClientHeight() const { return std::max(0, Height() - 4); }
 
 void TScrollBox::ChildrenChanged() {
-  int right = ClientWidth();
-  int bottom = ClientHeight();
+  int right = 0;
+  int bottom = 0;
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
     if (!c->Visible() || c->Align() != alNone) continue;
     right = std::max(right, c->Left() + c->Width());
     bottom = std::max(bottom, c->Top() + c->Height());
   }
-  if (QWidget* content = Link()->client) content->resize(right, bottom);
+  if (QWidget* content = Link()->client) content->setMinimumSize(right, bottom);
+}
+
+void TScrollBox::ColorChanged() {
+  if (QWidget* content = Link()->client) {
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    content->setPalette(palette);
+  }
+  TWinControl::ColorChanged();
+}
+
+namespace {
+
+QScrollArea* AreaOf(const TScrollBox* box) { return static_cast<QScrollArea*>(TBackend::Widget(box)); }
+
+}  // namespace
+
+TPoint TScrollBox::ScrollPosition() const {
+  QScrollArea* area = AreaOf(this);
+  return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+TPoint TScrollBox::ScrollRange() const {
+  QScrollArea* area = AreaOf(this);
+  return {area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()};
+}
+
+bool TScrollBox::ScrollKey(int key, TShiftState shift) {
+  QScrollArea* area = AreaOf(this);
+  QScrollBar* bar = area->verticalScrollBar();
+  QScrollBar* across = area->horizontalScrollBar();
+  switch (key) {
+    case VK_PRIOR: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case VK_NEXT: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case VK_UP: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case VK_DOWN: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case VK_LEFT: across->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case VK_RIGHT: across->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case VK_HOME:
+    case VK_END:
+      if (!(shift & ssCtrl)) return false;
+      bar->triggerAction(key == VK_HOME ? QAbstractSlider::SliderToMinimum : QAbstractSlider::SliderToMaximum);
+      return true;
+    default: return false;
+  }
 }
 
 TSplitter::TSplitter(TComponent* owner) : TControl(owner) {

@@ -87,7 +87,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const bool sized = width != width_ || height != height_;
   if (!sized && left == left_ && top == top_) return;
   SetBoundsQuiet(left, top, width, height);
-  if (parent_ && align_ != alNone) parent_->Realign();
+  if (!parent_) return;
+  if (align_ != alNone)
+    parent_->Realign();
+  else
+    parent_->ChildrenChanged();
 }
 
 void TControl::SetBoundsQuiet(int left, int top, int width, int height) {

@@ -173,6 +173,7 @@ class TWinControl : public TControl {
   virtual void InsertCharacter(char) {}
 
  protected:
+  // A child came, went, or (not aligned) moved or changed its size.
   virtual void ChildrenChanged() {}
   void Resized() override;
 

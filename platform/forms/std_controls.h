@@ -46,14 +46,25 @@ class TGroupBox : public TWinControl {
   void Paint(TCanvas& canvas) override;
 };
 
+// Its children lie on a content area that reaches as far as they do and
+// is at least as big as the box; the scroll bars and the wheel move the
+// view over it.
 class TScrollBox : public TWinControl {
  public:
   explicit TScrollBox(TComponent* owner);
   int ClientWidth() const override;
   int ClientHeight() const override;
+  // The view's offset in the content, and the largest it can take.
+  TPoint ScrollPosition() const;
+  TPoint ScrollRange() const;
+  // Moves the view as the scroll keys do: arrows by a step, PageUp and
+  // PageDown by a page, Ctrl+Home and Ctrl+End to the ends; false for any
+  // other key.
+  bool ScrollKey(int key, TShiftState shift);
 
  protected:
   void ChildrenChanged() override;
+  void ColorChanged() override;
 };
 
 // Drags the control it touches on its aligned side; MinSize keeps both

@@ -90,6 +90,13 @@ void TReportPreview::BuildComponents() {
   BAmpliar->OnClick = [this](TComponent* s) { BAmpliarClick(s); };
   BImprimir->OnClick = [this](TComponent* s) { BImprimirClick(s); };
   BGuardar->OnClick = [this](TComponent* s) { BGuardarClick(s); };
+  KeyPreview = true;
+  OnKeyDown = [this](TComponent* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+}
+
+// The scroll keys move the page whichever button has the focus.
+void TReportPreview::FormKeyDown(TComponent*, int& Key, TShiftState Shift) {
+  if (PanelPagina->ScrollKey(Key, Shift)) Key = 0;
 }
 
 void TReportPreview::ShowPage(int index) {

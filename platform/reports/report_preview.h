@@ -1,6 +1,7 @@
-// The modal preview of a report's pages: page view, zoom, first, prior,
-// next and last page, "Imprimir" (print dialog and printer), "Guardar"
-// (save dialog: PDF, CSV or text) and "Cerrar".
+// The modal preview of a report's pages: the page in an area that fills
+// the window and scrolls (scroll bars, wheel, arrows, PageUp, PageDown);
+// zoom, first, prior, next and last page, "Imprimir" (print dialog and
+// printer), "Guardar" (save dialog: PDF, CSV or text) and "Cerrar".
 #pragma once
 
 #include <string>
@@ -40,6 +41,7 @@ class TReportPreview : public TForm {
   void BAmpliarClick(TComponent* Sender);
   void BImprimirClick(TComponent* Sender);
   void BGuardarClick(TComponent* Sender);
+  void FormKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
 
  private:
   const TReportPages& pages_;

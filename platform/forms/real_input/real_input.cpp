@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -139,6 +140,22 @@ void RealClick(TControl& control, int x, int y, TShiftState shift, TMouseButton 
 }
 
 void RealClick(TControl& control) { RealClick(control, control.Width() / 2, control.Height() / 2); }
+
+// The widget under the pointer first, then its containers until one takes
+// it, as Qt hands on a wheel event from the window system.
+void RealWheel(TControl& control, int x, int y, int notches) {
+  const TTarget target = TargetOf(control, x, y);
+  QWidget* top = WidgetOf(control)->window();
+  QWidget* under = top->childAt(target.at);
+  for (QWidget* w = under ? under : top; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QPoint at = w->mapFrom(top, target.at);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    if (wheel.isAccepted()) break;
+  }
+  ProcessInput();
+}
 
 void RealDblClick(TControl& control, int x, int y) { Mouse(QTest::MouseDClick, control, x, y, 0, mbLeft); }
 

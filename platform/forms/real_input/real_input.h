@@ -39,6 +39,9 @@ void RealType(const std::string& utf8);
 
 void RealClick(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
 void RealClick(TControl& control);  // at its centre
+// The wheel turned by notches over that point (more than 0: away from the
+// person, which scrolls up).
+void RealWheel(TControl& control, int x, int y, int notches);
 void RealDblClick(TControl& control, int x, int y);
 void RealDblClick(TControl& control);
 // The halves of a click, and a move with the buttons held, for dragging.

@@ -40,7 +40,10 @@ void TFormListasb::MakeColumns() {
   columns_ = std::min(Grid->ColCount(), MaxColumns);
   double x = 5;
   for (int c = 0; c < columns_; ++c) {
-    const double width = std::max(Grid->ColWidths(c), 3);
+    // A column the grid hides (the second half-hour of a day without
+    // half-hours) is not printed either.
+    if (Grid->ColWidths(c) <= 0) continue;
+    const double width = Grid->ColWidths(c);
     TReportLabel* caption = NewRunTimeLabel(this, BandaTitulo, NumberedName("Titulo%d", c + 1), x,
                                             BandaTitulo->Height() - CharHeight - 2, width, CharHeight);
     caption->Caption = Grid->Cells(c, 0);
@@ -59,5 +62,6 @@ void TFormListasb::QRNeedData(TComponent*, bool& MoreData) {
 
 void TFormListasb::BandaDetalleBeforePrint(TComponent*, bool&) {
   if (!Grid) return;
-  for (int c = 0; c < columns_; ++c) Cells[c]->Caption = Grid->Cells(c, CurrentRow);
+  for (int c = 0; c < columns_; ++c)
+    if (Cells[c]) Cells[c]->Caption = Grid->Cells(c, CurrentRow);
 }

@@ -94,6 +94,9 @@ void TListForm::BuildListFrame() {
 
 void TListForm::PreviewReport() {
   const std::vector<std::string> leftOut = FitColumnsToPage();
+  // A caption wider than its column goes on over more lines, the title
+  // band growing with it, rather than being cut.
+  for (const TFittedColumn& c : columns_) c.Caption->WordWrap = c.Caption->AutoStretch = true;
   PreviewWhatFits(*QR, leftOut, "SColumnasNoCaben",
                   "No caben en el ancho de la hoja y no se imprimen las columnas: %s.\\n"
                   "Elija una hoja mayor o apaisada para verlas.");

@@ -30,8 +30,9 @@ void PutBack(TTable& table, TBookmark& saved);
 class TListForm : public TPrintForm {
  public:
   explicit TListForm(TComponent* owner);
-  // The columns fitted to the page's width first; what still does not fit
-  // is named before the preview, an empty list says so instead.
+  // The columns fitted to the page's width first, their captions wrapped
+  // within them; what still does not fit is named before the preview, an
+  // empty list says so instead.
   void PreviewReport() override;
 
   TReport* QR;

@@ -1,10 +1,12 @@
 #include "platform/reports/page_model.h"
 
+#include <algorithm>
+
 std::string TPlacedItem::Text() const {
   std::string text;
-  for (const std::string& line : Lines) {
-    if (!text.empty()) text += ' ';
-    text += line;
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    if (i > 0 && std::find(BrokenWords.begin(), BrokenWords.end(), i - 1) == BrokenWords.end()) text += ' ';
+    text += Lines[i];
   }
   return text;
 }

@@ -18,13 +18,16 @@ struct TPlacedItem {
   // The text as printed: one entry per line after word wrap; none for a
   // band or a shape.
   std::vector<std::string> Lines;
+  // The lines that end inside a word the next line goes on with.
+  std::vector<std::size_t> BrokenWords;
   TFont Font;
   TAlignment Alignment = taLeftJustify;
   TColor Background = clNone;  // clNone: transparent
   TReportFrame Frame;          // a band's bottom line is Frame.DrawBottom
   TBrush Brush;                // shapes and bands
   TPen Pen;                    // shapes
-  // The lines joined by a blank, which is how the exports read a text.
+  // The lines joined by a blank (none inside a broken word), which is how
+  // the exports read a text.
   std::string Text() const;
 };
 

@@ -234,7 +234,7 @@ TPlacedItem TReportRun::LayItem(TReportItem& item, TTable* data, double bandWidt
   }
   const std::string text = ItemText(item, placed.Kind, data);
   const bool wrap = item.WordWrap && !item.AutoSize;
-  placed.Lines = BreakLines(placed.Font, text, placed.Rect.Width, wrap);
+  placed.Lines = BreakLines(placed.Font, text, placed.Rect.Width, wrap, &placed.BrokenWords);
   if (item.AutoSize) AutoSizeWidth(placed, item.Alignment, bandWidth);
   const double lineHeight = LineHeightPixels(placed.Font);
   if (item.AutoStretch) placed.Rect.Height = std::max(placed.Rect.Height, lineHeight * placed.Lines.size());

@@ -1,6 +1,8 @@
 #include "platform/reports/report_text.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -38,15 +40,37 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   }
 }
 
-void WrapParagraph(const TFont& font, const std::string& paragraph, double width, std::vector<std::string>& lines) {
+// Where a word too long for its line breaks best within the start that
+// fits: after the last dot, slash or hyphen, or before the last capital
+// that follows a small letter ("H.Disp.|Exteriores", "Nivel|ConFlex"),
+// as long as the line stays at least half full; else where it is full.
+std::size_t WordBreak(const std::string& head) {
+  for (std::size_t i = head.size(); i-- > std::max<std::size_t>(1, head.size() / 2);) {
+    const auto c = static_cast<unsigned char>(head[i]);
+    const auto before = static_cast<unsigned char>(head[i - 1]);
+    if (before == '.' || before == '/' || before == '-') return i;
+    if (std::isupper(c) && std::islower(before)) return i;
+  }
+  return head.size();
+}
+
+void WrapParagraph(const TFont& font, const std::string& paragraph, double width, std::vector<std::string>& lines,
+                   std::vector<std::size_t>* brokenWords) {
   std::string line;
   for (const std::string& word : SplitAt(paragraph, ' ')) {
     const std::string joined = line.empty() ? word : line + ' ' + word;
-    if (line.empty() || TextWidthPixels(font, joined) <= width) {
+    if (TextWidthPixels(font, joined) <= width) {
       line = joined;
-    } else {
-      lines.push_back(line);
-      line = word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line = word;
+    while (line.size() > 1 && TextWidthPixels(font, line) > width) {
+      std::string head = CutToWidth(font, line, width);
+      head = head.empty() ? line.substr(0, 1) : head.substr(0, WordBreak(head));
+      if (brokenWords) brokenWords->push_back(lines.size());
+      lines.push_back(head);
+      line.erase(0, head.size());
     }
   }
   lines.push_back(line);
@@ -60,13 +84,14 @@ double TextWidthPixels(const TFont& font, const std::string& text) {
 
 double LineHeightPixels(const TFont& font) { return Metrics(font).height(); }
 
-std::vector<std::string> BreakLines(const TFont& font, const std::string& text, double width, bool wrap) {
+std::vector<std::string> BreakLines(const TFont& font, const std::string& text, double width, bool wrap,
+                                    std::vector<std::size_t>* brokenWords) {
   std::string plain = text;
   std::erase(plain, '\r');
   std::vector<std::string> lines;
   for (const std::string& paragraph : SplitAt(plain, '\n')) {
     if (wrap && TextWidthPixels(font, paragraph) > width)
-      WrapParagraph(font, paragraph, width, lines);
+      WrapParagraph(font, paragraph, width, lines, brokenWords);
     else
       lines.push_back(paragraph);
   }

@@ -192,11 +192,22 @@ TEST_F(SessionListPrintoutTest, ThePreferenceCountPrintsTheRowsUpToTheLastHour) 
   std::vector<std::string> printed = TextsOf(form.QR->Pages(), "Celda1");
   ASSERT_EQ(static_cast<int>(printed.size()), form.LastRow);
   for (int r = 1; r <= form.LastRow; ++r) EXPECT_EQ(printed[r - 1], grid.Cells(0, r));
+  // Each shown column prints its cells whole; one the grid hides (the
+  // second half of a day without half-hours) prints nothing of them.
+  int hidden = 0;
   for (int c = 0; c < grid.ColCount(); ++c) {
-    if (grid.ColWidths(c) > 0) continue;
-    auto* hidden = dynamic_cast<TReportLabel*>(form.FindComponent(NumberedName("Titulo%d", c + 1)));
-    EXPECT_DOUBLE_EQ(hidden->Width(), 3);
+    SCOPED_TRACE(c);
+    const std::vector<std::string> cells = TextsOf(form.QR->Pages(), NumberedName("Celda%d", c + 1));
+    if (grid.ColWidths(c) == 0) {
+      ++hidden;
+      EXPECT_EQ(form.FindComponent(NumberedName("Titulo%d", c + 1)), nullptr);
+      EXPECT_TRUE(cells.empty());
+      continue;
+    }
+    ASSERT_EQ(static_cast<int>(cells.size()), form.LastRow);
+    for (int r = 1; r <= form.LastRow; ++r) EXPECT_EQ(cells[r - 1], grid.Cells(c, r));
   }
+  EXPECT_EQ(hidden, HalfHourMode ? 0 : DayCount);
   shot = "TFormListasb.png";
   form.PreviewReport();
 }

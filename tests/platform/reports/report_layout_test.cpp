@@ -284,6 +284,40 @@ TEST_F(ReportTest, TextsAreSizedWrappedStretchedAndCutAtTheirRectangle) {
   EXPECT_GE(band.Rect.Bottom(), stretched.Rect.Bottom() - 0.01);  // the band grew with the memo
 }
 
+// A wrapped word too long for its line goes on over the next lines, broken
+// where it reads best; the exports read it whole again.
+TEST_F(ReportTest, AWrappedWordLongerThanItsLineIsBrokenNotCut) {
+  struct TCase {
+    const char* Text;
+    const char* Fits;  // what the line's width holds
+    const char* FirstLine;
+  };
+  const TCase cases[] = {
+      {"NivelConFlex", "NivelC", "Nivel"},
+      {"H.Disp.Exteriores", "H.Disp.Ext", "H.Disp."},
+      {"Permanencia", "Perma", "Perma"},
+      {"Horas de clase", "Hora", "Hora"},
+  };
+  RowCount = 1;
+  std::vector<TReportLabel*> labels;
+  for (const TCase& c : cases) {
+    TReportLabel* label = NewLabel(("Lab" + std::to_string(labels.size())).c_str(), Detail, 0, 0, c.Text);
+    label->AutoSize = false;
+    label->WordWrap = label->AutoStretch = true;
+    label->SetWidth(QR->TextWidth(QR->Font, c.Fits));
+    labels.push_back(label);
+  }
+  ASSERT_TRUE(QR->Prepare());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(cases[i].Text);
+    const TPlacedItem& placed = *QR->Pages()[0].Named(labels[i]->Name)[0];
+    ASSERT_GT(placed.Lines.size(), 1u);
+    EXPECT_EQ(placed.Lines[0], cases[i].FirstLine);
+    EXPECT_EQ(placed.Text(), cases[i].Text);
+    for (const std::string& line : placed.Lines) EXPECT_LE(QR->TextWidth(placed.Font, line), labels[i]->Width() + 0.01);
+  }
+}
+
 TEST_F(ReportTest, ShapesKeepTheirBrushPenAndPaintOrder) {
   RowCount = 1;
   auto* shape = new TReportShape(&form);

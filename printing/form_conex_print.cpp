@@ -1,6 +1,8 @@
 #include "printing/form_conex_print.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "kernel/model.h"
@@ -151,8 +153,13 @@ void TFormConexPrint::BuildColumns() {
     auto* caption = new TReportLabel(this);
     caption->Name = "Cabecera" + std::to_string(++i);
     caption->SetParent(QRBand1);
-    caption->SetBounds(c.CaptionLeft, 35, c.CaptionWidth, 16);
+    // A caption takes the room up to the next one and goes on over more
+    // lines there rather than being cut ("NALUM", "TIPO").
+    const bool last = i == static_cast<int>(std::size(Columns));
+    const double room = last ? c.CaptionWidth : Columns[i].CaptionLeft - c.CaptionLeft - 2;
+    caption->SetBounds(c.CaptionLeft, 35, std::max(c.CaptionWidth, room), 16);
     caption->AutoSize = false;
+    caption->AutoStretch = true;
     caption->Caption = c.Key ? "" : Utf8ToCp1252(c.Caption);
     auto* value = new TReportExpression(this);
     value->Name = c.ValueName;

@@ -5,6 +5,7 @@
 #include "dataentry/marco_datos.h"
 #include "kernel/model.h"
 #include "mainwindow/form_conf_imp.h"
+#include "platform/reports/report_items.h"
 #include "platform/text/cp1252.h"
 #include "printing/form_conex_print.h"
 #include "printout_fixture.h"
@@ -105,6 +106,21 @@ TEST_F(ConexPrintoutTest, AConnectionWithoutLinesPrintsItsHeadingAndCaptionsOnly
   EXPECT_EQ(printed.Heading, "Conexión nº:");
   EXPECT_EQ(printed.Captions, 13);
   EXPECT_TRUE(printed.Lines.empty());
+}
+
+// "NALUM" and "TIPO" are wider than their fixed places: no caption is cut.
+TEST_F(ConexPrintoutTest, EveryCaptionPrintsWhole) {
+  TFormConexPrint form(main.get());
+  form.OpenTables();
+  ASSERT_TRUE(form.QR->Prepare());
+  form.CloseTables();
+  const TReportPage& page = form.QR->Pages().at(0);
+  for (int i = 1; i <= 13; ++i) {
+    auto* caption = dynamic_cast<TReportLabel*>(form.FindComponent("Cabecera" + std::to_string(i)));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_FALSE(page.Named(caption->Name).empty());
+    EXPECT_EQ(page.Named(caption->Name)[0]->Text(), caption->Caption);
+  }
 }
 
 // Connections holds 1000 entries: these numbers are never looked up there.

@@ -90,6 +90,12 @@ void RoomEdited(TMarcoDatos& window, int id) {
   if (lines) RewriteLines(window);
 }
 
+// A line edited in its grid keeps the focus there; a cell written as the
+// focus leaves lets it go where it went.
+void KeepGridFocus(TDBGrid* grid) {
+  if (grid->CanFocus() && !grid->Leaving()) grid->SetFocus();
+}
+
 std::string RoomLinesFilter(const std::string& abbrev, bool tableEmpty) {
   return RoomFilter(abbrev, tableEmpty, "AULA1");
 }
@@ -242,7 +248,7 @@ void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField*) {
   const int id = Number(table, "ID");
   DataModified = LinesChanged = EditsUnchecked = 1;
   AssignmentRecordToModel(id);
-  if (table->State() == dsEdit && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+  if (table->State() == dsEdit) KeepGridFocus(CurrentGrid);
 }
 
 void TMarcoDatos::DataSourceAsigEstructDataChange(TComponent*, TField*) {
@@ -257,7 +263,7 @@ void TMarcoDatos::DataSourceAsigEstructDataChange(TComponent*, TField*) {
   const int id = Number(table, "ID");
   DataModified = LinesChanged = EditsUnchecked = 1;
   AssignmentRecordToModel(id);
-  if (table->State() == dsEdit && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+  if (table->State() == dsEdit) KeepGridFocus(CurrentGrid);
 }
 
 void TMarcoDatos::DataSourceAsigProfDataChange(TComponent*, TField*) {
@@ -265,7 +271,7 @@ void TMarcoDatos::DataSourceAsigProfDataChange(TComponent*, TField*) {
   if (Quiet() || CurrentGrid != DBGridAsigDeProf || !table->Active() || !table->Modified()) return;
   DataModified = LinesChanged = EditsUnchecked = 1;
   TeacherAssignmentRecordToModel(Number(CurrentDataSet ? CurrentDataSet : table, "ID"));
-  if (table->State() == dsEdit && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+  if (table->State() == dsEdit) KeepGridFocus(CurrentGrid);
 }
 
 void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {

@@ -253,8 +253,11 @@ void TMarcoDatos::MemoToComment() {
   std::memcpy(DataComment, text.data(), std::min<std::size_t>(text.size(), CommentLength));
 }
 
-// The comment page stores its memo when it is left.
+// The cell open in the page's grid is written as Tab would write it; one its
+// column refuses stays there and stops the command. The comment page
+// stores its memo when it is left.
 bool TMarcoDatos::StorePendingEdits() {
+  if (CurrentGrid && !CurrentGrid->CommitCellEdit()) return false;
   if (PageControl->ActivePage() == TabComent) MemoToComment();
   return true;
 }

@@ -95,6 +95,8 @@ class TDBGrid : public TDrawGrid {
   // Writes the editor's text into the field; false when the field refuses it.
   bool CommitCellEdit();
   void CancelCellEdit();
+  // While the focus leaves the grid and it writes its open cell.
+  bool Leaving() const { return leaving_; }
   // A key as the user presses it while the grid has the keyboard: to the
   // editor when a cell is being edited, else to the grid.
   void TypeKey(int key, TShiftState shift = 0, char character = 0);
@@ -139,6 +141,7 @@ class TDBGrid : public TDrawGrid {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void Resized() override;
   void CellEntered() override;
+  void DoExit() override;
 
  private:
   struct TRowTexts {
@@ -165,6 +168,7 @@ class TDBGrid : public TDrawGrid {
   bool loading_ = false;
   bool editing_ = false;
   bool committing_ = false;
+  bool leaving_ = false;
   int lastCol_ = -1;
   int lastRow_ = -1;
   mutable long rowsRead_ = 0;

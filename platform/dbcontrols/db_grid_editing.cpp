@@ -192,6 +192,19 @@ void TDBGrid::TypeText(const std::string& text) {
   }
 }
 
+// The focus leaving writes the open cell, as Tab would, before the
+// owner's exit handler looks at the row. A value the field refuses keeps
+// the cell and takes the focus back for correction.
+void TDBGrid::DoExit() {
+  if (editing_) {
+    leaving_ = true;
+    const bool written = CommitCellEdit();
+    leaving_ = false;
+    if (TWinControl* keys = KeyControl(editor_); !written && keys->CanFocus()) return keys->SetFocus();
+  }
+  TDrawGrid::DoExit();
+}
+
 void TDBGrid::KeyPress(char& key) {
   TDrawGrid::KeyPress(key);
   const unsigned char c = static_cast<unsigned char>(key);

@@ -381,17 +381,38 @@ bool Holds(const std::vector<TWinControl*>& chain, TWinControl* c) {
   return std::find(chain.begin(), chain.end(), c) != chain.end();
 }
 
+// The controls the focus is leaving while their exit handlers run, and
+// whether one of those took the focus back.
+struct TFocusLeaving {
+  const TForm* form = nullptr;
+  std::vector<TWinControl*> controls;
+  bool kept = false;
+} FocusLeaving;
+
 }  // namespace
 
 // Containers left and entered hear of it too: exits innermost first,
-// enters outermost first, as on the platform.
+// enters outermost first, as on the platform. An exit handler that takes
+// the focus back into what is being left refuses the move: it ends there.
 void TForm::SetActiveControl(TWinControl* control) {
   if (control == activeControl_) return;
+  if (FocusLeaving.form == this && Holds(FocusLeaving.controls, control)) {
+    activeControl_ = control;
+    FocusLeaving.kept = true;
+    if (QWidget* w = TBackend::Widget(control)) w->setFocus();
+    return;
+  }
   const std::vector<TWinControl*> left = FocusChain(activeControl_, this);
   const std::vector<TWinControl*> entered = FocusChain(control, this);
   activeControl_ = control;
-  for (TWinControl* c : left)
+  FocusLeaving = {this, left, false};
+  for (TWinControl* c : left) {
     if (!Holds(entered, c)) Dispatch([c] { c->DoExit(); });
+    if (FocusLeaving.kept) break;
+  }
+  const bool kept = FocusLeaving.kept;
+  FocusLeaving = {};
+  if (kept) return;
   for (TWinControl* c : left)
     if (auto* docked = dynamic_cast<TForm*>(c); docked && !Holds(entered, c)) docked->Deactivate();
   if (activeControl_ != control) return;  // an exit handler moved the focus

@@ -7,6 +7,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
+#include "platform/forms/form.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ std::vector<int> Offsets(const std::vector<int>& sizes, int fixed, int first, in
     at += Extent(sizes[i], line);
   }
   return offsets;
+}
+
+// The window's focused control is the control or inside it.
+bool HoldsFocus(const TWinControl& control) {
+  const TForm* form = control.ParentForm();
+  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+    if (c == &control) return true;
+  return false;
 }
 
 }  // namespace
@@ -482,10 +491,11 @@ void TDrawGrid::ShowCellEditor(TWinControl* editor) {
   if (editor->CanFocus()) editor->SetFocus();
 }
 
-// The grid takes the focus before the editor goes: a focused widget that
-// is hidden hands the focus on to the next control of the window.
+// The grid takes the focus before an editor holding it goes: a focused
+// widget that is hidden hands the focus on to the next control of the
+// window. Focus that went elsewhere stays there.
 void TDrawGrid::HideCellEditor(TWinControl* editor) {
-  if (CanFocus()) SetFocus();
+  if (HoldsFocus(*editor) && CanFocus()) SetFocus();
   editor->Hide();
   Invalidate();
 }

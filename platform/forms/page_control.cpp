@@ -49,8 +49,14 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
   auto* host = new THostWidget(this);
   auto* bar = new TTabBarWidget(host);
   bar->setExpanding(false);
+  // A click on a tab takes the focus first, so the control left writes what
+  // it holds before the page changes; one that refuses keeps the page.
   bar->onPress = [this](int tab) {
     Dispatch([&] {
+      if (ParentForm() && CanFocus()) {
+        SetFocus();
+        if (!Focused()) return;
+      }
       int seen = -1;
       for (TTabSheet* page : pages_)
         if (page->TabVisible() && ++seen == tab) SelectPage(page);

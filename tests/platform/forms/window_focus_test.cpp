@@ -7,6 +7,7 @@
 #include "forms_fixture.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
 
@@ -97,6 +98,40 @@ TEST_F(WindowFocusTest, AClickOnAButtonIsNoClickOnThePanelItStandsOn) {
   EXPECT_EQ(panelPresses, 0);
   RealClick(*panel, 300, 150);
   EXPECT_EQ(panelClicks, 1);
+}
+
+// An exit handler that takes the focus back refuses the move: nothing is
+// entered or activated, and a click on a tab leaves the page as it was.
+TEST_F(WindowFocusTest, AnExitHandlerTakingTheFocusBackRefusesTheMove) {
+  auto* pages = new TPageControl(right);
+  pages->SetParent(right);
+  pages->SetBounds(0, 50, 200, 150);
+  TTabSheet* sheets[2];
+  for (TTabSheet*& sheet : sheets) {
+    sheet = new TTabSheet(right);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption("Hoja");
+  }
+  bool refuse = true;
+  leftEdit->OnExit = [&](TComponent*) {
+    log.push_back("Left exit");
+    if (refuse) leftEdit->SetFocus();
+  };
+  ShowForInput(main);
+  RealClick(*leftEdit);
+  log.clear();
+  RealClick(*rightEdit);
+  ASSERT_TRUE(RealClickTab(*pages, *sheets[1]));
+  EXPECT_EQ(log, (std::vector<std::string>{"Left exit", "Left exit"}));
+  EXPECT_EQ(RealFocusedControl(), leftEdit);
+  EXPECT_TRUE(left->Active());
+  EXPECT_FALSE(right->Active());
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);
+  refuse = false;
+  log.clear();
+  ASSERT_TRUE(RealClickTab(*pages, *sheets[1]));
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_EQ(log, (std::vector<std::string>{"Left exit", "Right activate"}));
 }
 
 }  // namespace

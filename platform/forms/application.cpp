@@ -20,6 +20,7 @@
 #include "platform/forms/process_script.h"
 #include "platform/forms/standard_language.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/window_stacking.h"
 #include "platform/text/cp1252.h"
 
 TApplication* Application = nullptr;
@@ -84,6 +85,7 @@ void BuildBox(QMessageBox& box, const std::string& text, const std::string& capt
 int RealMessageBox(const std::string& text, const std::string& caption, int flags) {
   QMessageBox box;
   BuildBox(box, text, caption, flags);
+  KeepAboveOpener(&box);
   switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

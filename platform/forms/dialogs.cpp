@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
+#include "platform/forms/window_stacking.h"
 #include "platform/system/paths.h"
 
 std::deque<TDialogAnswer> DialogAnswers;
@@ -42,19 +43,15 @@ QString QtFilter(const std::string& filter) {
   return out.join(";;");
 }
 
-QWidget* ActiveWindow() {
-  TForm* form = Screen ? Screen->ActiveForm() : nullptr;
-  return form ? TBackend::Widget(form) : nullptr;
-}
-
 // The dialog as Execute shows it.
 std::unique_ptr<QFileDialog> BuildFileDialog(const TFileDialog& d, bool saving) {
   const QString folder = QString::fromStdString(ToLinuxPath(d.InitialDir));
   const QString start = d.FileName.empty() ? folder : folder + "/" + Q(d.FileName);
-  auto dialog = std::make_unique<QFileDialog>(ActiveWindow(), Q(d.Title), start, QtFilter(d.Filter));
+  auto dialog = std::make_unique<QFileDialog>(OpenerWindow(), Q(d.Title), start, QtFilter(d.Filter));
   dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!d.DefaultExt.empty()) dialog->setDefaultSuffix(Q(d.DefaultExt));
+  KeepAboveOpener(dialog.get());
   return dialog;
 }
 
@@ -83,7 +80,7 @@ bool TFontDialog::Execute() {
     return answer.Ok;
   }
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(Font), ActiveWindow());
+  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(Font), OpenerWindow());
   if (!ok) return false;
   Font.SetName(FromQ(chosen.family()));
   Font.SetHeight(chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSize() * 96 / 72);
@@ -98,7 +95,7 @@ bool TColorDialog::Execute() {
     if (answer.Ok) Color = answer.Color;
     return answer.Ok;
   }
-  const QColor chosen = QColorDialog::getColor(ToQColor(Color), ActiveWindow());
+  const QColor chosen = QColorDialog::getColor(ToQColor(Color), OpenerWindow());
   if (!chosen.isValid()) return false;
   Color = FromQColor(chosen);
   return true;
@@ -111,7 +108,7 @@ bool SelectFolder(const std::string& caption, std::string& folder) {
     return answer.Ok;
   }
   const QString chosen = QFileDialog::getExistingDirectory(
-      ActiveWindow(), Q(caption), QString::fromStdString(ToLinuxPath(folder)));
+      OpenerWindow(), Q(caption), QString::fromStdString(ToLinuxPath(folder)));
   if (chosen.isEmpty()) return false;
   folder = FromQ(chosen);
   return true;
@@ -125,7 +122,7 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
   }
   bool ok = false;
   const QString text =
-      QInputDialog::getText(ActiveWindow(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
+      QInputDialog::getText(OpenerWindow(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
   if (ok) value = FromQ(text);
   return ok;
 }

@@ -18,6 +18,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/std_controls.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/window_stacking.h"
 #include "platform/text/cp1252.h"
 
 struct TForm::TFormWidgets {
@@ -110,23 +111,57 @@ bool KeptAbove(const QWindow* window, const QWindow* other) {
   return false;
 }
 
+bool OnTop(const TForm* form) { return form->FormStyle() == fsStayOnTop && form->Visible() && !form->Parent(); }
+
+// The form a window opened now belongs above: a form kept on top while one
+// is up, since the window manager keeps every other window under it (the
+// active one if it is such a form, else the last one); else the active
+// form; else the main form.
+TForm* OpenerForm(const TForm* opened) {
+  TForm* active = Screen ? Screen->ActiveForm() : nullptr;
+  if (active && active != opened && OnTop(active)) return active;
+  for (int i = Screen ? Screen->FormCount() - 1 : -1; i >= 0; --i)
+    if (TForm* form = Screen->Forms(i); form != opened && OnTop(form)) return form;
+  if (active && active != opened && active->Visible()) return active;
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  return main != opened ? main : nullptr;
+}
+
+// The window the form stands in as the window system has it: for a form
+// inside another program's window, that window.
+QWindow* TopWindowOf(const TForm* form) {
+  QWidget* w = form ? TBackend::Widget(form) : nullptr;
+  if (!w) return nullptr;
+  w->window()->winId();
+  QWindow* window = w->window()->windowHandle();
+  while (window && window->parent()) window = window->parent();
+  return window;
+}
+
+void KeepAbove(QWidget* opened, const TForm* openedForm) {
+  opened->winId();  // the window exists to be told
+  QWindow* window = opened->windowHandle();
+  QWindow* below = TopWindowOf(OpenerForm(openedForm));
+  if (!window || window->parent() || !below || KeptAbove(below, window)) return;
+  window->setTransientParent(below);
+}
+
 }  // namespace
 
-// The window that opens a form (the active one, else the main form) keeps
-// it above itself, however it was opened: the window manager stacks a
-// window over the one it is transient for.
+QWidget* OpenerWindow() {
+  const TForm* opener = OpenerForm(nullptr);
+  QWidget* w = opener ? TBackend::Widget(opener) : nullptr;
+  return w ? w->window() : nullptr;
+}
+
+void KeepAboveOpener(QWidget* dialog) { KeepAbove(dialog, nullptr); }
+
+// The window that opens a form keeps it above itself, however it was
+// opened: the window manager stacks a window over the one it is
+// transient for.
 void TForm::KeepAboveOpener() {
   if (this == Application->MainForm()) return;
-  TForm* opener = Screen->ActiveForm();
-  if (!opener || opener == this || !opener->Visible()) opener = Application->MainForm();
-  QWidget* w = TBackend::Widget(this);
-  QWidget* below = opener && opener != this ? TBackend::Widget(opener) : nullptr;
-  if (!w || !below) return;
-  w->winId();  // the window exists to be told
-  QWindow* window = w->windowHandle();
-  QWindow* belowWindow = below->window()->windowHandle();
-  if (!window || window->parent() || !belowWindow || KeptAbove(belowWindow, window)) return;
-  window->setTransientParent(belowWindow);
+  if (QWidget* w = TBackend::Widget(this)) KeepAbove(w, this);
 }
 
 void TForm::PushVisibleWindow() {

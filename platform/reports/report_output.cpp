@@ -13,6 +13,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/window_stacking.h"
 #include "platform/reports/report_render.h"
 #include "platform/reports/report_text.h"
 #include "platform/text/cp1252.h"
@@ -169,6 +170,7 @@ bool PrintPages(const TReportPages& pages, const std::string& title) {
     printer.setOutputFileName(Q(answer.Text));
   } else {
     QPrintDialog dialog(&printer);
+    KeepAboveOpener(&dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
   }
   return PaintPages(printer, pages);

@@ -1,10 +1,13 @@
 // A window opened from another opens above it and has the keys, however it
 // is opened (shortcut, menu, button, F1): the window system is told which
-// window it is kept above.
+// window it is kept above. While a window kept on top is up, boxes and
+// dialogs open above it, since the window manager keeps all others under it.
 #include <functional>
 #include <string>
 
 #include "forms_fixture.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/real_input/real_input.h"
@@ -108,6 +111,66 @@ TEST_F(WindowStackingTest, HelpOpensAboveTheWindowThatAskedForIt) {
     const TShownWindow help = Shown("Ayuda");
     EXPECT_EQ(help.KeptAbove, way.asker.Caption());
     EXPECT_TRUE(help.Active);
+  }
+}
+
+// Each opener shows its window, notes what the window is kept above once it
+// is up and closes it.
+TEST_F(WindowStackingTest, ABoxOrDialogOpensAboveAWindowKeptOnTop) {
+  // As the wizards and the floating solution windows: kept on top.
+  TForm wizard(nullptr);
+  wizard.SetCaption("Asistente");
+  wizard.SetBorderStyle(bsNone);
+  wizard.SetFormStyle(fsStayOnTop);
+  wizard.SetBounds(100, 100, 400, 250);
+  TForm floating(nullptr);
+  floating.SetCaption("Ventana 2");
+  floating.SetFormStyle(fsStayOnTop);
+  floating.SetBounds(150, 50, 300, 200);
+  TForm report(nullptr);
+  report.SetUpDialog("FormInforme", "Informe", 0, 200, 100);
+  TOpenDialog fileDialog(nullptr);
+  fileDialog.Title = "Archivo XML";
+  std::string keptAbove;
+  const auto noteThen = [&](const char* title, std::function<void()> close) {
+    RealLater([&keptAbove, title, close] {
+      keptAbove = Shown(title).KeptAbove;
+      close();
+    });
+  };
+  const std::pair<const char*, std::function<void()>> openers[] = {
+      {"message box", [&] {
+         noteThen("Aviso", [] { RealKey(VK_RETURN); });
+         Application->MessageBox("Proceso terminado", "Aviso", MB_OK | MB_ICONINFORMATION);
+       }},
+      {"dialog form", [&] {
+         noteThen("Informe", [&] { report.SetModalResult(mrCancel); });
+         report.ShowModal();
+       }},
+      {"file dialog", [&] {
+         noteThen("Archivo XML", [] { RealKey(VK_ESCAPE); });
+         fileDialog.Execute();
+       }},
+  };
+  for (const auto& [what, open] : openers) {
+    SCOPED_TRACE(what);
+    ShowForInput(main);
+    Application->Scripted = false;
+    keptAbove.clear();
+    RealLater([&] {  // a wizard that waits for its converter
+      open();
+      wizard.SetModalResult(mrCancel);
+    });
+    wizard.ShowModal();
+    EXPECT_EQ(keptAbove, "Asistente");
+
+    keptAbove.clear();  // the main window active under a floating window
+    floating.Show();
+    ShowForInput(main);
+    open();
+    floating.Hide();
+    Application->Scripted = true;
+    EXPECT_EQ(keptAbove, "Ventana 2");
   }
 }
 

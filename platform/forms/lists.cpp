@@ -285,6 +285,11 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
   QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
     Dispatch([&] { ClickItem(list->row(item)); });
   });
+  // The row the list marks by itself (its first, when it takes the focus
+  // with none chosen) is the chosen one: what is highlighted is what counts.
+  QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+    if (!multiSelect_ && row >= 0 && row != itemIndex_) SetItemIndex(row);
+  });
   TBackend::Attach(this, list);
   clickOnMouseUp_ = false;
   items_.OnChange = [this] { PushItems(); };
@@ -355,6 +360,7 @@ void TListBox::KeyDown(int& key, TShiftState shift) {
 void TListBox::PushItems() {
   selected_.assign(items_.Count(), false);
   if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+  if (!multiSelect_ && itemIndex_ >= 0) selected_[itemIndex_] = true;
   if (auto* list = static_cast<QListWidget*>(TBackend::Widget(this))) {
     QSignalBlocker block(list);
     list->clear();

@@ -111,7 +111,9 @@ bool KeptAbove(const QWindow* window, const QWindow* other) {
   return false;
 }
 
-bool OnTop(const TForm* form) { return form->FormStyle() == fsStayOnTop && form->Visible() && !form->Parent(); }
+bool OnTop(const TForm* form) {
+  return form->FormStyle() == fsStayOnTop && form->Visible() && !form->Parent();
+}
 
 // The form a window opened now belongs above: a form kept on top while one
 // is up, since the window manager keeps every other window under it (the
@@ -148,10 +150,14 @@ void KeepAbove(QWidget* opened, const TForm* openedForm) {
 
 }  // namespace
 
+// None for a form inside another program's window: Qt would place a dialog
+// by that form's place inside it, as if on the screen.
 QWidget* OpenerWindow() {
   const TForm* opener = OpenerForm(nullptr);
   QWidget* w = opener ? TBackend::Widget(opener) : nullptr;
-  return w ? w->window() : nullptr;
+  if (w) w = w->window();
+  const QWindow* window = w ? w->windowHandle() : nullptr;
+  return window && window->parent() ? nullptr : w;
 }
 
 void KeepAboveOpener(QWidget* dialog) { KeepAbove(dialog, nullptr); }

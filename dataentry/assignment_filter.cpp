@@ -24,13 +24,12 @@ void TMarcoDatos::ShowTeacherAssignmentPage() {
 
 // With a faulty line the list's line numbers must match the rows shown,
 // so every filter of the assignment table goes and the lines are numbered
-// in subject order. The bar stays usable: its next change checks again.
+// in subject order. The bar stays usable and keeps what was typed into
+// it: its next change checks again.
 void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
   EnableFilterCommands(true);
   if (!lineErrors) return;
   Draw3D8->SetVisible(true);  // no filter of the dialog is left to give way to
-  for (TComboBox* box : {CBAsigFiltro, CBGrupFiltro, CBProfFiltro, CBAulaFiltro, CBConexFiltro})
-    box->SetText("");
   TTable* lines = DataMod->TablaAsig;
   if (CurrentDataSet == lines && (lines->Filtered() || wwFilterDialogAsig->ConditionCount() > 0)) {
     LiftAssignmentFilter();
@@ -87,10 +86,15 @@ bool TMarcoDatos::BuildAssignmentFilter() {
   return true;
 }
 
+// While a line is faulty the bar does not filter, and says so.
 void TMarcoDatos::CBFiltroChange(TComponent*) {
-  if (CurrentDataSet != DataMod->TablaAsig) return;
-  RecheckActivePage();
-  if (HasAssignmentErrors || !BuildAssignmentFilter()) return;
+  if (CurrentDataSet != DataMod->TablaAsig || !RecheckActivePage()) return;
+  if (HasAssignmentErrors) {
+    KernelWindow().SetStatusText(
+        LookupText("SFiltroErrores", "Filtro sin aplicar: hay errores en las líneas de asignaturas", nullptr));
+    return;
+  }
+  if (!BuildAssignmentFilter()) return;
   SortBy(CurrentDataSet, TabSortFields[seAssignments]);
   RenumberLines();
   if (DataMod->TablaAsig->Filtered()) EnableFilterCommands(false);

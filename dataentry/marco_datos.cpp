@@ -259,7 +259,7 @@ void TMarcoDatos::MemoToComment() {
 bool TMarcoDatos::StorePendingEdits() {
   if (CurrentGrid && !CurrentGrid->CommitCellEdit()) return false;
   if (PageControl->ActivePage() == TabComent) MemoToComment();
-  return true;
+  return PostOpenRows();
 }
 
 std::string TMarcoDatos::ActivePageName() const {

@@ -192,10 +192,15 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void wwDBEditSesionesKeyPress(TComponent* Sender, char& Key);
   // Every table into the model, with the comment.
   void LoadAllTables();
-  // Brings the model and the error list up to date for the active page.
+  // Brings the model and the error list up to date for the active page;
+  // a value an open row refuses leaves everything as it was.
   void CommitActivePage();
-  // The commit with the error list written afresh.
-  void RecheckActivePage();
+  // Posts the open rows of the data tables; false when one refused a value
+  // (its message shown, the text kept where it was typed).
+  bool PostOpenRows();
+  // The commit with the error list written afresh; false when an open row
+  // refused a value (nothing was committed).
+  bool RecheckActivePage();
   void RenumberLines();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();

@@ -10,6 +10,7 @@
 #include "kernel/busy_status.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
+#include "platform/core/abort.h"
 #include "storage/error_table.h"
 
 namespace {
@@ -20,10 +21,24 @@ void PostIfModified(TDataSet* table) {
 
 }  // namespace
 
+// An untouched new row goes as the grids drop it; a refused value aborts
+// its post before anything else of the window changes.
+bool TMarcoDatos::PostOpenRows() {
+  try {
+    for (TTable* t : {DataMod->TablaNomAsg, DataMod->TablaProf, DataMod->TablaGrup, DataMod->TablaAula,
+                      DataMod->TablaAsig, DataMod->TablaAsigEstruct, DataMod->TablaAsigProf})
+      if (t->Active()) t->FlushBuffers();
+  } catch (const EAbort&) {
+    return false;
+  }
+  return true;
+}
+
 // Edits reach the model row by row and mark the project modified; the
 // commit renumbers, resolves the keys again and re-checks what the page can
 // have changed, and marks it only when that work changed the data.
 void TMarcoDatos::CommitActivePage() {
+  if (!PostOpenRows()) return;
   ShowBusyStatus(WorkingStatus);
   const int hadErrors = HasErrors;
   const std::uint64_t before = DataDigest();
@@ -78,11 +93,13 @@ void TMarcoDatos::CommitActivePage() {
 }
 
 // The commit rewrites the error list, so each finding shows once.
-void TMarcoDatos::RecheckActivePage() {
+bool TMarcoDatos::RecheckActivePage() {
+  if (!PostOpenRows()) return false;
   const int hadErrors = HasErrors;
   ResetErrorTable();
   CommitActivePage();
   if (HasErrors != hadErrors) AdjustPanes();
+  return true;
 }
 
 // N := the position of each row in the order current on entry. The rows

@@ -164,7 +164,7 @@ void TMarcoDatos::TabAsigShow(TComponent*) {
     if (ConnectionExists(c)) CBConexFiltro->Items().Add(ConnectionText(c));
   for (int i = 0; i < 5; ++i) boxes[i]->SetText(kept[i]);
   if (DataMod->TablaAsig->State() == dsBrowse) {
-    BuildAssignmentFilter();
+    if (!HasAssignmentErrors) BuildAssignmentFilter();  // the bar's texts wait for sound lines
     SortBy(CurrentDataSet, TabSortFields[seAssignments]);
     RenumberLines();
   }
@@ -262,11 +262,14 @@ void TMarcoDatos::TabComentShow(TComponent*) {
   CommentToMemo();
 }
 
-// Leaving a page is never refused.
-void TMarcoDatos::PageControlChanging(TComponent*, bool&) {
+// A page is left only with what was typed on it stored: a refused value
+// keeps the page, its text and its tables as they were.
+void TMarcoDatos::PageControlChanging(TComponent*, bool& AllowChange) {
+  if (!StorePendingEdits()) {
+    AllowChange = false;
+    return;
+  }
   MainWindowParts::ShowPrintCommands(true);
-  for (TTable* t : {DataMod->TablaNomAsg, DataMod->TablaProf, DataMod->TablaGrup, DataMod->TablaAula})
-    if (t->Active()) t->FlushBuffers();
   for (TTable* t : {DataMod->TablaNomAsgList, DataMod->TablaProfList, DataMod->TablaGrupList, DataMod->TablaAulaList})
     if (t->Active()) t->Refresh();
   HideFindDialog();

@@ -181,6 +181,7 @@ void TDBGrid::Reload() {
       currentPosition_ = insertAt_;
     }
   }
+  FollowStartedRow();
   if (editing_ && (!link_.Active() || DataSet()->State() == dsBrowse)) {
     editing_ = false;
     if (editor_) HideCellEditor(editor_);
@@ -254,6 +255,7 @@ void TDBGrid::MoveToRecord(int row) {
   if (!shown) return;
   const TBookmark mark = shown->Mark;
   TDataSet* data = DataSet();
+  rowStarted_ = false;
   data->FlushBuffers();
   if (data->BookmarkValid(mark)) data->GotoBookmark(mark);
 }

@@ -171,6 +171,10 @@ class TDBGrid : public TDrawGrid {
   bool leaving_ = false;
   int lastCol_ = -1;
   int lastRow_ = -1;
+  // The new row typed into here and not yet left, posted or still
+  // inserted: Escape takes it back.
+  bool rowStarted_ = false;
+  int countBeforeStart_ = 0;
   mutable long rowsRead_ = 0;
 
   void ComputeShownColumns();
@@ -191,6 +195,8 @@ class TDBGrid : public TDrawGrid {
   void MoveToRecord(int row);
   void CellMoved();
   void EditorKeyDown(int& key, TShiftState shift);
+  void FollowStartedRow();
+  bool OnStartedRow() const;
   bool RowKey(int key, TShiftState shift);
   void DropEmptyRow(int& distance);
   void MoveRecordBy(int distance);

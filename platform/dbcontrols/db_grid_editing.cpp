@@ -112,15 +112,19 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
 }
 
 // The current row in edit state, a new one in an empty table; false when
-// the table gives the new row up.
+// the table gives the new row up. A new row typed into is the started one.
 bool TDBGrid::StartRowEdit() {
   TDataSet* data = DataSet();
   if (data->IsEmpty() && data->State() == dsBrowse) {
     if (!AllowInsert) return false;
     AppendRow();
-    return data->State() == dsInsert;
+    if (data->State() != dsInsert) return false;
   } else if (data->State() == dsBrowse) {
     data->Edit();
+  }
+  if (data->State() == dsInsert && (!rowStarted_ || data->RecordCount() != countBeforeStart_)) {
+    rowStarted_ = true;
+    countBeforeStart_ = data->RecordCount();
   }
   return true;
 }
@@ -241,6 +245,7 @@ bool TDBGrid::RowKey(int key, TShiftState shift) {
     case VK_HOME:
     case VK_END:
       if (!(shift & ssCtrl)) return false;
+      rowStarted_ = false;
       key == VK_HOME ? data->First() : data->Last();
       return true;
     default: return false;
@@ -265,13 +270,27 @@ void TDBGrid::DropEmptyRow(int& distance) {
     --distance;
 }
 
+// A new row typed into here stays started once the data set's handlers
+// posted it (they may as soon as it is typed in), until the user moves to
+// another row; a cancelled one is not.
+void TDBGrid::FollowStartedRow() {
+  if (rowStarted_ && (!link_.Active() || (!Inserting() && DataSet()->RecordCount() <= countBeforeStart_)))
+    rowStarted_ = false;
+}
+
+bool TDBGrid::OnStartedRow() const {
+  return rowStarted_ && !ReadOnly && link_.Active() && !Inserting() && DataSet()->RecordCount() > countBeforeStart_;
+}
+
 void TDBGrid::MoveRecordBy(int distance) {
+  rowStarted_ = false;
   DropEmptyRow(distance);
   if (distance != 0) DataSet()->MoveBy(distance);
 }
 
 void TDBGrid::NextRecord() {
   TDataSet* data = DataSet();
+  rowStarted_ = false;
   if (data->State() == dsInsert && !data->Modified()) return MoveRecordBy(1);
   data->FlushBuffers();
   if (data->RecNo() < data->RecordCount() || ReadOnly || !AllowInsert)
@@ -314,10 +333,10 @@ void TDBGrid::KeyDown(int& key, TShiftState shift) {
       if (BeginCellEdit(SelectedField() ? SelectedField()->AsString() : "")) key = 0;
       return;
     case VK_ESCAPE:
-      if (data->State() != dsBrowse) {
-        data->Cancel();
-        key = 0;
-      }
+      if (data->State() == dsBrowse && !OnStartedRow()) return;
+      key = 0;
+      data->Cancel();
+      if (OnStartedRow()) data->Delete();
       return;
     case VK_RETURN:
     case VK_TAB:

@@ -102,4 +102,36 @@ TEST_F(KeptLinesTest, EscapeCancelsARowNotTypedIn) {
   EXPECT_EQ(SavedLines("escape.dat"), typed);
 }
 
+// Escape twice on a line still being typed: the first drops the cell's
+// text, the second the line, from the grid, the model and the file; on
+// "Asignaturas" and under a teacher.
+TEST_F(KeptLinesTest, EscapeTwiceTakesBackALineStillBeingTyped) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  TDBGrid& g = *w.DBGridAsig;
+  TypeLine(g, 0, {{"ASIG", "MAT"}, {"GRUP", "1A"}, {"PROF", "GAR"}, {"AULA0", "A1"}, {"NHORAS", "4"}});
+  RealKey(VK_UP);
+  const std::vector<std::string> typed = {"MAT 1A GAR A1 4"};
+  for (TDBGrid* grid : {&g, w.DBGridAsigProf}) {
+    SCOPED_TRACE(grid->Name);
+    if (grid == w.DBGridAsigProf) {
+      ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+    }
+    ASSERT_TRUE(ClickField(*grid, "ASIG", 0));
+    RealKey(VK_DOWN);
+    TabTo(*grid, "ASIG");
+    RealType("LEN\t");
+    TabTo(*grid, "GRUP");
+    RealType("1B");
+    RealKey(VK_ESCAPE);
+    EXPECT_EQ(grid->RecordRows(), 2) << "the line stays after the first";
+    RealKey(VK_ESCAPE);
+    EXPECT_EQ(Shown(*grid), typed);
+    EXPECT_EQ(ModelLines(), typed);
+  }
+  EXPECT_EQ(SavedLines("escape2.dat"), typed);
+}
+
 }  // namespace

@@ -88,6 +88,45 @@ TEST_F(TypedValuesTest, ACodeCellRefusesAndEscapeDropsTheText) {
   EXPECT_EQ(g.CellText(ColumnOf(g, "ASIG") - 1, row).find("MATE"), std::string::npos);
 }
 
+// A code cell's refused text stops a change of page and the program's
+// close: the message comes first and alone, and the window stays as it
+// was, the text in its cell for correction; corrected, both go ahead.
+TEST_F(TypedValuesTest, ARefusedCodeCellStopsThePageChangeAndTheClose) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  TDBGrid& g = *w.DBGridAsig;
+  const struct {
+    const char* how;
+    void (*leave)(TMainForm& main, TMarcoDatos& w);
+  } ways[] = {
+      {"another page's tab", [](TMainForm&, TMarcoDatos& w) { RealClickTab(*w.PageControl, *w.TabProfes); }},
+      {"the close box", [](TMainForm& main, TMarcoDatos&) { main.Close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    ASSERT_TRUE(ClickField(g, "ASIG", 0));
+    RealType("MATEM");
+    Application->MessageBoxes.clear();
+    const bool viewOpen = DataMod->TablaAsigEstruct->Active();
+    way.leave(*main, w);
+    EXPECT_EQ(OnlyBox(), "Asig.: \"MATEM\" no cabe en este campo: admite 4 caracteres.");
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(DataEntryWindow(), &w);
+    EXPECT_EQ(w.PageControl->ActivePage(), w.TabAsig);
+    EXPECT_EQ(main->StatusLine->Panels(0)->Text(), "");
+    EXPECT_TRUE(DataMod->TablaAsig->Active());
+    EXPECT_EQ(DataMod->TablaAsigEstruct->Active(), viewOpen);
+    ASSERT_TRUE(g.EditorMode());
+    EXPECT_EQ(g.ActiveEditor()->Text(), "MATEM");
+    RealKey(VK_BACK);
+    RealKey(VK_TAB);
+    EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+  }
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  EXPECT_EQ(w.PageControl->ActivePage(), w.TabProfes);
+  EXPECT_EQ(ModelLines(), std::vector<std::string>{"MATE    "});
+}
+
 TEST_F(TypedValuesTest, TheTeacherPanelRefusesWhatItsFieldsCannotHold) {
   TMarcoDatos& w = NewSchool();
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));

@@ -90,8 +90,7 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
     w->CurrentDataSet = current;
     DataEntryLink()->AfterAssignmentChecks(true);
     EXPECT_EQ(w->CurrentDataSet, current);
-    for (TComboBox* box : {w->CBAsigFiltro, w->CBGrupFiltro, w->CBProfFiltro, w->CBAulaFiltro, w->CBConexFiltro})
-      EXPECT_EQ(box->Text(), "") << box->Name;
+    EXPECT_EQ(w->CBProfFiltro->Text(), "ANA");  // kept for when the lines are sound
     EXPECT_TRUE(w->Draw3D8->Visible());  // the dialog's condition is gone
     EXPECT_TRUE(w->Draw3D8->Enabled());
     EXPECT_FALSE(w->MFiltro->Enabled());
@@ -103,12 +102,12 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
   }
 }
 
-// An unfiltered assignment page is left in its order: only the bar empties.
+// An unfiltered assignment page is left in its order, the bar as it is.
 TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
   w->CurrentDataSet = lines;
   w->CBAsigFiltro->SetText("X");
   DataEntryLink()->AfterAssignmentChecks(true);
-  EXPECT_EQ(w->CBAsigFiltro->Text(), "");
+  EXPECT_EQ(w->CBAsigFiltro->Text(), "X");
   EXPECT_TRUE(w->Draw3D8->Visible());
   EXPECT_TRUE(w->Draw3D8->Enabled());
   EXPECT_TRUE(w->MFiltro->Enabled());

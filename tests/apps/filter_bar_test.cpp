@@ -24,7 +24,7 @@ TEST_F(FilterBarTest, TheBarKeepsWhatIsTypedAndFiltersOnceTheLinesAreSound) {
       {{"NHORAS", "4"}, {"ASIG", "MAT"}}, {{"NHORAS", "2"}, {"ASIG", "XYZ"}}, {{"NHORAS", "3"}, {"ASIG", "LEN"}}};
   for (const auto& line : lines) {
     RealKey(VK_END, ssCtrl);
-    if (g.RecordRows() > 1 || !Current(g, "ASIG").empty()) RealKey(VK_DOWN);
+    RealKey(VK_DOWN);  // a new row; the untouched first one stays
     for (const auto& [field, text] : line) {
       TabTo(g, field);
       RealType(text);

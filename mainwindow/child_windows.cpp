@@ -38,6 +38,15 @@ void CloseAndFree(T*& window) {
   delete closing;
 }
 
+// Collapsed while no project was open (or dragged shut): the panels the
+// data window docks there need room to be seen.
+void OpenInfoPane(TMainForm& main) {
+  if (main.PanelInfo->Width() >= UsableInfoPaneWidth) return;
+  if (InfoPaneWidth < UsableInfoPaneWidth || InfoPaneWidth >= main.Width())
+    InfoPaneWidth = DefaultInfoPaneWidth(main.Width());
+  main.PanelInfo->SetWidth(InfoPaneWidth);
+}
+
 }  // namespace
 
 void OpenDataWindow(int fromTables) {
@@ -57,6 +66,7 @@ void OpenDataWindow(int fromTables) {
   if (!DataWindowFactory) return;
   MarcoDatos = DataWindowFactory(main);
   Dock(MarcoDatos, main->PanelDat);
+  OpenInfoPane(*main);
   HasErrors = errors;
   AdjustPanes();
   MarcoDatos->Show();

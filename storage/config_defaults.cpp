@@ -48,7 +48,7 @@ void SetDefaultTexts() {
 
 void SetDefaultLayoutValues() {
   TStorageWindow& window = StorageWindow();
-  InfoPaneWidth = window.MainWindowWidth() - 700;
+  InfoPaneWidth = DefaultInfoPaneWidth(window.MainWindowWidth());
   SolutionPaneHeight = window.ScreenHeight() / 2;
   LayoutSpareValue = 0;
   TemplateSplitterPositions[0] = 450;

@@ -130,12 +130,13 @@ void ReadFields(const std::string& bytes, int mode) {
   if (mode == 1) ReadRecentFiles(in);
 }
 
-// Pane sizes that do not fit the window fall back to its defaults.
+// Pane sizes that do not fit the window, or leave the right pane too
+// narrow to use, fall back to its defaults.
 void ApplyToWindow() {
   TStorageWindow& window = StorageWindow();
   window.ShowSyncEnabled(SyncEnabled != 0);
-  if (InfoPaneWidth < 1 || InfoPaneWidth >= window.MainWindowWidth())
-    InfoPaneWidth = window.MainWindowWidth() - 700;
+  if (InfoPaneWidth < UsableInfoPaneWidth || InfoPaneWidth >= window.MainWindowWidth())
+    InfoPaneWidth = DefaultInfoPaneWidth(window.MainWindowWidth());
   if (SolutionPaneHeight < 1 || SolutionPaneHeight >= window.MainWindowHeight())
     SolutionPaneHeight = window.MainWindowHeight() / 2;
   window.ApplyPaneSizes(InfoPaneWidth, SolutionPaneHeight);

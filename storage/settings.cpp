@@ -1,5 +1,7 @@
 #include "storage/settings.h"
 
+#include <algorithm>
+
 char AutosaveName[256] = "RESPALDO";
 double AutosaveInterval = 10.0;
 char PrintWords[4][21] = {"HORARIO", "PROFESOR", "GRUPO", "AULA"};
@@ -20,6 +22,8 @@ int WeightProhib = 20;
 int WeightPrefer = 10;
 int WeightPonder = 5;
 int WeightAlter = 50;
+
+int DefaultInfoPaneWidth(int windowWidth) { return std::max(windowWidth - 700, UsableInfoPaneWidth); }
 
 std::string CurrentDataPath;
 std::string DataFolder;

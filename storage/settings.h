@@ -69,6 +69,12 @@ extern int WeightPrefer;
 extern int WeightPonder;
 extern int WeightAlter;
 
+// The right pane's panels need this much room to be read and used.
+constexpr int UsableInfoPaneWidth = 300;
+// The right pane's width in a main window that wide: all beside the data
+// window's 700 pixels, never narrower than usable.
+int DefaultInfoPaneWidth(int windowWidth);
+
 extern std::string CurrentDataPath;  // the project file; "" for none
 // The project's folder without its trailing separator.
 extern std::string DataFolder;

@@ -12,7 +12,18 @@
 
 TPrintEntries PrintEntries;
 
+void SayNothingToPrint() {
+  ShowMessageBox(LookupText("SNadaQueImprimir", "No hay nada que imprimir.", TextBuffer), CaptionInformation,
+                 MB_OK | MB_ICONINFORMATION);
+}
+
 namespace {
+
+void SayNoWindowToPrint() {
+  const char* text = LookupText("SNingunaVentana", "No hay ninguna ventana abierta cuyo contenido imprimir.",
+                                TextBuffer);
+  ShowMessageBox(text, CaptionInformation, MB_OK | MB_ICONINFORMATION);
+}
 
 // Made, previewed when confirmed, freed; an unregistered form does nothing.
 void RunReportForm(const TPrintFormFactory& factory, TComponent* owner, bool withTables = false) {
@@ -33,12 +44,13 @@ bool OneOf(const std::string& page, std::initializer_list<const char*> names) {
   return false;
 }
 
-void PrintDataPage(TDataWindow& data, TComponent* owner) {
+// False when the page has no printout.
+bool PrintDataPage(TDataWindow& data, TComponent* owner) {
   const TPrintEntries& e = PrintEntries;
   if (data.ErrorGridFocused()) {
     RunReportForm(e.Listas, owner);
     data.ShowPreferencesPanel();
-    return;
+    return true;
   }
   const std::string page = data.ActivePageName();
   if (page == "TabConex") {
@@ -46,7 +58,7 @@ void PrintDataPage(TDataWindow& data, TComponent* owner) {
   } else if (OneOf(page, {"TabNomAsg", "TabAsig", "TabAsigProf"})) {
     RunReportForm(e.Listas, owner);
   } else if (OneOf(page, {"TabProfes", "TabGrupos", "TabAulas"})) {
-    if (!e.EstructPr) return;
+    if (!e.EstructPr) return true;
     const char* question = LookupText("SIncluirListAsig", "¿Incluir lista de asignaturas?", TextBuffer);
     if (ShowMessageBox(question, CaptionAttention, MB_YESNO | MB_ICONQUESTION) == IDYES)
       RunReportForm(e.EstructPr, owner);
@@ -56,32 +68,48 @@ void PrintDataPage(TDataWindow& data, TComponent* owner) {
     RunReportForm(e.Listasb, owner);
   } else if (page == "TabPGA") {
     RunReportForm(e.Listasc, owner);
+  } else {
+    return false;
   }
+  return true;
 }
 
-void PrintSolutionPage(const TSolutionWindow& solution, TComponent* owner) {
+bool PrintSolutionPage(const TSolutionWindow& solution, TComponent* owner) {
   const TPrintEntries& e = PrintEntries;
   const std::string page = solution.ActivePageName();
-  if (OneOf(page, {"TabProfe", "TabGrupo", "TabAula"})) return Run(e.PrintTimetables);
-  if (OneOf(page, {"TabProfes", "TabGrupos", "TabAulas"})) return Run(e.PrintOverviewTimetables);
-  if (OneOf(page, {"TabSinColocar", "TabColocadas"})) return RunReportForm(e.Listasd, owner);
-  const std::string other = solution.OtherPageName();
-  if (OneOf(other, {"TabFijas", "TabMarcadas", "TabNoProhib", "TabNoPrefer", "TabNoAlter", "TabLibres"}))
+  if (OneOf(page, {"TabProfe", "TabGrupo", "TabAula"})) {
+    Run(e.PrintTimetables);
+  } else if (OneOf(page, {"TabProfes", "TabGrupos", "TabAulas"})) {
+    Run(e.PrintOverviewTimetables);
+  } else if (OneOf(page, {"TabSinColocar", "TabColocadas"})) {
     RunReportForm(e.Listasd, owner);
-  else if (OneOf(other, {"TabInfHorProf", "TabProfDisp"}))
-    RunReportForm(e.ListasE, owner);
+  } else {
+    const std::string other = solution.OtherPageName();
+    if (OneOf(other, {"TabFijas", "TabMarcadas", "TabNoProhib", "TabNoPrefer", "TabNoAlter", "TabLibres"}))
+      RunReportForm(e.Listasd, owner);
+    else if (OneOf(other, {"TabInfHorProf", "TabProfDisp"}))
+      RunReportForm(e.ListasE, owner);
+    else
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+// A window or page without a printout says so rather than doing nothing.
 void TMainForm::FilePrint(TComponent*) {
   if (!StoreWindowEdits()) return;
+  bool printed = true;
   if (IncidentsWindowActive && IncidentsWindowActive()) {
     RunReportForm(PrintEntries.Listas, this);
     if (MarcoDatos) MarcoDatos->ShowPreferencesPanel();
-  } else if (PanelSBDatos->Visible()) {
-    if (MarcoDatos) PrintDataPage(*MarcoDatos, this);
-  } else if (PanelSBSoluc->Visible()) {
-    if (MarcoSoluc) PrintSolutionPage(*MarcoSoluc, this);
+  } else if (PanelSBDatos->Visible() && MarcoDatos) {
+    printed = PrintDataPage(*MarcoDatos, this);
+  } else if (PanelSBSoluc->Visible() && MarcoSoluc) {
+    printed = PrintSolutionPage(*MarcoSoluc, this);
+  } else {
+    return SayNoWindowToPrint();
   }
+  if (!printed) SayNothingToPrint();
 }

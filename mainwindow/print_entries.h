@@ -34,3 +34,7 @@ struct TPrintEntries {
   std::function<void()> PrintOverviewTimetables;
 };
 extern TPrintEntries PrintEntries;
+
+// "No hay nada que imprimir.", in an information box: the print command
+// and the report forms say it before any question.
+void SayNothingToPrint();

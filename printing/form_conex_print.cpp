@@ -10,6 +10,7 @@
 #include "platform/reports/report_bands.h"
 #include "platform/reports/report_items.h"
 #include "platform/text/cp1252.h"
+#include "printing/list_frame.h"
 #include "printing/list_text.h"
 #include "printing/paper_fit.h"
 #include "storage/centre_name.h"
@@ -173,7 +174,10 @@ void TFormConexPrint::BuildColumns() {
 }
 
 void TFormConexPrint::FormCreate(TComponent*) {
-  AskPageSetUp(*this, *QR);
+  Table1->Open();
+  const bool connections = !Table1->IsEmpty();
+  Table1->Close();
+  if (!AskPageSetUpFor(*this, *QR, connections)) return;
   QRLabel1->Caption = LookedUp("SConexiones", "Conexiónes");
   int i = 0;
   for (const TConexColumn& c : Columns) {

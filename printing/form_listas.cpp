@@ -132,12 +132,12 @@ TFormListas::TFormListas(TComponent* owner) : TListForm(owner) {
 TFormListas::~TFormListas() { FormDestroy(this); }
 
 void TFormListas::FormCreate(TComponent*) {
-  AskPageSetUp(*this, *QR);
-  TakeMeasures();
-  if (!ChooseTable()) {
-    Tag = 0;
+  if (!ChooseTable()) return;
+  if (!AskPageSetUpFor(*this, *QR, !ListedTable->IsEmpty())) {
+    ListedTable = nullptr;
     return;
   }
+  TakeMeasures();
   MakeColumns();
   HoldStill(*ListedTable, SavedPosition);
 }

@@ -27,11 +27,12 @@ void TFormListasb::FormCreate(TComponent*) {
   if (MainForm && MainForm->PanelSBDatos->Visible() && data && data->ActivePageName() == "TabResPref")
     Grid = data->SGResPref;
   if (!Grid) return;
-  AskPageSetUp(*this, *QR);
-  TakeMeasures();
   LastRow = 0;
   for (int r = 0; r < Grid->RowCount(); ++r)
     if (!Grid->Cells(0, r).empty()) LastRow = r;
+  AskPageSetUpFor(*this, *QR, LastRow > 0);  // none before a summary is counted
+  if (LastRow == 0) return;
+  TakeMeasures();
   LabelTitulo->Caption = LookedUp("SRecPref", "Recuento de preferencias");
   MakeColumns();
 }

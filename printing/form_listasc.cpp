@@ -71,9 +71,10 @@ TFormListasc::TFormListasc(TComponent* owner) : TListForm(owner) {
 void TFormListasc::FormCreate(TComponent*) {
   data_ = dynamic_cast<TMarcoDatos*>(MarcoDatos);
   if (!data_) return;
-  AskPageSetUp(*this, *QR);
-  TakeMeasures();
   RowCount = CountOf(*data_, data_->CrossRowKind);
+  AskPageSetUpFor(*this, *QR, RowCount > 0);
+  if (RowCount == 0) return;
+  TakeMeasures();
   for (const TCrossTitle& t : Titles)
     if (t.Rows == data_->CrossRowKind && t.Columns == data_->CrossColumnKind)
       LabelTitulo->Caption = LookedUp(t.Key, t.Spanish);

@@ -99,7 +99,9 @@ void TFormListasd::FormCreate(TComponent*) {
   const TListTitle* list = ShownList();
   TTable* table = list && DataMod ? DataMod->*(list->Table) : nullptr;
   if (!table) return;
-  AskPageSetUp(*this, *QR);
+  const bool listed = !table->IsEmpty();
+  AskPageSetUpFor(*this, *QR, listed);
+  if (!listed) return;
   TakeMeasures();
   LabelTitulo->Caption = LookedUp(list->Key, list->Title);
   SessionListTable = table;

@@ -34,8 +34,6 @@ TFormListasE::TFormListasE(TComponent* owner) : TListForm(owner) {
 TFormListasE::~TFormListasE() { FormDestroy(this); }
 
 void TFormListasE::FormCreate(TComponent*) {
-  AskPageSetUp(*this, *QR);
-  TakeMeasures();
   const std::string page = MarcoSoluc ? MarcoSoluc->OtherPageName() : "";
   const bool availability = page == "TabProfDisp";
   if (page == "TabInfHorProf") {
@@ -45,11 +43,11 @@ void TFormListasE::FormCreate(TComponent*) {
     ListedTable = DataMod->TablaProfDisp;
     LabelTitulo->Caption = LookedUp("SProfDisp", "Disponibilidad de horas de profesores");
   }
-  if (!ListedTable || !ListedTable->Active()) {
+  if (!ListedTable || !ListedTable->Active() || !AskPageSetUpFor(*this, *QR, !ListedTable->IsEmpty())) {
     ListedTable = nullptr;
-    Tag = 0;
     return;
   }
+  TakeMeasures();
   QR->DataSet = ListedTable;
   MakeColumns(availability);
   HoldStill(*ListedTable, SavedPosition);

@@ -38,6 +38,16 @@ void AskPageSetUp(TForm& form, TReport& report) {
   report.PaperSize = dialog.RGPapel->ItemIndex() == 1 ? psA3 : psA4;
 }
 
+bool AskPageSetUpFor(TForm& form, TReport& report, bool somethingToPrint) {
+  form.Tag = 0;
+  if (!somethingToPrint) {
+    SayNothingToPrint();
+    return false;
+  }
+  AskPageSetUp(form, report);
+  return form.Tag == 1;
+}
+
 void HoldStill(TTable& table, TBookmark& saved) {
   table.DisableControls();
   saved = table.GetBookmark();

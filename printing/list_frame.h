@@ -20,6 +20,9 @@ class TTable;
 // "Imprimir en ": A4 and portrait preselected. Tag of form is 1 only after
 // OK; the paper and orientation are set whatever the answer.
 void AskPageSetUp(TForm& form, TReport& report);
+// The same for a report that may have nothing to print: then that is said
+// instead and nothing asked. True when the user confirmed.
+bool AskPageSetUpFor(TForm& form, TReport& report, bool somethingToPrint);
 
 // The table's controls stop following it; saved keeps its current record.
 void HoldStill(TTable& table, TBookmark& saved);

@@ -6,6 +6,7 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/print_entries.h"
 #include "platform/core/message_box.h"
 #include "platform/reports/report.h"
 
@@ -49,8 +50,7 @@ std::vector<double> FitColumnWidths(const std::vector<double>& widths, const std
 
 void PreviewWhatFits(TReport& report, const std::vector<std::string>& leftOut, const char* key, const char* text) {
   if (!report.Prepare()) {
-    ShowMessageBox(LookupText("SNadaQueImprimir", "No hay nada que imprimir.", TextBuffer), CaptionInformation,
-                   MB_OK | MB_ICONINFORMATION);
+    SayNothingToPrint();
     return;
   }
   if (!leftOut.empty() && key) {

@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -53,6 +54,7 @@ bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* 
   const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
+      if (!(widget->focusPolicy() & Qt::ClickFocus)) FocusPagesClicked(control);
       TBackend::MouseDown(control, ButtonOf(event->button()), shift, x, y);
       if (event->button() == Qt::RightButton && control->PopupMenu()) {
         control->PopupMenu()->PopupComponent = control;

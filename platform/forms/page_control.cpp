@@ -7,10 +7,12 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
+#include "platform/forms/form.h"
 
 namespace {
 
-// A tab bar whose clicks go to the page control, which decides.
+// A tab bar whose clicks go to the page control, which decides; -1 for a
+// click beside the tabs.
 class TTabBarWidget : public QTabBar {
  public:
   explicit TTabBarWidget(QWidget* parent) : QTabBar(parent) {}
@@ -19,7 +21,7 @@ class TTabBarWidget : public QTabBar {
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     const int tab = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && tab >= 0 && onPress) onPress(tab);
+    if (event->button() == Qt::LeftButton && onPress) onPress(tab);
   }
 };
 
@@ -38,6 +40,14 @@ void ForEachInnerPage(const TWinControl* parent, const std::function<void(TTabSh
   }
 }
 
+// Whether the focus is on control or on a control inside it.
+bool FocusWithin(const TWinControl* control) {
+  const TForm* form = control->ParentForm();
+  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+    if (c == control) return true;
+  return false;
+}
+
 TTabBarWidget* TabBarOf(const TPageControl* control) {
   QWidget* w = TBackend::Widget(control);
   return w ? w->findChild<TTabBarWidget*>() : nullptr;
@@ -49,14 +59,12 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner) {
   auto* host = new THostWidget(this);
   auto* bar = new TTabBarWidget(host);
   bar->setExpanding(false);
-  // A click on a tab takes the focus first, so the control left writes what
-  // it holds before the page changes; one that refuses keeps the page.
+  // A click on a tab takes the focus first: the control left writes what it
+  // holds (one that refuses keeps the page) and the window holding the pages
+  // becomes the active one; then the page changes.
   bar->onPress = [this](int tab) {
     Dispatch([&] {
-      if (ParentForm() && CanFocus()) {
-        SetFocus();
-        if (!Focused()) return;
-      }
+      if (!TakeFocus()) return;
       int seen = -1;
       for (TTabSheet* page : pages_)
         if (page->TabVisible() && ++seen == tab) SelectPage(page);
@@ -105,6 +113,12 @@ void TPageControl::SelectPage(TTabSheet* page) {
   if (!allow) return;
   SetActivePage(page);
   if (OnChange) OnChange(this);
+}
+
+bool TPageControl::TakeFocus() {
+  if (!ParentForm() || !CanFocus()) return true;
+  SetFocus();
+  return FocusWithin(this);  // false: a control left refused to let the focus go
 }
 
 int TPageControl::TabHeight() const { return -Font().Height() + 12; }
@@ -213,6 +227,15 @@ void TTabSheet::Place(const TRect& r, bool shown) {
   SetVisibleQuiet(shown);
   SetBoundsQuiet(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
   PushVisible();
+}
+
+void FocusPagesClicked(TControl* control) {
+  for (TControl* c = control; c; c = c->Parent()) {
+    auto* page = dynamic_cast<TTabSheet*>(c);
+    if (!page || !page->PageControl()) continue;
+    if (!FocusWithin(page->PageControl())) page->PageControl()->TakeFocus();
+    return;
+  }
 }
 
 void TTabSheet::CaptionChanged() {

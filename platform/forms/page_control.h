@@ -26,6 +26,9 @@ class TPageControl : public TWinControl {
   TRect AlignRect() const override;
   // Where the page's tab is drawn in the client area; empty when hidden.
   TRect TabRect(const TTabSheet* page) const;
+  // As a click gives it: the focus on the page control; false when a
+  // control losing it kept it.
+  bool TakeFocus();
 
   TCanChangeEvent OnChanging;
   TNotifyEvent OnChange;
@@ -44,6 +47,11 @@ class TPageControl : public TWinControl {
   void PlacePages();
   int TabHeight() const;
 };
+
+// Library internal: a click on a control that takes no focus (the page
+// itself, a label, a panel) on a page brings the page's window to the
+// front as a click on its tab does; a focus already in the pages stays.
+void FocusPagesClicked(TControl* control);
 
 class TTabSheet : public TWinControl {
  public:

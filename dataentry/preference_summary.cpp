@@ -24,7 +24,9 @@ std::string Pattern(const TLookupComboDlg* lookup) {
 }  // namespace
 
 void TMarcoDatos::BuildSummaryPage() {
-  PanelResPref = MakeControl<TPanel>(this, TabResPref, "PanelResPref", 0, 0, 800, 58);
+  // The patterns on one row, the buttons on the next: both fit a pane of
+  // 420 pixels.
+  PanelResPref = MakeControl<TPanel>(this, TabResPref, "PanelResPref", 0, 0, 800, 84);
   PanelResPref->SetAlign(alTop);
   struct TPatternBox {
     TLookupComboDlg* TMarcoDatos::*member;
@@ -58,15 +60,15 @@ void TMarcoDatos::BuildSummaryPage() {
                                  {&TMarcoDatos::BPrefProf, "BPrefProf", "Profesores", 3},
                                  {&TMarcoDatos::BPrefGrup, "BPrefGrup", "Grupos", 2},
                                  {&TMarcoDatos::BPrefAula, "BPrefAula", "Aulas", 4}};
-  left += 10;
+  left = 8;
   for (const TKindButton& b : buttons) {
-    auto* button = MakeControl<TButton>(this, PanelResPref, b.name, left, 22, 90, 26, b.caption);
+    auto* button = MakeControl<TButton>(this, PanelResPref, b.name, left, 52, 90, 26, b.caption);
     button->Tag = b.tag;
     button->OnClick = [this](TComponent* s) { BResPrefClick(s); };
     this->*b.member = button;
     left += 96;
   }
-  SGResPref = MakeControl<TStringGrid>(this, TabResPref, "SGResPref", 0, 58, 800, 400);
+  SGResPref = MakeControl<TStringGrid>(this, TabResPref, "SGResPref", 0, 84, 800, 400);
   SGResPref->SetAlign(alClient);
   SGResPref->SetColCount(1);
   SGResPref->SetRowCount(1);

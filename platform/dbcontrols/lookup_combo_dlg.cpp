@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/db/table.h"
+#include "platform/forms/grids.h"
 
 namespace {
 
 constexpr int ButtonWidth = 21;
+constexpr int TextMargins = 10;  // the text box's frame and inner margins
 
 // Walks the table without letting its controls see the moves, and puts
 // back the state it found (closed, or open on its row).
@@ -72,6 +74,7 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
   edit_ = new TEdit(this);
   edit_->SetParent(this);
   edit_->OnChange = [this](TComponent*) {
+    FitToText();
     if (!showingField_) fieldLink_.UserChanged();
     if (OnChange) OnChange(this);
   };
@@ -101,6 +104,20 @@ void TLookupComboDlg::SetText(const std::string& text) { edit_->SetText(text); }
 void TLookupComboDlg::Resized() {
   TPanel::Resized();
   PlaceParts();
+  FitToText();
+}
+
+// A cell narrower than the text would show only its end, the box
+// scrolled to the cursor: in a grid the box widens to show it whole.
+void TLookupComboDlg::FitToText() {
+  auto* grid = dynamic_cast<TDrawGrid*>(Parent());
+  if (!grid) return;
+  TCanvas& canvas = grid->Canvas();
+  const TFont painting = canvas.Font;
+  canvas.Font = edit_->Font();
+  const int needed = canvas.TextWidth(Text() + "W") + TextMargins + ButtonWidth;  // "W": room for the cursor
+  canvas.Font = painting;
+  if (Width() < needed) SetWidth(needed);
 }
 
 void TLookupComboDlg::PlaceParts() {

@@ -68,6 +68,7 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   TEdit* edit_;
   TSpeedButton* button_;
   void PlaceParts();
+  void FitToText();
   void ShowField();
   std::vector<std::string> Column(const std::string& field) const;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/backend.h"
+#include "platform/forms/box_title.h"
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
 #include "platform/forms/icon_theme.h"
@@ -80,6 +81,7 @@ void BuildBox(QMessageBox& box, const std::string& text, const std::string& capt
     case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
   }
+  KeepTitleWhole(box);
 }
 
 int RealMessageBox(const std::string& text, const std::string& caption, int flags) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -27,6 +28,14 @@ void ColourEditor(QWidget* w, TColor color) {
   w->setPalette(p);
 }
 
+// The limit holds back typing only: a longer text set from code is shown
+// whole, and typing cannot make it longer still.
+void PushMaxLength(QLineEdit* e, int limit) {
+  if (!e) return;
+  const int length = static_cast<int>(e->text().size());
+  e->setMaxLength(limit > 0 ? std::max(limit, length) : 32767);
+}
+
 }  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
@@ -45,12 +54,15 @@ void TEdit::SetText(const std::string& text) {
   text_ = text;
   if (QLineEdit* e = LineEditOf(this)) {
     QSignalBlocker block(e);
+    e->setMaxLength(32767);
     e->setText(Q(text));
+    PushMaxLength(e, maxLength_);
   }
   if (OnChange) Dispatch([this] { OnChange(this); });
 }
 
 void TEdit::TextEdited(const std::string& text) {
+  PushMaxLength(LineEditOf(this), maxLength_);
   if (text == text_) return;
   text_ = text;
   if (OnChange) OnChange(this);
@@ -58,7 +70,7 @@ void TEdit::TextEdited(const std::string& text) {
 
 void TEdit::SetMaxLength(int length) {
   maxLength_ = std::max(0, length);
-  if (QLineEdit* e = LineEditOf(this)) e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  PushMaxLength(LineEditOf(this), maxLength_);
 }
 
 void TEdit::SetReadOnly(bool readOnly) {

@@ -1,6 +1,7 @@
 // Radio groups, combo boxes and list boxes.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <QComboBox>
 #include <QEvent>
@@ -71,6 +72,25 @@ void TRadioGroup::Rebuild() {
   PlaceButtons();
 }
 
+namespace {
+
+// Columns share the room evenly, unless an item would not show whole in
+// its share: then each column is as wide as its widest item and the room
+// left over is shared.
+std::vector<int> ColumnWidths(const QList<QRadioButton*>& buttons, int rows, int columns, int room) {
+  std::vector<int> widths(columns, 0);
+  for (int i = 0; i < buttons.size(); ++i)
+    widths[i / rows] = std::max(widths[i / rows], buttons[i]->sizeHint().width() + 4);
+  int needed = 0;
+  for (int w : widths) needed += w;
+  const int even = std::max(1, room / columns);
+  if (needed > room || *std::max_element(widths.begin(), widths.end()) <= even) return std::vector<int>(columns, even);
+  for (int& w : widths) w += (room - needed) / columns;
+  return widths;
+}
+
+}  // namespace
+
 void TRadioGroup::PlaceButtons() {
   QWidget* box = TBackend::Widget(this);
   if (!box) return;
@@ -79,11 +99,13 @@ void TRadioGroup::PlaceButtons() {
   const int rows = (static_cast<int>(buttons.size()) + columns_ - 1) / columns_;
   const int top = -Font().Height() + 4;
   const int rowHeight = std::max(1, (Height() - top - 4) / rows);
-  const int columnWidth = std::max(1, (Width() - 12) / columns_);
+  const std::vector<int> widths = ColumnWidths(buttons, rows, columns_, Width() - 12);
+  std::vector<int> lefts(columns_, 8);
+  for (int c = 1; c < columns_; ++c) lefts[c] = lefts[c - 1] + widths[c - 1];
   for (int i = 0; i < buttons.size(); ++i) {
     const int column = i / rows;
     const int row = i % rows;
-    buttons[i]->setGeometry(8 + column * columnWidth, top + row * rowHeight, columnWidth - 4,
+    buttons[i]->setGeometry(lefts[column], top + row * rowHeight, std::max(1, widths[column] - 4),
                             std::min(rowHeight, 20));
   }
 }

@@ -1,8 +1,14 @@
 #include "platform/forms/real_input/real_input.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -13,6 +19,8 @@
 
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -204,6 +212,60 @@ bool RealClickTab(TPageControl& pages, const TTabSheet& page) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return false;
   RealClick(pages, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   return true;
+}
+
+namespace {
+
+// Pixels a text needs in the widget showing it, beside its frame and
+// margins; 0 for a widget that shows no text of its own.
+int TextRoom(const QWidget& w, QString& text) {
+  const QFontMetrics metrics(w.font());
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+    text = edit->text();
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    const int frameWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    return w.width() - 2 * frameWidth - 4 - edit->textMargins().left() - edit->textMargins().right();
+  }
+  if (const auto* radio = qobject_cast<const QRadioButton*>(&w)) {
+    text = radio->text();
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    return w.width() - radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio) -
+           radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
+    text = button->text();
+    text.remove('&');
+    return w.width() - 4;
+  }
+  return 0;
+}
+
+void CollectCut(const QWidget& w, std::vector<std::string>& cut) {
+  if (!w.isVisible()) return;
+  QString text;
+  const int room = TextRoom(w, text);
+  const int needed = QFontMetrics(w.font()).horizontalAdvance(text);
+  if (!text.isEmpty() && needed > room)
+    cut.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
+  for (const QObject* child : w.children())
+    if (const auto* inner = qobject_cast<const QWidget*>(child); inner && !inner->isWindow()) CollectCut(*inner, cut);
+}
+
+}  // namespace
+
+std::vector<std::string> RealCutTexts(const TControl& control) {
+  std::vector<std::string> cut;
+  QWidget* widget = WidgetOf(control);
+  if (const auto* label = dynamic_cast<const TLabel*>(&control); label && !label->WordWrap()) {
+    const int needed = QFontMetrics(ToQFont(label->Font())).horizontalAdvance(Q(label->Caption()));
+    if (widget->isVisible() && needed > label->Width())
+      cut.push_back(Cp1252ToUtf8(label->Caption()) + " (" + std::to_string(needed) + " > " +
+                    std::to_string(label->Width()) + ")");
+  }
+  CollectCut(*widget, cut);
+  return cut;
 }
 
 TWinControl* RealFocusedControl() {

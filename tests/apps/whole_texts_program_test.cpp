@@ -1,0 +1,115 @@
+// On a laptop's screen (1366 pixels wide, the data window beside the right
+// pane) every caption and every text typed shows whole: none is cut at an
+// edge or scrolled out of view.
+#include <string>
+#include <vector>
+
+#include "apps/real_typing_fixture.h"
+#include "dataentrytools/form_anadir_entidades.h"
+#include "dataentrytools/register_tools.h"
+#include "exchange/form_asistente.h"
+#include "platform/dbcontrols/db_edits.h"
+#include "platform/forms/button_group.h"
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+class WholeTextsProgramTest : public RealTypingTest {
+ protected:
+  void SetUp() override {
+    RealTypingTest::SetUp();
+    RegisterDataEntryTools();
+    main->SetBounds(0, 0, 1366, 740);
+    ShowForInput(*main);
+  }
+  TMarcoDatos& School() {
+    TMarcoDatos& w = NewSchool();
+    EXPECT_LE(w.Width(), 700) << "the data window as a laptop shows it";
+    return w;
+  }
+  // Every child control lies within the panel's width.
+  static void ExpectInside(const TWinControl& panel) {
+    for (int i = 0; i < panel.ControlCount(); ++i) {
+      const TControl& c = *panel.Controls(i);
+      if (c.Visible()) EXPECT_LE(c.Left() + c.Width(), panel.Width()) << c.Name;
+    }
+  }
+};
+
+TEST_F(WholeTextsProgramTest, ThePreferenceSummaryShowsEveryPatternAndButton) {
+  TMarcoDatos& w = School();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabResPref));
+  ExpectInside(*w.PanelResPref);
+  EXPECT_EQ(RealCutTexts(*w.PanelResPref), TTexts{});
+}
+
+TEST_F(WholeTextsProgramTest, TheDepartmentsPageShowsEveryCommandWhole) {
+  TMarcoDatos& w = School();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabDepart));
+  ExpectInside(*w.PanelDepart);
+  for (TButton* b : {w.BExportarDepart, w.BImportarDepart, w.BCrearAsignaturas, w.BMarcarDepart, w.BDesmarcarDepart})
+    EXPECT_EQ(RealCutTexts(*b), TTexts{}) << b->Name;
+}
+
+// Typed into a narrow column, a text shows from its start: while it is
+// typed and after it was refused.
+TEST_F(WholeTextsProgramTest, ALookupCellShowsTheWholeTextTyped) {
+  TMarcoDatos& w = School();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  TDBGrid& grid = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(grid, "PROF", 0));
+  RealType("MDJ");
+  ASSERT_NE(grid.ActiveEditor(), nullptr);
+  EXPECT_EQ(RealCutTexts(*grid.ActiveEditor()), TTexts{});
+  RealKey(VK_ESCAPE);
+  RealKey(VK_ESCAPE);
+
+  ASSERT_TRUE(ClickField(grid, "ASIG", 0));
+  RealType("GIMNA");
+  RealKey(VK_TAB);  // no such subject: refused, kept for correction
+  ASSERT_FALSE(Application->MessageBoxes.empty());
+  ASSERT_NE(grid.ActiveEditor(), nullptr);
+  EXPECT_EQ(RealCutTexts(*grid.ActiveEditor()), TTexts{});
+}
+
+TEST_F(WholeTextsProgramTest, TheAddTeachersDialogShowsTheDepartmentsNamePrefixWhole) {
+  TMarcoDatos& w = School();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  bool shown = false;
+  Application->OnModalShow = [&](TForm& form) {
+    auto& dialog = dynamic_cast<TFormAnadirProfes&>(form);
+    ShowForInput(dialog);
+    shown = true;
+    RealClick(*dialog.wwDBLookupDepartProf);
+    RealType("Ciencias");
+    RealKey(VK_TAB);
+    EXPECT_EQ(Cp1252ToUtf8(dialog.EdNombreEmpieza->Text()), "Profesor Ciencias");
+    EXPECT_EQ(RealCutTexts(*dialog.EdNombreEmpieza), TTexts{});
+    // Typing cannot make it longer than its 15 characters, or the text set.
+    RealClick(*dialog.EdNombreEmpieza);
+    RealKey(VK_END);
+    RealType("xyz");
+    EXPECT_EQ(Cp1252ToUtf8(dialog.EdNombreEmpieza->Text()), "Profesor Ciencias");
+    RealClick(*dialog.BCancelar);
+  };
+  RealClick(*w.BAnadirProfes);
+  Application->OnModalShow = nullptr;
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(WholeTextsProgramTest, TheWizardsShowEveryProgramOfTheirListWhole) {
+  for (bool exporting : {true, false}) {
+    SCOPED_TRACE(exporting ? "export" : "import");
+    std::unique_ptr<TFormAsistente> wizard;
+    if (exporting)
+      wizard = std::make_unique<TFormAsistenteExportar>(nullptr);
+    else
+      wizard = std::make_unique<TFormAsistenteImportarDatos>(nullptr);
+    wizard->RadioGroup1->SetVisible(true);
+    ShowForInput(*wizard);
+    EXPECT_EQ(RealCutTexts(*wizard->RadioGroup1), TTexts{});
+  }
+}
+
+}  // namespace

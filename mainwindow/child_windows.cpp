@@ -2,6 +2,8 @@
 // and the docked tool windows.
 #include "mainwindow/child_windows.h"
 
+#include <algorithm>
+
 #include "kernel/key_resolution.h"
 
 #include "mainwindow/main_form.h"
@@ -41,9 +43,10 @@ void CloseAndFree(T*& window) {
 // Collapsed while no project was open (or dragged shut): the panels the
 // data window docks there need room to be seen.
 void OpenInfoPane(TMainForm& main) {
-  if (main.PanelInfo->Width() >= UsableInfoPaneWidth) return;
-  if (InfoPaneWidth < UsableInfoPaneWidth || InfoPaneWidth >= main.Width())
-    InfoPaneWidth = DefaultInfoPaneWidth(main.Width());
+  const int fallback = DefaultInfoPaneWidth(main.Width());
+  const int usable = std::min(UsableInfoPaneWidth, fallback);
+  if (main.PanelInfo->Width() >= usable) return;
+  if (InfoPaneWidth < usable || InfoPaneWidth >= main.Width()) InfoPaneWidth = fallback;
   main.PanelInfo->SetWidth(InfoPaneWidth);
 }
 

@@ -37,7 +37,7 @@ void TMainForm::MMarcoSolucionesClick(TComponent*) {
 }
 
 void TMainForm::LayoutClick(TComponent* Sender) {
-  InfoPaneWidth = DefaultInfoPaneWidth(Width());
+  InfoPaneWidth = Width() - 700;
   PanelInfo->SetWidth(InfoPaneWidth);
   const std::string name = Sender ? Sender->Name : "";
   const int free = Height() - PanelSBAbrir->Height();

@@ -99,7 +99,7 @@ void TFormListasd::FormCreate(TComponent*) {
   const TListTitle* list = ShownList();
   TTable* table = list && DataMod ? DataMod->*(list->Table) : nullptr;
   if (!table) return;
-  const bool listed = !table->IsEmpty();
+  const bool listed = !table->Active() || !table->IsEmpty();  // a closed list is opened by the report
   AskPageSetUpFor(*this, *QR, listed);
   if (!listed) return;
   TakeMeasures();

@@ -23,7 +23,9 @@ int WeightPrefer = 10;
 int WeightPonder = 5;
 int WeightAlter = 50;
 
-int DefaultInfoPaneWidth(int windowWidth) { return std::max(windowWidth - 700, UsableInfoPaneWidth); }
+int DefaultInfoPaneWidth(int windowWidth) {
+  return std::max({windowWidth - 700, std::min(UsableInfoPaneWidth, windowWidth - 490), 0});
+}
 
 std::string CurrentDataPath;
 std::string DataFolder;

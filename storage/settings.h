@@ -72,7 +72,7 @@ extern int WeightAlter;
 // The right pane's panels need this much room to be read and used.
 constexpr int UsableInfoPaneWidth = 300;
 // The right pane's width in a main window that wide: all beside the data
-// window's 700 pixels, never narrower than usable.
+// window's 700 pixels, and usable as long as the data window keeps 490.
 int DefaultInfoPaneWidth(int windowWidth);
 
 extern std::string CurrentDataPath;  // the project file; "" for none

@@ -54,7 +54,8 @@ bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* 
   const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (!(widget->focusPolicy() & Qt::ClickFocus)) FocusPagesClicked(control);
+      // A command (a speed button) acts without taking the focus.
+      if (!(widget->focusPolicy() & Qt::ClickFocus) && !control->OnClick) FocusPagesClicked(control);
       TBackend::MouseDown(control, ButtonOf(event->button()), shift, x, y);
       if (event->button() == Qt::RightButton && control->PopupMenu()) {
         control->PopupMenu()->PopupComponent = control;

@@ -42,15 +42,20 @@ class InfoPaneProgramTest : public ProgramTest, public ::testing::WithParamInter
     ProgramTest::TearDown();
   }
 
-  // The project file, with its .CFG storing `width` or none.
+  // The project file, with its .CFG storing `width` or none; the width the
+  // program holds stays.
   std::string WriteProject(int width) {
     const std::string path = start.Path() + "/CENTRO.DAT";
+    const int held = InfoPaneWidth;
     BuildSampleSchool(2);
     InfoPaneWidth = width > 0 ? width : 520;
+    CurrentDataPath = path;  // the project's settings go beside it
     EXPECT_EQ(WriteDataFile(path.c_str()), 1);
+    EXPECT_TRUE(fs::exists(start.Path() + "/CENTRO.CFG"));
     if (width == 0) fs::remove(start.Path() + "/CENTRO.CFG");
+    InfoPaneWidth = held;
     ResetModel();
-    DataLoaded = 0;
+    DataLoaded = DataModified = 0;
     CurrentDataPath.clear();
     return path;
   }
@@ -85,9 +90,9 @@ class InfoPaneProgramTest : public ProgramTest, public ::testing::WithParamInter
 
 TEST_P(InfoPaneProgramTest, TheProjectOpensWithTheRightPaneWideEnoughForItsPanels) {
   const TStoredWidths stored = GetParam();
-  const std::string project = WriteProject(stored.project);
   if (stored.global > 0) WriteGlobalConfig(stored.global);
   StartProgram();
+  const std::string project = WriteProject(stored.project);
   EXPECT_LE(main->PanelInfo->Width(), 5) << "collapsed without a project";
 
   Open(project);

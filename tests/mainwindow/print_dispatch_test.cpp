@@ -119,9 +119,16 @@ TEST_F(PrintDispatchTest, DataWindowPagesChooseTheirReport) {
     SCOPED_TRACE(std::string(c.page) + (c.errorsFocused ? " errors" : ""));
     data->page = c.page;
     data->errorsFocused = c.errorsFocused;
+    Application->MessageBoxes.clear();
     EXPECT_EQ(Print(), c.expected);
+    // A page without a printout says so.
+    if (c.expected.empty()) {
+      ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+      EXPECT_EQ(Application->MessageBoxes[0].Text, "No hay nada que imprimir.");
+    } else {
+      EXPECT_TRUE(Application->MessageBoxes.empty());
+    }
   }
-  EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
 TEST_F(PrintDispatchTest, EntityPagesAskWhetherToListTheSubjects) {
@@ -189,6 +196,8 @@ TEST_F(PrintDispatchTest, NothingInFrontPrintsNothing) {
   data->page = "TabAsig";
   solution->page = "TabProfe";
   EXPECT_EQ(Print(), TLog{});
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "No hay ninguna ventana abierta cuyo contenido imprimir.");
 }
 
 TEST_F(PrintDispatchTest, ACancelledFormIsFreedWithoutPreview) {

@@ -264,6 +264,10 @@ std::vector<std::string> RealCutTexts(const TControl& control) {
       cut.push_back(Cp1252ToUtf8(label->Caption()) + " (" + std::to_string(needed) + " > " +
                     std::to_string(label->Width()) + ")");
   }
+  if (const auto* edit = dynamic_cast<const TEdit*>(&control)) {
+    const std::string shown = FromQ(static_cast<const QLineEdit*>(widget)->text());
+    if (shown != edit->Text()) cut.push_back(Cp1252ToUtf8(shown) + " (of " + Cp1252ToUtf8(edit->Text()) + ")");
+  }
   CollectCut(*widget, cut);
   return cut;
 }

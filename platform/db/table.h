@@ -66,6 +66,9 @@ class TTable : public TComponent {
   void SetActive(bool active) { active ? Open() : Close(); }
   TDataSetState State() const;
   bool Modified() const;
+  // Counts the times a row was put into edit or insert state: a control
+  // holding a value for the pending row knows it is still the same one.
+  std::uint64_t EditSession() const;
   // Definitions of the open table, or those given for CreateTable.
   TFieldDefs FieldDefs;
   TIndexDefs IndexDefs;

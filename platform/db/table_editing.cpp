@@ -5,6 +5,7 @@
 void TTable::SetState(TDataSetState state) {
   if (d_->state == state) return;
   d_->state = state;
+  if (state == dsEdit || state == dsInsert) ++d_->editSession;
   DataEvent(deUpdateState);
 }
 

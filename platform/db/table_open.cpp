@@ -41,6 +41,7 @@ bool TTable::Exclusive() const { return d_->exclusive; }
 bool TTable::Active() const { return d_->state != dsInactive; }
 TDataSetState TTable::State() const { return d_->state; }
 bool TTable::Modified() const { return d_->modified; }
+std::uint64_t TTable::EditSession() const { return d_->editSession; }
 
 void TTable::SetDatabaseName(std::string_view name) {
   CheckInactive("cambiar la base de datos de");

@@ -39,6 +39,7 @@ struct TTableState {
   std::uint64_t epoch = 0;    // of the store when last in step with it
   std::uint64_t version = 0;  // likewise
   TDataSetState state = dsInactive;
+  std::uint64_t editSession = 0;
   std::string indexName;
   std::string indexFieldNames;
   const TRecordOrder* order = nullptr;

@@ -23,6 +23,7 @@ TDBGrid::TDBGrid(TComponent* owner) : TDrawGrid(owner) {
   SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
   TitleFont.Assign(Font());
   link_.OnDataChange = [this] { Reload(); };
+  link_.OnUpdateRecord = [this] { WriteForPost(); };
   OnSelectCell = [this](TComponent*, int col, int row, bool& can) {
     if (loading_ || !link_.Active()) return;
     if (editing_ && !committing_ && !CommitCellEdit()) {

@@ -7,6 +7,7 @@
 // row the grid keeps a list of selected rows (bookmarks) for its owner.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -37,6 +38,18 @@ using TFieldNameEvent = std::function<void(TComponent* Sender, const std::string
 using TCalcTitleEvent = std::function<void(TComponent* Sender, const std::string& FieldName, TFont& Font)>;
 using TCalcCellColorsEvent =
     std::function<void(TComponent* Sender, const std::string& FieldName, const std::string& Text, TCellColors& Colors)>;
+
+// The grid's link also hears the data set ask for pending values before it
+// posts or leaves its row.
+class TGridDataLink : public TFieldDataLink {
+ public:
+  std::function<void()> OnUpdateRecord;
+
+ protected:
+  void UpdateData() override {
+    if (OnUpdateRecord) OnUpdateRecord();
+  }
+};
 
 class TDBGrid : public TDrawGrid {
  public:
@@ -148,7 +161,7 @@ class TDBGrid : public TDrawGrid {
     std::vector<std::string> Texts;
     TBookmark Mark;
   };
-  TFieldDataLink link_;
+  TGridDataLink link_;
   std::vector<TDBGridColumn> columns_;
   std::vector<TDBGridColumn> shown_;
   std::map<std::string, TWinControl*> editors_;
@@ -169,6 +182,7 @@ class TDBGrid : public TDrawGrid {
   bool editing_ = false;
   bool committing_ = false;
   bool leaving_ = false;
+  std::uint64_t editSession_ = 0;  // the data set's, as the cell was opened
   int lastCol_ = -1;
   int lastRow_ = -1;
   // The new row typed into here and not yet left, posted or still
@@ -197,6 +211,7 @@ class TDBGrid : public TDrawGrid {
   void EditorKeyDown(int& key, TShiftState shift);
   void FollowStartedRow();
   bool OnStartedRow() const;
+  void WriteForPost();
   bool RowKey(int key, TShiftState shift);
   void DropEmptyRow(int& distance);
   void MoveRecordBy(int distance);

@@ -102,6 +102,7 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
     editor_ = plainEditor_;
   }
   editing_ = true;
+  editSession_ = DataSet()->EditSession();
   if (editor_->Parent() != this) editor_->SetParent(this);  // a column editor moves to the grid using it
   editor_->SetText(text);
   ShowCellEditor(editor_);
@@ -207,6 +208,20 @@ void TDBGrid::DoExit() {
     if (TWinControl* keys = KeyControl(editor_); !written && keys->CanFocus()) return keys->SetFocus();
   }
   TDrawGrid::DoExit();
+}
+
+// The data set about to post the row or leave it (a command, a navigator,
+// program code) takes the open cell first, once, and only while the row
+// is the one the cell was opened on. A value the field refuses keeps the
+// cell and gives up what asked.
+void TDBGrid::WriteForPost() {
+  if (!editing_ || committing_ || DataSet()->EditSession() != editSession_) return;
+  committing_ = true;
+  const bool written = CommitCellEdit();
+  committing_ = false;
+  if (written) return;
+  if (TWinControl* keys = KeyControl(editor_); keys->CanFocus()) keys->SetFocus();
+  Abort();
 }
 
 void TDBGrid::KeyPress(char& key) {

@@ -3,6 +3,7 @@
 // page's tab, on the preferences panel, or by a project command. What was
 // typed reaches its line, the model and the saved file, or stops the
 // command with its message when the column cannot hold it.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -161,6 +162,31 @@ TEST_F(TypedCellLeftTest, ACommandSeesTheTypedCell) {
   }
 }
 
+// An existing line's hours, then a new line's subject, typed and "Editar >
+// Insertar línea" chosen with the cell still open: each reaches its line
+// (beside the lines inserted), which the saved file holds.
+TEST_F(TypedCellLeftTest, InsertingALineKeepsTheTypedCell) {
+  TMarcoDatos& w = SchoolWithALine();
+  TDBGrid& g = *w.DBGridAsig;
+  const auto holds = [](const std::vector<std::string>& lines, const char* line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  TypeInto(g, "NHORAS", 0, "5");
+  Click("MInsertar");
+  EXPECT_FALSE(g.EditorMode());
+  EXPECT_TRUE(holds(ModelLines(), "MAT 1A GAR A1 5"));
+  ASSERT_TRUE(ClickField(g, "ASIG", 0));
+  RealKey(VK_END, ssCtrl);
+  RealKey(VK_DOWN);
+  RealType("LEN");
+  ASSERT_TRUE(g.EditorMode());
+  Click("MInsertar");
+  for (const std::vector<std::string>& lines : {ModelLines(), SavedLines()}) {
+    EXPECT_TRUE(holds(lines, "MAT 1A GAR A1 5"));
+    EXPECT_TRUE(holds(lines, "LEN    "));
+  }
+}
+
 // A code too long for its column, then a command, a click on another
 // control or on another page's tab: the column's message once, and the
 // command or the move given up, the text left in the cell for correction.
@@ -172,6 +198,7 @@ TEST_F(TypedCellLeftTest, ARefusedCellKeepsItsTextAndStopsWhatLeavesIt) {
     std::function<void()> leave;
   } leavings[] = {
       {"Salvar datos", [&] { Click("MSalvarDatos"); }},
+      {"Insertar línea", [&] { Click("MInsertar"); }},
       {"a click on the filter bar", [&] { RealClick(*w.CBGrupFiltro); }},
       {"a click on another page's tab", [&] { ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabComent)); }},
   };

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/db/data_source.h"
 #include "platform/db/db_fixture.h"
@@ -284,6 +285,59 @@ TEST_F(DBGridTest, ACheckBoxFlipsByClickOrSpaceAndAReadOnlyColumnKeepsItsValue) 
   EXPECT_EQ(Column(*flags, "ACTIVA"), (Strings{"True", "True"}));
   EXPECT_EQ(grid->CellText(1, 0), "True");
   source.SetDataSet(table.get());
+}
+
+// The table posting or leaving the row asks for the open cell first: what
+// was typed reaches the row it was typed into, whoever posts or moves.
+TEST_F(DBGridTest, PostingOrLeavingTheRowWritesTheOpenCellIntoIt) {
+  const struct {
+    const char* how;
+    void (*step)(TTable&);
+  } steps[] = {
+      {"Post", [](TTable& t) { t.Post(); }},
+      {"Next", [](TTable& t) { t.Next(); }},
+      {"Insert", [](TTable& t) { t.Insert(); }},
+      {"Refresh", [](TTable& t) { t.Refresh(); }},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.how);
+    table->First();
+    grid->SetSelectedField("NOMBRE");
+    grid->TypeText(s.how);
+    s.step(*table);
+    EXPECT_FALSE(grid->EditorMode());
+    table->Cancel();
+    EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{s.how, "Luis", "Eva"}));
+  }
+}
+
+// A value the field refuses: its message, and the move given up with the
+// text kept in the cell.
+TEST_F(DBGridTest, ARefusedOpenCellStopsThePostOrMove) {
+  grid->SetSelectedField("ABREV");
+  grid->TypeText("M1");
+  EXPECT_THROW(table->Next(), EAbort);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Application->MessageBoxes[0].Text.find("M1"), std::string::npos);
+  EXPECT_TRUE(grid->EditorMode());
+  EXPECT_EQ(grid->ActiveEditor()->Text(), "M1");
+  EXPECT_EQ(table->RecNo(), 1);
+  EXPECT_EQ(table->State(), dsEdit);
+}
+
+// Program code that gives the row up behind paused controls and edits
+// another: the cell's text goes into neither.
+TEST_F(DBGridTest, TheOpenCellIsNotWrittenIntoAnotherRow) {
+  grid->SetSelectedField("NOMBRE");
+  grid->TypeText("Rosa");
+  table->DisableControls();
+  table->Cancel();
+  table->Next();
+  table->Edit();
+  table->FieldByName("NOMBRE")->SetAsString("Otro");
+  table->EnableControls();
+  table->Post();
+  EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Ana", "Otro", "Eva"}));
 }
 
 TEST(DockedFormTest, FocusEnteringAndLeavingADockedFormActivatesIt) {

@@ -118,7 +118,7 @@ void TPageControl::SelectPage(TTabSheet* page) {
 bool TPageControl::TakeFocus() {
   if (!ParentForm() || !CanFocus()) return true;
   SetFocus();
-  return FocusWithin(this);  // false: a control left refused to let the focus go
+  return Focused();  // false: a control left refused to let the focus go
 }
 
 int TPageControl::TabHeight() const { return -Font().Height() + 12; }

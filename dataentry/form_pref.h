@@ -71,6 +71,9 @@ class TFormPref : public TForm {
   void BCortarClick(TComponent* Sender);
   void BCopiarClick(TComponent* Sender);
   void BPegarClick(TComponent* Sender);
+  // The macro line typed and not yet stored goes to the owner it was typed
+  // for; false, the text kept and focused, when it cannot be stored.
+  bool StoreTypedConditions();
 
   // The half-hour slot of a data cell (row 1.., column 1..14).
   static int CellSlot(int row, int col);
@@ -88,6 +91,7 @@ class TFormPref : public TForm {
   void CodeConditionText(char* list) const;
   int UndeterminedTeacherTotal(int total, const std::string& abbrev) const;
   bool AcceptedConditionText(std::string& text) const;
+  bool StoreConditionText();
   unsigned char CommitOwnerCells(TDataSet* master);
   unsigned char CommitLineConditions(const std::string& text, const char* list);
   unsigned char CommitOwnerConditions(TDataSet* master, const std::string& text, const char* list);

@@ -232,15 +232,24 @@ bool TFormPref::AcceptedConditionText(std::string& text) const {
 }
 
 void TFormPref::EditPrefExit(TComponent*) {
+  if (!StoreConditionText()) EditPref->SetText(shownText_);
+}
+
+bool TFormPref::StoreTypedConditions() {
+  if (StoreConditionText()) return true;
+  if (EditPref->CanFocus()) EditPref->SetFocus();
+  return false;
+}
+
+// The macro line into its owner's record and the model; false (after the
+// message) when it cannot be stored whole.
+bool TFormPref::StoreConditionText() {
   std::string text = EditPref->Text();
-  if (!OwnerKind || text == shownText_) return;  // nothing to store; a long list stays whole
-  if (!AcceptedConditionText(text)) {
-    EditPref->SetText(shownText_);
-    return;
-  }
+  if (!OwnerKind || text == shownText_) return true;  // nothing to store; a long list stays whole
+  if (!AcceptedConditionText(text)) return false;
   StoreText(ConditionText, sizeof ConditionText, text);
   TDataSet* master = MasterTable ? MasterTable() : nullptr;
-  if (OwnerKind != 's' && (!master || !master->Active() || master->IsEmpty())) return;
+  if (OwnerKind != 's' && (!master || !master->Active() || master->IsEmpty())) return true;
   unsigned char kept = DataModified;
   DataMod->Filling = 1;
   char list[ConditionListSize];
@@ -254,6 +263,7 @@ void TFormPref::EditPrefExit(TComponent*) {
   LoadOwnerPreferences();
   DataModified = kept;
   DataMod->Filling = 0;
+  return true;
 }
 
 // The line's own conditions; its row of TablaAsig when that is current.
@@ -271,14 +281,24 @@ unsigned char TFormPref::CommitLineConditions(const std::string& text, const cha
   return changed;
 }
 
+// The text goes to the owner's row even when the master table has moved
+// on since the owner was loaded (the panel keeps the owner it shows).
 unsigned char TFormPref::CommitOwnerConditions(TDataSet* master, const std::string& text, const char* list) {
+  const std::string owner = FieldString(OwnerAbbrev, sizeof OwnerAbbrev);
   master->DisableControls();
-  const unsigned char changed = ColumnText(master, "PREF") != text;
-  master->Edit();
-  if (master->State() == dsEdit) {
-    Put(master, "PREF", text);
-    master->Post();
+  const bool away = ColumnText(master, "ABREV") != owner;
+  TBookmark current = master->GetBookmark();
+  unsigned char changed = 0;
+  if (!away || master->Locate("ABREV", {TValue(owner)})) {
+    changed = ColumnText(master, "PREF") != text;
+    master->Edit();
+    if (master->State() == dsEdit) {
+      Put(master, "PREF", text);
+      master->Post();
+    }
   }
+  if (away && master->BookmarkValid(current)) master->GotoBookmark(current);
+  master->FreeBookmark(current);
   master->EnableControls();
   const int i = OwnerIndex();
   if (i >= 0) std::memcpy(OwnerEntities()[i].Conditions, list, ConditionListSize);

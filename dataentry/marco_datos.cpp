@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "dataentry/main_window_parts.h"
+#include "dataentry/record_panels.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/checks.h"
@@ -254,10 +255,12 @@ void TMarcoDatos::MemoToComment() {
 }
 
 // The cell open in the page's grid is written as Tab would write it; one its
-// column refuses stays there and stops the command. The comment page
-// stores its memo when it is left.
+// column refuses stays there and stops the command; so do the record
+// panels' open records and the macro line. The comment page stores its
+// memo when it is left.
 bool TMarcoDatos::StorePendingEdits() {
   if (CurrentGrid && !CurrentGrid->CommitCellEdit()) return false;
+  if (!StoreOpenRecords()) return false;
   if (PageControl->ActivePage() == TabComent) MemoToComment();
   return PostOpenRows();
 }

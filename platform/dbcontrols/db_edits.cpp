@@ -1,8 +1,10 @@
 #include "platform/dbcontrols/db_edits.h"
 
 #include "platform/core/abort.h"
+#include "platform/core/message_box.h"
 #include "platform/db/table.h"
 #include "platform/dbcontrols/field_refusal.h"
+#include "platform/forms/application.h"
 
 namespace {
 
@@ -19,12 +21,25 @@ std::string TitleOf(const TWinControl& control, const TField& field) {
 
 void TFieldBinding::WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto) {
   TField* field = fieldLink_.Field();
-  if (RefuseTypedText(*field, text, TitleOf(control, *field))) {
+  const std::string message = RefusalMessage(*field, text, TitleOf(control, *field));
+  if (!message.empty()) {
+    if (!exiting_ || text != refusedOnExit_) Application->MessageBox(message, Application->Title, MB_OK | MB_ICONSTOP);
+    refusedOnExit_ = exiting_ ? text : "";
     TWinControl& focus = typedInto ? *typedInto : control;
     if (focus.CanFocus()) focus.SetFocus();
     Abort();
   }
+  refusedOnExit_.clear();
   field->SetAsString(text);
+}
+
+void TFieldBinding::WriteOnExit() {
+  struct TExiting {
+    bool& on;
+    explicit TExiting(bool& flag) : on(flag) { on = true; }
+    ~TExiting() { on = false; }
+  } exiting(exiting_);
+  fieldLink_.UpdateRecord();
 }
 
 TDBSpinEdit::TDBSpinEdit(TComponent* owner) : TSpinEdit(owner) {
@@ -45,6 +60,11 @@ void TDBSpinEdit::SetDataField(const std::string& name) {
   ShowField();
 }
 
+void TDBSpinEdit::DoExit() {
+  WriteOnExit();
+  TSpinEdit::DoExit();
+}
+
 void TDBSpinEdit::ShowField() {
   TField* field = fieldLink_.Field();
   ShowQuietly([&] { SetValue(field ? field->AsFloat() : 0); });
@@ -62,6 +82,11 @@ TDBLookupCombo::TDBLookupCombo(TComponent* owner) : TComboBox(owner) {
 void TDBLookupCombo::DropDown() {
   TComboBox::DropDown();
   FillItems();
+}
+
+void TDBLookupCombo::DoExit() {
+  WriteOnExit();
+  TComboBox::DoExit();
 }
 
 void TDBLookupCombo::SetDataField(const std::string& name) {

@@ -1,7 +1,7 @@
 // Data-aware edits: a memo, a one-line edit and a spin edit, each on one
 // field of the current row of its data source. A change typed by the user
 // puts the data set into edit state; the value reaches the field when the
-// row is posted.
+// control is left, however, or when the row is posted.
 #pragma once
 
 #include <string>
@@ -27,6 +27,9 @@ class TFieldBinding {
   // up and the control keeps the text, focused (or its part typed into),
   // for correction.
   void WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto = nullptr);
+  // On leaving the control: what was typed goes into the row, which stays
+  // in edit; a refused value keeps the focus here and ends the exit.
+  void WriteOnExit();
 
   template <class F>
   void ShowQuietly(F show) {
@@ -37,6 +40,10 @@ class TFieldBinding {
 
   TFieldDataLink fieldLink_;
   bool showingField_ = false;
+
+ private:
+  bool exiting_ = false;
+  std::string refusedOnExit_;  // said once: the click that moved the focus tries again
 };
 
 // A text control on the field's text.
@@ -53,6 +60,10 @@ class TDBTextEdit : public Edit, public TFieldBinding {
   void SetDataField(const std::string& name) {
     fieldLink_.FieldName = name;
     ShowField();
+  }
+  void DoExit() override {
+    WriteOnExit();
+    Edit::DoExit();
   }
 
  private:
@@ -75,6 +86,7 @@ class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
  public:
   explicit TDBSpinEdit(TComponent* owner);
   void SetDataField(const std::string& name);
+  void DoExit() override;
 
  private:
   void ShowField();
@@ -114,6 +126,7 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   // OnDropDown first, then the list is read again, so it holds what the
   // handler added to the table.
   void DropDown() override;
+  void DoExit() override;
 
  private:
   void ShowField();

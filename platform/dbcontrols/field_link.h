@@ -1,6 +1,7 @@
 // The link of a data-aware control to one field of the current row: the
 // control shows the field when the row, the field or the data set changes,
-// and writes its own value back when the row is about to be posted.
+// and writes its own value back when the row is about to be posted or the
+// control is left.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,9 @@ class TFieldDataLink : public TDataLink {
   bool Editing() const;
   // Drops a change not yet written: the control shows the field again.
   void Discard() { Show(); }
+  // Writes a change not yet written into the field now, the row staying
+  // in edit; a value refused on the way throws, as a post would.
+  void UpdateRecord() { UpdateData(); }
 
   std::function<void()> OnDataChange;  // show the field
   std::function<void()> OnUpdateData;  // write the control's value into it

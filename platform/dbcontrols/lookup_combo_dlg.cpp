@@ -97,6 +97,11 @@ void TLookupComboDlg::ShowField() {
   if (fieldLink_.Field()) ShowQuietly([this] { edit_->SetText(fieldLink_.FieldText()); });
 }
 
+void TLookupComboDlg::DoExit() {
+  WriteOnExit();
+  TPanel::DoExit();
+}
+
 const std::string& TLookupComboDlg::Text() const { return edit_->Text(); }
 
 void TLookupComboDlg::SetText(const std::string& text) { edit_->SetText(text); }

@@ -2,8 +2,8 @@
 // modal dialog (with the row's name, or the columns asked for, beside it); the
 // row chosen there puts its value into the text. The user may type the
 // text as well ("*" patterns too). Bound to a field of a data source, the
-// text shows that field and goes into it when the row is posted; unbound,
-// the text is the control's alone.
+// text shows that field and goes into it when the control is left or the
+// row is posted; unbound, the text is the control's alone.
 #pragma once
 
 #include <string>
@@ -60,6 +60,7 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   // selected when it is listed. True when a value was chosen (it is then
   // the text).
   bool ShowDialog();
+  void DoExit() override;
 
  protected:
   void Resized() override;

@@ -422,38 +422,29 @@ bool Holds(const std::vector<TWinControl*>& chain, TWinControl* c) {
   return std::find(chain.begin(), chain.end(), c) != chain.end();
 }
 
-// The controls the focus is leaving while their exit handlers run, and
-// whether one of those took the focus back.
-struct TFocusLeaving {
-  const TForm* form = nullptr;
-  std::vector<TWinControl*> controls;
-  bool kept = false;
-} FocusLeaving;
-
 }  // namespace
 
 // Containers left and entered hear of it too: exits innermost first,
-// enters outermost first, as on the platform. An exit handler that takes
-// the focus back into what is being left refuses the move: it ends there.
+// enters outermost first, as on the platform. The control left is still
+// the active one while it hears of it: an exit handler that keeps the
+// focus (a value refused) ends the move there, before any window is
+// deactivated.
 void TForm::SetActiveControl(TWinControl* control) {
-  if (control == activeControl_) return;
-  if (FocusLeaving.form == this && Holds(FocusLeaving.controls, control)) {
-    activeControl_ = control;
-    FocusLeaving.kept = true;
-    if (QWidget* w = TBackend::Widget(control)) w->setFocus();
+  const unsigned move = ++focusMoves_;
+  if (control == activeControl_) {
+    if (QWidget* w = control ? TBackend::Widget(control) : nullptr; w && !w->hasFocus()) w->setFocus();
     return;
   }
   const std::vector<TWinControl*> left = FocusChain(activeControl_, this);
   const std::vector<TWinControl*> entered = FocusChain(control, this);
-  activeControl_ = control;
-  FocusLeaving = {this, left, false};
-  for (TWinControl* c : left) {
-    if (!Holds(entered, c)) Dispatch([c] { c->DoExit(); });
-    if (FocusLeaving.kept) break;
+  if (!exiting_) {  // a move made by an exit handler leaves the exits to the move it interrupts
+    exiting_ = true;
+    for (TWinControl* c : left)
+      if (!Holds(entered, c) && focusMoves_ == move) Dispatch([c] { c->DoExit(); });
+    exiting_ = false;
+    if (focusMoves_ != move) return;  // an exit handler moved the focus
   }
-  const bool kept = FocusLeaving.kept;
-  FocusLeaving = {};
-  if (kept) return;
+  activeControl_ = control;
   for (TWinControl* c : left)
     if (auto* docked = dynamic_cast<TForm*>(c); docked && !Holds(entered, c)) docked->Deactivate();
   if (activeControl_ != control) return;  // an exit handler moved the focus

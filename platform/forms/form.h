@@ -140,6 +140,8 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
   TWinControl* activeControl_ = nullptr;
+  unsigned focusMoves_ = 0;  // counts the calls of SetActiveControl
+  bool exiting_ = false;     // the controls left hear of it
   struct TFormWidgets;
   std::unique_ptr<TFormWidgets> widgets_;
   bool CloseModal();

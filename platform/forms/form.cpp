@@ -447,7 +447,7 @@ void TForm::SetActiveControl(TWinControl* control) {
   activeControl_ = control;
   for (TWinControl* c : left)
     if (auto* docked = dynamic_cast<TForm*>(c); docked && !Holds(entered, c)) docked->Deactivate();
-  if (activeControl_ != control) return;  // an exit handler moved the focus
+  if (activeControl_ != control) return;  // a deactivation handler moved the focus
   if (QWidget* w = control ? TBackend::Widget(control) : nullptr) w->setFocus();
   for (auto it = entered.rbegin(); it != entered.rend(); ++it)
     if (auto* docked = dynamic_cast<TForm*>(*it); docked && !Holds(left, *it)) docked->Activate();

@@ -33,6 +33,7 @@ class TFieldBinding {
 
   template <class F>
   void ShowQuietly(F show) {
+    refusedOnExit_.clear();  // the text refused is gone: a new one is told again
     showingField_ = true;
     show();
     showingField_ = false;

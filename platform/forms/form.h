@@ -69,6 +69,8 @@ class TForm : public TWinControl {
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
   TWinControl* ActiveControl() const { return activeControl_; }
+  // The focus is leaving ActiveControl(): its exit handlers are running.
+  bool FocusLeaving() const { return exiting_; }
   void SetActiveControl(TWinControl* control);
   // Forgets a control being freed, without focus events.
   void ControlDestroyed(TWinControl* control) {

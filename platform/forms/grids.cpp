@@ -38,9 +38,11 @@ std::vector<int> Offsets(const std::vector<int>& sizes, int fixed, int first, in
   return offsets;
 }
 
-// The window's focused control is the control or inside it.
+// The window's focused control is the control or inside it, and the
+// focus is not on its way out of it.
 bool HoldsFocus(const TWinControl& control) {
   const TForm* form = control.ParentForm();
+  if (form && form->FocusLeaving()) return false;
   for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
     if (c == &control) return true;
   return false;

@@ -260,10 +260,12 @@ QWidget* TBackend::ClientWidget(const TWinControl* control) {
   return control && control->link_ ? control->link_->client.data() : nullptr;
 }
 
+// While the controls left hear of it, a focus Qt hands on by itself (a
+// focused editor hidden on exit) is not a move: the move under way ends it.
 void TBackend::FocusIn(TControl* control) {
   auto* win = dynamic_cast<TWinControl*>(control);
   TForm* form = control->ParentForm();
-  if (win && form && form != win) form->SetActiveControl(win);
+  if (win && form && form != win && !form->FocusLeaving()) form->SetActiveControl(win);
 }
 
 void TBackend::Resized(TControl* control, int width, int height) {

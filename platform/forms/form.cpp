@@ -220,7 +220,10 @@ void TForm::Activate() {
   }
   if (!Visible()) return;
   QWidget* w = TBackend::Widget(this);
-  if (w && QGuiApplication::platformName() != "offscreen") {
+  // A window under a modal box stays under it: raised, it would hide the box
+  // that holds the keyboard.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (w && QGuiApplication::platformName() != "offscreen" && (!modal || modal == w)) {
     w->raise();
     w->activateWindow();
   }

@@ -175,17 +175,11 @@ void TMarcoDatos::FormActivate(TComponent*) {
     ShowPreferencesPanel();
   }
   AdjustPanes();
-  if (CurrentGrid && CurrentGrid->CanFocus() && !HoldsFocus()) CurrentGrid->SetFocus();
+  // A click on a control of the window leaves the focus there, not on the
+  // grid (entering an empty lines grid starts a line).
+  if (CurrentGrid && CurrentGrid->CanFocus() && !FocusWithin()) CurrentGrid->SetFocus();
 }
 
-// A click on a control of the window activates it: the focus goes there,
-// not to the grid (entering an empty lines grid starts a line).
-bool TMarcoDatos::HoldsFocus() const {
-  const TForm* form = ParentForm();
-  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
-    if (c == this) return true;
-  return false;
-}
 
 void TMarcoDatos::FormDeactivate(TComponent*) {
   RecheckActivePage();

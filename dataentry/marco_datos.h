@@ -182,7 +182,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void FormCreate(TComponent* Sender);
   void FormActivate(TComponent* Sender);
   void FormDeactivate(TComponent* Sender);
-  bool HoldsFocus() const;  // the focused control is one of the window's
   void FormClose(TComponent* Sender, TCloseAction& Action);
   void FormDestroy(TComponent* Sender);
   void FormResize(TComponent* Sender);

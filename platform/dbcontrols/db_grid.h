@@ -212,6 +212,7 @@ class TDBGrid : public TDrawGrid {
   void FollowStartedRow();
   bool OnStartedRow() const;
   void WriteForPost();
+  bool WriteOpenCell(bool& during);
   bool RowKey(int key, TShiftState shift);
   void DropEmptyRow(int& distance);
   void MoveRecordBy(int distance);

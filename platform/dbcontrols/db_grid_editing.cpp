@@ -201,12 +201,7 @@ void TDBGrid::TypeText(const std::string& text) {
 // owner's exit handler looks at the row. A value the field refuses keeps
 // the cell and takes the focus back for correction.
 void TDBGrid::DoExit() {
-  if (editing_) {
-    leaving_ = true;
-    const bool written = CommitCellEdit();
-    leaving_ = false;
-    if (TWinControl* keys = KeyControl(editor_); !written && keys->CanFocus()) return keys->SetFocus();
-  }
+  if (editing_ && !WriteOpenCell(leaving_)) return;
   TDrawGrid::DoExit();
 }
 
@@ -216,12 +211,17 @@ void TDBGrid::DoExit() {
 // cell and gives up what asked.
 void TDBGrid::WriteForPost() {
   if (!editing_ || committing_ || DataSet()->EditSession() != editSession_) return;
-  committing_ = true;
+  if (!WriteOpenCell(committing_)) Abort();
+}
+
+// The open cell written with `during` raised meanwhile; a value refused
+// takes the focus back to the cell.
+bool TDBGrid::WriteOpenCell(bool& during) {
+  during = true;
   const bool written = CommitCellEdit();
-  committing_ = false;
-  if (written) return;
-  if (TWinControl* keys = KeyControl(editor_); keys->CanFocus()) keys->SetFocus();
-  Abort();
+  during = false;
+  if (TWinControl* keys = KeyControl(editor_); !written && keys->CanFocus()) keys->SetFocus();
+  return written;
 }
 
 void TDBGrid::KeyPress(char& key) {

@@ -234,6 +234,13 @@ bool TWinControl::Focused() const {
   return form && form->ActiveControl() == this;
 }
 
+bool TWinControl::FocusWithin() const {
+  const TForm* form = ParentForm();
+  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
+    if (c == this) return true;
+  return false;
+}
+
 bool TWinControl::CanFocus() const { return Showing() && Enabled(); }
 
 void TWinControl::SetFocus() {

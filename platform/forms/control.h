@@ -146,6 +146,8 @@ class TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int i) const;
   bool Focused() const;
+  // The focused control of the window is this one or inside it.
+  bool FocusWithin() const;
   bool CanFocus() const;
   virtual void SetFocus();
   bool TabStop = true;

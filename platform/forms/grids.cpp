@@ -38,14 +38,10 @@ std::vector<int> Offsets(const std::vector<int>& sizes, int fixed, int first, in
   return offsets;
 }
 
-// The window's focused control is the control or inside it, and the
-// focus is not on its way out of it.
+// The focus is on the control or inside it, and not on its way out.
 bool HoldsFocus(const TWinControl& control) {
   const TForm* form = control.ParentForm();
-  if (form && form->FocusLeaving()) return false;
-  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
-    if (c == &control) return true;
-  return false;
+  return form && !form->FocusLeaving() && control.FocusWithin();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
-#include "platform/forms/form.h"
 
 namespace {
 
@@ -38,14 +37,6 @@ void ForEachInnerPage(const TWinControl* parent, const std::function<void(TTabSh
       ForEachInnerPage(control, f);
     }
   }
-}
-
-// Whether the focus is on control or on a control inside it.
-bool FocusWithin(const TWinControl* control) {
-  const TForm* form = control->ParentForm();
-  for (const TControl* c = form ? form->ActiveControl() : nullptr; c; c = c->Parent())
-    if (c == control) return true;
-  return false;
 }
 
 TTabBarWidget* TabBarOf(const TPageControl* control) {
@@ -233,7 +224,7 @@ void FocusPagesClicked(TControl* control) {
   for (TControl* c = control; c; c = c->Parent()) {
     auto* page = dynamic_cast<TTabSheet*>(c);
     if (!page || !page->PageControl()) continue;
-    if (!FocusWithin(page->PageControl())) page->PageControl()->TakeFocus();
+    if (!page->PageControl()->FocusWithin()) page->PageControl()->TakeFocus();
     return;
   }
 }

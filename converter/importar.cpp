@@ -128,7 +128,7 @@ TDatos ActivityOf(TTable& soluc, const TKeys& keys, const std::string& fechaInic
           {"X_ACTIVIDAD", activity}};
 }
 
-bool Placed(TTable& soluc) { return soluc.FieldByName("DIA")->AsInteger() != 0; }
+bool HasPlace(TTable& soluc) { return soluc.FieldByName("DIA")->AsInteger() != 0; }
 
 // The placed sessions, and those whose teacher is in no PROFT row: the
 // teacher blocks' filters leave them out.
@@ -136,7 +136,7 @@ void CountUnwritten(TTable& soluc, TTable& teachers, TTimetableTally& tally) {
   std::set<std::string> known;
   for (teachers.First(); !teachers.Eof(); teachers.Next()) known.insert(Field(teachers, "ABREV"));
   for (soluc.First(); !soluc.Eof(); soluc.Next()) {
-    if (!Placed(soluc)) continue;
+    if (!HasPlace(soluc)) continue;
     ++tally.Placed;
     if (!known.contains(Field(soluc, "PROF"))) ++tally.Unwritten;
   }
@@ -199,7 +199,7 @@ std::string TMForm::BuildTimetableXml(const std::string& fechaInicio, const std:
     soluc.SetFilter("PROF= " + Quoted(Field(*wwTableProfesor, "ABREV")));
     soluc.SetFiltered(true);
     int placed = 0;
-    for (soluc.First(); !soluc.Eof(); soluc.Next()) placed += Placed(soluc);
+    for (soluc.First(); !soluc.Eof(); soluc.Next()) placed += HasPlace(soluc);
     TXmlNode teacher = out.Block(timetables, "HORARIO_REGULAR_PROFESOR_" + std::to_string(++n));
     teacher.SetAttribute("registros", std::to_string(placed));
     const TDatos teacherDatos = {{"X_EMPLEADO", Field(*wwTableProfesor, "X_EMPLEADO")},
@@ -208,7 +208,7 @@ std::string TMForm::BuildTimetableXml(const std::string& fechaInicio, const std:
     tally.CountTeacher(teacherDatos);
     int k = 0;
     for (soluc.First(); !soluc.Eof(); soluc.Next()) {
-      if (!Placed(soluc)) continue;
+      if (!HasPlace(soluc)) continue;
       const TDatos activity = ActivityOf(soluc, keys, fechaInicio, fechaFin, profile_.DefaultActivityCode);
       out.Datos(out.Block(teacher, "ACTIVIDAD_" + std::to_string(++k)), activity);
       tally.CountActivity(activity);

@@ -8,10 +8,10 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "converter/exchange_files.h"
 #include "converter/mform.h"
+#include "converter/timetable_tally.h"
 #include "converter/xml_records.h"
 #include "platform/core/clock.h"
 #include "platform/system/files.h"
@@ -92,30 +92,17 @@ class TTimetableXml {
     dato.SetAttribute("nombre_dato", name);
     dato.SetText(value);
   }
+  void Datos(TXmlNode parent, const TDatos& datos) {
+    for (const auto& [name, value] : datos) Dato(parent, name, value);
+  }
 
  private:
   TXmlDocument& xml_;
 };
 
-// Why a placed session is not written: the first key it lacks. The
-// system cannot take a record without its teacher, unit, course, subject
-// or slot.
-enum class TMissing { Nothing, Teacher, TeacherKey, GroupKey, SubjectKey, SlotKey, Count };
-
-struct TActivity {
-  std::vector<std::pair<const char*, std::string>> Datos;  // in the order they are written
-  TMissing Missing() const {
-    auto empty = [this](std::size_t i) { return Trim(Datos[i].second).empty(); };
-    if (empty(3)) return TMissing::GroupKey;
-    if (empty(4) || empty(5)) return TMissing::SubjectKey;
-    if (empty(1)) return TMissing::SlotKey;
-    return TMissing::Nothing;
-  }
-};
-
-// The activity of SOLUC's current row.
-TActivity ActivityOf(TTable& soluc, const TKeys& keys, const std::string& fechaInicio, const std::string& fechaFin,
-                     const std::string& defaultActivity) {
+// The activity block of SOLUC's current row.
+TDatos ActivityOf(TTable& soluc, const TKeys& keys, const std::string& fechaInicio, const std::string& fechaFin,
+                  const std::string& defaultActivity) {
   const std::string subject = Field(soluc, "ASIG");
   const std::string group = Field(soluc, "CODGRUPO");
   std::pair<std::string, std::string> line;
@@ -128,55 +115,31 @@ TActivity ActivityOf(TTable& soluc, const TKeys& keys, const std::string& fechaI
   const std::string slotKey = std::to_string(soluc.FieldByName("DIA")->AsInteger()) + HourKey(soluc.FieldByName("HORA")->AsFloat());
   if (auto found = keys.Slots.find(slotKey); found != keys.Slots.end()) slot = found->second;
   const auto unit = keys.Units.find(group);
-  return {{{"N_DIASEMANA", slot.Day},
-           {"X_TRAMO", slot.Key},
-           {"X_DEPENDENCIA", Trim(Field(soluc, "AULA"))},
-           {"X_UNIDAD", unit != keys.Units.end() ? unit->second : ""},
-           {"X_OFERTAMATRIG", line.second},
-           {"X_MATERIAOMG", line.first},
-           {"F_INICIO", fechaInicio},
-           {"F_FIN", fechaFin},
-           {"N_HORINI", std::to_string(MinutesOf(slot.From))},
-           {"N_HORFIN", std::to_string(MinutesOf(slot.To))},
-           {"X_ACTIVIDAD", activity}}};
+  return {{"N_DIASEMANA", slot.Day},
+          {"X_TRAMO", slot.Key},
+          {"X_DEPENDENCIA", Trim(Field(soluc, "AULA"))},
+          {"X_UNIDAD", unit != keys.Units.end() ? unit->second : ""},
+          {"X_OFERTAMATRIG", line.second},
+          {"X_MATERIAOMG", line.first},
+          {"F_INICIO", fechaInicio},
+          {"F_FIN", fechaFin},
+          {"N_HORINI", std::to_string(MinutesOf(slot.From))},
+          {"N_HORFIN", std::to_string(MinutesOf(slot.To))},
+          {"X_ACTIVIDAD", activity}};
 }
 
-struct TLeftOut {
-  int Placed = 0;
-  int Count[static_cast<int>(TMissing::Count)] = {};
-  // What the end message adds: how many were left out and why (UTF-8).
-  std::string Note(const std::string& system) const {
-    static const char* reasons[] = {"", "sin profesor", "sin clave de %s del profesor",
-                                    "sin clave de %s del grupo", "sin clave de %s de la asignatura o el curso",
-                                    "sin clave de %s del día y la hora"};
-    std::string lines;
-    int total = 0;
-    for (int i = 1; i < static_cast<int>(TMissing::Count); ++i) {
-      if (Count[i] == 0) continue;
-      total += Count[i];
-      char reason[120];
-      std::snprintf(reason, sizeof reason, reasons[i], system.c_str());
-      lines += "\n  " + std::to_string(Count[i]) + " " + reason;
-    }
-    if (total == 0) return "";
-    return "\n\nNo se han escrito " + std::to_string(total) + " de las " + std::to_string(Placed) +
-           " sesiones colocadas:" + lines;
-  }
-};
+bool HasPlace(TTable& soluc) { return soluc.FieldByName("DIA")->AsInteger() != 0; }
 
-// The placed sessions, and those of them whose teacher is in no PROFT row
-// (or that have none), which no teacher block takes.
-TLeftOut LessonsWithoutTeacher(TTable& soluc, TTable& teachers) {
+// The placed sessions, and those whose teacher is in no PROFT row: the
+// teacher blocks' filters leave them out.
+void CountUnwritten(TTable& soluc, TTable& teachers, TTimetableTally& tally) {
   std::set<std::string> known;
   for (teachers.First(); !teachers.Eof(); teachers.Next()) known.insert(Field(teachers, "ABREV"));
-  TLeftOut leftOut;
   for (soluc.First(); !soluc.Eof(); soluc.Next()) {
-    if (soluc.FieldByName("DIA")->AsInteger() == 0) continue;
-    ++leftOut.Placed;
-    const std::string teacher = Field(soluc, "PROF");
-    if (Trim(teacher).empty() || !known.contains(teacher)) ++leftOut.Count[static_cast<int>(TMissing::Teacher)];
+    if (!HasPlace(soluc)) continue;
+    ++tally.Placed;
+    if (!known.contains(Field(soluc, "PROF"))) ++tally.Unwritten;
   }
-  return leftOut;
 }
 
 }  // namespace
@@ -226,36 +189,31 @@ std::string TMForm::BuildTimetableXml(const std::string& fechaInicio, const std:
   TXmlNode data = out.Element(root, "BLOQUE_DATOS");
   out.Dato(out.Block(data, "ANNO_ACADEMICO"), "C_ANNO", year);
   TXmlNode timetables = out.Block(data, "HORARIOS_REGULARES");
+  timetables.SetAttribute("registros", std::to_string(wwTableProfesor->RecordCount()));
 
   TTable& soluc = *wwTableSoluc;
-  TLeftOut leftOut = LessonsWithoutTeacher(soluc, *wwTableProfesor);
+  TTimetableTally tally;
+  CountUnwritten(soluc, *wwTableProfesor, tally);
   int n = 0;
   for (wwTableProfesor->First(); !wwTableProfesor->Eof(); wwTableProfesor->Next()) {
-    const std::string employee = Field(*wwTableProfesor, "X_EMPLEADO");
     soluc.SetFilter("PROF= " + Quoted(Field(*wwTableProfesor, "ABREV")));
     soluc.SetFiltered(true);
-    std::vector<TActivity> activities;
-    for (soluc.First(); !soluc.Eof(); soluc.Next()) {
-      if (soluc.FieldByName("DIA")->AsInteger() == 0) continue;
-      const TActivity activity = ActivityOf(soluc, keys, fechaInicio, fechaFin, profile_.DefaultActivityCode);
-      const TMissing missing = Trim(employee).empty() ? TMissing::TeacherKey : activity.Missing();
-      if (missing != TMissing::Nothing)
-        ++leftOut.Count[static_cast<int>(missing)];
-      else
-        activities.push_back(activity);
-    }
-    if (Trim(employee).empty()) continue;
+    int placed = 0;
+    for (soluc.First(); !soluc.Eof(); soluc.Next()) placed += HasPlace(soluc);
     TXmlNode teacher = out.Block(timetables, "HORARIO_REGULAR_PROFESOR_" + std::to_string(++n));
-    teacher.SetAttribute("registros", std::to_string(activities.size()));
-    out.Dato(teacher, "X_EMPLEADO", employee);
-    out.Dato(teacher, "F_TOMAPOS", Field(*wwTableProfesor, "F_TOMAPOS"));
+    teacher.SetAttribute("registros", std::to_string(placed));
+    const TDatos teacherDatos = {{"X_EMPLEADO", Field(*wwTableProfesor, "X_EMPLEADO")},
+                                 {"F_TOMAPOS", Field(*wwTableProfesor, "F_TOMAPOS")}};
+    out.Datos(teacher, teacherDatos);
+    tally.CountTeacher(teacherDatos);
     int k = 0;
-    for (const TActivity& activity : activities) {
-      TXmlNode block = out.Block(teacher, "ACTIVIDAD_" + std::to_string(++k));
-      for (const auto& [name, value] : activity.Datos) out.Dato(block, name, value);
+    for (soluc.First(); !soluc.Eof(); soluc.Next()) {
+      if (!HasPlace(soluc)) continue;
+      const TDatos activity = ActivityOf(soluc, keys, fechaInicio, fechaFin, profile_.DefaultActivityCode);
+      out.Datos(out.Block(teacher, "ACTIVIDAD_" + std::to_string(++k)), activity);
+      tally.CountActivity(activity);
     }
   }
-  timetables.SetAttribute("registros", std::to_string(n));
   FreeTableComponents();
-  return leftOut.Note(profile_.SystemName);
+  return tally.Note(profile_.SystemName);
 }

@@ -93,12 +93,12 @@ class TMForm : public TForm {
   // Runs the steps under the busy cursor; an error stops them with its
   // message, and false.
   bool RunSteps(const std::function<void()>& steps);
-  // "Proceso finalizado" and the note of what the operation left out.
+  // "Proceso finalizado" and the operation's note.
   void Finish(const std::string& note = "");
   bool Embedded() const { return ParametrosRecibidos == 2; }
   // A plain box with an OK button and the application's title.
   void Message(const std::string& text);
   // The timetable XML of "importar" into the loaded document; returns the
-  // note of the placed sessions it did not write and why.
+  // note of the sessions it did not write and of the keys it wrote empty.
   std::string BuildTimetableXml(const std::string& fechaInicio, const std::string& fechaFin);
 };

@@ -82,6 +82,9 @@ class TSearchForm : public TForm {
     CancelBtn->Cancel = true;
     CBCampo->OnChange = [this](TComponent*) { SortBy(CBCampo->ItemIndex()); };
     EBuscar->OnChange = [this](TComponent*) { FindTyped(); };
+    LBFilas->OnDblClick = [this](TComponent*) {
+      if (LBFilas->ItemIndex() >= 0) SetModalResult(mrOk);
+    };
     CBCampo->SetItemIndex(0);
     SortBy(0);
   }

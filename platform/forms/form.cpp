@@ -268,6 +268,7 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   Application->ModalForms.push_back(Name);
   if (QWidget* w = TBackend::Widget(this)) w->setWindowModality(Qt::ApplicationModal);
+  ApplyWindowFlags();
   Show();
   if (Application->Scripted) {
     if (Application->OnModalShow) Dispatch([this] { Application->OnModalShow(*this); });
@@ -285,6 +286,7 @@ int TForm::ShowModal() {
   Hide();
   if (QWidget* w = TBackend::Widget(this)) w->setWindowModality(Qt::NonModal);
   --modalDepth_;
+  ApplyWindowFlags();
   for (int i = 0; below && i < Screen->FormCount(); ++i)
     if (Screen->Forms(i) == below && below != this && below->Visible()) below->Activate();
   return result;
@@ -413,6 +415,10 @@ void TForm::ApplyWindowFlags() {
     if ((borderIcons_ & biMinimize) && sizeable) flags |= Qt::WindowMinimizeButtonHint;
     if ((borderIcons_ & biMaximize) && sizeable) flags |= Qt::WindowMaximizeButtonHint;
   }
+  // The window system keeps only a dialog above the window it opened over:
+  // a modal window is one while it runs.
+  if (Modal() && (flags & Qt::WindowType_Mask) == Qt::Window)
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   if (w->windowFlags() == flags) return;
   w->setWindowFlags(flags);

@@ -307,6 +307,11 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner) {
   QObject::connect(list, &QListWidget::itemClicked, [this, list](QListWidgetItem* item) {
     Dispatch([&] { ClickItem(list->row(item)); });
   });
+  // The list's own view takes the double click: the event never reaches
+  // the widget our events come from.
+  QObject::connect(list, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
+    Dispatch([this] { DblClick(); });
+  });
   // The row the list marks by itself (its first, when it takes the focus
   // with none chosen) is the chosen one: what is highlighted is what counts.
   QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {

@@ -108,8 +108,16 @@ void TPageControl::SelectPage(TTabSheet* page) {
 
 bool TPageControl::TakeFocus() {
   if (!ParentForm() || !CanFocus()) return true;
+  entered_ = false;
   SetFocus();
-  return Focused();  // false: a control left refused to let the focus go
+  // The focus reached the pages when they were entered, even if their enter
+  // handler sent it on (a window focusing its grid).
+  return Focused() || entered_;
+}
+
+void TPageControl::DoEnter() {
+  entered_ = true;
+  TWinControl::DoEnter();
 }
 
 int TPageControl::TabHeight() const { return -Font().Height() + 12; }

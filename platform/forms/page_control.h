@@ -26,14 +26,15 @@ class TPageControl : public TWinControl {
   TRect AlignRect() const override;
   // Where the page's tab is drawn in the client area; empty when hidden.
   TRect TabRect(const TTabSheet* page) const;
-  // As a click gives it: the focus on the page control; false when a
-  // control losing it kept it.
+  // As a click gives it: the focus on the page control, or where its
+  // enter handler sent it; false when a control losing it kept it.
   bool TakeFocus();
 
   TCanChangeEvent OnChanging;
   TNotifyEvent OnChange;
 
   // Library internals.
+  void DoEnter() override;
   void AddPage(TTabSheet* page);
   void RemovePage(TTabSheet* page);
   void PushTabs();
@@ -44,6 +45,7 @@ class TPageControl : public TWinControl {
  private:
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
+  bool entered_ = false;  // since TakeFocus began
   void PlacePages();
   int TabHeight() const;
 };

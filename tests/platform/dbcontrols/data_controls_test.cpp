@@ -14,6 +14,7 @@
 #include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
 #include "platform/text/cp1252.h"
 
@@ -217,6 +218,22 @@ TEST_F(PagedNavigatorTest, TheSearchDialogFindsByTheChosenFieldAndPositionsTheTa
     EXPECT_EQ(firstLine, c.field == 0 ? "P1   Prof 1" : "Prof 1   P1");
   }
   EXPECT_EQ(shadow->RecNo(), 1);
+}
+
+TEST_F(DataControlsTest, ADoubleClickOnARowOfTheSearchDialogChoosesItAsAceptarDoes) {
+  auto shadow = OpenTable("names", "N");
+  TSearchDialog dialog(nullptr);
+  dialog.Caption = "Lista de profesores";
+  dialog.ShadowTable = shadow.get();
+  dialog.DataSource = &source;
+  dialog.SearchFields = {"ABREV", "NOMBRE"};
+  Application->OnModalShow = [](TForm& form) {
+    ShowForInput(form);
+    RealDblClick(*static_cast<TListBox*>(form.FindComponent("LBFilas")), 20, 6);  // "FIS   Luis"
+  };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(table->RecNo(), 2);
+  EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
 TEST_F(DataControlsTest, ADataAwareLabelShowsItsFieldOfTheCurrentRow) {

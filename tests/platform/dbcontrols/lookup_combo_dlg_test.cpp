@@ -8,6 +8,8 @@
 #include "platform/db/db_fixture.h"
 #include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/application.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/forms/std_controls.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(LookupComboDlgTest, ChoosingARowPutsItsValueIntoTheText) {
   };
   const Case cases[] = {
       {"row and OK", [](TLookupListDialog& d) { d.List->ClickItem(2); d.BOK->Click(); }, true, "MAT"},
-      {"double click", [](TLookupListDialog& d) { d.List->ClickItem(0); d.List->OnDblClick(d.List); }, true, "FIS"},
+      {"double click on the first row", [](TLookupListDialog& d) { ShowForInput(d); RealDblClick(*d.List, 20, 6); }, true, "FIS"},
       {"Cancel", [](TLookupListDialog& d) { d.List->ClickItem(0); d.BCancelar->Click(); }, false, "LEN"},
       {"OK with no row", [](TLookupListDialog& d) { d.List->SetItemIndex(-1); d.BOK->Click(); }, false, "LEN"},
   };

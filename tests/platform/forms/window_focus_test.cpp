@@ -54,6 +54,64 @@ struct WindowFocusTest : FormsTest {
   }
 };
 
+// A window that sends the focus entering its pages on: to a control on the
+// page on show, or (`away`) back to the other window.
+struct FocusSentOnTest : WindowFocusTest {
+  TPageControl* pages = nullptr;
+  TTabSheet* sheets[2] = {};
+  TEdit* pageEdits[2] = {};
+  bool away = false;
+
+  void SetUp() override {
+    WindowFocusTest::SetUp();
+    pages = new TPageControl(right);
+    pages->SetParent(right);
+    pages->SetBounds(0, 50, 200, 150);
+    for (int i = 0; i < 2; ++i) {
+      sheets[i] = new TTabSheet(right);
+      sheets[i]->SetPageControl(pages);
+      sheets[i]->SetCaption(i == 0 ? "Uno" : "Dos");
+      pageEdits[i] = new TEdit(right);
+      pageEdits[i]->SetParent(sheets[i]);
+      pageEdits[i]->SetBounds(10, 10, 100, 24);
+    }
+    pages->OnEnter = [this](TComponent*) {
+      if (away) return leftEdit->SetFocus();
+      pageEdits[pages->ActivePageIndex()]->SetFocus();
+    };
+    pages->OnChange = [this](TComponent*) { pages->SetFocus(); };  // a change handler focuses the pages
+    ShowForInput(main);
+  }
+  void DialogClosed() {
+    TForm dialog(nullptr);
+    dialog.SetBounds(500, 0, 200, 100);
+    Application->OnModalShow = [](TForm& shown) {
+      ShowForInput(shown);
+      shown.SetModalResult(mrOk);
+    };
+    dialog.ShowModal();
+    WindowBack(main);
+  }
+};
+
+// One click on a tab of another docked window changes the page, also right
+// after a dialog closed, wherever the window sends the focus.
+TEST_F(FocusSentOnTest, OneClickOnATabChangesThePage) {
+  for (const bool sendAway : {false, true})
+    for (const bool afterDialog : {false, true}) {
+      SCOPED_TRACE(std::string(sendAway ? "focus sent away" : "focus sent to the page") +
+                   (afterDialog ? ", after a dialog" : ""));
+      away = sendAway;
+      pages->SetActivePage(sheets[0]);
+      RealClick(*leftEdit);
+      if (afterDialog) DialogClosed();
+      ASSERT_TRUE(RealClickTab(*pages, *sheets[1]));
+      EXPECT_EQ(pages->ActivePage(), sheets[1]);
+      EXPECT_EQ(left->Active(), sendAway);
+      EXPECT_EQ(right->Active(), !sendAway);
+    }
+}
+
 TEST_F(WindowFocusTest, AWindowActiveAgainKeepsTheFocusAndActivatesNoOtherDockedForm) {
   ShowForInput(main);
   RealClick(*rightEdit);

@@ -129,6 +129,10 @@ TEST_F(WindowStackingTest, ABoxOrDialogOpensAboveAWindowKeptOnTop) {
   floating.SetBounds(150, 50, 300, 200);
   TForm report(nullptr);
   report.SetUpDialog("FormInforme", "Informe", 0, 200, 100);
+  // As the print preview: a sizeable window, maximized.
+  TForm preview(nullptr);
+  preview.SetCaption("Vista previa");
+  preview.SetWindowState(wsMaximized);
   TOpenDialog fileDialog(nullptr);
   fileDialog.Title = "Archivo XML";
   std::string keptAbove;
@@ -146,6 +150,10 @@ TEST_F(WindowStackingTest, ABoxOrDialogOpensAboveAWindowKeptOnTop) {
       {"dialog form", [&] {
          noteThen("Informe", [&] { report.SetModalResult(mrCancel); });
          report.ShowModal();
+       }},
+      {"sizeable form", [&] {
+         noteThen("Vista previa", [&] { preview.SetModalResult(mrOk); });
+         preview.ShowModal();
        }},
       {"file dialog", [&] {
          noteThen("Archivo XML", [] { RealKey(VK_ESCAPE); });

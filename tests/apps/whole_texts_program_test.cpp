@@ -30,7 +30,9 @@ class WholeTextsProgramTest : public RealTypingTest {
   static void ExpectInside(const TWinControl& panel) {
     for (int i = 0; i < panel.ControlCount(); ++i) {
       const TControl& c = *panel.Controls(i);
-      if (c.Visible()) EXPECT_LE(c.Left() + c.Width(), panel.Width()) << c.Name;
+      if (c.Visible()) {
+        EXPECT_LE(c.Left() + c.Width(), panel.Width()) << c.Name;
+      }
     }
   }
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -89,7 +90,9 @@ class MergeTest : public SearchTest {
 
   static void Rename(char* field, std::size_t width, const std::map<std::string, std::string>& names) {
     const auto found = names.find(std::string(field, strnlen(field, width)));
-    if (found != names.end()) std::strncpy(field, found->second.c_str(), width);
+    if (found == names.end()) return;
+    std::memset(field, 0, width);
+    std::memcpy(field, found->second.data(), std::min(width, found->second.size()));
   }
 
   // Group letters A, B become M, N (their rooms follow); the second

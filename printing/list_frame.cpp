@@ -126,7 +126,8 @@ std::vector<std::string> TListForm::FitColumnsToPage() {
   bool widened = false;
   for (const TFittedColumn& c : columns_) {
     const double own = std::round(c.Caption->Width());
-    const double word = std::ceil(QR->LongestWordWidth(QR->Font, c.Caption->Caption)) + 2;
+    // Half a character more keeps a gap before the next column's caption.
+    const double word = std::ceil(QR->LongestWordWidth(QR->Font, c.Caption->Caption) + CharWidth / 2);
     widths.push_back(std::max(own, word));
     widened = widened || widths.back() > own;
     floors.push_back(std::max(10 * CharWidth, QR->TextWidth(QR->Font, c.Caption->Caption) + 2));

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int AbrevCol = 2;  // past the indicator and N
+constexpr int AbrevCol = 1;  // past the indicator; the narrow N follows
 
 class GridLookupCellTest : public DbTest {
  protected:
@@ -34,7 +34,7 @@ class GridLookupCellTest : public DbTest {
     grid->SetParent(form.get());
     grid->SetAlign(alClient);
     grid->ReadOnly = false;
-    grid->SetColumns({{"N", "N", 3}, {"ABREV", "Abrev", 2}, {"NOMBRE", "Nombre", 10}});
+    grid->SetColumns({{"ABREV", "Abrev", 2}, {"N", "N", 3}, {"NOMBRE", "Nombre", 10}});
     grid->SetDataSource(&source);
     lookup = new TLookupComboDlg(form.get());
     lookup->SetParent(form.get());
@@ -59,28 +59,39 @@ class GridLookupCellTest : public DbTest {
   TLookupComboDlg* lookup = nullptr;
 };
 
+// A click on another row also posts the row typed into, which lays the
+// grid out again: the next cell stays where it was seen.
 TEST_F(GridLookupCellTest, TheBoxAndItsButtonLieInTheirCellAndTheNextCellTakesTheClick) {
-  const int nextLeft = grid->CellRect(AbrevCol + 1, 1).Left;
-  ASSERT_TRUE(RealClickCell(*grid, AbrevCol, 1));
-  RealType("MMMM");
-  ASSERT_EQ(grid->ActiveEditor(), lookup);
-  form->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/GridLookupCell_typed.png");
+  const struct {
+    int row;  // the grid's, from 1
+    const char* text;
+    int clickedRow;
+  } cases[] = {{1, "MMMM", 1}, {2, "WWWW", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const int nextLeft = grid->CellRect(AbrevCol + 1, c.row).Left;
+    ASSERT_TRUE(RealClickCell(*grid, AbrevCol, c.row));
+    RealType(c.text);
+    ASSERT_EQ(grid->ActiveEditor(), lookup);
+    form->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/GridLookupCell_" + c.text + ".png");
 
-  const TRect cell = grid->CellRect(AbrevCol, 1);
-  const int cellEnd = cell.Right + grid->GridLineWidth();  // the line after a cell is the cell's
-  EXPECT_GT(cell.Right, nextLeft);                          // the column gave the text room
-  EXPECT_EQ(lookup->Left(), cell.Left);
-  EXPECT_LE(lookup->Left() + lookup->Width(), cellEnd);
-  const TSpeedButton& button = *lookup->DropButton();
-  EXPECT_TRUE(button.Visible());
-  EXPECT_LE(lookup->Left() + button.Left() + button.Width(), cellEnd);
-  EXPECT_EQ(RealCutTexts(*lookup), std::vector<std::string>{});
+    const TRect cell = grid->CellRect(AbrevCol, c.row);
+    const int cellEnd = cell.Right + grid->GridLineWidth();  // the line after a cell is the cell's
+    EXPECT_GT(cell.Right, nextLeft);                          // the column gave the text room
+    EXPECT_EQ(lookup->Left(), cell.Left);
+    EXPECT_LE(lookup->Left() + lookup->Width(), cellEnd);
+    const TSpeedButton& button = *lookup->DropButton();
+    EXPECT_TRUE(button.Visible());
+    EXPECT_LE(lookup->Left() + button.Left() + button.Width(), cellEnd);
+    EXPECT_EQ(RealCutTexts(*lookup), std::vector<std::string>{});
 
-  ASSERT_TRUE(RealClickCell(*grid, AbrevCol + 1, 1));
-  EXPECT_TRUE(Application->ModalForms.empty());
-  EXPECT_EQ(grid->Col(), AbrevCol + 1);
-  EXPECT_EQ(grid->ActiveEditor(), nullptr);
-  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "MMMM");
+    ASSERT_TRUE(RealClickCell(*grid, AbrevCol + 1, c.clickedRow));
+    EXPECT_TRUE(Application->ModalForms.empty());
+    EXPECT_EQ(grid->Col(), AbrevCol + 1);
+    EXPECT_EQ(grid->Row(), c.clickedRow);
+    EXPECT_EQ(grid->ActiveEditor(), nullptr);
+    EXPECT_EQ(grid->CellText(AbrevCol - 1, c.row - 1), c.text);
+  }
 }
 
 // The button itself still opens the list.

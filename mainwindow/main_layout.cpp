@@ -226,8 +226,7 @@ void TMainForm::BuildStatusLine() {
   OvcMeter1 = new TPercentMeter(this);
   OvcMeter1->Name = "OvcMeter1";
   OvcMeter1->SetParent(StatusLine);
-  const TRect r = StatusLine->PanelRect(1);
-  OvcMeter1->SetBounds(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2);
+  StatusLine->PlaceInPanel(OvcMeter1, 1);
   OvcMeter1->UsedColor = clNavy;
 }
 

@@ -160,7 +160,6 @@ bool TFormHorario::BuildTimetableLayout() {
   for (int k = 2 * (shown.First - 1); k <= 2 * shown.Last - 1 && k < HourLabelCount; k += HalfHourMode == 1 ? 1 : 2)
     widest = std::max(widest, QR->TextWidth(QR->Font, FieldText(HourLabels[k].Label).c_str()));
   HourColumnWidth = widest + 10;
-  DetailBand->SetHeight(1.5 * TextLineHeight + 70);
   SubDetailBand->SetHeight(CellHeight);
   const double width = QR->ColumnWidth();
   for (TReportItem* item : std::initializer_list<TReportItem*>{QRSysData1, QRSysData2})
@@ -178,6 +177,8 @@ bool TFormHorario::BuildTimetableLayout() {
     item->Font() = QR->Font;
     item->Font().SetStyle(fsBold);
   }
+  PlaceHeadingLines();
+  DetailBand->SetHeight(1.5 * TextLineHeight + HeadingHeight);
   LabelHora->SetBounds(2, 2, HourColumnWidth - 4, TextLineHeight);
   Shade(LabelHora);
   lastItem_ = LastItemSlot(*Layout);
@@ -188,6 +189,29 @@ bool TFormHorario::BuildTimetableLayout() {
   for (int d = 0; d < PrintedDays; ++d) BuildDay(d);
   BuildListLabels(width);
   return true;
+}
+
+// The heading's lines one under the other, each as high as its font's
+// line, and a line of the text below left empty under the title.
+void TFormHorario::PlaceHeadingLines() {
+  const auto lineOf = [this](TReportItem* item) {
+    return std::max(13.0, QR->TextHeight(item->ParentFont() ? QR->Font : item->Font(), "O"));
+  };
+  const auto place = [](std::initializer_list<TReportItem*> items, double top, double height) {
+    for (TReportItem* item : items) {
+      item->SetTop(top);
+      item->SetHeight(height);
+    }
+  };
+  const double centreTop = LabCentro->Top();
+  const double titleTop = centreTop + lineOf(LabCentro);
+  const double nameTop = titleTop + lineOf(LabTitulo) + lineOf(ExprAbrev);
+  const double underTop = nameTop + lineOf(ExprAbrev);
+  place({LabCentro}, centreTop, lineOf(LabCentro));
+  place({LabTitulo, QRSysData2}, titleTop, lineOf(LabTitulo));
+  place({ExprAbrev, ExprNombre, ExprTNCG}, nameTop, lineOf(ExprAbrev));
+  place({LabTutor, LabDepart}, underTop, lineOf(LabTutor));
+  HeadingHeight = underTop + lineOf(LabTutor);
 }
 
 std::vector<std::string> TFormHorario::LeftOutDays() const {
@@ -216,7 +240,7 @@ void TFormHorario::BuildDay(int d) {
   const double x = d * ColumnWidth + HourColumnWidth + 2;
   std::string day = " " + std::string(FieldText(DayNames[d]).c_str());
   while (day.size() > 1 && QR->TextWidth(QR->Font, day) > ColumnWidth - 3) day.pop_back();
-  DayNameLabels[d] = NewLabel(DetailBand, NumberedName("LabDia%d", d), x, 0.2 * TextLineHeight + 70, ColumnWidth - 3,
+  DayNameLabels[d] = NewLabel(DetailBand, NumberedName("LabDia%d", d), x, 0.2 * TextLineHeight + HeadingHeight, ColumnWidth - 3,
                               TextLineHeight);
   DayNameLabels[d]->Caption = day;
   Shade(DayNameLabels[d]);

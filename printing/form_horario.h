@@ -57,6 +57,7 @@ class TFormHorario : public TForm {
   TReportLabel* ListLabels[4] = {};
   std::vector<std::string> ListColumns[4];
   double TextLineHeight = 0, TextCharWidth = 0, CellHeight = 0, ColumnWidth = 0, HourColumnWidth = 0;
+  double HeadingHeight = 70;  // the heading's lines above the day names
   int TimetableNumber = 0, HourIndex = 0, UsedLines = 0, SubjectListCount = 0;
   bool RecordPrints = false;
 
@@ -85,6 +86,7 @@ class TFormHorario : public TForm {
   int lastItem_ = -1;
   void BuildComponents();
   void BuildHeading();
+  void PlaceHeadingLines();
   void BuildDay(int d);
   void BuildListLabels(double width);
   TReportLabel* NewLabel(TReportBand* band, const std::string& name, double left, double top, double width,

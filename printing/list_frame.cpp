@@ -114,18 +114,30 @@ void TListForm::PreviewReport() {
 
 void TListForm::KeepColumn(TReportLabel* caption, TReportItem* cell) { columns_.push_back({caption, cell}); }
 
-// A narrowed column keeps at least its caption and ten characters.
+// A column is at least as wide as its caption's longest word, so that the
+// caption wraps between words only. A narrowed column keeps at least its
+// caption and ten characters, or, where the page holds the columns no
+// other way, its caption's longest word and five characters.
 std::vector<std::string> TListForm::FitColumnsToPage() {
   if (columns_.empty()) return {};
   const double first = columns_.front().Caption->Left();
-  std::vector<double> widths, floors;
+  const double room = QR->ColumnWidth() - first;
+  std::vector<double> widths, floors, lastFloors;
+  bool widened = false;
   for (const TFittedColumn& c : columns_) {
-    widths.push_back(std::round(c.Caption->Width()));
+    const double own = std::round(c.Caption->Width());
+    // Half a character more keeps a gap before the next column's caption.
+    const double word = std::ceil(QR->LongestWordWidth(QR->Font, c.Caption->Caption) + CharWidth / 2);
+    widths.push_back(std::max(own, word));
+    widened = widened || widths.back() > own;
     floors.push_back(std::max(10 * CharWidth, QR->TextWidth(QR->Font, c.Caption->Caption) + 2));
+    lastFloors.push_back(std::max(5 * CharWidth, word));
   }
-  const std::vector<double> fitted = FitColumnWidths(widths, floors, QR->ColumnWidth() - first);
+  std::vector<double> fitted = FitColumnWidths(widths, floors, room);
+  if (std::find(fitted.begin(), fitted.end(), 0.0) != fitted.end())
+    fitted = FitColumnWidths(widths, lastFloors, room);
   std::vector<std::string> leftOut;
-  if (fitted == widths) return leftOut;
+  if (fitted == widths && !widened) return leftOut;
   double x = first;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     const TFittedColumn& c = columns_[i];

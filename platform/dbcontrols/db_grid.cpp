@@ -219,6 +219,8 @@ void TDBGrid::Layout() {
       for (const std::string& line : lines) width = std::max(width, canvas.TextWidth(line) + 6);
       canvas.Font = Font();
     }
+    if (const auto kept = editorWidths_.find(shown_[c].FieldName); kept != editorWidths_.end())
+      width = std::max(width, kept->second);
     SetColWidth(c + 1, width);
     titleLines = std::max<int>(titleLines, lines.size());
   }
@@ -231,6 +233,11 @@ void TDBGrid::Layout() {
   if (DefaultRowHeight() != rowLines_ * lineHeight + 6) SetDefaultRowHeight(rowLines_ * lineHeight + 6);
   SetRowHeight(0, titleLines * lineHeight + 6);
   if (indicator_) indicator_->SetBounds(Left(), Top(), IndicatorWidth + 1, RowHeights(0) + 1);
+}
+
+void TDBGrid::FitCellEditor(TWinControl& editor, int width) {
+  TDrawGrid::FitCellEditor(editor, width);
+  if (editing_ && editor_ == &editor) editorWidths_[SelectedFieldName()] = ColWidths(Col());
 }
 
 void TDBGrid::Resized() {

@@ -148,6 +148,9 @@ class TDBGrid : public TDrawGrid {
 
   void KeyDown(int& key, TShiftState shift) override;
   void KeyPress(char& key) override;
+  // The column keeps the width its editor took, so that the cells beside
+  // it stay where the user saw them.
+  void FitCellEditor(TWinControl& editor, int width) override;
 
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
@@ -167,6 +170,7 @@ class TDBGrid : public TDrawGrid {
   std::map<std::string, TWinControl*> editors_;
   std::set<std::string> readOnly_;
   std::set<std::string> checkBoxes_;
+  std::map<std::string, int> editorWidths_;  // by field: the width an editor widened its column to
   mutable std::map<int, TRowTexts> rows_;  // by position from 1
   std::vector<TBookmark> selected_;
   TSpeedButton* indicator_ = nullptr;

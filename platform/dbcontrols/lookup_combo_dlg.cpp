@@ -113,16 +113,17 @@ void TLookupComboDlg::Resized() {
 }
 
 // A cell narrower than the text would show only its end, the box
-// scrolled to the cursor: in a grid the box widens to show it whole.
+// scrolled to the cursor: in a grid the cell widens to show it whole,
+// the button staying in the cell.
 void TLookupComboDlg::FitToText() {
   auto* grid = dynamic_cast<TDrawGrid*>(Parent());
-  if (!grid) return;
+  if (!grid || !Visible()) return;
   TCanvas& canvas = grid->Canvas();
   const TFont painting = canvas.Font;
   canvas.Font = edit_->Font();
   const int needed = canvas.TextWidth(Text() + "W") + TextMargins + ButtonWidth;  // "W": room for the cursor
   canvas.Font = painting;
-  if (Width() < needed) SetWidth(needed);
+  if (Width() < needed) grid->FitCellEditor(*this, needed);
 }
 
 void TLookupComboDlg::PlaceParts() {

@@ -482,11 +482,22 @@ void TDrawGrid::PlaceCellEditor(TWinControl* editor) {
   editor->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
 }
 
+// Shown before it is placed, so that an editor fitting its text on the
+// move finds itself on show.
 void TDrawGrid::ShowCellEditor(TWinControl* editor) {
-  PlaceCellEditor(editor);
   editor->Show();
+  PlaceCellEditor(editor);
   editor->BringToFront();
   if (editor->CanFocus()) editor->SetFocus();
+}
+
+void TDrawGrid::FitCellEditor(TWinControl& editor, int width) {
+  const TRect cell = CellRect(Col(), Row());
+  if (!editor.Visible() || editor.Parent() != this || editor.Left() != cell.Left || editor.Top() != cell.Top) return;
+  if (ColWidths(Col()) + 1 >= width) return;
+  SetColWidth(Col(), width - 1);  // the editor also covers the line after the cell
+  MakeVisible();
+  PlaceCellEditor(&editor);
 }
 
 // The grid takes the focus before an editor holding it goes: a focused

@@ -97,6 +97,10 @@ class TDrawGrid : public TWinControl {
   TSelectCellEvent OnSelectCell;
   TNotifyEvent OnTopLeftChanged;
 
+  // An editor shown over the current cell that needs `width`: its column
+  // widens to hold it, so that the editor and its parts stay in the cell.
+  virtual void FitCellEditor(TWinControl& editor, int width);
+
   void KeyDown(int& key, TShiftState shift) override;
 
  protected:

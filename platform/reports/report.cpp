@@ -73,6 +73,17 @@ double TReport::TextWidth(const TFont& font, const std::string& text) const {
   return ToUnits(TextWidthPixels(font, text));
 }
 
+double TReport::LongestWordWidth(const TFont& font, const std::string& text) const {
+  double widest = 0;
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    const auto end = std::min(text.find_first_of(" \r\n", start), text.size());
+    widest = std::max(widest, TextWidthPixels(font, text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return ToUnits(widest);
+}
+
 double TReport::TextHeight(const TFont& font, const std::string&) const {
   return ToUnits(LineHeightPixels(font));
 }

@@ -87,6 +87,9 @@ class TReport : public TComponent {
   // The size of a text in a font, in Units.
   double TextWidth(const TFont& font, const std::string& text) const;
   double TextHeight(const TFont& font, const std::string& text) const;
+  // The width of the widest word of text: a wrapped text at least this
+  // wide breaks only between words.
+  double LongestWordWidth(const TFont& font, const std::string& text) const;
 
   // --- Bands, in the order they were given this report.
   const std::vector<TReportBand*>& Bands() const { return bands_; }

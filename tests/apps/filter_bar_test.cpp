@@ -1,6 +1,6 @@
 // The filter bar of "Asignaturas" through real keys: what is typed into it
-// stays there; it filters the lines once they are sound and says why not
-// while one is faulty.
+// stays there; it filters the lines once they are sound and says why not,
+// whole on the status line, while one is faulty.
 #include <string>
 #include <vector>
 
@@ -40,6 +40,7 @@ TEST_F(FilterBarTest, TheBarKeepsWhatIsTypedAndFiltersOnceTheLinesAreSound) {
   EXPECT_FALSE(DataMod->TablaAsig->Filtered());
   EXPECT_EQ(Subjects(g).size(), 3u);
   EXPECT_EQ(Status(), "Filtro sin aplicar: hay errores en las líneas de asignaturas");
+  EXPECT_EQ(RealCutTexts(*main->StatusLine), std::vector<std::string>{});
 
   const int faulty = RowOf(g, "ASIG", "XYZ");
   ASSERT_GE(faulty, 0);

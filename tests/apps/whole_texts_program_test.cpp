@@ -65,6 +65,25 @@ TEST_F(WholeTextsProgramTest, ALookupCellShowsTheWholeTextTyped) {
   EXPECT_EQ(RealCutTexts(*grid.ActiveEditor()), TTexts{});
 }
 
+// The teacher's cell widened for the text typed keeps its "..." button:
+// the next cell, where it is seen, takes the click and opens no list.
+TEST_F(WholeTextsProgramTest, ALookupCellsButtonStaysInItsCellAndTheNextCellTakesTheClick) {
+  TMarcoDatos& w = School();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  TDBGrid& grid = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(grid, "PROF", 0));
+  RealType("MDJ");
+  TWinControl* editor = grid.ActiveEditor();
+  ASSERT_NE(editor, nullptr);
+  const TRect cell = grid.CellRect(grid.Col(), grid.Row());
+  EXPECT_LE(editor->Left() + editor->Width(), cell.Right + grid.GridLineWidth());
+  Application->ModalForms.clear();
+  ASSERT_TRUE(ClickField(grid, "AULA0", 0));
+  EXPECT_EQ(Application->ModalForms, std::vector<std::string>{});
+  EXPECT_EQ(grid.SelectedFieldName(), "AULA0");
+  EXPECT_EQ(grid.CellText(ColumnOf(grid, "PROF") - 1, 0), "MDJ");
+}
+
 TEST_F(WholeTextsProgramTest, TheAddTeachersDialogShowsTheDepartmentsNamePrefixWhole) {
   TMarcoDatos& w = School();
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));

@@ -1,5 +1,7 @@
-// A column heading wider than its column goes on over more lines: every
-// listing prints each heading whole, inside its column and its title band.
+// A column heading wider than its column goes on over more lines, broken
+// between words only: every listing prints each heading whole, inside its
+// column and its title band, and a column is at least as wide as the
+// longest word of its heading.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,7 +25,7 @@ struct THeadingCase {
   const char* Listing;
   const char* Page;  // the data window's, or the solution window's list page
   std::function<std::unique_ptr<TListForm>(TComponent*)> Make;
-  std::vector<std::string> Cut;  // headings the columns are too narrow for (UTF-8)
+  std::vector<std::string> Words;  // one-word headings wider than their fields (UTF-8)
 };
 
 class ListHeadingsTest : public PrintoutTest {
@@ -61,7 +63,7 @@ TEST_F(ListHeadingsTest, EveryHeadingPrintsWholeInsideItsColumnAndTheTitleBand) 
       {"assignments", "TabAsig", Make<TFormListas>, {"Horas", "ConexFlex", "NivelConFlex"}},
       {"groups", "TabGrupos", Make<TFormListas>, {"TUTOR"}},
       {"teachers", "TabProfes", Make<TFormListas>, {}},
-      {"teacher report", "TabInfHorProf", Make<TFormListasE>, {"Permanencia"}},
+      {"teacher report", "TabInfHorProf", Make<TFormListasE>, {"Permanencia", "H.Disp.Exteriores"}},
       {"preference count", "TabResPref", Make<TFormListasb>, {}},
   };
   TComponent teachersButton(nullptr);
@@ -76,7 +78,7 @@ TEST_F(ListHeadingsTest, EveryHeadingPrintsWholeInsideItsColumnAndTheTitleBand) 
     ASSERT_FALSE(form->QR->Pages().empty());
     const TReportPage& page = form->QR->Pages()[0];
     const TPlacedItem* band = page.Named("BandaTitulo").at(0);
-    std::vector<std::string> wrapped;
+    std::vector<std::string> oneLine;
     int headings = 0;
     // Numbered by column; a hidden column of the preference count has none.
     for (int i = 1; i <= TFormListasb::MaxColumns; ++i) {
@@ -87,14 +89,17 @@ TEST_F(ListHeadingsTest, EveryHeadingPrintsWholeInsideItsColumnAndTheTitleBand) 
       const TPlacedItem& heading = *printed[0];
       ++headings;
       EXPECT_EQ(heading.Text(), label->Caption);
+      EXPECT_TRUE(heading.BrokenWords.empty()) << label->Caption;
+      EXPECT_GE(heading.Rect.Width, form->QR->LongestWordWidth(heading.Font, label->Caption)) << label->Caption;
       EXPECT_LE(heading.Rect.Bottom(), band->Rect.Bottom() + 0.5) << label->Caption;
+      EXPECT_LE(heading.Rect.Right(), band->Rect.Right() + 0.5) << label->Caption;
       for (const std::string& line : heading.Lines)
         EXPECT_LE(form->QR->TextWidth(heading.Font, line), heading.Rect.Width + 0.5) << line;
-      if (heading.Lines.size() > 1) wrapped.push_back(Cp1252ToUtf8(label->Caption));
+      if (heading.Lines.size() == 1) oneLine.push_back(Cp1252ToUtf8(label->Caption));
     }
     EXPECT_GT(headings, 2);
-    for (const std::string& cut : c.Cut)
-      EXPECT_NE(std::find(wrapped.begin(), wrapped.end(), cut), wrapped.end()) << cut << " is on one line";
+    for (const std::string& word : c.Words)
+      EXPECT_NE(std::find(oneLine.begin(), oneLine.end(), word), oneLine.end()) << word << " is split";
   }
 }
 

@@ -12,6 +12,7 @@
 #include "printing/form_horario.h"
 #include "printout_fixture.h"
 #include "platform/db/table.h"
+#include "platform/reports/report_output.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -209,6 +210,52 @@ TEST_F(TimetablePrintoutTest, TheCommandPreviewsTheTimetablesOfThePageInFront) {
   bool named = false;
   for (const std::string& line : lines) named = named || line.find(current) != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// The title stands on its own line, an empty line of the heading's text
+// between it and the abbreviation and name under it; the lines below keep
+// their order within the heading band.
+TEST_F(TimetablePrintoutTest, TheTitleHasALineOfRoomBelowIt) {
+  const struct {
+    const char* name;
+    int kind;
+    int view;
+    const char* nameItem;
+    const char* below;
+  } cases[] = {{"teacher", 1, 4, "ExprNombre", "LabDepart"},
+               {"group", 2, 5, "ExprTNCG", "LabTutor"},
+               {"room", 3, 6, "ExprNombre", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowView(c.view);
+    const TEntityRec* rows = c.kind == 1 ? Teachers : c.kind == 2 ? Groups : Rooms;
+    const auto form = Build(c.kind, Only(FieldText(rows[RowList[0]].Abbrev).c_str()));
+    const TReportPages& pages = form->QR->Pages();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(SavePagesAsPdf(pages, Screenshots() + "/TimetableTitle_" + c.name + ".pdf", "Horario"));
+    const TReportPage& page = pages[0];
+    const TPlacedItem* title = page.Named("LabTitulo").at(0);
+    const TPlacedItem* abbrev = page.Named("ExprAbrev").at(0);
+    const TPlacedItem* name = page.Named(c.nameItem).at(0);
+    const TPlacedItem* band = page.Named("DetailBand").at(0);
+    EXPECT_NE(title->Text().find(" - "), std::string::npos);
+    const double titleLine = form->QR->TextHeight(title->Font, "O");
+    const double textLine = form->QR->TextHeight(abbrev->Font, "O");
+    EXPECT_GE(title->Rect.Height, titleLine);
+    for (const TPlacedItem* item : {abbrev, name}) {
+      EXPECT_GE(item->Rect.Top - title->Rect.Bottom(), textLine - 0.5) << item->Name;
+      EXPECT_GE(item->Rect.Height, textLine) << item->Name;
+    }
+    double bottom = name->Rect.Bottom();
+    if (c.below) {
+      ASSERT_EQ(page.Named(c.below).size(), 1u);
+      const TPlacedItem* under = page.Named(c.below)[0];
+      EXPECT_GE(under->Rect.Top, bottom - 0.5);
+      bottom = under->Rect.Bottom();
+    }
+    EXPECT_GE(page.Named("LabDia0").at(0)->Rect.Top, bottom - 0.5);
+    EXPECT_LE(page.Named("LabDia0").at(0)->Rect.Bottom(), band->Rect.Bottom() + 0.5);
+  }
 }
 
 // A table of the start folder, opened apart from the data module's, so

@@ -14,11 +14,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
+#include "platform/forms/status_bar.h"
 #include "platform/forms/std_controls.h"
 #include "platform/text/cp1252.h"
 
@@ -253,6 +255,21 @@ void CollectCut(const QWidget& w, std::vector<std::string>& cut) {
     if (const auto* inner = qobject_cast<const QWidget*>(child); inner && !inner->isWindow()) CollectCut(*inner, cut);
 }
 
+// A status bar paints its panels' texts itself: each from just inside its
+// panel's bevel to the panel's end, and not past the bar's.
+void CollectStatusCut(const TStatusBar& bar, std::vector<std::string>& cut) {
+  if (bar.SimplePanel) return;
+  for (int i = 0; i < bar.PanelCount(); ++i) {
+    const TStatusPanel& panel = *bar.Panels(i);
+    if (panel.Text().empty()) continue;
+    const TRect r = bar.PanelRect(i);
+    const int room = std::min(r.Right, bar.Width()) - (r.Left + 2);
+    const int needed = QFontMetrics(ToQFont(panel.Font())).horizontalAdvance(Q(panel.Text()));
+    if (needed > room)
+      cut.push_back(Cp1252ToUtf8(panel.Text()) + " (" + std::to_string(needed) + " > " + std::to_string(room) + ")");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> RealCutTexts(const TControl& control) {
@@ -268,6 +285,7 @@ std::vector<std::string> RealCutTexts(const TControl& control) {
     const std::string shown = FromQ(static_cast<const QLineEdit*>(widget)->text());
     if (shown != edit->Text()) cut.push_back(Cp1252ToUtf8(shown) + " (of " + Cp1252ToUtf8(edit->Text()) + ")");
   }
+  if (const auto* bar = dynamic_cast<const TStatusBar*>(&control)) CollectStatusCut(*bar, cut);
   CollectCut(*widget, cut);
   return cut;
 }

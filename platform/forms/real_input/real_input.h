@@ -61,8 +61,8 @@ bool RealClickTab(TPageControl& pages, const TTabSheet& page);
 // The texts the control shows that do not show whole (UTF-8), each with
 // the room it has: a button's or radio item's caption, an edit's text (its
 // start scrolled out of view counts, and an end its length limit held
-// back), a label's caption on one line, in the control and the controls
-// inside it. Empty when every one is whole.
+// back), a label's caption on one line, a status bar's panel texts, in the
+// control and the controls inside it. Empty when every one is whole.
 std::vector<std::string> RealCutTexts(const TControl& control);
 
 // The control whose widget has the application's keyboard focus, or null.

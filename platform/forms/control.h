@@ -151,6 +151,12 @@ class TWinControl : public TControl {
   bool CanFocus() const;
   virtual void SetFocus();
   bool TabStop = true;
+  // The place among its parent's controls that Tab visits: creation order
+  // unless set; setting it moves the others up or down, as on the platform.
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // The child controls in tab order.
+  const std::vector<TWinControl*>& TabList() const { return tabList_; }
 
   // Lays out the aligned children inside AlignRect.
   void Realign();
@@ -171,6 +177,9 @@ class TWinControl : public TControl {
   // Whether the control uses Return itself (a memo), so the default button
   // is not pressed.
   virtual bool WantsReturn() const { return false; }
+  // Whether the control uses Escape itself (a grid), so the cancel button
+  // is not pressed.
+  virtual bool WantsEscape() const { return false; }
   // Types a character at the caret (edits only).
   virtual void InsertCharacter(char) {}
 
@@ -182,5 +191,6 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
   bool aligning_ = false;
 };

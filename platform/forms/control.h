@@ -177,9 +177,6 @@ class TWinControl : public TControl {
   // Whether the control uses Return itself (a memo), so the default button
   // is not pressed.
   virtual bool WantsReturn() const { return false; }
-  // Whether the control uses Escape itself (a grid), so the cancel button
-  // is not pressed.
-  virtual bool WantsEscape() const { return false; }
   // Types a character at the caret (edits only).
   virtual void InsertCharacter(char) {}
 

@@ -540,7 +540,6 @@ bool TForm::DialogKey(int key, TWinControl* focused) {
     return button != nullptr;
   }
   if (key == VK_ESCAPE) {
-    if (focused && focused->WantsEscape()) return false;
     TWinControl* button = CancelButton();
     if (!button) return false;
     button->Click();

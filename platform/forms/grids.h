@@ -98,9 +98,6 @@ class TDrawGrid : public TWinControl {
   TNotifyEvent OnTopLeftChanged;
 
   void KeyDown(int& key, TShiftState shift) override;
-  // Return and Escape are the grid's own, not the form's buttons'.
-  bool WantsReturn() const override { return true; }
-  bool WantsEscape() const override { return true; }
 
  protected:
   void Paint(TCanvas& canvas) override;

@@ -61,6 +61,7 @@ void TRadioGroup::KeyDown(int& key, TShiftState shift) {
     if (buttons[i]->hasFocus()) at = i;
   const int step = key == VK_RIGHT || key == VK_DOWN ? 1 : count - 1;
   key = 0;
+  TBackend::Widget(this)->window()->setAttribute(Qt::WA_KeyboardFocusChange);  // the item shows it
   ClickItem((at + step) % count);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "platform/forms/edit_grid.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grids.h"
@@ -172,22 +173,42 @@ TEST_F(KeyboardTest, AltAndAnUnderlinedLetterActsOnItsControl) {
   EXPECT_EQ(pressed.size(), 2u) << "a hidden or disabled button is not pressed";
 }
 
-TEST_F(KeyboardTest, ReturnAndEscapePressTheDefaultAndCancelButtonsUnlessAGridHasTheFocus) {
+// A grid with a cell editor, as the editable tables are.
+class TNotes : public TInplaceEditGrid {
+ public:
+  using TInplaceEditGrid::TInplaceEditGrid;
+  std::string text;
+
+ protected:
+  std::string CellText(int, int) const override { return text; }
+  bool CellEditable(int, int) const override { return true; }
+  void StoreCellText(int, int, const std::string& typed) override { text = typed; }
+};
+
+// As on the platform, a grid that is not editing leaves Return and Escape
+// to the form; the editor of a cell takes them.
+TEST_F(KeyboardTest, ReturnAndEscapePressTheDefaultAndCancelButtonsUnlessTheFocusedControlUsesThem) {
+  auto* notes = Put<TNotes>(form, &form, "Notes", 380, 200, 130, 40);
   struct Case {
     const char* focus;
+    const char* typed;
     int key;
     std::vector<std::string> pressed;
+    const char* cell;
   } cases[] = {
-      {"Edit", VK_RETURN, {"Ok"}},        {"Edit", VK_ESCAPE, {"Cancel"}},
-      {"Check", VK_RETURN, {"Ok"}},       {"Next", VK_RETURN, {"Next"}},
-      {"Cancel", VK_RETURN, {"Cancel"}},  {"Grid", VK_RETURN, {}},
-      {"Grid", VK_ESCAPE, {}},
+      {"Edit", "", VK_RETURN, {"Ok"}, ""},          {"Edit", "", VK_ESCAPE, {"Cancel"}, ""},
+      {"Check", "", VK_RETURN, {"Ok"}, ""},         {"Next", "", VK_RETURN, {"Next"}, ""},
+      {"Cancel", "", VK_RETURN, {"Cancel"}, ""},    {"Grid", "", VK_RETURN, {"Ok"}, ""},
+      {"Grid", "", VK_ESCAPE, {"Cancel"}, ""},      {"Notes", "x", VK_RETURN, {}, "x"},
+      {"Notes", "y", VK_ESCAPE, {}, "x"},
   };
   for (const Case& c : cases) {
     pressed.clear();
     static_cast<TWinControl*>(form.FindComponent(c.focus))->SetFocus();
+    RealType(c.typed);
     RealKey(c.key);
     EXPECT_EQ(pressed, c.pressed) << c.focus << " key " << c.key;
+    EXPECT_EQ(notes->text, c.cell) << c.focus << " key " << c.key;
   }
 }
 

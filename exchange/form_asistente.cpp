@@ -129,10 +129,3 @@ void TFormAsistente::BCerrarClick(TComponent*) {
 }
 
 void TFormAsistente::BAyudaClick(TComponent*) { Application->HelpContext(BAyuda->HelpContext); }
-
-// Escape closes the import wizard as its close button does.
-void TFormAsistente::FormKeyDown(TComponent*, int& key, TShiftState) {
-  if (key != VK_ESCAPE) return;
-  key = 0;
-  BCerrar->Click();
-}

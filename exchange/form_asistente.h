@@ -75,7 +75,6 @@ class TFormAsistente : public TForm {
  private:
   const TWizardKind& kind_;
   void BuildComponents();
-  void FormKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
   void RunStep2();
   void RunChoice(const TWizardItem& item);
   void WaitForConverter();

@@ -64,8 +64,5 @@ void TFormAsistente::BuildComponents() {
   BSiguiente->OnClick = [this](TComponent* s) { BSiguienteClick(s); };
   BAyuda->OnClick = [this](TComponent* s) { BAyudaClick(s); };
   BCerrar->OnClick = [this](TComponent* s) { BCerrarClick(s); };
-  if (kind_.ImportResult) {
-    KeyPreview = true;
-    OnKeyDown = [this](TComponent* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
-  }
+  BCerrar->Cancel = kind_.ImportResult;
 }

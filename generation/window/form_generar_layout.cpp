@@ -185,6 +185,7 @@ void TFormGenerar::BuildButtons() {
     (*b.button)->Font().SetStyle(fsBold);
   }
   BSalir->ModalResult = mrCancel;
+  BSalir->Cancel = true;
   BGenerar->OnClick = [this](TComponent* s) { BGenerarClick(s); };
   BParar->OnClick = [this](TComponent* s) { BPararClick(s); };
   BSigSes->OnClick = [this](TComponent* s) { BSigSesClick(s); };

@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
 #include "platform/forms/icon_theme.h"
+#include "platform/forms/keyboard.h"
 #include "platform/forms/process_script.h"
 #include "platform/forms/standard_language.h"
 #include "platform/forms/timer.h"
@@ -37,15 +38,29 @@ bool TakesKeys(QObject* watched) {
   return widget && widget->isWindow();
 }
 
+// Alt+a letter that a control of the window underlines is that control's,
+// not a shortcut of Qt's (a menu title's, or a button's that Qt would
+// press later and only once among equals): the key press comes on to us.
+bool ClaimMnemonic(TWinControl* control, QKeyEvent* key) {
+  if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
+  const int letter = VirtualKeyOf(key->key());
+  TForm* form = control->ParentForm();
+  if (!form || letter < '0' || letter > 'Z' || !MnemonicTarget(*form, static_cast<char>(letter))) return false;
+  key->accept();
+  return true;
+}
+
 // Real typing reaches our controls here, before the widget sees the key.
 class TKeyFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool press = event->type() == QEvent::KeyPress;
-    if ((!press && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((!press && !shortcut && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
     if (!control) return false;
+    if (shortcut) return ClaimMnemonic(control, key);
     if (!press) {
       if (!key->isAutoRepeat()) DispatchKeyUp(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()));
       return false;
@@ -287,6 +302,7 @@ bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift)
   if (form && form->IsShortCut(key, shift, target)) return true;
   target->KeyDown(key, shift);
   if (key == 0) return true;
+  if (form && NavigationKey(*form, target, key, shift)) return true;
   if (key == VK_F1 && shift == 0) return ShowControlHelp(target);
   return form && (key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt)) &&
          form->DialogKey(key, target);

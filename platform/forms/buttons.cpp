@@ -2,6 +2,7 @@
 #include <utility>
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,8 +13,25 @@
 #include "platform/forms/form.h"
 #include "platform/forms/std_controls.h"
 
+namespace {
+
+// A push button that shows the focus inside its face, the default one too
+// (the style draws focus and default alike).
+class TPushWidget : public QPushButton {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus() || width() < 10 || height() < 10) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
+  }
+};
+
+}  // namespace
+
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
-  auto* button = new QPushButton;
+  auto* button = new TPushWidget;
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
   TBackend::Attach(this, button);

@@ -117,6 +117,7 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
   area->setWidgetResizable(true);
   TBackend::Attach(this, area);
   Link()->client = content;
+  TabStop = false;  // Tab goes on to the controls it holds
   SetBoundsQuiet(0, 0, 185, 41);
 }
 

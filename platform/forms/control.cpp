@@ -6,6 +6,14 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/form.h"
 
+namespace {
+
+void EraseTabStop(std::vector<TWinControl*>& list, TControl* control) {
+  list.erase(std::remove(list.begin(), list.end(), control), list.end());
+}
+
+}  // namespace
+
 std::string GetShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
 
 std::string GetLongHint(const std::string& hint) {
@@ -19,9 +27,11 @@ TControl::TControl(TComponent* owner) : TComponent(owner), link_(new TControlLin
 }
 
 TControl::~TControl() {
-  if (parent_) parent_->controls_.erase(
-      std::remove(parent_->controls_.begin(), parent_->controls_.end(), this),
-      parent_->controls_.end());
+  if (parent_) {
+    parent_->controls_.erase(std::remove(parent_->controls_.begin(), parent_->controls_.end(), this),
+                             parent_->controls_.end());
+    EraseTabStop(parent_->tabList_, this);
+  }
   if (QWidget* w = link_->widget) {
     w->setProperty("mirtalControl", QVariant());
     if (auto* host = dynamic_cast<THostWidget*>(w)) host->Detach();
@@ -34,12 +44,16 @@ void TControl::SetParent(TWinControl* parent) {
   if (TWinControl* old = parent_) {
     old->controls_.erase(std::remove(old->controls_.begin(), old->controls_.end(), this),
                          old->controls_.end());
+    EraseTabStop(old->tabList_, this);
     parent_ = nullptr;
     old->ChildrenChanged();
     old->Realign();
   }
   parent_ = parent;
-  if (parent_) parent_->controls_.push_back(this);
+  if (parent_) {
+    parent_->controls_.push_back(this);
+    if (auto* win = dynamic_cast<TWinControl*>(this)) parent_->tabList_.push_back(win);
+  }
   if (QWidget* w = link_->widget) w->setParent(parent_ ? TBackend::ClientWidget(parent_) : nullptr);
   PushGeometry();
   PushVisible();

@@ -151,6 +151,12 @@ class TWinControl : public TControl {
   bool CanFocus() const;
   virtual void SetFocus();
   bool TabStop = true;
+  // The place among its parent's controls that Tab visits: creation order
+  // unless set; setting it moves the others up or down, as on the platform.
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // The child controls in tab order.
+  const std::vector<TWinControl*>& TabList() const { return tabList_; }
 
   // Lays out the aligned children inside AlignRect.
   void Realign();
@@ -182,5 +188,6 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
   bool aligning_ = false;
 };

@@ -144,9 +144,22 @@ void TGradientPanel::Paint(TCanvas& canvas) {
                  (Height() - canvas.TextHeight(Caption())) / 2, Caption());
 }
 
-TPictureButton::TPictureButton(TComponent* owner) : TControl(owner) {
-  TBackend::Attach(this, new THostWidget(this));
+TPictureButton::TPictureButton(TComponent* owner) : TWinControl(owner) {
+  auto* host = new THostWidget(this);
+  host->setFocusPolicy(Qt::TabFocus);
+  TBackend::Attach(this, host);
   SetBoundsQuiet(0, 0, 90, 40);
+}
+
+void TPictureButton::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (key != VK_SPACE || shift != 0) return;
+  key = 0;
+  Click();
+}
+
+void TPictureButton::PaintFocus(TCanvas& canvas) {
+  if (Focused() && Width() > 8 && Height() > 8) canvas.DrawFocusRect({4, 4, Width() - 4, Height() - 4});
 }
 
 void TPictureButton::SetGlyph(const TBitmap& glyph) {
@@ -179,6 +192,7 @@ void TPictureButton::Paint(TCanvas& canvas) {
     if (QPainter* painter = canvas.Target().painter) DrawBevel(*painter, QRect(0, 0, Width(), Height()), true);
   }
   PaintCaption(canvas, {r.Left + 3, r.Top + 2, r.Right - 3, r.Bottom - 2});
+  PaintFocus(canvas);
   VeilUnusable(canvas, *this);
 }
 
@@ -194,6 +208,7 @@ void TShapeButton::Paint(TCanvas& canvas) {
     canvas.Draw(6, (Height() - glyph_.Height()) / 2, glyph_);
   const int left = glyph_.Empty() ? 4 : glyph_.Width() + 8;
   PaintCaption(canvas, {left, 2, Width() - 4, Height() - 2});
+  PaintFocus(canvas);
   VeilUnusable(canvas, *this);
 }
 

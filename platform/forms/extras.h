@@ -80,11 +80,16 @@ class TGradientPanel : public TPanel {
 
 // A button drawn by the library: a picture or a shape, a caption of up to
 // two lines ("\n" or wrapped), and a ModalResult set on the form before
-// OnClick, like a push button.
-class TPictureButton : public TControl {
+// OnClick, like a push button. Tab reaches it (a click does not focus it);
+// focused, it shows a focus frame and Space or Return presses it.
+class TPictureButton : public TWinControl {
  public:
   explicit TPictureButton(TComponent* owner);
   int ModalResult = mrNone;
+  // Pressed by Return (Escape) in the form, as a push button's.
+  bool Default = false;
+  bool Cancel = false;
+  void KeyDown(int& key, TShiftState shift) override;
   TBitmap& Glyph() { return glyph_; }
   void SetGlyph(const TBitmap& glyph);
   void Click() override;
@@ -92,6 +97,7 @@ class TPictureButton : public TControl {
  protected:
   void Paint(TCanvas& canvas) override;
   void PaintCaption(TCanvas& canvas, const TRect& r);
+  void PaintFocus(TCanvas& canvas);
   TBitmap glyph_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
+#include "platform/forms/extras.h"
 #include "platform/forms/menu_backend.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/std_controls.h"
@@ -486,27 +487,37 @@ void TForm::Paint(TCanvas& canvas) {
 
 namespace {
 
-template <class T, class F>
-T* FindButton(const TWinControl* root, F wanted) {
+// Buttons of both kinds: push buttons and the buttons the library draws.
+bool IsDefault(const TControl* c) {
+  if (auto* b = dynamic_cast<const TButton*>(c)) return b->Default();
+  auto* p = dynamic_cast<const TPictureButton*>(c);
+  return p && p->Default;
+}
+
+bool IsCancel(const TControl* c) {
+  if (auto* b = dynamic_cast<const TButton*>(c)) return b->Cancel;
+  auto* p = dynamic_cast<const TPictureButton*>(c);
+  return p && p->Cancel;
+}
+
+template <class F>
+TWinControl* FindButton(const TWinControl* root, F wanted) {
   for (int i = 0; i < root->ControlCount(); ++i) {
     TControl* c = root->Controls(i);
-    if (auto* b = dynamic_cast<T*>(c); b && wanted(b) && b->Visible() && b->Enabled()) return b;
+    auto* w = dynamic_cast<TWinControl*>(c);
+    if (w && wanted(w) && w->Visible() && w->Enabled()) return w;
     // A button inside a hidden container (a page not on top) is not pressed.
-    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Visible())
-      if (T* found = FindButton<T>(w, wanted)) return found;
+    if (w && w->Visible())
+      if (TWinControl* found = FindButton(w, wanted)) return found;
   }
   return nullptr;
 }
 
 }  // namespace
 
-TButton* TForm::DefaultButton() const {
-  return FindButton<TButton>(this, [](TButton* b) { return b->Default(); });
-}
+TWinControl* TForm::DefaultButton() const { return FindButton(this, IsDefault); }
 
-TButton* TForm::CancelButton() const {
-  return FindButton<TButton>(this, [](TButton* b) { return b->Cancel; });
-}
+TWinControl* TForm::CancelButton() const { return FindButton(this, IsCancel); }
 
 bool TForm::IsShortCut(int key, TShiftState shift, TWinControl* focused) {
   const TShortCut shortCut = ShortCut(key, shift & (ssShift | ssCtrl | ssAlt));
@@ -524,17 +535,18 @@ bool TForm::IsShortCut(int key, TShiftState shift, TWinControl* focused) {
 
 bool TForm::DialogKey(int key, TWinControl* focused) {
   if (key == VK_RETURN) {
-    if (auto* button = dynamic_cast<TButton*>(focused)) {
-      button->Click();
+    // A focused button is pressed by Return, whatever the default.
+    if (dynamic_cast<TButton*>(focused) || dynamic_cast<TPictureButton*>(focused)) {
+      focused->Click();
       return true;
     }
     if (focused && focused->WantsReturn()) return false;
-    TButton* button = DefaultButton();
+    TWinControl* button = DefaultButton();
     if (button) button->Click();
     return button != nullptr;
   }
   if (key == VK_ESCAPE) {
-    TButton* button = CancelButton();
+    TWinControl* button = CancelButton();
     if (!button) return false;
     button->Click();
     if (Modal() && modalResult_ == mrNone) modalResult_ = mrCancel;

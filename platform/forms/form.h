@@ -19,7 +19,6 @@
 #include "platform/forms/control.h"
 
 class TMainMenu;
-class TButton;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -83,9 +82,10 @@ class TForm : public TWinControl {
   int ClientHeight() const override { return Height() - MenuHeight(); }
   void SetBounds(int left, int top, int width, int height) override;
 
-  // The default and cancel buttons that Return and Escape press.
-  TButton* DefaultButton() const;
-  TButton* CancelButton() const;
+  // The default and cancel buttons that Return and Escape press: push
+  // buttons or buttons the library draws.
+  TWinControl* DefaultButton() const;
+  TWinControl* CancelButton() const;
   // A shortcut of the pop-up menu of focused or one of its parents, else
   // of the form's menu, runs its item; true when one did.
   bool IsShortCut(int key, TShiftState shift, TWinControl* focused);

@@ -36,7 +36,33 @@ void TRadioGroup::SetItemIndex(int index) {
     QSignalBlocker block(buttons[i]);
     buttons[i]->setChecked(i == index);
   }
+  PlaceFocus();
   if (changed) TControl::Click();
+}
+
+// The focus given to the group goes to its checked item.
+void TRadioGroup::PlaceFocus() {
+  QWidget* box = TBackend::Widget(this);
+  const auto buttons = box ? box->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+  if (buttons.isEmpty()) return;
+  const bool focused = box->hasFocus();
+  box->setFocusProxy(buttons[std::max(0, itemIndex_)]);
+  if (focused) box->setFocus();
+}
+
+void TRadioGroup::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  const int count = items_.Count();
+  const bool arrow = key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+  if (!arrow || (shift & (ssCtrl | ssAlt)) || count == 0 || !Enabled()) return;
+  const auto buttons = TBackend::Widget(this)->findChildren<QRadioButton*>();
+  int at = std::max(0, itemIndex_);
+  for (int i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->hasFocus()) at = i;
+  const int step = key == VK_RIGHT || key == VK_DOWN ? 1 : count - 1;
+  key = 0;
+  TBackend::Widget(this)->window()->setAttribute(Qt::WA_KeyboardFocusChange);  // the item shows it
+  ClickItem((at + step) % count);
 }
 
 void TRadioGroup::SetColumns(int columns) {
@@ -60,6 +86,7 @@ void TRadioGroup::Resized() {
 void TRadioGroup::Rebuild() {
   QWidget* box = TBackend::Widget(this);
   if (!box) return;
+  box->setFocusProxy(nullptr);
   qDeleteAll(box->findChildren<QRadioButton*>());
   for (int i = 0; i < items_.Count(); ++i) {
     auto* button = new QRadioButton(Q(items_[i]), box);

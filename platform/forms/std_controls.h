@@ -260,6 +260,9 @@ class TRadioGroup : public TWinControl {
   void SetColumns(int columns);
   // As a user's choice of item i.
   void ClickItem(int i);
+  // One tab stop, on the checked item (the first when none is); the
+  // arrows move round the items, choosing each.
+  void KeyDown(int& key, TShiftState shift) override;
 
  protected:
   void CaptionChanged() override;
@@ -272,6 +275,7 @@ class TRadioGroup : public TWinControl {
   int columns_ = 1;
   void Rebuild();
   void PlaceButtons();
+  void PlaceFocus();
 };
 
 class TEdit : public TWinControl {

@@ -12,6 +12,7 @@
 #include "platform/text/cp1252.h"
 #include "storage/table_schema.h"
 #include "main_window_fixture.h"
+#include "platform/forms/real_input/real_input.h"
 #include "storage/project_digest.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +216,39 @@ TEST_F(ImportCommandTest, AnImportedAndPlacedTimetableIsExportedOnce) {
   EXPECT_EQ(found, std::vector<int>(5, 1));
   ASSERT_FALSE(Application->MessageBoxes.empty());
   EXPECT_EQ(Application->MessageBoxes.back().Text, "Proceso terminado");
+}
+
+// The wizard used by the keyboard alone: Escape closes it and nothing is
+// imported; the arrows choose in the list, Tab goes on past it to
+// Siguiente and Return presses that.
+TEST_F(ImportCommandTest, TheWizardIsAnsweredByTheKeyboardAlone) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    int tag;
+  } cases[] = {{"Escape", {VK_ESCAPE}, -1},
+               {"arrows, Tab, Return", {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP, VK_DOWN, VK_TAB, VK_RETURN}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int tag = -2;
+    bool lastOnSiguiente = false;
+    Application->OnModalShow = [&](TForm& form) {
+      if (auto* parameters = dynamic_cast<TFormParaGen*>(&form)) return parameters->BOK->Click();
+      auto& wizard = dynamic_cast<TFormAsistente&>(form);
+      ShowForInput(wizard);
+      ASSERT_EQ(RealFocusedControl(), wizard.RadioGroup1);
+      for (int key : c.keys) {
+        lastOnSiguiente = RealFocusedControl() == wizard.BSiguiente;
+        RealKey(key);
+      }
+      tag = wizard.Tag;
+      EXPECT_NE(wizard.ModalResult(), mrNone) << "closed";
+    };
+    Import();
+    EXPECT_EQ(tag, c.tag);
+    EXPECT_EQ(MarcoDatos != nullptr, c.tag == 3);
+    EXPECT_EQ(lastOnSiguiente, c.tag == 3);
+  }
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "generation/window/form_incidencias.h"
 #include "generation/window/run_generation.h"
+#include "kernel/rings.h"
 #include "mainwindow/child_windows.h"
 #include "platform/db/table.h"
 #include "platform/text/cp1252.h"
 #include "platform/core/message_box.h"
+#include "platform/forms/real_input/real_input.h"
 #include "storage/project_file.h"
 #include "kernel/window_services.h"
 #include "storage/data_entry_state.h"
@@ -101,6 +103,43 @@ TEST_F(RunGenerationTest, TheSampleSchoolPassesTheChecksAndIsPlacedCompletely) {
     if (Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity)
       ++(Sessions[s].Start >= 0 ? placed : unplaced);
   EXPECT_GE(placed, 650);
+  EXPECT_EQ(unplaced, 0);
+}
+
+// "Sesiones no colocadas" used by the keyboard alone: Tab goes on to
+// Generar and Return starts the run; once every session is placed again,
+// Escape leaves by Salir.
+TEST_F(RunGenerationTest, UnplacedSessionsAreGeneratedByTheKeyboardAlone) {
+  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
+  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
+  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
+  MarcoDatos = &MakeWindow();
+  Application->OnModalShow = [](TForm& form) {
+    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
+  };
+  Application->MessageBoxAnswers = {IDNO};
+  HeadlessKernelWindow().Answers = {IDNO};
+  RunGeneration("PonerTodas");
+  for (int s : {0, 40, 80}) RemoveChain(s);
+  ASSERT_LT(Sessions[40].Start, 0);
+  SelectedSession = 0;
+  bool pressedOnGenerar = false;
+  Application->OnModalShow = [&](TForm& form) {
+    if (form.Name != "FormGenerar") return;
+    ShowForInput(form);
+    for (int i = 0; i < 20 && RealFocusedControl() != FormGenerar->BGenerar; ++i) RealKey(VK_TAB);
+    pressedOnGenerar = RealFocusedControl() == FormGenerar->BGenerar;
+    RealKey(VK_RETURN);
+    EXPECT_TRUE(FormGenerar->BSalir->Visible()) << "the run is over";
+    RealKey(VK_ESCAPE);
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+  };
+  RunGeneration("PonerNoColocadas");
+  EXPECT_TRUE(pressedOnGenerar);
+  EXPECT_EQ(EditedSessionAtOpen, -1) << "left by Salir";
+  int unplaced = 0;
+  for (int s = 0; s <= LastSession; ++s)
+    unplaced += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity && Sessions[s].Start < 0;
   EXPECT_EQ(unplaced, 0);
 }
 

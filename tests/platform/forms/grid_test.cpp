@@ -194,7 +194,7 @@ TEST_F(GridTest, ACellPressedAndDraggedMovesTheCurrentCellAlong) {
 TEST_F(GridTest, TabMovesBetweenCellsOnlyWhenTheGridWantsIt) {
   grid->SetFocus();
   grid->MoveTo(3, 1);
-  EXPECT_FALSE(DispatchKey(grid, VK_TAB, 0, 0));  // left to move the focus on
+  EXPECT_TRUE(DispatchKey(grid, VK_TAB, 0, 0));  // used to move the focus on
   EXPECT_EQ(grid->Col(), 3);
   grid->SetOptions(grid->Options() | goTabs);
   EXPECT_TRUE(DispatchKey(grid, VK_TAB, 0, 0));
@@ -204,7 +204,9 @@ TEST_F(GridTest, TabMovesBetweenCellsOnlyWhenTheGridWantsIt) {
   EXPECT_EQ(grid->Col(), 3);
   EXPECT_EQ(grid->Row(), 1);
   grid->MoveTo(3, 4);
-  EXPECT_FALSE(DispatchKey(grid, VK_TAB, 0, 0));  // the last cell
+  EXPECT_TRUE(DispatchKey(grid, VK_TAB, 0, 0));  // the last cell: the focus goes on
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 4);
 }
 
 TEST_F(GridTest, ALetGoKeyReachesOnKeyUp) {

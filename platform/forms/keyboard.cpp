@@ -1,0 +1,172 @@
+#include "platform/forms/keyboard.h"
+
+#include <QWidget>
+#include <cctype>
+#include <vector>
+
+#include "platform/forms/backend.h"
+#include "platform/forms/extras.h"
+#include "platform/forms/form.h"
+#include "platform/forms/std_controls.h"
+
+char AccelChar(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+namespace {
+
+bool TakesFocus(const TWinControl& control) {
+  QWidget* w = TBackend::Widget(&control);
+  while (w && w->focusProxy()) w = w->focusProxy();
+  return w && (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool Reachable(const TWinControl& control) {
+  return control.TabStop && control.Showing() && control.Usable() && TakesFocus(control);
+}
+
+// The radio buttons beside `radio` under its parent that Tab and the
+// arrows can reach, in tab order.
+std::vector<TRadioButton*> RadioSiblings(const TRadioButton& radio) {
+  std::vector<TRadioButton*> list;
+  for (TWinControl* c : radio.Parent()->TabList())
+    if (auto* r = dynamic_cast<TRadioButton*>(c); r && Reachable(*r)) list.push_back(r);
+  return list;
+}
+
+// The controls inside `root` in tab order, each before those inside it.
+void TabOrderList(const TWinControl& root, std::vector<TWinControl*>& list) {
+  for (TWinControl* c : root.TabList()) {
+    if (!c->Visible()) continue;
+    list.push_back(c);
+    TabOrderList(*c, list);
+  }
+}
+
+// Focus moved by a key shows on the control, as Qt shows it after Tab.
+void FocusByKey(TWinControl& control) {
+  control.SetFocus();
+  if (QWidget* w = TBackend::Widget(&control)) {
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
+  }
+}
+
+bool IsArrow(int key) { return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN; }
+
+// The next radio button round its group, checked as the arrow reaches it.
+bool ArrowInRadios(TRadioButton& radio, int key) {
+  const std::vector<TRadioButton*> group = RadioSiblings(radio);
+  const int count = static_cast<int>(group.size());
+  int at = 0;
+  while (at < count && group[at] != &radio) ++at;
+  if (at == count) return false;
+  const int step = key == VK_RIGHT || key == VK_DOWN ? 1 : -1;
+  TRadioButton* next = group[(at + step + count) % count];
+  FocusByKey(*next);
+  if (next->Focused()) next->Click();
+  return true;
+}
+
+int RadioItemOf(TRadioGroup& group, char letter) {
+  for (int i = 0; i < group.Items().Count(); ++i)
+    if (AccelChar(group.Items()[i]) == letter) return i;
+  return -1;
+}
+
+bool Answers(TControl& c, char letter) {
+  if (auto* label = dynamic_cast<TLabel*>(&c))
+    return label->FocusControl && label->FocusControl->CanFocus() && AccelChar(c.Caption()) == letter;
+  if (auto* group = dynamic_cast<TRadioGroup*>(&c)) return RadioItemOf(*group, letter) >= 0;
+  const bool pressable = dynamic_cast<TButton*>(&c) || dynamic_cast<TPictureButton*>(&c) ||
+                         dynamic_cast<TSpeedButton*>(&c) || dynamic_cast<TCheckBox*>(&c) ||
+                         dynamic_cast<TRadioButton*>(&c);
+  return pressable && AccelChar(c.Caption()) == letter;
+}
+
+TControl* FindMnemonic(const TWinControl& root, char letter) {
+  for (int i = 0; i < root.ControlCount(); ++i) {
+    TControl* c = root.Controls(i);
+    if (!c->Visible() || !c->Usable()) continue;
+    if (Answers(*c, letter)) return c;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TControl* found = FindMnemonic(*w, letter)) return found;
+  }
+  return nullptr;
+}
+
+// As the platform: a check box or radio button takes the focus, then
+// changes; a label hands the focus to its control; a button is pressed.
+void ActOnMnemonic(TControl& target, char letter) {
+  if (auto* label = dynamic_cast<TLabel*>(&target)) return FocusByKey(*label->FocusControl);
+  if (auto* group = dynamic_cast<TRadioGroup*>(&target)) {
+    FocusByKey(*group);
+    if (group->Focused()) group->ClickItem(RadioItemOf(*group, letter));
+    return FocusByKey(*group);  // onto the item now checked
+  }
+  if (dynamic_cast<TCheckBox*>(&target) || dynamic_cast<TRadioButton*>(&target)) {
+    auto& box = static_cast<TWinControl&>(target);
+    FocusByKey(box);
+    if (box.Focused()) box.Click();
+    return;
+  }
+  target.Click();
+}
+
+char MnemonicLetter(int key, TShiftState shift) {
+  if ((shift & (ssAlt | ssCtrl)) != ssAlt) return 0;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<char>(key);
+  return 0;
+}
+
+}  // namespace
+
+bool IsTabStop(const TWinControl& control) {
+  if (!Reachable(control)) return false;
+  const auto* radio = dynamic_cast<const TRadioButton*>(&control);
+  if (!radio || radio->Checked()) return true;
+  const std::vector<TRadioButton*> group = RadioSiblings(*radio);
+  for (TRadioButton* r : group)
+    if (r->Checked()) return false;
+  return group.front() == radio;
+}
+
+TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool forward) {
+  std::vector<TWinControl*> list;
+  TabOrderList(form, list);
+  const int count = static_cast<int>(list.size());
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (list[i] == from) at = i;
+  if (at < 0 && !forward) at = count;
+  for (int n = 1; n <= count; ++n) {
+    const int i = ((forward ? at + n : at - n) % count + count) % count;
+    if (list[i] != from && IsTabStop(*list[i])) return list[i];
+  }
+  return nullptr;
+}
+
+TControl* MnemonicTarget(const TForm& form, char letter) {
+  return letter ? FindMnemonic(form, letter) : nullptr;
+}
+
+bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift) {
+  if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+    // Used even with nowhere to go: Qt's own focus chain is not ours.
+    TWinControl* next = FindNextControl(form, focused == &form ? nullptr : focused, !(shift & ssShift));
+    if (next) FocusByKey(*next);
+    return true;
+  }
+  if (IsArrow(key) && !(shift & (ssCtrl | ssAlt)))
+    if (auto* radio = dynamic_cast<TRadioButton*>(focused)) return ArrowInRadios(*radio, key);
+  const char letter = MnemonicLetter(key, shift);
+  TControl* target = MnemonicTarget(form, letter);
+  if (!target) return false;
+  ActOnMnemonic(*target, letter);
+  return true;
+}

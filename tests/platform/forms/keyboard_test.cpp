@@ -1,0 +1,243 @@
+// The keys of every window: Tab along the tab order, a radio group as one
+// stop with the arrows inside it, Alt+an underlined letter, Return and
+// Escape for the default and cancel buttons, and the focus shown.
+#include <string>
+#include <vector>
+
+#include "forms_fixture.h"
+#include "platform/forms/edit_grid.h"
+#include "platform/forms/extras.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grids.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/forms/std_controls.h"
+
+namespace {
+
+template <class T>
+T* Put(TForm& form, TWinControl* parent, const char* name, int left, int top, int width, int height,
+       const char* caption = "") {
+  auto* control = new T(&form);
+  control->Name = name;
+  control->SetParent(parent);
+  control->SetCaption(caption);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+// A dialog as the program builds them: a labelled edit, a radio group, a
+// check box, a grid, the default and cancel buttons and a drawn button;
+// a hidden, a disabled and a no-tab-stop control that Tab passes over.
+struct KeyboardTest : FormsTest {
+  TForm form{nullptr};
+  TLabel* label = nullptr;
+  TEdit* edit = nullptr;
+  TRadioGroup* group = nullptr;
+  TEdit* hidden = nullptr;
+  TCheckBox* check = nullptr;
+  TEdit* noStop = nullptr;
+  TStringGrid* grid = nullptr;
+  TButton* ok = nullptr;
+  TButton* disabled = nullptr;
+  TButton* cancel = nullptr;
+  TShapeButton* next = nullptr;
+  std::vector<std::string> pressed;
+
+  void SetUp() override {
+    FormsTest::SetUp();
+    form.Name = "Dialog";
+    form.SetBounds(0, 0, 520, 300);
+    label = Put<TLabel>(form, &form, "Label", 10, 14, 60, 16, "&Nombre:");
+    edit = Put<TEdit>(form, &form, "Edit", 80, 10, 150, 22);
+    label->FocusControl = edit;
+    group = Put<TRadioGroup>(form, &form, "Group", 10, 40, 220, 100, "Tipo");
+    for (const char* item : {"Uno", "Dos", "&Tres"}) group->Items().Add(item);
+    group->SetItemIndex(1);
+    hidden = Put<TEdit>(form, &form, "Hidden", 240, 10, 100, 22);
+    hidden->Hide();
+    check = Put<TCheckBox>(form, &form, "Check", 10, 150, 120, 20, "&Marcar");
+    noStop = Put<TEdit>(form, &form, "NoStop", 140, 150, 90, 22);
+    noStop->TabStop = false;
+    grid = Put<TStringGrid>(form, &form, "Grid", 240, 40, 260, 150);
+    ok = Put<TButton>(form, &form, "Ok", 10, 250, 80, 26, "&Aceptar");
+    ok->SetDefault(true);
+    disabled = Put<TButton>(form, &form, "Disabled", 100, 250, 80, 26, "&Borrar");
+    disabled->SetEnabled(false);
+    cancel = Put<TButton>(form, &form, "Cancel", 190, 250, 80, 26, "Cancelar");
+    cancel->Cancel = true;
+    next = Put<TShapeButton>(form, &form, "Next", 280, 246, 90, 32, "&Siguiente");
+    for (TControl* c : std::vector<TControl*>{ok, disabled, cancel, next})
+      c->OnClick = [this, c](TComponent*) { pressed.push_back(c->Name); };
+    ShowForInput(form);
+    edit->SetFocus();
+  }
+
+  // The controls the focus stands on after each of `count` presses of key.
+  std::vector<TWinControl*> Walk(int count, TShiftState shift = 0) {
+    std::vector<TWinControl*> seen;
+    for (int i = 0; i < count; ++i) {
+      RealKey(VK_TAB, shift);
+      seen.push_back(RealFocusedControl());
+    }
+    return seen;
+  }
+};
+
+TEST_F(KeyboardTest, TabVisitsTheStopsInCreationOrderAndShiftTabGoesBack) {
+  const std::vector<TWinControl*> forward{group, check, grid, ok, cancel, next, edit};
+  EXPECT_EQ(Walk(7), forward);
+  const std::vector<TWinControl*> back{next, cancel, ok, grid, check, group, edit};
+  EXPECT_EQ(Walk(7, ssShift), back);
+  EXPECT_TRUE(edit->Focused()) << "the form's active control follows";
+}
+
+TEST_F(KeyboardTest, ATabOrderSetMovesTheControlAndTheOthersAlong) {
+  next->SetTabOrder(0);
+  EXPECT_EQ(next->TabOrder(), 0);
+  EXPECT_EQ(label->Parent()->TabList().front(), next);
+  EXPECT_EQ(edit->TabOrder(), 1);
+  RealKey(VK_TAB, ssShift);
+  EXPECT_EQ(RealFocusedControl(), next);
+  RealKey(VK_TAB, ssShift);
+  EXPECT_EQ(RealFocusedControl(), cancel);
+}
+
+TEST_F(KeyboardTest, TheArrowsChooseInsideTheRadioGroupAndTabLeavesItAtOnce) {
+  RealKey(VK_TAB);
+  ASSERT_EQ(RealFocusedControl(), group);
+  struct Step {
+    int key;
+    int index;
+  } steps[] = {{VK_DOWN, 2}, {VK_RIGHT, 0}, {VK_UP, 2}, {VK_LEFT, 1}, {VK_UP, 0}};
+  for (const Step& s : steps) {
+    RealKey(s.key);
+    EXPECT_EQ(group->ItemIndex(), s.index) << "key " << s.key;
+    EXPECT_EQ(RealFocusedControl(), group);
+  }
+  RealKey(VK_TAB);
+  EXPECT_EQ(RealFocusedControl(), check);
+  RealKey(VK_TAB, ssShift);
+  EXPECT_EQ(RealFocusedControl(), group);
+  RealKey(VK_DOWN);
+  EXPECT_EQ(group->ItemIndex(), 1) << "back on the item chosen";
+}
+
+TEST_F(KeyboardTest, RadioButtonsOfAPanelAreOneStopOnTheCheckedOne) {
+  auto* panel = Put<TPanel>(form, &form, "Panel", 380, 200, 130, 44);
+  panel->SendToBack();
+  TRadioButton* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "Radio" + std::to_string(i);
+    radios[i] = Put<TRadioButton>(form, panel, "", 2 + 42 * i, 4, 40, 18, name.c_str());
+    radios[i]->Name = name;
+  }
+  auto* after = Put<TEdit>(form, panel, "After", 2, 22, 100, 20);
+  next->SetFocus();
+  RealKey(VK_TAB);
+  EXPECT_EQ(RealFocusedControl(), radios[0]) << "none checked: the first";
+  RealKey(VK_RIGHT);
+  EXPECT_EQ(RealFocusedControl(), radios[1]);
+  EXPECT_TRUE(radios[1]->Checked());
+  RealKey(VK_TAB);
+  EXPECT_EQ(RealFocusedControl(), after);
+  RealKey(VK_TAB, ssShift);
+  EXPECT_EQ(RealFocusedControl(), radios[1]);
+  RealKey(VK_LEFT);
+  RealKey(VK_LEFT);
+  EXPECT_EQ(RealFocusedControl(), radios[2]) << "round the group";
+  EXPECT_TRUE(radios[2]->Checked());
+  EXPECT_FALSE(radios[1]->Checked());
+}
+
+TEST_F(KeyboardTest, AltAndAnUnderlinedLetterActsOnItsControl) {
+  RealKey('A', ssAlt);
+  RealKey('S', ssAlt);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Ok", "Next"}));
+  EXPECT_EQ(RealFocusedControl(), edit) << "a button pressed leaves the focus";
+
+  RealKey('M', ssAlt);
+  EXPECT_TRUE(check->Checked());
+  EXPECT_EQ(RealFocusedControl(), check);
+
+  RealKey('N', ssAlt);
+  EXPECT_EQ(RealFocusedControl(), edit) << "the label's control";
+  EXPECT_TRUE(edit->Text().empty()) << "the letter is not typed";
+
+  RealKey('T', ssAlt);
+  EXPECT_EQ(group->ItemIndex(), 2);
+  EXPECT_EQ(RealFocusedControl(), group);
+
+  next->Hide();
+  RealKey('S', ssAlt);
+  RealKey('B', ssAlt);
+  EXPECT_EQ(pressed.size(), 2u) << "a hidden or disabled button is not pressed";
+}
+
+// A grid with a cell editor, as the editable tables are.
+class TNotes : public TInplaceEditGrid {
+ public:
+  using TInplaceEditGrid::TInplaceEditGrid;
+  std::string text;
+
+ protected:
+  std::string CellText(int, int) const override { return text; }
+  bool CellEditable(int, int) const override { return true; }
+  void StoreCellText(int, int, const std::string& typed) override { text = typed; }
+};
+
+// As on the platform, a grid that is not editing leaves Return and Escape
+// to the form; the editor of a cell takes them.
+TEST_F(KeyboardTest, ReturnAndEscapePressTheDefaultAndCancelButtonsUnlessTheFocusedControlUsesThem) {
+  auto* notes = Put<TNotes>(form, &form, "Notes", 380, 200, 130, 40);
+  struct Case {
+    const char* focus;
+    const char* typed;
+    int key;
+    std::vector<std::string> pressed;
+    const char* cell;
+  } cases[] = {
+      {"Edit", "", VK_RETURN, {"Ok"}, ""},          {"Edit", "", VK_ESCAPE, {"Cancel"}, ""},
+      {"Check", "", VK_RETURN, {"Ok"}, ""},         {"Next", "", VK_RETURN, {"Next"}, ""},
+      {"Cancel", "", VK_RETURN, {"Cancel"}, ""},    {"Grid", "", VK_RETURN, {"Ok"}, ""},
+      {"Grid", "", VK_ESCAPE, {"Cancel"}, ""},      {"Notes", "x", VK_RETURN, {}, "x"},
+      {"Notes", "y", VK_ESCAPE, {}, "x"},
+  };
+  for (const Case& c : cases) {
+    pressed.clear();
+    static_cast<TWinControl*>(form.FindComponent(c.focus))->SetFocus();
+    RealType(c.typed);
+    RealKey(c.key);
+    EXPECT_EQ(pressed, c.pressed) << c.focus << " key " << c.key;
+    EXPECT_EQ(notes->text, c.cell) << c.focus << " key " << c.key;
+  }
+}
+
+TEST_F(KeyboardTest, SpacePressesTheFocusedDrawnButton) {
+  next->SetFocus();
+  RealKey(VK_SPACE);
+  EXPECT_EQ(pressed, std::vector<std::string>{"Next"});
+}
+
+// The pixels of the control in a picture of the form.
+std::vector<TColor> PixelsOf(TForm& form, const TControl& control, const std::string& path) {
+  EXPECT_TRUE(form.SaveScreenshot(path));
+  TBitmap shot;
+  EXPECT_TRUE(shot.LoadFromFile(path));
+  std::vector<TColor> pixels;
+  for (int y = control.Top(); y < control.Top() + control.Height(); ++y)
+    for (int x = control.Left(); x < control.Left() + control.Width(); ++x) pixels.push_back(shot.Pixel(x, y));
+  return pixels;
+}
+
+TEST_F(KeyboardTest, TheFocusedButtonShowsIt) {
+  const std::string path = std::string(MIRTAL_SCREENSHOTS) + "/keyboard_focus.png";
+  for (TWinControl* button : std::vector<TWinControl*>{ok, next}) {
+    edit->SetFocus();
+    const std::vector<TColor> before = PixelsOf(form, *button, path);
+    for (int i = 0; i < 10 && RealFocusedControl() != button; ++i) RealKey(VK_TAB);
+    ASSERT_EQ(RealFocusedControl(), button);
+    EXPECT_NE(PixelsOf(form, *button, path), before) << button->Name;
+  }
+}
+
+}  // namespace

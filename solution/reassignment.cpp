@@ -1,5 +1,6 @@
 #include "solution/reassignment.h"
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -183,9 +184,9 @@ bool AskToUnplace(int start, const TRingClash& clash) {
 // The grids hold a placed ring under the entities it occupied: it leaves
 // them under its old values and comes back under the new ones. When they
 // no longer fit at its hour, the user says whether it goes to "Sin
-// colocar" with them or everything stays as it was.
-void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
-  if (!OccupiesOtherEntities(before)) return;
+// colocar" with them or everything stays as it was (false).
+bool KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
+  if (!OccupiesOtherEntities(before)) return true;
   const int start = RingStart(session);
   const std::vector<TReassigned> after = ReassignedOfRing(session);
   Restore(before);
@@ -194,39 +195,51 @@ void KeepGridsInStep(int session, const std::vector<TReassigned>& before) {
   const TRingClash clash = FindRingClash(session, start);
   if (clash.Member >= 0 && AskToUnplace(start, clash)) {
     ReleaseRingTeachers(session);
-    return;
+    return true;
   }
   if (clash.Member >= 0) Restore(before);
   PlaceChain(session, start);
+  return clash.Member < 0;
+}
+
+// The three kinds in the order they are handled.
+struct TKindTexts {
+  TKind Kind;
+  bool Typed;
+  const std::string &Text, &Own;
+};
+std::array<TKindTexts, 3> KindsOf(const TReassignmentTexts& texts) {
+  return {{{KindTeacher, texts.TeacherTyped, texts.Teacher, texts.OwnTeacher},
+           {KindGroup, texts.GroupTyped, texts.Group, texts.OwnGroup},
+           {KindRoom, texts.RoomTyped, texts.Room, texts.OwnRoom}}};
 }
 
 }  // namespace
 
-bool ReassignmentTextsKnown(const TReassignmentTexts& texts) {
-  const struct {
-    TKind Kind;
-    bool Typed;
-    const std::string &Text, &Own;
-  } kinds[] = {{KindTeacher, texts.TeacherTyped, texts.Teacher, texts.OwnTeacher},
-               {KindGroup, texts.GroupTyped, texts.Group, texts.OwnGroup},
-               {KindRoom, texts.RoomTyped, texts.Room, texts.OwnRoom}};
-  for (const auto& k : kinds) {
+int UnknownReassignmentKind(const TReassignmentTexts& texts) {
+  for (const TKindTexts& k : KindsOf(texts)) {
     if (!k.Typed || k.Text.empty() || k.Text == k.Own) continue;
     const int n = Lookup(k.Kind, k.Text);
-    if (n == NoneId || n == ChooseId) {
-      Refuse(k.Kind);
-      return false;
-    }
+    if (n == NoneId || n == ChooseId) return k.Kind;
   }
-  return true;
+  return -1;
 }
 
-void CheckReassignment(int session, const TReassignmentTexts& texts) {
-  if (!SessionAt(session) || session > LastSession) return;
+bool ReassignmentTextsKnown(const TReassignmentTexts& texts) {
+  const int unknown = UnknownReassignmentKind(texts);
+  if (unknown >= 0) Refuse(static_cast<TKind>(unknown));
+  return unknown < 0;
+}
+
+int CheckReassignment(int session, const TReassignmentTexts& texts) {
+  if (!SessionAt(session) || session > LastSession) return 3;
   const std::vector<TReassigned> before = ReassignedOfRing(session);
-  if (Reassign(session, KindTeacher, texts.TeacherTyped, texts.Teacher, texts.OwnTeacher) &&
-      Reassign(session, KindGroup, texts.GroupTyped, texts.Group, texts.OwnGroup))
-    Reassign(session, KindRoom, texts.RoomTyped, texts.Room, texts.OwnRoom);
-  KeepGridsInStep(session, before);
+  int handled = 0;
+  for (const TKindTexts& k : KindsOf(texts)) {
+    if (!Reassign(session, k.Kind, k.Typed, k.Text, k.Own)) break;
+    ++handled;
+  }
+  const bool kept = KeepGridsInStep(session, before);
   SolutionModified = 1;
+  return kept ? handled : 0;
 }

@@ -15,17 +15,21 @@
 // or choose in is left as it is. A placed ring whose occupied entities
 // change is taken out and put back at its start; when they no longer fit
 // there, the user is asked whether it goes to "Sin colocar" (else nothing
-// of the command is kept).
+// of the command is kept). The result is the number of kinds kept, in the
+// order teacher, group, room: 3 unless a No ended the command before the
+// kind at that position was written, 0 when a No kept nothing.
 struct TReassignmentTexts {
   std::string Teacher, OwnTeacher;
   std::string Group, OwnGroup;
   std::string Room, OwnRoom;
   bool TeacherTyped = true, GroupTyped = true, RoomTyped = true;
 };
-void CheckReassignment(int session, const TReassignmentTexts& texts);
-// False, after telling the user, when a text the user typed differs from
-// the own one and names no single teacher, group or room; nothing is
-// written.
+int CheckReassignment(int session, const TReassignmentTexts& texts);
+// The first kind (0 teacher, 1 group, 2 room) whose typed text differs
+// from the own one and names no single teacher, group or room; -1 none.
+int UnknownReassignmentKind(const TReassignmentTexts& texts);
+// False, after telling the user, when UnknownReassignmentKind finds one;
+// nothing is written.
 bool ReassignmentTextsKnown(const TReassignmentTexts& texts);
 
 // Makes every unit of the session's lesson a ring of its own; with a

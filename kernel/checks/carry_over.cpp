@@ -1,6 +1,8 @@
-// Carrying the old placements over to the matching new rings: an exact
-// pass, then a partial one, first on each old lesson's own line only, then
-// on any line.
+// Carrying the old lessons over to the matching new rings: an exact pass,
+// then a partial one, first on each old lesson's own line only, then on
+// any line; the placed lessons first, then the unplaced ones, which keep
+// what was done to them by hand (split shape, chosen and reassigned
+// entities, flags) as the placed ones do.
 #include <algorithm>
 #include <vector>
 
@@ -119,12 +121,21 @@ void CarryOverGroup(TOldSessions old, int first, int n, const std::vector<int>& 
     }
 }
 
-void MatchPass(TOldSessions old, int mode, TLineScope lines, std::vector<int>& newIndex,
+enum class TOldKind { Placed, Unplaced };
+
+// Where a group of the kind starts. Rings that start with a placeholder
+// go with the placed ones, as the placed walk takes them.
+bool StartsGroup(const TSessionRec& o, TOldKind kind) {
+  if (o.Matched == 1) return false;
+  const bool unplacedLesson = IsAssignmentIndex(o.Assignment) && o.Start < 0;
+  return kind == TOldKind::Placed ? !unplacedLesson : unplacedLesson;
+}
+
+void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, std::vector<int>& newIndex,
                std::vector<int>& oldPosition) {
   for (int i = 0; i <= old.Last;) {
     ShowRegenerationProgress(i);
-    const TSessionRec& o = old.Records[i];
-    if (o.Matched == 1 || (IsAssignmentIndex(o.Assignment) && o.Start < 0)) {
+    if (!StartsGroup(old.Records[i], kind)) {
       ++i;
       continue;
     }
@@ -139,14 +150,17 @@ void MatchPass(TOldSessions old, int mode, TLineScope lines, std::vector<int>& n
 
 }  // namespace
 
-void CarryOverPlacements(TOldSessions old) {
+void CarryOverLessons(TOldSessions old) {
   const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
   std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
   // An edited line no longer matches itself exactly: its lessons go back
-  // to it before an identical line could take them exactly.
-  MatchPass(old, 1, TLineScope::OwnLine, newIndex, oldPosition);
-  MatchPass(old, 2, TLineScope::OwnLine, newIndex, oldPosition);
-  MatchPass(old, 1, TLineScope::AnyLine, newIndex, oldPosition);
-  ShowBusyStatus(WorkingStatus, " 2/4");
-  MatchPass(old, 2, TLineScope::AnyLine, newIndex, oldPosition);
+  // to it before an identical line could take them exactly. The unplaced
+  // lessons come last, so that they take no ring a placed lesson needs.
+  for (const TOldKind kind : {TOldKind::Placed, TOldKind::Unplaced}) {
+    MatchPass(old, kind, 1, TLineScope::OwnLine, newIndex, oldPosition);
+    MatchPass(old, kind, 2, TLineScope::OwnLine, newIndex, oldPosition);
+    MatchPass(old, kind, 1, TLineScope::AnyLine, newIndex, oldPosition);
+    if (kind == TOldKind::Placed) ShowBusyStatus(WorkingStatus, " 2/4");
+    MatchPass(old, kind, 2, TLineScope::AnyLine, newIndex, oldPosition);
+  }
 }

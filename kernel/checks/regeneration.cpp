@@ -99,8 +99,7 @@ int Regenerate() {
   ShowBusyStatus(WorkingStatus, " 1/4");
   for (int i = 0; i < SessionsInUse(); ++i) Sessions[i].Matched = 0;
   for (int i = 0; i <= old.Last; ++i) old.Records[i].Matched = 0;
-  CarryOverPlacements(old);
-  CarryOverUnplacedReassignments(old);
+  CarryOverLessons(old);
   RepairLongRings();
   ShowBusyStatus(WorkingStatus, " 3/4");
   RemoveClashes();

@@ -23,11 +23,9 @@ int SlotsInStartDay(const TSessionRec& s);
 // Shows the progress meter at i of the session list (even percents only).
 void ShowRegenerationProgress(int i);
 
-// Both passes of matching old rings to new ones, with the placements
-// entered into the grids.
-void CarryOverPlacements(TOldSessions old);
-// Then the unplaced lessons' reassigned teachers, groups and rooms.
-void CarryOverUnplacedReassignments(TOldSessions old);
+// The passes of matching old rings to new ones, placed lessons first,
+// with the placements entered into the grids.
+void CarryOverLessons(TOldSessions old);
 // Every ring that does not come back within 201 steps becomes rings of one.
 void RepairLongRings();
 // Later rings that clash with earlier ones on a group, a teacher or a full

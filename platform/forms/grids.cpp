@@ -354,8 +354,12 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     int row = -1;
     MouseToCell(x, y, col, row);
     const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
+    if (CanFocus()) {
+      SetFocus();
+      // A control that refused to be left kept the focus: the press is given up.
+      if (!FocusWithin()) return;
+    }
     selecting_ = true;
-    if (CanFocus()) SetFocus();
     if (moved && MoveTo(col, row)) TControl::Click();
   }
   TControl::MouseDown(button, shift, x, y);

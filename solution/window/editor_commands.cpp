@@ -30,13 +30,21 @@ void ChooseOpenTeachers(int session) {
 
 }  // namespace
 
-void TFormEditarSesion1::WritePendingReassignment() {
-  if (!EditedIsSession() || Sessions[EditedSession].Start != -1) return;
-  CheckReassignment(EditedSession, ReassignmentTexts());
+bool TFormEditarSesion1::WritePendingReassignment() {
+  if (!EditedIsSession() || Sessions[EditedSession].Start != -1) return true;
+  const TReassignmentTexts texts = ReassignmentTexts();
+  if (const int unknown = UnknownReassignmentKind(texts); unknown >= 0) {
+    ReassignmentTextsKnown(texts);
+    FocusReassignField(unknown);
+    return false;
+  }
+  CheckReassignment(EditedSession, texts);
+  return true;
 }
 
+// A name of nobody keeps the editor on its session.
 void TFormEditarSesion1::BOtraSesionClick(TComponent*) {
-  WritePendingReassignment();
+  if (!WritePendingReassignment()) return;
   if (!DescriptionGiven()) return;
   const int found = FindDescribedSession(EditedSession < 0 ? 0 : EditedSession);
   if (found >= 0) EditedSession = found;
@@ -59,8 +67,7 @@ void TFormEditarSesion1::BLimpiarClick(TComponent*) {
 // The search steps along the ring only from a session: after a search
 // from nothing that found nothing there is no ring to step along.
 void TFormEditarSesion1::BOtraAsigClick(TComponent*) {
-  if (!AskSessionDescription(this)) return;
-  WritePendingReassignment();
+  if (!AskSessionDescription(this) || !WritePendingReassignment()) return;
   if (!DescriptionGiven()) return;
   const int found = FindDescribedSession(EditedSession < 0 ? 0 : EditedSession);
   if (found >= 0) EditedSession = found;
@@ -71,10 +78,21 @@ void TFormEditarSesion1::BOtraAsigClick(TComponent*) {
 }
 
 void TFormEditarSesion1::BCerrarClick(TComponent*) {
-  WritePendingReassignment();
+  if (!WritePendingReassignment()) {
+    SetModalResult(mrNone);
+    return;
+  }
+  closedByButton_ = true;
   const int found = FindDescribedSession(EditedSession);
   if (found >= 0) EditedSession = found;
   if (EditedIsSession()) ChooseOpenTeachers(EditedSession);
+}
+
+// The close box writes what was typed into "Reasignar a" as "Cerrar"
+// does; a name of nobody keeps the editor open.
+void TFormEditarSesion1::FormCloseQuery(TComponent*, bool& CanClose) {
+  if (closedByButton_ || !ReassignmentEdited()) return;
+  CanClose = WritePendingReassignment();
 }
 
 void TFormEditarSesion1::BDisgregarClick(TComponent*) {
@@ -101,6 +119,7 @@ void TFormEditarSesion1::TextFieldExit(TComponent* Sender) {
 
 // The record is edited where it is; the editor closes whatever happens.
 void TFormEditarSesion1::BOKTextosClick(TComponent*) {
+  closedByButton_ = true;
   const int record = SelectedFreeText == -1 ? NewFreeText() : SelectedFreeText;
   if (record < 0 || record >= FreeTextCapacity) return ReportFreeTextLimit();
   std::string lines[5];

@@ -143,6 +143,14 @@ void TFormEditarSesion1::ShowSessionTab() {
   ShowSessionFields();
 }
 
+bool TFormEditarSesion1::ReassignmentEdited() const {
+  if (!EditedIsSession()) return false;
+  const TSessionRec& s = Sessions[EditedSession];
+  return wwDBLookupComboDlgProfesLib->Text() != Reassigned(Teachers, IsRealTeacher, s.ReassignedTeacher) ||
+         wwDBLookupComboDlgGruposLib->Text() != Reassigned(Groups, IsRealGroup, s.ReassignedGroup) ||
+         wwDBLookupComboDlgAulasLib->Text() != Reassigned(Rooms, IsRealRoom, s.ReassignedRoom);
+}
+
 void TFormEditarSesion1::ShowSessionFields() {
   labNomAsg->SetCaption(DescSubject);
   labProf->SetCaption(DescTeacher);

@@ -167,6 +167,8 @@ void TFormEditarSesion1::BindHandlers() {
   BLimpiar->OnClick = [this](TComponent* s) { BLimpiarClick(s); };
   BBuscaSesion->OnClick = [this](TComponent* s) { BOtraAsigClick(s); };
   BCerrar->OnClick = [this](TComponent* s) { BCerrarClick(s); };
+  BCancelarTextos->OnClick = [this](TComponent*) { closedByButton_ = true; };
+  OnCloseQuery = [this](TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); };
   BDisgregar->OnClick = [this](TComponent* s) { BDisgregarClick(s); };
   BAyuda->OnClick = [this](TComponent* s) { BAyudaClick(s); };
   DGConex->OnDrawCell = [this](TComponent* s, int c, int r, TRect rect, TGridDrawState state) {

@@ -74,6 +74,7 @@ class TFormEditarSesion1 : public TForm, public TSessionFields {
   void BLimpiarClick(TComponent* Sender);
   void BOtraAsigClick(TComponent* Sender);
   void BCerrarClick(TComponent* Sender);
+  void FormCloseQuery(TComponent* Sender, bool& CanClose);
   void BDisgregarClick(TComponent* Sender);
   void BAyudaClick(TComponent* Sender);
   void DGConexDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
@@ -93,8 +94,15 @@ class TFormEditarSesion1 : public TForm, public TSessionFields {
   // ShowSessionTab without describing the stored selection again.
   void ShowSessionFields();
   TLookupComboDlg* MakeLookup(TWinControl* parent, const char* name, int left, int top, int width);
-  // CheckReassignment for EditedSession when it exists and is unplaced.
-  void WritePendingReassignment();
+  // Set by the buttons that close the editor: the close box alone writes
+  // on closing.
+  bool closedByButton_ = false;
+
+  // CheckReassignment for EditedSession when it exists and is unplaced;
+  // false, told and with the field focused, when a name of nobody stops it.
+  bool WritePendingReassignment();
+  // A "Reasignar a" field holds something else than what was loaded.
+  bool ReassignmentEdited() const;
   bool EditedIsSession() const;
   void ChooseLineSession();
   void SelectAssignmentLines();

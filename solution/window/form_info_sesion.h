@@ -99,6 +99,10 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   bool reassignTyped_[3] = {};
   // The session those fields were typed for.
   int typedSession_ = -1;
+  // The texts refused as the panel was left: the click that left it tries
+  // twice and is told once.
+  std::string refusedOnLeaving_;
+  enum class TTypedWrite { Written, Refused, Declined };
   void BuildComponents();
   void BuildSessionTab();
   void BuildFreeTextTab();
@@ -108,7 +112,9 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   void CheckShownReassignment();
   bool ReassignmentTyped() const;
   TReassignmentTexts TypedReassignment() const;
-  bool WriteTypedReassignment();
+  TTypedWrite WriteTypedReassignment();
+  void WriteTyped(int session, const TReassignmentTexts& texts);
+  bool RefuseUnknownTyped();
   void ForgetTypedReassignment();
   void ShowPanelSession(int session);
   void FillSessionFields(const TSessionRec& p);

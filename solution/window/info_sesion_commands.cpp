@@ -98,35 +98,62 @@ void TFormInfoSesion::ForgetTypedReassignment() {
   typedSession_ = -1;
 }
 
-// Fields the user left alone change nothing, whatever they show.
-void TFormInfoSesion::CheckShownReassignment() {
-  CheckReassignment(ShownSession, TypedReassignment());
+// The kinds a No stopped stay typed for the session, to be corrected or
+// written again; the questions come with nothing pending, so nothing is
+// written twice.
+void TFormInfoSesion::WriteTyped(int session, const TReassignmentTexts& texts) {
+  const bool typed[3] = {texts.TeacherTyped, texts.GroupTyped, texts.RoomTyped};
   ForgetTypedReassignment();
+  for (int kind = CheckReassignment(session, texts); kind < 3; ++kind) reassignTyped_[kind] = typed[kind];
+  if (ReassignmentTyped()) typedSession_ = session;
 }
 
-bool TFormInfoSesion::WriteTypedReassignment() {
+// Fields the user left alone change nothing, whatever they show.
+void TFormInfoSesion::CheckShownReassignment() { WriteTyped(ShownSession, TypedReassignment()); }
+
+TFormInfoSesion::TTypedWrite TFormInfoSesion::WriteTypedReassignment() {
+  if (RefuseUnknownTyped()) return TTypedWrite::Refused;
+  WriteTyped(typedSession_, TypedReassignment());
+  return ReassignmentTyped() ? TTypedWrite::Declined : TTypedWrite::Written;
+}
+
+// A typed name of nobody is told and stays in its field, focused.
+bool TFormInfoSesion::RefuseUnknownTyped() {
   const TReassignmentTexts texts = TypedReassignment();
-  if (!ReassignmentTextsKnown(texts)) return false;
-  const int session = typedSession_;
-  ForgetTypedReassignment();
-  CheckReassignment(session, texts);
+  const int unknown = UnknownReassignmentKind(texts);
+  if (unknown < 0) return false;
+  ReassignmentTextsKnown(texts);
+  FocusReassignField(unknown);
   return true;
 }
 
+// A No keeps what it stopped in the fields; the command goes on.
 bool TFormInfoSesion::StorePendingReassignment() {
   if (!ReassignmentTyped()) return true;
-  if (!WriteTypedReassignment()) return false;
+  if (WriteTypedReassignment() == TTypedWrite::Refused) return false;
   ShowSelection();
   return true;
 }
 
 // Leaving the panel for another control of the window writes what was
-// typed, as a click on another cell would; a text naming nobody is told
-// once and goes.
+// typed, as a click on another cell would. A name of nobody keeps the
+// focus, so the panel stays where it was; a No lets it be left without
+// what it stopped.
 void TFormInfoSesion::FormDeactivate(TComponent*) {
-  if (StorePendingReassignment()) return;
+  if (!ReassignmentTyped()) return;
+  const TReassignmentTexts texts = TypedReassignment();
+  const std::string typed = texts.Teacher + '\n' + texts.Group + '\n' + texts.Room;
+  if (const int unknown = UnknownReassignmentKind(texts); unknown >= 0 && typed == refusedOnLeaving_) {
+    FocusReassignField(unknown);
+    return;
+  }
+  if (WriteTypedReassignment() == TTypedWrite::Refused) {
+    refusedOnLeaving_ = typed;
+    return;
+  }
+  refusedOnLeaving_.clear();
   ForgetTypedReassignment();
-  ShowSessionInfo();
+  ShowSelection();
 }
 
 void TFormInfoSesion::BLimpiarClick(TComponent*) {
@@ -141,8 +168,9 @@ void TFormInfoSesion::BLimpiarClick(TComponent*) {
 // The search steps along the found session's ring; a search from nothing
 // that found nothing has no ring to step along.
 void TFormInfoSesion::BBuscaSesionClick(TComponent*) {
-  if (!AskSessionDescription(this)) return;
+  if (RefuseUnknownTyped() || !AskSessionDescription(this)) return;
   CheckShownReassignment();
+  ForgetTypedReassignment();  // the search moves on
   if (!DescriptionGiven()) return;
   const int found = FindDescribedSession(ShownSession >= 0 ? ShownSession : 0);
   if (found >= 0) ShownSession = found;
@@ -161,6 +189,7 @@ void TFormInfoSesion::BDisgregarClick(TComponent*) {
 }
 
 void TFormInfoSesion::BCopiarClick(TComponent*) {
+  if (RefuseUnknownTyped()) return;
   SelectedSession = ShownSession = PanelSession;
   CheckShownReassignment();
   ShowSelection();
@@ -195,7 +224,7 @@ void TFormInfoSesion::BQuitarClick(TComponent*) {
 // A text naming nobody stops the command. An unplaced lesson pasted into
 // an empty cell takes what was typed there with it.
 void TFormInfoSesion::BPonerClick(TComponent*) {
-  if (!ReassignmentTextsKnown(TypedReassignment())) return;
+  if (RefuseUnknownTyped()) return;
   const bool pasting = PanelSession < 0 && SelectedSession >= 0;
   if (pasting) {
     PanelSession = SelectedSession;
@@ -269,6 +298,7 @@ void TFormInfoSesion::ReassignChange(TComponent* Sender) {
   const TComponent* fields[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib};
   for (int kind = 0; kind < 3; ++kind) reassignTyped_[kind] = reassignTyped_[kind] || Sender == fields[kind];
   typedSession_ = ShownSession;
+  refusedOnLeaving_.clear();
   if (PanelSession >= 0) SelectedSession = PanelSession;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/message_box.h"
 #include "solution/cell_edits.h"
 #include "solution/distribution_grid.h"
+#include "solution/reassignment.h"
 #include "solution/selection.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
@@ -121,7 +122,11 @@ void TFormInfoSesion::SizeDistributionGrid() {
 // typed for; before the panel shows another, it is written to its own.
 void TFormInfoSesion::ShowSessionInfo() {
   const bool keepTyped = ReassignmentTyped() && typedSession_ == ShownSession;
-  if (ReassignmentTyped() && !keepTyped && !WriteTypedReassignment()) ForgetTypedReassignment();
+  if (ReassignmentTyped() && !keepTyped) {
+    if (const TReassignmentTexts texts = TypedReassignment(); ReassignmentTextsKnown(texts))
+      WriteTyped(typedSession_, texts);
+    ForgetTypedReassignment();
+  }
   const TReassignmentTexts typed = TypedReassignment();
   SelectSession(SelectedSession >= 0 ? SelectedSession : -1);
   fillingFields_ = true;

@@ -102,6 +102,13 @@ TReassignmentTexts TSessionFields::ReassignmentTexts() const {
           labGrup->Caption(),                  wwDBLookupComboDlgAulasLib->Text(), labAula->Caption()};
 }
 
+void TSessionFields::FocusReassignField(int kind) const {
+  const TLookupComboDlg* fields[] = {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib,
+                                     wwDBLookupComboDlgAulasLib};
+  if (kind < 0 || kind > 2 || !fields[kind]) return;
+  if (TEdit* edit = fields[kind]->Edit(); edit->CanFocus()) edit->SetFocus();
+}
+
 void TSessionFields::ShowTextTargets(const TFreeTextRec& text) {
   wwDBLookupComboDlgProfesTexto->SetText(EntityAbbrev(Teachers, IsRealTeacher, text.Teacher));
   wwDBLookupComboDlgGruposTexto->SetText(EntityAbbrev(Groups, IsRealGroup, text.Group));

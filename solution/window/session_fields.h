@@ -68,5 +68,8 @@ class TSessionFields {
   void SetEntityListCaptions();
   // What the "Reasignar a" row asks of the shown session.
   TReassignmentTexts ReassignmentTexts() const;
+  // The focus into the "Reasignar a" field of the kind (0 teacher, 1
+  // group, 2 room), to correct what it holds.
+  void FocusReassignField(int kind) const;
   void ShowTextTargets(const TFreeTextRec& text);
 };

@@ -151,6 +151,11 @@ void RealClick(TControl& control, int x, int y, TShiftState shift, TMouseButton 
 
 void RealClick(TControl& control) { RealClick(control, control.Width() / 2, control.Height() / 2); }
 
+void RealCloseBox(TForm& form) {
+  WidgetOf(form)->close();
+  ProcessInput();
+}
+
 // The widget under the pointer first, then its containers until one takes
 // it, as Qt hands on a wheel event from the window system.
 void RealWheel(TControl& control, int x, int y, int notches) {

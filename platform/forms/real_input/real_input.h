@@ -44,6 +44,8 @@ void RealClick(TControl& control);  // at its centre
 void RealWheel(TControl& control, int x, int y, int notches);
 void RealDblClick(TControl& control, int x, int y);
 void RealDblClick(TControl& control);
+// The window's close box: the window system asks the window to close.
+void RealCloseBox(TForm& form);
 // The halves of a click, and a move with the buttons held, for dragging.
 void RealMouseDown(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
 void RealMouseMove(TControl& control, int x, int y, TShiftState shift = 0);

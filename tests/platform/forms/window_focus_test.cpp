@@ -7,6 +7,7 @@
 #include "forms_fixture.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
@@ -190,6 +191,34 @@ TEST_F(WindowFocusTest, AnExitHandlerTakingTheFocusBackRefusesTheMove) {
   ASSERT_TRUE(RealClickTab(*pages, *sheets[1]));
   EXPECT_EQ(pages->ActivePage(), sheets[1]);
   EXPECT_EQ(log, (std::vector<std::string>{"Left exit", "Right activate"}));
+}
+
+// A press on a grid whose focus a refusing exit handler keeps elsewhere is
+// given up: the grid's cell stays and its mouse handler hears nothing.
+TEST_F(WindowFocusTest, APressOnAGridThatCannotTakeTheFocusIsGivenUp) {
+  auto* grid = new TDrawGrid(right);
+  grid->SetParent(right);
+  grid->SetBounds(0, 50, 200, 150);
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  int presses = 0;
+  grid->OnMouseDown = [&](TComponent*, TMouseButton, TShiftState, int, int) { ++presses; };
+  bool refuse = true;
+  leftEdit->OnExit = [&](TComponent*) {
+    if (refuse) leftEdit->SetFocus();
+  };
+  ShowForInput(main);
+  RealClick(*leftEdit);
+  ASSERT_TRUE(RealClickCell(*grid, 2, 2));
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(RealFocusedControl(), leftEdit);
+  refuse = false;
+  ASSERT_TRUE(RealClickCell(*grid, 2, 2));
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include "generation/timetable_check.h"
 #include "kernel/field_text.h"
+#include "kernel/rings.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "platform/forms/graphics.h"
+#include "platform/forms/real_input/real_input.h"
 #include "solution/cell_edits.h"
 #include "solution/cell_texts.h"
 #include "solution/distribution_grid.h"
@@ -80,6 +82,18 @@ class SessionEditorTest : public SolutionWindowTest {
   }
   static int LineId() { return DataMod->TablaAsigEditSes->FieldByName("ID")->AsInteger(); }
   static std::vector<TShownBox>& Boxes() { return Application->MessageBoxes; }
+  // Acts once the window of that title (CP1252) is up with the keys, in
+  // the modal run it belongs to; gives up after some tries.
+  static void WhenActive(const std::string& title, const std::function<void()>& act, int tries = 5000) {
+    RealLater([title, act, tries] {
+      bool active = false;
+      for (const TShownWindow& window : RealShownWindows()) active = active || (window.Active && window.Title == title);
+      if (active)
+        act();
+      else if (tries > 0)
+        WhenActive(title, act, tries - 1);
+    });
+  }
   static bool Shown(const std::string& text) {
     for (const TShownBox& box : Boxes())
       if (box.Text == text) return true;
@@ -210,6 +224,63 @@ TEST_F(SessionEditorTest, OnlyAnUnplacedSessionIsReassigned) {
   });
   EXPECT_EQ(Sessions[session].ReassignedTeacher, other);
   CheckTimetable(false);
+}
+
+// An unplaced lesson's teacher typed into "Reasignar a" and the editor
+// closed by its close box, through real keys in its own modal run: a name
+// of nobody is told once and keeps the editor open with the text; the
+// name corrected, the close box closes it and the lesson has the teacher,
+// as "Cerrar" gives it.
+TEST_F(SessionEditorTest, TheCloseBoxWritesTheTypedTeacherAsCerrarDoes) {
+  const int session = ConnectedSession;
+  const int teacher = Sessions[session].Teacher;
+  const int slot = Sessions[session].Start;
+  int other = -1;  // a teacher no lesson of the ring has: no question
+  for (int t = 0; t < TeacherCount && other < 0; ++t) {
+    bool inRing = false;
+    ForEachRingMember(session, [&](int m) {
+      inRing = inRing || Sessions[m].Teacher == t || Sessions[m].ChosenTeacher == t;
+      return true;
+    });
+    if (!inRing && Teachers[t].Id != NoneId) other = t;
+  }
+  ASSERT_GE(other, 0);
+  const std::string otherText = FieldText(Teachers[other].Abbrev).c_str();
+  GoTo(teacher, slot);
+  w->MQuitarClick(nullptr);
+  ASSERT_EQ(Sessions[session].Start, -1);
+  ShowForInput(*main);
+  Boxes().clear();
+  bool openAfterRefusal = false;
+  std::string keptText;
+  Application->Scripted = false;
+  WhenActive("Editar", [&] {
+    TFormEditarSesion1& e = *FormEditarSesion1;
+    RealClick(*e.wwDBLookupComboDlgProfesLib->Edit());
+    RealType("ZQZQ");
+    WhenActive("Atenci\xF3n", [&] {  // the refusal
+      RealKey(VK_RETURN);
+      WhenActive("Editar", [&] {
+        openAfterRefusal = FormEditarSesion1 == &e && e.Visible();
+        keptText = e.wwDBLookupComboDlgProfesLib->Text();
+        RealClick(*e.wwDBLookupComboDlgProfesLib->Edit());
+        RealKey(VK_END);
+        for (int i = 0; i < 4; ++i) RealKey(VK_BACK);
+        RealType(otherText);
+        RealCloseBox(e);
+      });
+    });
+    RealCloseBox(e);
+  });
+  w->MEditarClick(nullptr);
+  Application->Scripted = true;
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_EQ(keptText, "ZQZQ");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Text, "Profesor desconocido");
+  EXPECT_EQ(FormEditarSesion1, nullptr);
+  EXPECT_EQ(Sessions[session].ReassignedTeacher, other);
+  EXPECT_EQ(Sessions[session].Start, -1);
 }
 
 TEST_F(SessionEditorTest, CerrarAfterLimpiarAsksForASubject) {

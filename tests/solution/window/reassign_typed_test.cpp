@@ -2,6 +2,8 @@
 // lesson however the field is left: "Poner" on an empty cell takes it with
 // the stored lesson, a click on another cell writes it, a save writes it
 // to the file, and a lesson left unplaced keeps it across save and reopen.
+// A name of nobody, or a No to the question its writing asks in a save,
+// keeps the text in its field.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/real_input/real_input.h"
 #include "solution/manual_placement.h"
 #include "solution/shown_hours.h"
@@ -121,22 +124,89 @@ TEST_F(ReassignTypedTest, AClickOnAnotherCellWritesTheTypedTeacher) {
   }
 }
 
-// A teacher that does not exist: "Poner" and the window's store before a
-// command both say so, change nothing and keep the text for correction;
-// a click on another cell says so once more and lets it go.
-TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilThePanelMovesOn) {
+// A teacher that does not exist: "Poner", the window's store before a
+// command and a click on another cell each say so (the click once), change
+// nothing and keep the text in its field with the focus; the click is given
+// up, so the panel and the timetable stay on the lesson. Corrected, the
+// name goes to the lesson as the click moves on.
+TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
+  const int elsewhere = LessonSlots().back();
   ClickSlot(slot);
   TypeTeacher("ZQZQ");
   RealClick(*Panel().BPoner);
   EXPECT_FALSE(w->StorePendingEdits());
-  EXPECT_EQ(Application->MessageBoxes.size(), 2u);
-  EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
-  ClickSlot(LessonSlots().back());
+  ClickSlot(elsewhere);
   ASSERT_EQ(Application->MessageBoxes.size(), 3u);
   for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
+  EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
+  EXPECT_EQ(RealFocusedControl(), Panel().wwDBLookupComboDlgProfesLib->Edit());
+  EXPECT_EQ(PanelSession, lesson);
+  int day = 0, half = 0, row = 0;
+  ASSERT_TRUE(w->CurrentCell(day, half, row));
+  EXPECT_EQ(day * HourCount * 2 + half, slot);
   EXPECT_EQ(Sessions[lesson].Start, slot);
   EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
+
+  RealKey(VK_END);
+  for (int i = 0; i < 4; ++i) RealKey(VK_BACK);
+  RealType(OtherAbbrev());
+  ClickSlot(elsewhere);
+  EXPECT_EQ(Sessions[lesson].ReassignedTeacher, other);
+  EXPECT_EQ(PanelSession, GridOf(Teachers[teacher])[elsewhere]);
+  EXPECT_EQ(Application->MessageBoxes.size(), 3u);
   EXPECT_TRUE(w->StorePendingEdits());
+}
+
+// A teacher busy at the lesson's hour typed and the project saved: the
+// save asks whether the lesson leaves for "Sin colocar". No saves it as it
+// was and keeps the teacher typed in its field; the next save, told Yes,
+// writes it, and the project opened again has the lesson unplaced with it.
+TEST_F(ReassignTypedTest, ANoInTheMiddleOfASaveKeepsTheTypedTeacher) {
+  int busy = -1;
+  for (int t = 0; t < TeacherCount && busy < 0; ++t)
+    if (t != teacher && Teachers[t].Id != NoneId && GridOf(Teachers[t]) && GridOf(Teachers[t])[slot] >= 0) busy = t;
+  ASSERT_GE(busy, 0);
+  const std::string busyText = FieldText(Teachers[busy].Abbrev).c_str();
+  const int line = Sessions[lesson].Assignment;
+  ClickSlot(slot);
+  TypeTeacher(busyText);
+  TDialogAnswer file;
+  file.Text = start.Path() + "/pregunta.DAT";
+  const std::string path = file.Text;
+  DialogAnswers.push_back(file);
+  Application->MessageBoxAnswers.assign(1, IDNO);
+  main->MSalvarDatosComoClick(nullptr);
+  Application->MessageBoxAnswers.clear();
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Application->MessageBoxes[0].Text.find("Sin colocar"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(Sessions[lesson].Start, slot);
+  EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
+  EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), busyText);
+
+  file.Text = start.Path() + "/respuesta.DAT";
+  DialogAnswers.push_back(file);
+  Application->MessageBoxAnswers.assign(1, IDYES);
+  main->MSalvarDatosComoClick(nullptr);
+  Application->MessageBoxAnswers.clear();
+  ASSERT_EQ(Application->MessageBoxes.size(), 2u);
+  EXPECT_EQ(Sessions[lesson].Start, -1);
+  EXPECT_EQ(Sessions[lesson].ReassignedTeacher, busy);
+
+  DialogAnswers.push_back(file);
+  main->FileOpen(main.get());
+  w = Window(0);
+  ASSERT_NE(w, nullptr);
+  ShowForInput(*main);
+  RealClick(*w->ActiveGrid);
+  ASSERT_EQ(SessionsInStep, 1);
+  int reassigned = 0;
+  for (int i = 0; i <= LastSession; ++i)
+    if (Sessions[i].Assignment == line && Sessions[i].ReassignedTeacher == busy) {
+      EXPECT_EQ(Sessions[i].Start, -1);
+      ++reassigned;
+    }
+  EXPECT_EQ(reassigned, 1);
 }
 
 // The lesson cut and given another teacher stays unplaced with it: the

@@ -199,6 +199,7 @@ void TComboBox::PushStyle() {
         Dispatch([&] {
           text_ = FromQ(text);
           itemIndex_ = items_.IndexOf(text_);
+          NoteTyped();
           if (OnChange) OnChange(this);
         });
       });
@@ -238,6 +239,7 @@ void TComboBox::DropDown() {
 void TComboBox::Chosen(int index) {
   if (index < 0 || index >= items_.Count()) return;
   SetItemIndex(index);
+  NoteTyped();
   if (OnSelect) OnSelect(this);
   if (OnChange) OnChange(this);
 }

@@ -11,6 +11,7 @@
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "platform/forms/real_input/real_input.h"
+#include "platform/forms/typed_texts.h"
 #include "solution/manual_placement.h"
 #include "solution/shown_hours.h"
 #include "solution/window/form_info_sesion.h"
@@ -128,7 +129,7 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilThePanelMovesOn) 
   ClickSlot(slot);
   TypeTeacher("ZQZQ");
   RealClick(*Panel().BPoner);
-  EXPECT_FALSE(w->StorePendingEdits());
+  EXPECT_FALSE(WriteTypedTexts());
   EXPECT_EQ(Application->MessageBoxes.size(), 2u);
   EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
   ClickSlot(LessonSlots().back());
@@ -136,7 +137,7 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilThePanelMovesOn) 
   for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
   EXPECT_EQ(Sessions[lesson].Start, slot);
   EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
-  EXPECT_TRUE(w->StorePendingEdits());
+  EXPECT_TRUE(WriteTypedTexts());
 }
 
 // The lesson cut and given another teacher stays unplaced with it: the

@@ -6,6 +6,7 @@
 #include "dataentry/edit_commands.h"
 #include "dataentry/main_window_parts.h"
 #include "dataentry/marco_datos.h"
+#include "platform/forms/typed_texts.h"
 
 namespace {
 
@@ -58,8 +59,12 @@ void TMarcoDatos::BindEditCommands() {
       {MPegar0, &TMarcoDatos::MPegarClick, 0},
       {MBorrar0, &TMarcoDatos::MBorrarClick, 0},
   };
+  // What is typed anywhere is written before a command moves the rows.
   for (const TBinding& b : bindings) {
-    if (b.handler) b.item->OnClick = [this, h = b.handler](TComponent* sender) { (this->*h)(sender); };
+    if (b.handler)
+      b.item->OnClick = [this, h = b.handler](TComponent* sender) {
+        if (WriteTypedTexts()) (this->*h)(sender);
+      };
     b.item->SetShortCut(b.shortCut);
   }
   for (TMenuItem* item : {MInsertar, MCortar0, MCopiar0, MPegar0, MBorrar0}) item->SetEnabled(true);

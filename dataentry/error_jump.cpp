@@ -3,6 +3,7 @@
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "storage/data_entry_state.h"
+#include "platform/forms/typed_texts.h"
 #include "storage/error_table.h"
 
 namespace {
@@ -14,6 +15,7 @@ void ResumeControls(TTable* table) {
 }  // namespace
 
 void TMarcoDatos::gridErroresDblClick(TComponent*) {
+  if (!WriteTypedTexts()) return;  // the jump moves records
   struct TJump {
     const char* code;
     TTabSheet* page;

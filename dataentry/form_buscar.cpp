@@ -8,6 +8,7 @@
 #include "platform/forms/component_builder.h"
 #include "platform/forms/graphics.h"
 #include "platform/forms/icon_theme.h"
+#include "platform/forms/typed_texts.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -101,7 +102,7 @@ int TFormBuscar::FindNext() {
 }
 
 void TFormBuscar::BBuscaClick(TComponent*) {
-  if (FindNext()) return;
+  if (!WriteTypedTexts() || FindNext()) return;
   Application->MessageBox(LookupText("SFinalLista", "Se ha llegado al final de la lista", nullptr), CaptionAttention,
                           MB_OK);
 }
@@ -120,7 +121,7 @@ void TFormBuscar::BReemplazarClick(TComponent*) {
 // Each search moves on and so posts the replacement before it.
 void TFormBuscar::ReemplazaTodo0Click(TComponent*) {
   TMarcoDatos* window = DataEntryWindow();
-  if (!window || !window->CurrentGrid) return;
+  if (!window || !window->CurrentGrid || !WriteTypedTexts()) return;
   const std::string field = window->CurrentGrid->SelectedFieldName();
   while (FindNext() == 1) {
     window->CurrentDataSet->Edit();

@@ -246,8 +246,9 @@ int TFormPref::UndeterminedTeacherTotal(int total, const std::string& abbrev) co
 
 void TFormPref::FormActivate(TComponent*) { Draw3DMacroPref->SetVisible(UsePreferenceMacros != 0); }
 
+// A refused line is told and stays typed; the cells go in regardless.
 void TFormPref::FormDeactivate(TComponent*) {
-  EditPrefExit(this);
+  StoreConditionText();
   gridPrefExit(this);
 }
 

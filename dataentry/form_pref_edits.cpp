@@ -10,6 +10,7 @@
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
+#include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
 #include "storage/data_module.h"
@@ -231,8 +232,10 @@ bool TFormPref::AcceptedConditionText(std::string& text) const {
   return true;
 }
 
+// A line that cannot be stored keeps its text and the focus for
+// correction, and stops what left it.
 void TFormPref::EditPrefExit(TComponent*) {
-  if (!StoreConditionText()) EditPref->SetText(shownText_);
+  if (!StoreTypedConditions()) Abort();
 }
 
 bool TFormPref::StoreTypedConditions() {

@@ -63,7 +63,9 @@ void TMarcoDatos::LoadLineIntoPanel(TFormPref* panel, int assignment) {
 void TMarcoDatos::CollectLinePreferences() {
   auto* panel = dynamic_cast<TFormPref*>(FormPref);
   if (!panel || PrefOwnerTable == DataMod->TablaDepart) return;
-  panel->StoreTypedConditions();  // to the owner shown, before another is taken
+  // To the owner shown before another is taken; a refused line keeps the
+  // panel on its owner.
+  if (!panel->StoreTypedConditions()) return;
   panel->OwnerKind = 0;
   panel->Assignment = nullptr;
   std::memset(panel->OwnerAbbrev, 0, sizeof panel->OwnerAbbrev);

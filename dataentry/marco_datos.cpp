@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "dataentry/main_window_parts.h"
-#include "dataentry/record_panels.h"
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/checks.h"
@@ -246,17 +245,6 @@ void TMarcoDatos::MemoToComment() {
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
   std::memset(DataComment, 0, 1200);
   std::memcpy(DataComment, text.data(), std::min<std::size_t>(text.size(), CommentLength));
-}
-
-// The cell open in the page's grid is written as Tab would write it; one its
-// column refuses stays there and stops the command; so do the record
-// panels' open records and the macro line. The comment page stores its
-// memo when it is left.
-bool TMarcoDatos::StorePendingEdits() {
-  if (CurrentGrid && !CurrentGrid->CommitCellEdit()) return false;
-  if (!StoreOpenRecords()) return false;
-  if (PageControl->ActivePage() == TabComent) MemoToComment();
-  return PostOpenRows();
 }
 
 std::string TMarcoDatos::ActivePageName() const {

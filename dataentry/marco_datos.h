@@ -342,7 +342,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void SetErrorSplitterTop(int top) override;
   std::string CurrentAbbrev(TEntityKind kind) const override;
   void CheckAllData() override;
-  bool StorePendingEdits() override;
 
   // Find and replace.
   void MBuscarClick(TComponent* Sender) override;

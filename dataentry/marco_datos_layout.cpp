@@ -410,6 +410,7 @@ void TMarcoDatos::BuildCommentPage() {
   MemoComent = Make<TMemo>(this, TabComent, "MemoComent");
   MemoComent->SetAlign(alClient);
   MemoComent->MaxLength = 1190;
+  MemoComent->OnExit = [this](TComponent*) { MemoToComment(); };
 }
 
 // The subject, group, teacher and room columns of the assignment grids are

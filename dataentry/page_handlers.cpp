@@ -11,6 +11,7 @@
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
+#include "platform/forms/typed_texts.h"
 #include "storage/error_table.h"
 #include "storage/seams.h"
 
@@ -265,7 +266,7 @@ void TMarcoDatos::TabComentShow(TComponent*) {
 // A page is left only with what was typed on it stored: a refused value
 // keeps the page, its text and its tables as they were.
 void TMarcoDatos::PageControlChanging(TComponent*, bool& AllowChange) {
-  if (!StorePendingEdits()) {
+  if (!WriteTypedTexts()) {
     AllowChange = false;
     return;
   }

@@ -9,6 +9,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/pending_globals.h"
 #include "mainwindow/translate_form.h"
+#include "platform/forms/typed_texts.h"
 
 TDataWindow* MarcoDatos = nullptr;
 TSolutionWindow* MarcoSoluc = nullptr;
@@ -112,14 +113,7 @@ void CloseAllWindows() {
   MarcoSoluc = nullptr;
 }
 
-bool StoreWindowEdits() {
-  if (MarcoDatos && !MarcoDatos->StorePendingEdits()) return false;
-  for (int slot = 0; slot < 10; ++slot)
-    if (MainForm && MainForm->SolutionSlotInUse[slot] && ListaMarcoSoluc[slot] &&
-        !ListaMarcoSoluc[slot]->StorePendingEdits())
-      return false;
-  return true;
-}
+bool StoreWindowEdits() { return WriteTypedTexts(); }
 
 void CloseSolutionWindows() {
   TMainForm* main = MainForm;

@@ -22,12 +22,6 @@ class TDataWindow : public TForm {
   // ABREV of the current record of that kind.
   virtual std::string CurrentAbbrev(TEntityKind) const { return ""; }
   virtual void CheckAllData() {}
-  // What is typed and not yet stored (an open cell, a record panel, the
-  // comment, a docked panel's line) goes into the model now: a command that
-  // reads, writes or replaces the project needs it. False when a value is
-  // refused: its message is shown, the text is kept for correction and the
-  // command must stop.
-  virtual bool StorePendingEdits() { return true; }
   virtual void HideFindDialog() {}
   // The focus entered the window's pages (its page-enter handler).
   virtual void PageEnter() {}
@@ -52,9 +46,6 @@ class TSolutionWindow : public TForm {
  public:
   using TForm::TForm;
   virtual void UpdateSummaryLine() {}
-  // As the data window's: the comments typed on the comments page, the
-  // session panel's boxes.
-  virtual bool StorePendingEdits() { return true; }
   virtual std::string ActivePageName() const { return ""; }
   // The page of the "Otros informes" page control.
   virtual std::string OtherPageName() const { return ""; }
@@ -108,8 +99,10 @@ extern std::function<TSolutionWindow*(TComponent* owner)> SolutionWindowFactory;
 void OpenDataWindow(int fromTables);
 void OpenSolutionWindow();
 void CloseAllWindows();
-// Every window puts what it holds unstored into the model; false when one
-// refused a value (the command asking must stop).
+// What is typed anywhere and not yet stored goes into the model now: a
+// command that reads, writes or replaces the project needs it. False when
+// a value is refused: its message is shown, the text is kept for
+// correction and the command must stop.
 bool StoreWindowEdits();
 // Closes and frees every solution window whose slot is in use.
 void CloseSolutionWindows();

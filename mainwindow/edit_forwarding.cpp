@@ -1,6 +1,6 @@
 // The Editar menu and the tool buttons pass their commands on: the edit
 // commands to the data window while its tool panel shows (so a key meant
-// for a solution window never edits the data), the solution buttons to the
+// for a solution window never edits the data), after what is typed, the solution buttons to the
 // active solution window. Without the window they do nothing.
 #include <string>
 
@@ -10,8 +10,10 @@
 
 namespace {
 
+// The commands move and rewrite the table's rows: what is typed anywhere
+// is written first, and a value refused stops them.
 TDataWindow* DataWindowShown(const TMainForm& main) {
-  return main.PanelSBDatos->Visible() ? MarcoDatos : nullptr;
+  return main.PanelSBDatos->Visible() && StoreWindowEdits() ? MarcoDatos : nullptr;
 }
 
 bool OnTimetablePage(const TSolutionWindow& window) {

@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/dbcontrols/field_refusal.h"
 #include "platform/forms/application.h"
+#include "platform/forms/input_count.h"
 
 namespace {
 
@@ -19,17 +20,18 @@ std::string TitleOf(const TWinControl& control, const TField& field) {
 
 }  // namespace
 
-void TFieldBinding::WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto) {
+void TFieldBinding::WriteIntoField(TWinControl& control, const std::string& text, TWinControl* typedInto) {
   TField* field = fieldLink_.Field();
   const std::string message = RefusalMessage(*field, text, TitleOf(control, *field));
   if (!message.empty()) {
-    if (!exiting_ || text != refusedOnExit_) Application->MessageBox(message, Application->Title, MB_OK | MB_ICONSTOP);
-    refusedOnExit_ = exiting_ ? text : "";
+    if (!exiting_ || text != refusedText_ || UserInputCount() != refusedAt_)
+      Application->MessageBox(message, Application->Title, MB_OK | MB_ICONSTOP);
+    refusedText_ = text;
+    refusedAt_ = UserInputCount();
     TWinControl& focus = typedInto ? *typedInto : control;
     if (focus.CanFocus()) focus.SetFocus();
     Abort();
   }
-  refusedOnExit_.clear();
   field->SetAsString(text);
 }
 
@@ -40,6 +42,16 @@ void TFieldBinding::WriteOnExit() {
     ~TExiting() { on = false; }
   } exiting(exiting_);
   fieldLink_.UpdateRecord();
+}
+
+bool TFieldBinding::WriteTypedRow() {
+  try {
+    fieldLink_.UpdateRecord();
+    if (fieldLink_.Editing()) fieldLink_.DataSet()->FlushBuffers();
+  } catch (const EAbort&) {
+    return false;
+  }
+  return true;
 }
 
 TDBSpinEdit::TDBSpinEdit(TComponent* owner) : TSpinEdit(owner) {
@@ -73,7 +85,7 @@ void TDBSpinEdit::ShowField() {
 TDBLookupCombo::TDBLookupCombo(TComponent* owner) : TComboBox(owner) {
   SetStyle(csDropDown);
   fieldLink_.OnDataChange = [this] { ShowField(); };
-  fieldLink_.OnUpdateData = [this] { WriteTyped(*this, Text()); };
+  fieldLink_.OnUpdateData = [this] { WriteIntoField(*this, Text()); };
   OnChange = [this](TComponent*) {
     if (!showingField_) fieldLink_.UserChanged();
   };

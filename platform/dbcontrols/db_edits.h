@@ -26,14 +26,17 @@ class TFieldBinding {
   // refused with a message naming the control's label; the post is given
   // up and the control keeps the text, focused (or its part typed into),
   // for correction.
-  void WriteTyped(TWinControl& control, const std::string& text, TWinControl* typedInto = nullptr);
+  void WriteIntoField(TWinControl& control, const std::string& text, TWinControl* typedInto = nullptr);
   // On leaving the control: what was typed goes into the row, which stays
   // in edit; a refused value keeps the focus here and ends the exit.
   void WriteOnExit();
+  // Asked before a command: what was typed goes into the row, which is
+  // posted; false when a value is refused.
+  bool WriteTypedRow();
+  bool Bound() const { return fieldLink_.DataSource() != nullptr; }
 
   template <class F>
   void ShowQuietly(F show) {
-    refusedOnExit_.clear();  // the text refused is gone: a new one is told again
     showingField_ = true;
     show();
     showingField_ = false;
@@ -44,7 +47,10 @@ class TFieldBinding {
 
  private:
   bool exiting_ = false;
-  std::string refusedOnExit_;  // said once: the click that moved the focus tries again
+  // One click away can ask the control to let go more than once: its
+  // refusal is told once per press of a key or button.
+  std::string refusedText_;
+  unsigned long refusedAt_ = 0;
 };
 
 // A text control on the field's text.
@@ -53,7 +59,7 @@ class TDBTextEdit : public Edit, public TFieldBinding {
  public:
   explicit TDBTextEdit(TComponent* owner) : Edit(owner) {
     fieldLink_.OnDataChange = [this] { ShowField(); };
-    fieldLink_.OnUpdateData = [this] { WriteTyped(*this, this->Text()); };
+    fieldLink_.OnUpdateData = [this] { WriteIntoField(*this, this->Text()); };
     this->OnChange = [this](TComponent*) {
       if (!showingField_ && !this->ReadOnly()) fieldLink_.UserChanged();
     };
@@ -66,6 +72,7 @@ class TDBTextEdit : public Edit, public TFieldBinding {
     WriteOnExit();
     Edit::DoExit();
   }
+  bool WriteTyped() override { return Bound() ? WriteTypedRow() : Edit::WriteTyped(); }
 
  private:
   void ShowField() {
@@ -88,6 +95,7 @@ class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
   explicit TDBSpinEdit(TComponent* owner);
   void SetDataField(const std::string& name);
   void DoExit() override;
+  bool WriteTyped() override { return Bound() ? WriteTypedRow() : TSpinEdit::WriteTyped(); }
 
  private:
   void ShowField();
@@ -128,6 +136,8 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   // handler added to the table.
   void DropDown() override;
   void DoExit() override;
+  // Unbound, the text is written by the exit handler.
+  bool WriteTyped() override { return Bound() ? WriteTypedRow() : TComboBox::WriteTyped(); }
 
  private:
   void ShowField();

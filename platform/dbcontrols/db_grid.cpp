@@ -24,8 +24,12 @@ TDBGrid::TDBGrid(TComponent* owner) : TDrawGrid(owner) {
   TitleFont.Assign(Font());
   link_.OnDataChange = [this] { Reload(); };
   link_.OnUpdateRecord = [this] { WriteForPost(); };
+  link_.OnRowsMoved = [this] {
+    if (!acting_) rowStarted_ = false;
+  };
   OnSelectCell = [this](TComponent*, int col, int row, bool& can) {
     if (loading_ || !link_.Active()) return;
+    TActing acting(*this);
     if (editing_ && !committing_ && !CommitCellEdit()) {
       can = false;
       return;
@@ -339,6 +343,7 @@ TSpeedButton* TDBGrid::MakeIndicatorButton(const std::string& name) {
 }
 
 void TDBGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TActing acting(*this);
   int col = -1;
   int row = -1;
   MouseToCell(x, y, col, row);

@@ -40,14 +40,23 @@ using TCalcCellColorsEvent =
     std::function<void(TComponent* Sender, const std::string& FieldName, const std::string& Text, TCellColors& Colors)>;
 
 // The grid's link also hears the data set ask for pending values before it
-// posts or leaves its row.
+// posts or leaves its row, and the rows move or change as a whole.
 class TGridDataLink : public TFieldDataLink {
  public:
   std::function<void()> OnUpdateRecord;
+  std::function<void()> OnRowsMoved;
 
  protected:
   void UpdateData() override {
     if (OnUpdateRecord) OnUpdateRecord();
+  }
+  void DataSetChanged() override {
+    if (OnRowsMoved) OnRowsMoved();
+    TFieldDataLink::DataSetChanged();
+  }
+  void DataSetScrolled() override {
+    if (OnRowsMoved) OnRowsMoved();
+    TFieldDataLink::DataSetScrolled();
   }
 };
 
@@ -151,6 +160,7 @@ class TDBGrid : public TDrawGrid {
   // The column keeps the width its editor took, so that the cells beside
   // it stay where the user saw them.
   void FitCellEditor(TWinControl& editor, int width) override;
+  bool WriteTyped() override;
 
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
@@ -190,8 +200,15 @@ class TDBGrid : public TDrawGrid {
   int lastCol_ = -1;
   int lastRow_ = -1;
   // The new row typed into here and not yet left, posted or still
-  // inserted: Escape takes it back.
+  // inserted: Escape takes it back. A move or post the grid did not make
+  // itself (acting_ is 0) ends it.
   bool rowStarted_ = false;
+  int acting_ = 0;
+  struct TActing {
+    explicit TActing(TDBGrid& grid) : g(grid) { ++g.acting_; }
+    ~TActing() { --g.acting_; }
+    TDBGrid& g;
+  };
   int countBeforeStart_ = 0;
   mutable long rowsRead_ = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/db/db_errors.h"
 #include "platform/db/field.h"
@@ -83,6 +84,7 @@ bool TDBGrid::CanEditCell() const {
 }
 
 bool TDBGrid::BeginCellEdit(const std::string& text) {
+  TActing acting(*this);
   if (editing_) {
     editor_->SetText(text);
     return true;
@@ -131,6 +133,7 @@ bool TDBGrid::StartRowEdit() {
 }
 
 void TDBGrid::ToggleCheckBox() {
+  TActing acting(*this);
   if (!CanEditCell() || !CheckBoxColumn(SelectedColumn()) || !StartRowEdit()) return;
   TField* field = SelectedField();
   field->SetAsBoolean(!field->AsBoolean());
@@ -142,6 +145,7 @@ void TDBGrid::ToggleCheckBox() {
 // cut silently, nor refused in the table layer's words.
 bool TDBGrid::CommitCellEdit() {
   if (!editing_) return true;
+  TActing acting(*this);
   TField* field = SelectedField();
   const std::string text = editor_->Text();
   if (field && text != field->AsString()) {
@@ -164,6 +168,7 @@ void TDBGrid::CancelCellEdit() {
 
 void TDBGrid::EditorKeyDown(int& key, TShiftState shift) {
   if (!LeavesCell(key, shift)) return;
+  TActing acting(*this);
   if (key == VK_ESCAPE) {
     CancelCellEdit();
     key = 0;
@@ -201,6 +206,7 @@ void TDBGrid::TypeText(const std::string& text) {
 // owner's exit handler looks at the row. A value the field refuses keeps
 // the cell and takes the focus back for correction.
 void TDBGrid::DoExit() {
+  TActing acting(*this);
   if (editing_ && !WriteOpenCell(leaving_)) return;
   TDrawGrid::DoExit();
 }
@@ -211,20 +217,43 @@ void TDBGrid::DoExit() {
 // cell and gives up what asked.
 void TDBGrid::WriteForPost() {
   if (!editing_ || committing_ || DataSet()->EditSession() != editSession_) return;
+  TActing acting(*this);
   if (!WriteOpenCell(committing_)) Abort();
 }
 
+// Asked before a command: the open cell written as leaving would write it,
+// then the row posted; the row is no longer one being typed.
+bool TDBGrid::WriteTyped() {
+  rowStarted_ = false;
+  if (editing_) {
+    TActing acting(*this);
+    if (!WriteOpenCell(committing_)) return false;
+  }
+  if (!link_.Active()) return true;
+  try {
+    DataSet()->FlushBuffers();
+  } catch (const EAbort&) {
+    return false;
+  }
+  return true;
+}
+
 // The open cell written with `during` raised meanwhile; a value refused
-// takes the focus back to the cell.
+// takes the focus back to the cell. A value written without moving on
+// gets the steps a move to another cell runs (the owner's cell-changed).
 bool TDBGrid::WriteOpenCell(bool& during) {
+  TField* field = SelectedField();
+  const bool changes = field && editor_->Text() != field->AsString();
   during = true;
   const bool written = CommitCellEdit();
   during = false;
   if (TWinControl* keys = KeyControl(editor_); !written && keys->CanFocus()) keys->SetFocus();
+  if (written && changes && OnCellChanged) OnCellChanged(this);
   return written;
 }
 
 void TDBGrid::KeyPress(char& key) {
+  TActing acting(*this);
   TDrawGrid::KeyPress(key);
   const unsigned char c = static_cast<unsigned char>(key);
   if (key == ' ' && !editing_ && CheckBoxColumn(SelectedColumn())) {
@@ -338,6 +367,7 @@ void TDBGrid::NextCell(bool back) {
 }
 
 void TDBGrid::KeyDown(int& key, TShiftState shift) {
+  TActing acting(*this);
   TWinControl::KeyDown(key, shift);
   if (key == 0) return;
   if (!link_.Active()) return MoveByKey(key, shift);

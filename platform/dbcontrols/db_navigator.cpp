@@ -6,9 +6,15 @@
 #include "platform/dbcontrols/search_dialog.h"
 #include "platform/forms/application.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/typed_texts.h"
 #include "platform/text/cp1252.h"
 
 namespace {
+
+bool Moves(TNavigateBtn b) {
+  return b == nbFirst || b == nbPrior || b == nbNext || b == nbLast || b == nbInsert || b == nbPriorPage ||
+         b == nbNextPage || b == nbRestoreBookmark;
+}
 
 struct TButtonLook {
   const char* name;
@@ -171,8 +177,11 @@ void TDBNavigator::UpdateButtons() {
     if (buttons_[b]) buttons_[b]->SetEnabled(Allowed(static_cast<TNavigateBtn>(b)));
 }
 
+// What is typed anywhere is written before the record moves; a value
+// refused stops the button.
 void TDBNavigator::BtnClick(TNavigateBtn b) {
   if (b < 0 || b >= nbCount || !Allowed(b)) return;
+  if (Moves(b) && !WriteTypedTexts()) return;
   Act(b);
   UpdateButtons();
   if (OnNavClick) OnNavClick(this, b);

@@ -79,7 +79,7 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
     if (OnChange) OnChange(this);
   };
   fieldLink_.OnDataChange = [this] { ShowField(); };
-  fieldLink_.OnUpdateData = [this] { WriteTyped(*this, Text(), edit_); };
+  fieldLink_.OnUpdateData = [this] { WriteIntoField(*this, Text(), edit_); };
   button_ = new TSpeedButton(this);
   button_->SetParent(this);
   button_->SetCaption("...");
@@ -100,6 +100,14 @@ void TLookupComboDlg::ShowField() {
 void TLookupComboDlg::DoExit() {
   WriteOnExit();
   TPanel::DoExit();
+}
+
+bool TLookupComboDlg::WriteTyped() {
+  if (Bound()) return WriteTypedRow();
+  if (!edit_->Typed() && !Typed()) return true;
+  if (!RunExitWriter()) return false;
+  edit_->ForgetTyped();
+  return true;
 }
 
 const std::string& TLookupComboDlg::Text() const { return edit_->Text(); }
@@ -176,5 +184,6 @@ bool TLookupComboDlg::ShowDialog() {
   const int chosen = dialog.List->ItemIndex();
   if (chosen < 0 || chosen >= static_cast<int>(values.size())) return false;
   SetText(values[chosen]);
+  NoteTyped();
   return true;
 }

@@ -61,6 +61,8 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   // the text).
   bool ShowDialog();
   void DoExit() override;
+  // Unbound, the text typed into the box is written by the exit handler.
+  bool WriteTyped() override;
 
  protected:
   void Resized() override;

@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/help_viewer.h"
 #include "platform/forms/icon_theme.h"
+#include "platform/forms/input_count.h"
 #include "platform/forms/keyboard.h"
 #include "platform/forms/process_script.h"
 #include "platform/forms/standard_language.h"
@@ -51,16 +52,21 @@ bool ClaimMnemonic(TWinControl* control, QKeyEvent* key) {
 }
 
 // Real typing reaches our controls here, before the widget sees the key.
+// A mouse press reaches the window first, before Qt moves the focus.
 class TKeyFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool press = event->type() == QEvent::KeyPress;
+    if (watched->isWindowType() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+      CountUserInput();
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if ((!press && !shortcut && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
     if (!control) return false;
     if (shortcut) return ClaimMnemonic(control, key);
+    if (press) CountUserInput();
     if (!press) {
       if (!key->isAutoRepeat()) DispatchKeyUp(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()));
       return false;

@@ -329,6 +329,16 @@ void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
 }
 
+// An exit handler that refuses throws, so the text stays typed.
 void TWinControl::DoExit() {
   if (OnExit) OnExit(this);
+  typed_ = false;
+}
+
+bool TWinControl::WriteTyped() { return !typed_ || RunExitWriter(); }
+
+bool TWinControl::RunExitWriter() {
+  if (OnExit && !Dispatch([this] { OnExit(this); })) return false;
+  typed_ = false;
+  return true;
 }

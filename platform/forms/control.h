@@ -179,15 +179,28 @@ class TWinControl : public TControl {
   virtual bool WantsReturn() const { return false; }
   // Types a character at the caret (edits only).
   virtual void InsertCharacter(char) {}
+  // What the user typed here and the control did not write yet goes where
+  // it belongs, as leaving the control would: a plain control runs its exit
+  // handler. False when a value is refused: the handler told why, and the
+  // focus and the text stay.
+  virtual bool WriteTyped();
+  // The user changed the text since the control last wrote it.
+  bool Typed() const { return typed_; }
+  void ForgetTyped() { typed_ = false; }
 
  protected:
   // A child came, went, or (not aligned) moved or changed its size.
   virtual void ChildrenChanged() {}
   void Resized() override;
+  // A change made by the user, not by code.
+  void NoteTyped() { typed_ = true; }
+  // The exit handler run to write what was typed; false when it refused.
+  bool RunExitWriter();
 
  private:
   friend class TControl;
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
   bool aligning_ = false;
+  bool typed_ = false;
 };

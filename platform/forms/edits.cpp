@@ -65,6 +65,7 @@ void TEdit::TextEdited(const std::string& text) {
   PushMaxLength(LineEditOf(this), maxLength_);
   if (text == text_) return;
   text_ = text;
+  NoteTyped();
   if (OnChange) OnChange(this);
 }
 
@@ -116,6 +117,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
       pushing_ = true;
       lines_.SetText(FromQ(memo->toPlainText()));
       pushing_ = false;
+      NoteTyped();
       if (OnChange) OnChange(this);
     });
   });
@@ -172,7 +174,9 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TWinControl(owner) {
   spin->setDecimals(0);
   spin->setRange(-1e9, 1e9);
   QObject::connect(spin, &QDoubleSpinBox::valueChanged, [this](double v) {
-    if (!pushing_) Dispatch([&] { SetValue(v); });
+    if (pushing_) return;
+    NoteTyped();
+    Dispatch([&] { SetValue(v); });
   });
   TBackend::Attach(this, spin);
   clickOnMouseUp_ = false;

@@ -226,6 +226,7 @@ void TComboBox::PushStyle() {
         Dispatch([&] {
           text_ = FromQ(text);
           itemIndex_ = items_.IndexOf(text_);
+          NoteTyped();
           if (OnChange) OnChange(this);
         });
       });
@@ -265,6 +266,7 @@ void TComboBox::DropDown() {
 void TComboBox::Chosen(int index) {
   if (index < 0 || index >= items_.Count()) return;
   SetItemIndex(index);
+  NoteTyped();
   if (OnSelect) OnSelect(this);
   if (OnChange) OnChange(this);
 }

@@ -9,7 +9,6 @@
 #include "kernel/model.h"
 #include "kernel/text_helpers.h"
 #include "solution/window/cell_work.h"
-#include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
 
 namespace {
@@ -58,11 +57,7 @@ void TMarcoSoluc::TabComentExit(TComponent*) {
     if (WildcardMatch(pattern.c_str(), FieldText(Rows[i].Abbrev).c_str(), 0)) StoreEntityComment(Rows, i);
 }
 
-// The page keeps its texts when it is left, the session panel what was
-// typed into "Reasignar a" when the focus leaves it; until then they are
-// only in their controls.
-bool TMarcoSoluc::StorePendingEdits() {
+bool TMarcoSoluc::WriteTyped() {
   if (PageControl->ActivePage() == TabComent) TabComentExit(this);
-  TFormInfoSesion* panel = SessionPanel();
-  return !panel || panel->StorePendingReassignment();
+  return true;
 }

@@ -70,6 +70,8 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   // was typed for, as "Copiar" writes it; false when a text names nobody
   // (the user is told and the text stays for correction).
   bool StorePendingReassignment();
+  // Asked before a command: "Reasignar a" as above.
+  bool WriteTyped() override { return StorePendingReassignment(); }
   void DrawDistributionCell(TCanvas& canvas, int column, int row, TRect rect);
 
   void BLimpiarClick(TComponent* Sender);

@@ -236,7 +236,9 @@ class TMarcoSoluc : public TSolutionWindow {
 
   // The window as the main window sees it.
   void UpdateSummaryLine() override;
-  bool StorePendingEdits() override;
+  // The comments page keeps its texts when it is left: before a command
+  // they are kept as leaving it would.
+  bool WriteTyped() override;
   std::string ActivePageName() const override;
   std::string OtherPageName() const override;
   void FollowEntity(TEntityKind kind, const std::string& abbrev) override;

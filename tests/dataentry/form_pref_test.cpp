@@ -11,6 +11,7 @@
 #include "dataentry/table_fields.h"
 #include "kernel/condition_codec.h"
 #include "kernel/key_resolution.h"
+#include "platform/core/abort.h"
 #include "kernel/window_services.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
@@ -257,11 +258,12 @@ TEST_F(FormPrefTest, AConditionListLongerThanTheColumnStaysWhole) {
   p.FormDeactivate(nullptr);
   EXPECT_STREQ(Teachers[0].Conditions, list);
   p.EditPref->SetText(std::string(whole) + "X");
-  p.EditPrefExit(nullptr);
+  EXPECT_THROW(p.EditPrefExit(nullptr), EAbort) << "the focus stays for correction";
   ASSERT_EQ(HeadlessKernelWindow().Boxes.size(), 1u);
   EXPECT_NE(HeadlessKernelWindow().Boxes[0].Text.find("80"), std::string::npos);
-  EXPECT_EQ(p.EditPref->Text(), whole);
+  EXPECT_EQ(p.EditPref->Text(), std::string(whole) + "X");
   EXPECT_STREQ(Teachers[0].Conditions, list);
+  p.EditPref->SetText(whole);
   w.PageControl->SelectPage(w.TabGrupos);
   const std::string file = start.Path() + "/largo.mir";
   ASSERT_EQ(WriteDataFile(file.c_str()), 1);

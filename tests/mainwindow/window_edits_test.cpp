@@ -56,14 +56,14 @@ struct TTypedEdits {
 struct TTypingDataWindow : TDataWindow {
   TTypedEdits* edits;
   TTypingDataWindow(TComponent* owner, TTypedEdits* e) : TDataWindow(owner), edits(e) {}
-  bool StorePendingEdits() override { return edits->Store("data"); }
+  bool WriteTyped() override { return edits->Store("data"); }
   void ShowPreferencesPanel() override { edits->log->push_back("ShowPreferencesPanel"); }
 };
 
 struct TTypingSolutionWindow : TSolutionWindow {
   TTypedEdits* edits;
   TTypingSolutionWindow(TComponent* owner, TTypedEdits* e) : TSolutionWindow(owner), edits(e) {}
-  bool StorePendingEdits() override { return edits->Store("solution"); }
+  bool WriteTyped() override { return edits->Store("solution"); }
   void MPonerClick(TComponent*) override { edits->log->push_back("MPonerClick"); }
   void MPonerGenerarClick(TComponent*) override { edits->log->push_back("MPonerGenerarClick"); }
   void MMoverGenerarClick(TComponent*) override { edits->log->push_back("MMoverGenerarClick"); }

@@ -75,6 +75,35 @@ TEST_F(DBGridTest, EscapeCancelsTheCellThenTheRow) {
   EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Ana", "Luis", "Eva"}));
 }
 
+// A new row typed into, then posted or moved by someone else (a command,
+// a save): it is no longer the row being typed, and Escape takes nothing.
+TEST_F(DBGridTest, EscapeKeepsARowPostedOrLeftByOthers) {
+  const struct {
+    const char* how;
+    void (*act)(TTable&);
+  } others[] = {
+      {"posted", [](TTable& t) { t.Post(); }},
+      {"posted and moved", [](TTable& t) {
+         t.Post();
+         t.First();
+       }},
+  };
+  int rows = 3;
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.how);
+    grid->TypeKey(VK_END, ssCtrl);
+    grid->TypeKey(VK_DOWN);
+    grid->SetSelectedField("ABREV");
+    grid->TypeText("QUI");
+    grid->TypeKey(VK_TAB);
+    ASSERT_EQ(table->State(), dsInsert);
+    other.act(*table);
+    grid->TypeKey(VK_ESCAPE);
+    EXPECT_EQ(table->RecordCount(), ++rows);
+    EXPECT_EQ(grid->RecordRows(), rows);
+  }
+}
+
 TEST_F(DBGridTest, ReturnAndTabMoveToTheNextColumn) {
   grid->SetSelectedField("N");
   grid->TypeKey(VK_RETURN);

@@ -14,6 +14,7 @@
 #include "kernel/rings.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/real_input/real_input.h"
+#include "platform/forms/typed_texts.h"
 #include "solution/manual_placement.h"
 #include "solution/shown_hours.h"
 #include "solution/window/form_info_sesion.h"
@@ -134,7 +135,7 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
   ClickSlot(slot);
   TypeTeacher("ZQZQ");
   RealClick(*Panel().BPoner);
-  EXPECT_FALSE(w->StorePendingEdits());
+  EXPECT_FALSE(WriteTypedTexts());
   ClickSlot(elsewhere);
   ASSERT_EQ(Application->MessageBoxes.size(), 3u);
   for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
@@ -154,7 +155,7 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
   EXPECT_EQ(Sessions[lesson].ReassignedTeacher, other);
   EXPECT_EQ(PanelSession, GridOf(Teachers[teacher])[elsewhere]);
   EXPECT_EQ(Application->MessageBoxes.size(), 3u);
-  EXPECT_TRUE(w->StorePendingEdits());
+  EXPECT_TRUE(WriteTypedTexts());
 }
 
 // A teacher busy at the lesson's hour typed and the project saved: the

@@ -1,0 +1,9 @@
+// What is typed and not yet written is a property of the controls holding
+// it (TWinControl::WriteTyped): a command that reads, writes or replaces
+// the data, or moves a record, asks every control of every window first.
+#pragma once
+
+// Each shown control of each form written in turn, a container before its
+// controls; false at the first value refused (told, its text and the focus
+// kept): what asked must stop.
+bool WriteTypedTexts();

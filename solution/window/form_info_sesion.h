@@ -101,9 +101,10 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   bool reassignTyped_[3] = {};
   // The session those fields were typed for.
   int typedSession_ = -1;
-  // The texts refused as the panel was left: the click that left it tries
-  // twice and is told once.
+  // The texts refused as the panel was left, and the press that left it:
+  // that press tries twice and is told once; every other press is told.
   std::string refusedOnLeaving_;
+  unsigned long refusedAt_ = 0;
   enum class TTypedWrite { Written, Refused, Declined };
   void BuildComponents();
   void BuildSessionTab();

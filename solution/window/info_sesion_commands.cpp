@@ -15,6 +15,7 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "platform/forms/input_count.h"
 #include "solution/cell_edits.h"
 #include "solution/cell_texts.h"
 #include "solution/free_text_lookup.h"
@@ -143,12 +144,14 @@ void TFormInfoSesion::FormDeactivate(TComponent*) {
   if (!ReassignmentTyped()) return;
   const TReassignmentTexts texts = TypedReassignment();
   const std::string typed = texts.Teacher + '\n' + texts.Group + '\n' + texts.Room;
-  if (const int unknown = UnknownReassignmentKind(texts); unknown >= 0 && typed == refusedOnLeaving_) {
+  if (const int unknown = UnknownReassignmentKind(texts);
+      unknown >= 0 && typed == refusedOnLeaving_ && UserInputCount() == refusedAt_) {
     FocusReassignField(unknown);
     return;
   }
   if (WriteTypedReassignment() == TTypedWrite::Refused) {
     refusedOnLeaving_ = typed;
+    refusedAt_ = UserInputCount();
     return;
   }
   refusedOnLeaving_.clear();

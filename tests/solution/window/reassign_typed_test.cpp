@@ -137,7 +137,8 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
   RealClick(*Panel().BPoner);
   EXPECT_FALSE(WriteTypedTexts());
   ClickSlot(elsewhere);
-  ASSERT_EQ(Application->MessageBoxes.size(), 3u);
+  ClickSlot(elsewhere);
+  ASSERT_EQ(Application->MessageBoxes.size(), 4u);
   for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
   EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
   EXPECT_EQ(RealFocusedControl(), Panel().wwDBLookupComboDlgProfesLib->Edit());
@@ -154,7 +155,7 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
   ClickSlot(elsewhere);
   EXPECT_EQ(Sessions[lesson].ReassignedTeacher, other);
   EXPECT_EQ(PanelSession, GridOf(Teachers[teacher])[elsewhere]);
-  EXPECT_EQ(Application->MessageBoxes.size(), 3u);
+  EXPECT_EQ(Application->MessageBoxes.size(), 4u);
   EXPECT_TRUE(WriteTypedTexts());
 }
 

@@ -208,17 +208,7 @@ TEST_F(RealTypingTest, AValueRefusedOnLeavingAnEditStaysThereForCorrection) {
 // for, also when the record panel has moved on to another record since.
 class KeptConditionsTest : public RealTypingTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
  protected:
-  TMarcoDatos& NewSchoolWithMacros() {
-    Application->OnModalShow = [](TForm& dialog) {
-      auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
-      parameters.CBMacrosPref->SetChecked(true);
-      parameters.BOK->Click();
-    };
-    Click("MNuevosdatos0");
-    Application->OnModalShow = nullptr;
-    ShowForInput(*main);
-    return *DataEntryWindow();
-  }
+  TMarcoDatos& NewSchoolWithMacros() { return NewSchool(&TFormParaGen::CBMacrosPref); }
   static std::string Conditions(const TEntityRec& e) {
     char text[ConditionTextSize];
     ConditionsToText(e.Conditions, text);

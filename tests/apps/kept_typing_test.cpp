@@ -49,17 +49,7 @@ class KeptTypingTest : public RealTypingTest {
     RealKey(VK_UP);
     return w;
   }
-  TMarcoDatos& NewSchoolWithCrossTable() {
-    Application->OnModalShow = [](TForm& dialog) {
-      auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
-      parameters.CBPrGrAs->SetChecked(true);
-      parameters.BOK->Click();
-    };
-    Click("MNuevosdatos0");
-    Application->OnModalShow = nullptr;
-    ShowForInput(*main);
-    return *DataEntryWindow();
-  }
+  TMarcoDatos& NewSchoolWithCrossTable() { return NewSchool(&TFormParaGen::CBPrGrAs); }
   // A cell clicked and text typed into it, left open.
   static void TypeInto(TDBGrid& g, const char* field, int row, const char* text) {
     if (!ClickField(g, field, row)) throw std::logic_error(std::string("no cell ") + field);
@@ -276,15 +266,7 @@ TEST_F(KeptTypingTest, ARefusedValueInARecordPanelIsToldAtEveryClickAway) {
 // each tells why and stops; the line stays typed for its own teacher, and
 // is not taken by the next one's.
 TEST_F(KeptTypingTest, ARefusedConditionLineStopsTheMoveAndStaysTyped) {
-  Application->OnModalShow = [](TForm& dialog) {
-    auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
-    parameters.CBMacrosPref->SetChecked(true);
-    parameters.BOK->Click();
-  };
-  Click("MNuevosdatos0");
-  Application->OnModalShow = nullptr;
-  ShowForInput(*main);
-  TMarcoDatos& w = *DataEntryWindow();
+  TMarcoDatos& w = NewSchool(&TFormParaGen::CBMacrosPref);
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
   TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
   TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "ROD"}});

@@ -47,9 +47,14 @@ class RealTypingTest : public ProgramTest {
     ProgramTest::TearDown();
   }
 
-  // "Nuevos datos" with the parameters as they come; the data window docked.
-  TMarcoDatos& NewSchool() {
-    Application->OnModalShow = [](TForm& dialog) { dynamic_cast<TFormParaGen&>(dialog).BOK->Click(); };
+  // "Nuevos datos" with the parameters as they come, or with one option
+  // checked; the data window docked.
+  TMarcoDatos& NewSchool(TCheckBox* TFormParaGen::*option = nullptr) {
+    Application->OnModalShow = [option](TForm& dialog) {
+      auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
+      if (option) (parameters.*option)->SetChecked(true);
+      parameters.BOK->Click();
+    };
     Click("MNuevosdatos0");
     Application->OnModalShow = nullptr;
     ShowForInput(*main);

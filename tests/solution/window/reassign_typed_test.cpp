@@ -80,6 +80,24 @@ class ReassignTypedTest : public SolutionWindowTest {
     RealType(abbrev);
   }
   std::string OtherAbbrev() const { return FieldText(Teachers[other].Abbrev).c_str(); }
+  // The project opened again from `file`, its lessons rebuilt as its window
+  // is entered: one lesson of `line` holds `reassigned`, and is unplaced.
+  void ExpectOneUnplacedWithAfterReopening(const TDialogAnswer& file, int line, int reassigned) {
+    DialogAnswers.push_back(file);
+    main->FileOpen(main.get());
+    w = Window(0);
+    ASSERT_NE(w, nullptr);
+    ShowForInput(*main);
+    RealClick(*w->ActiveGrid);
+    ASSERT_EQ(SessionsInStep, 1);
+    int found = 0;
+    for (int i = 0; i <= LastSession; ++i)
+      if (Sessions[i].Assignment == line && Sessions[i].ReassignedTeacher == reassigned) {
+        EXPECT_EQ(Sessions[i].Start, -1);
+        ++found;
+      }
+    EXPECT_EQ(found, 1);
+  }
 
   TMarcoSoluc* w = nullptr;
   int teacher = -1, slot = -1, lesson = -1, other = -1;
@@ -195,20 +213,7 @@ TEST_F(ReassignTypedTest, ANoInTheMiddleOfASaveKeepsTheTypedTeacher) {
   EXPECT_EQ(Sessions[lesson].Start, -1);
   EXPECT_EQ(Sessions[lesson].ReassignedTeacher, busy);
 
-  DialogAnswers.push_back(file);
-  main->FileOpen(main.get());
-  w = Window(0);
-  ASSERT_NE(w, nullptr);
-  ShowForInput(*main);
-  RealClick(*w->ActiveGrid);
-  ASSERT_EQ(SessionsInStep, 1);
-  int reassigned = 0;
-  for (int i = 0; i <= LastSession; ++i)
-    if (Sessions[i].Assignment == line && Sessions[i].ReassignedTeacher == busy) {
-      EXPECT_EQ(Sessions[i].Start, -1);
-      ++reassigned;
-    }
-  EXPECT_EQ(reassigned, 1);
+  ExpectOneUnplacedWithAfterReopening(file, line, busy);
 }
 
 // The lesson cut and given another teacher stays unplaced with it: the
@@ -228,20 +233,7 @@ TEST_F(ReassignTypedTest, AnUnplacedLessonsTeacherSurvivesSavingAndOpeningAgain)
   ASSERT_TRUE(std::filesystem::exists(path));
   ASSERT_EQ(Sessions[lesson].ReassignedTeacher, other);
 
-  DialogAnswers.push_back(file);
-  main->FileOpen(main.get());
-  w = Window(0);
-  ASSERT_NE(w, nullptr);
-  ShowForInput(*main);
-  RealClick(*w->ActiveGrid);
-  ASSERT_EQ(SessionsInStep, 1);
-  int reassigned = 0;
-  for (int i = 0; i <= LastSession; ++i)
-    if (Sessions[i].Assignment == line && Sessions[i].ReassignedTeacher == other) {
-      EXPECT_EQ(Sessions[i].Start, -1);
-      ++reassigned;
-    }
-  EXPECT_EQ(reassigned, 1);
+  ExpectOneUnplacedWithAfterReopening(file, line, other);
   EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 

@@ -57,6 +57,12 @@ void TFormParaGen::MakeComponents() {
   LMinHoras = MakeControl<TLabel>(this, this, "LMinHoras", 12, 167, 310, 16,
                                   "Número mí&nimo de horas por profesor y día (0..20):");
   EdMinHoras = MakeSpin(this, "EdMinHoras", FieldLeft, 164, 0, 20);
+  // Alt and a label's underlined letter goes to the field it names.
+  LDias->FocusControl = EdDias;
+  LHoras->FocusControl = EdHoras;
+  LCortes->FocusControl = EdCorte[0];
+  LMaxHoras->FocusControl = EdMaxHoras;
+  LMinHoras->FocusControl = EdMinHoras;
   CBMediasHoras = MakeControl<TCheckBox>(this, this, "CBMediasHoras", 12, 198, 300, 20, "Usar medias horas");
   PanelOpciones = MakeControl<TPanel>(this, this, "PanelOpciones", 12, 230, 370, 176);
   PanelOpciones->SetBevelOuter(bvLowered);

@@ -8,6 +8,7 @@
 #include "generation/parameters/form_para_gen.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
+#include "platform/forms/real_input/real_input.h"
 #include "week_fixture.h"
 
 namespace {
@@ -274,6 +275,26 @@ TEST_F(FormParaGenTest, MoreDaysAreAppliedWithoutAQuestion) {
   EXPECT_EQ(CellLayouts[0].LastHour, 6);
   EXPECT_EQ(DataModified, 1);
   ExpectConsistentTimetable();
+}
+
+// Alt and a label's underlined letter puts the cursor in the field the
+// label names.
+TEST_F(FormParaGenTest, AltAndALabelsLetterGoesToItsField) {
+  TFormParaGen dialog(nullptr);
+  const struct {
+    char letter;
+    TWinControl* field;
+  } cases[] = {{'D', dialog.EdDias},     {'H', dialog.EdHoras},    {'R', dialog.EdCorte[0]},
+               {'M', dialog.EdMaxHoras}, {'N', dialog.EdMinHoras}};
+  Application->OnModalShow = [&](TForm&) {
+    ShowForInput(dialog);
+    for (const auto& c : cases) {
+      RealKey(c.letter, ssAlt);
+      EXPECT_EQ(RealFocusedControl(), c.field) << c.letter;
+    }
+    dialog.BCancelar->Click();
+  };
+  dialog.ShowModal();
 }
 
 }  // namespace

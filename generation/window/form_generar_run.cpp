@@ -124,7 +124,11 @@ void TFormGenerar::RunByMode() {
     InvalidateMiniGrid();
     return StartFreshRun();
   }
-  if (fresh && CheckAndReorganize() == 0) return Close();
+  if (fresh) {
+    if (CheckAndReorganize() == 0) return Close();
+    // The rebuild may have made a longer list: a new start walks it all.
+    CurrentSession = LastSession;
+  }
   if (ModeName == "PonerNoColocadas") return RunUnplacedLoop();
   if (ModeName == "PonerEditada") return PlaceEditedSession(EditedSessionAtOpen);
   if (ModeName == "PonerDesplazadas") return RunDisplacedLoop();

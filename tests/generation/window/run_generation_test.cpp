@@ -143,4 +143,26 @@ TEST_F(RunGenerationTest, UnplacedSessionsAreGeneratedByTheKeyboardAlone) {
   EXPECT_EQ(unplaced, 0);
 }
 
+// A school opened without a timetable: its sessions are built as the run
+// starts, and "Sesiones no colocadas" places all of them, not only those
+// numbered below the list that stood before.
+TEST_F(RunGenerationTest, UnplacedSessionsOfASchoolWithoutTimetableAreAllPlaced) {
+  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
+  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
+  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
+  MarcoDatos = &MakeWindow();
+  const int before = LastSession;
+  Application->OnModalShow = [](TForm& form) {
+    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
+  };
+  Application->MessageBoxAnswers = {IDNO};
+  HeadlessKernelWindow().Answers = {IDNO};
+  RunGeneration("PonerNoColocadas");
+  ASSERT_GT(LastSession, before);
+  int unplaced = 0;
+  for (int s = 0; s <= LastSession; ++s)
+    unplaced += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity && Sessions[s].Start < 0;
+  EXPECT_EQ(unplaced, 0);
+}
+
 }  // namespace

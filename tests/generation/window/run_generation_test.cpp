@@ -26,6 +26,29 @@ class RunGenerationTest : public GenerationWindowTest {
     MarcoDatos = nullptr;
     GenerationWindowTest::TearDown();
   }
+  // The delivered sample school, from a copy: reading a project writes its
+  // configuration file beside it.
+  void OpenSampleSchool() {
+    const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
+    std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
+    ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
+    MarcoDatos = &MakeWindow();
+  }
+  // The generation window starts its run at once; the questions (the
+  // warnings, the free texts) are answered No.
+  static void PressGenerarAnsweringNo() {
+    Application->OnModalShow = [](TForm& form) {
+      if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
+    };
+    Application->MessageBoxAnswers = {IDNO};
+    HeadlessKernelWindow().Answers = {IDNO};
+  }
+  static int UnplacedLessons() {
+    int unplaced = 0;
+    for (int s = 0; s <= LastSession; ++s)
+      unplaced += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity && Sessions[s].Start < 0;
+    return unplaced;
+  }
   void AddIncident(int assignment, const char* text) {
     auto table = Open("inciden.dbf");
     table->Append();
@@ -86,39 +109,22 @@ TEST_F(RunGenerationTest, NoIncidentsNoIncidentsWindow) {
 // The delivered sample school, as the program runs it: its data pass the
 // checks and a fresh run places every lesson.
 TEST_F(RunGenerationTest, TheSampleSchoolPassesTheChecksAndIsPlacedCompletely) {
-  // A copy: reading a project writes its configuration file beside it.
-  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
-  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
-  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
-  MarcoDatos = &MakeWindow();
-  Application->OnModalShow = [](TForm& form) {
-    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
-  };
-  Application->MessageBoxAnswers = {IDNO};  // the warnings are not asked for
-  HeadlessKernelWindow().Answers = {IDNO};
+  ASSERT_NO_FATAL_FAILURE(OpenSampleSchool());
+  PressGenerarAnsweringNo();
   RunGeneration("PonerTodas");
   EXPECT_EQ(HasErrors, 0);
-  int placed = 0, unplaced = 0;
-  for (int s = 0; s <= LastSession; ++s)
-    if (Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity)
-      ++(Sessions[s].Start >= 0 ? placed : unplaced);
-  EXPECT_GE(placed, 650);
-  EXPECT_EQ(unplaced, 0);
+  int lessons = 0;
+  for (int s = 0; s <= LastSession; ++s) lessons += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity;
+  EXPECT_GE(lessons, 650);
+  EXPECT_EQ(UnplacedLessons(), 0);
 }
 
 // "Sesiones no colocadas" used by the keyboard alone: Tab goes on to
 // Generar and Return starts the run; once every session is placed again,
 // Escape leaves by Salir.
 TEST_F(RunGenerationTest, UnplacedSessionsAreGeneratedByTheKeyboardAlone) {
-  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
-  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
-  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
-  MarcoDatos = &MakeWindow();
-  Application->OnModalShow = [](TForm& form) {
-    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
-  };
-  Application->MessageBoxAnswers = {IDNO};
-  HeadlessKernelWindow().Answers = {IDNO};
+  ASSERT_NO_FATAL_FAILURE(OpenSampleSchool());
+  PressGenerarAnsweringNo();
   RunGeneration("PonerTodas");
   for (int s : {0, 40, 80}) RemoveChain(s);
   ASSERT_LT(Sessions[40].Start, 0);
@@ -137,32 +143,19 @@ TEST_F(RunGenerationTest, UnplacedSessionsAreGeneratedByTheKeyboardAlone) {
   RunGeneration("PonerNoColocadas");
   EXPECT_TRUE(pressedOnGenerar);
   EXPECT_EQ(EditedSessionAtOpen, -1) << "left by Salir";
-  int unplaced = 0;
-  for (int s = 0; s <= LastSession; ++s)
-    unplaced += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity && Sessions[s].Start < 0;
-  EXPECT_EQ(unplaced, 0);
+  EXPECT_EQ(UnplacedLessons(), 0);
 }
 
 // A school opened without a timetable: its sessions are built as the run
 // starts, and "Sesiones no colocadas" places all of them, not only those
 // numbered below the list that stood before.
 TEST_F(RunGenerationTest, UnplacedSessionsOfASchoolWithoutTimetableAreAllPlaced) {
-  const std::filesystem::path copy = start.Path() / std::filesystem::path("ejemplo.dat");
-  std::filesystem::copy_file(MIRTAL_SOURCE_DIR "/data/ejemplo/instituto_ejemplo.dat", copy);
-  ASSERT_EQ(ReadDataFile(copy.string().c_str(), false), 1);
-  MarcoDatos = &MakeWindow();
+  ASSERT_NO_FATAL_FAILURE(OpenSampleSchool());
   const int before = LastSession;
-  Application->OnModalShow = [](TForm& form) {
-    if (form.Name == "FormGenerar") FormGenerar->BGenerar->Click();
-  };
-  Application->MessageBoxAnswers = {IDNO};
-  HeadlessKernelWindow().Answers = {IDNO};
+  PressGenerarAnsweringNo();
   RunGeneration("PonerNoColocadas");
   ASSERT_GT(LastSession, before);
-  int unplaced = 0;
-  for (int s = 0; s <= LastSession; ++s)
-    unplaced += Sessions[s].Assignment >= 0 && Sessions[s].Assignment < AssignmentCapacity && Sessions[s].Start < 0;
-  EXPECT_EQ(unplaced, 0);
+  EXPECT_EQ(UnplacedLessons(), 0);
 }
 
 }  // namespace

@@ -30,12 +30,7 @@ class RealClicksTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    // Inside the screen of the offscreen platform, where clicks land.
-    main->SetWindowState(wsNormal);
-    main->SetBounds(0, 0, 800, 600);
-    main->LayoutClick(main->SBLayout3);
-    main->PanelInfo->SetWidth(330);
+    w = &OpenSampleForClicks();
     PlacementReportDialog = [](const TPlacementReport&) { return 1; };
     ShowForInput(*main);
   }

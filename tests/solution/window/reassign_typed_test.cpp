@@ -26,11 +26,7 @@ class ReassignTypedTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetWindowState(wsNormal);
-    main->SetBounds(0, 0, 800, 600);
-    main->LayoutClick(main->SBLayout3);
-    main->PanelInfo->SetWidth(330);
+    w = &OpenSampleForClicks();
     PlacementReportDialog = [](const TPlacementReport&) { return 1; };
     ShowForInput(*main);
     teacher = w->CurrentRow;

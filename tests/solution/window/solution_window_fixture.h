@@ -72,6 +72,17 @@ class SolutionWindowTest : public ProgramTest {
     return window;
   }
 
+  // The generated sample inside the offscreen screen, where real clicks
+  // land: 800 x 600, third layout, the session panel 330 wide.
+  TMarcoSoluc& OpenSampleForClicks() {
+    TMarcoSoluc& window = OpenGeneratedSample();
+    main->SetWindowState(wsNormal);
+    main->SetBounds(0, 0, 800, 600);
+    main->LayoutClick(main->SBLayout3);
+    main->PanelInfo->SetWidth(330);
+    return window;
+  }
+
   static TMarcoSoluc* Window(int slot) {
     return MainForm && MainForm->SolutionSlotInUse[slot] ? dynamic_cast<TMarcoSoluc*>(ListaMarcoSoluc[slot])
                                                          : nullptr;

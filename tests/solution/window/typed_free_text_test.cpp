@@ -22,11 +22,7 @@ class TypedFreeTextTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    w = &OpenGeneratedSample();
-    main->SetWindowState(wsNormal);
-    main->SetBounds(0, 0, 800, 600);
-    main->LayoutClick(main->SBLayout3);
-    main->PanelInfo->SetWidth(330);
+    w = &OpenSampleForClicks();
     ShowForInput(*main);
     const int* week = GridOf(Teachers[w->CurrentRow]);
     for (int at = 0; at < DayCount * HourCount * 2 && slot < 0; at += 2)

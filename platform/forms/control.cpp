@@ -8,7 +8,8 @@
 
 namespace {
 
-void EraseTabStop(std::vector<TWinControl*>& list, TControl* control) {
+template <typename T>
+void EraseFrom(std::vector<T*>& list, TControl* control) {
   list.erase(std::remove(list.begin(), list.end(), control), list.end());
 }
 
@@ -28,9 +29,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner), link_(new TControlLin
 
 TControl::~TControl() {
   if (parent_) {
-    parent_->controls_.erase(std::remove(parent_->controls_.begin(), parent_->controls_.end(), this),
-                             parent_->controls_.end());
-    EraseTabStop(parent_->tabList_, this);
+    EraseFrom(parent_->controls_, this);
+    EraseFrom(parent_->tabList_, this);
   }
   if (QWidget* w = link_->widget) {
     w->setProperty("mirtalControl", QVariant());
@@ -42,9 +42,8 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_ || parent == this) return;
   if (TWinControl* old = parent_) {
-    old->controls_.erase(std::remove(old->controls_.begin(), old->controls_.end(), this),
-                         old->controls_.end());
-    EraseTabStop(old->tabList_, this);
+    EraseFrom(old->controls_, this);
+    EraseFrom(old->tabList_, this);
     parent_ = nullptr;
     old->ChildrenChanged();
     old->Realign();

@@ -6,7 +6,6 @@
 // and opened again, the same.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>

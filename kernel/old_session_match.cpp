@@ -30,13 +30,24 @@ bool IsRealAssignment(int a) { return a >= 0 && a < AssignmentCapacity; }
 
 int LastNewSession() { return std::min(LastSession, SessionCapacity - 1); }
 
-// The first new session from `from` on that is not matched yet and fits
-// the first old record, of its own line only when asked; -1 when none is
-// left.
-int NextCandidate(const TSessionRec& first, int from, int pass, Comparator compare, bool ownLine) {
+// The lesson lengths, in units, a new session may belong to; any when
+// longest is 0.
+struct TLessonUnits {
+  int shortest = 0;
+  int longest = 0;
+  bool Admit(const TSessionRec& s) const {
+    return longest <= 0 || (s.UnitCount >= shortest && s.UnitCount <= longest);
+  }
+};
+
+// The first new session from `from` on that is not matched yet, belongs to
+// a lesson of the lengths admitted and fits the first old record, of its
+// own line only when asked; -1 when none is left.
+int NextCandidate(const TSessionRec& first, int from, int pass, Comparator compare, bool ownLine,
+                  TLessonUnits units = {}) {
   for (int i = std::max(from, 0); i <= LastNewSession(); ++i)
     if ((!ownLine || Sessions[i].Assignment == first.Assignment) && Sessions[i].Matched != 1 &&
-        Fits(compare(&Sessions[i], &first), pass))
+        units.Admit(Sessions[i]) && Fits(compare(&Sessions[i], &first), pass))
       return i;
   return -1;
 }
@@ -152,13 +163,19 @@ int CompareOldSessionOldFormat(const TSessionRec* s, const TSessionRec* o) {
 }
 
 int MatchOldChainSplit(TSessionRec* old, int* newList, int* oldList, int* count, int pass,
-                       TLineScope lines) {
+                       TLineScope lines, int splitUnits) {
   if (!ValidMatchArguments(old, newList, oldList, count)) return 0;
+  // A lesson split outside a connection goes back to a lesson of the
+  // length it was split from: the split units of its line that lie
+  // together in the old list came from lessons of two units or more (a
+  // unit lying alone goes to a lesson of one).
+  TLessonUnits units;
+  if (splitUnits > 0 && !InConnection(old[0])) units = {std::min(splitUnits, 2), splitUnits};
   // A line keeps its lessons: its own sessions come before any others.
   for (const bool ownLine : {true, false}) {
     if (!ownLine && lines == TLineScope::OwnLine) break;
-    for (int i = NextCandidate(old[0], 0, pass, CompareOldSessionSplit, ownLine); i >= 0;
-         i = NextCandidate(old[0], i + 1, pass, CompareOldSessionSplit, ownLine)) {
+    for (int i = NextCandidate(old[0], 0, pass, CompareOldSessionSplit, ownLine, units); i >= 0;
+         i = NextCandidate(old[0], i + 1, pass, CompareOldSessionSplit, ownLine, units)) {
       int result = PairSplit(i, old, *count, newList, oldList, pass);
       if (result) return result;
     }

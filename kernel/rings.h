@@ -53,7 +53,11 @@ int CompareOldSessionOldFormat(const TSessionRec* newSession, const TSessionRec*
 // The new rings an old lesson may go to: its own line's only, or any (its
 // own line's still first).
 enum class TLineScope { OwnLine, AnyLine };
+// splitUnits: for a lesson split outside a connection, how many split
+// units of its line lie together with it in the old list (the lessons it
+// can have been split from); it then goes only to a unit of a lesson of
+// two to that many units (of one when it lies alone). 0: any length.
 int MatchOldChainSplit(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass,
-                       TLineScope lines = TLineScope::AnyLine);
+                       TLineScope lines = TLineScope::AnyLine, int splitUnits = 0);
 int MatchOldChainOldFormat(TSessionRec* oldRecords, int* newList, int* oldList, int* count, int pass,
                            TLineScope lines = TLineScope::AnyLine);

@@ -2,7 +2,9 @@
 // then a partial one, first on each old lesson's own line only, then on
 // any line; the placed lessons first, then the unplaced ones, which keep
 // what was done to them by hand (split shape, chosen and reassigned
-// entities, flags) as the placed ones do.
+// entities, flags) as the placed ones do. Within each pass the whole
+// lessons go first, then the split ones, each to a lesson of the length
+// it was split from.
 #include <algorithm>
 #include <vector>
 
@@ -121,6 +123,29 @@ void CarryOverGroup(TOldSessions old, int first, int n, const std::vector<int>& 
     }
 }
 
+// A unit split by hand out of a lesson outside any connection: a ring of
+// its own.
+bool IsSplitUnit(TOldSessions old, int i) {
+  const TSessionRec& o = old.Records[i];
+  return o.Split && o.Next == i && IsAssignmentIndex(o.Assignment) && !InConnectionTable(o.Connection) &&
+         !InConnectionTable(o.FlexConnection);
+}
+
+// For every split unit, how many split units of its line lie together
+// with it in the old list (the units of one split lesson always do); 0 for
+// every other record.
+std::vector<int> SplitRuns(TOldSessions old) {
+  std::vector<int> runs(old.Last + 1, 0);
+  for (int i = 0; i <= old.Last;) {
+    int end = i;
+    while (end <= old.Last && IsSplitUnit(old, end) && old.Records[end].Assignment == old.Records[i].Assignment)
+      ++end;
+    std::fill(runs.begin() + i, runs.begin() + end, end - i);
+    i = std::max(end, i + 1);
+  }
+  return runs;
+}
+
 enum class TOldKind { Placed, Unplaced };
 
 // Where a group of the kind starts. Rings that start with a placeholder
@@ -131,21 +156,28 @@ bool StartsGroup(const TSessionRec& o, TOldKind kind) {
   return kind == TOldKind::Placed ? !unplacedLesson : unplacedLesson;
 }
 
-void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, std::vector<int>& newIndex,
-               std::vector<int>& oldPosition) {
-  for (int i = 0; i <= old.Last;) {
-    ShowRegenerationProgress(i);
-    if (!StartsGroup(old.Records[i], kind)) {
-      ++i;
-      continue;
+// The whole lessons first: a split group takes any unit of a lesson of its
+// length, and so could take one that a whole lesson needs.
+void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, const std::vector<int>& splitRuns,
+               std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+  for (const bool split : {false, true})
+    for (int i = 0; i <= old.Last;) {
+      ShowRegenerationProgress(i);
+      if (!StartsGroup(old.Records[i], kind)) {
+        ++i;
+        continue;
+      }
+      const int n = GroupSize(old, i);
+      if ((old.Records[i].Split != 0) == split) {
+        int count = n;
+        const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode,
+                                         lines, splitRuns[i]);
+        if (mode == 1 ? result == 15 : result != 0)
+          CarryOverGroup(old, i, n, newIndex, oldPosition,
+                         std::clamp(count, 0, static_cast<int>(newIndex.size())));
+      }
+      i += n;
     }
-    const int n = GroupSize(old, i);
-    int count = n;
-    const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode, lines);
-    if (mode == 1 ? result == 15 : result != 0)
-      CarryOverGroup(old, i, n, newIndex, oldPosition, std::clamp(count, 0, static_cast<int>(newIndex.size())));
-    i += n;
-  }
 }
 
 }  // namespace
@@ -153,14 +185,15 @@ void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, std:
 void CarryOverLessons(TOldSessions old) {
   const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
   std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
+  const std::vector<int> splitRuns = SplitRuns(old);
   // An edited line no longer matches itself exactly: its lessons go back
   // to it before an identical line could take them exactly. The unplaced
   // lessons come last, so that they take no ring a placed lesson needs.
   for (const TOldKind kind : {TOldKind::Placed, TOldKind::Unplaced}) {
-    MatchPass(old, kind, 1, TLineScope::OwnLine, newIndex, oldPosition);
-    MatchPass(old, kind, 2, TLineScope::OwnLine, newIndex, oldPosition);
-    MatchPass(old, kind, 1, TLineScope::AnyLine, newIndex, oldPosition);
+    MatchPass(old, kind, 1, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
+    MatchPass(old, kind, 2, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
+    MatchPass(old, kind, 1, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);
     if (kind == TOldKind::Placed) ShowBusyStatus(WorkingStatus, " 2/4");
-    MatchPass(old, kind, 2, TLineScope::AnyLine, newIndex, oldPosition);
+    MatchPass(old, kind, 2, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);
   }
 }

@@ -51,9 +51,10 @@ int Pair(const TSessionRec* old, RingExtent ring, int mode) {
 }  // namespace
 
 int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
-                  TLineScope lines) {
+                  TLineScope lines, int splitUnits) {
   if (!Sessions || !oldGroup || !newIndex || !oldPosition || !count || *count < 1) return 0;
-  if (oldGroup->Split) return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode, lines);
+  if (oldGroup->Split)
+    return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode, lines, splitUnits);
   if (FileVersion < 'E') return MatchOldChainOldFormat(oldGroup, newIndex, oldPosition, count, mode, lines);
   const int last = std::min(LastSession, SessionCapacity - 1);
   // A line keeps its lessons: its own new ring comes before any other that

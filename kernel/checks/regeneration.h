@@ -16,6 +16,8 @@ int RegenerateAfterEdit();
 // match newIndex[j] and oldPosition[j] pair the members, count tells how
 // many, and the result is the smallest comparison of the pairs; else 0.
 // The lists hold at least count entries (MatchListSize for the older
-// layouts' matchers). lines says whether rings of other lines may be taken.
+// layouts' matchers). lines says whether rings of other lines may be taken;
+// splitUnits bounds the lessons a split group may go to
+// (MatchOldChainSplit).
 int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
-                  TLineScope lines = TLineScope::AnyLine);
+                  TLineScope lines = TLineScope::AnyLine, int splitUnits = 0);

@@ -65,8 +65,11 @@ TEST(CompareOldSessionTest, MasksOfTheThreeComparators) {
 
 // The two variants that choose among the new sessions themselves.
 using Match = int (*)(TSessionRec*, int*, int*, int*, int, TLineScope);
-const std::pair<const char*, Match> kMatches[] = {{"split", MatchOldChainSplit},
-                                                  {"old format", MatchOldChainOldFormat}};
+const std::pair<const char*, Match> kMatches[] = {
+    {"split", [](TSessionRec* old, int* newList, int* oldList, int* count, int pass, TLineScope lines) {
+       return MatchOldChainSplit(old, newList, oldList, count, pass, lines);
+     }},
+    {"old format", MatchOldChainOldFormat}};
 
 class MatchOldChainTest : public ModelFixture {
  protected:

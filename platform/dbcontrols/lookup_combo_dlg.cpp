@@ -84,6 +84,7 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
   button_->SetParent(this);
   button_->SetCaption("...");
   button_->OnClick = [this](TComponent*) { ShowDialog(); };
+  button_->SetFocusBox(edit_);
   TabStop = false;
   SetBounds(0, 0, 121, 21);
 }

@@ -1,9 +1,10 @@
 // A text box with a button beside it that lists one field of a table in a
 // modal dialog (with the row's name, or the columns asked for, beside it); the
-// row chosen there puts its value into the text. The user may type the
-// text as well ("*" patterns too). Bound to a field of a data source, the
-// text shows that field and goes into it when the control is left or the
-// row is posted; unbound, the text is the control's alone.
+// row chosen there puts its value into the text, the box keeping the focus
+// through the button's press. The user may type the text as well ("*"
+// patterns too). Bound to a field of a data source, the text shows that
+// field and goes into it when the control is left or the row is posted;
+// unbound, the text is the control's alone.
 #pragma once
 
 #include <string>

@@ -124,7 +124,17 @@ void TSpeedButton::Click() {
   TControl::Click();
 }
 
+// Qt gives a press's focus to the nearest widget that takes it: the
+// button's own policy, handed on to the box, stops the search there.
+void TSpeedButton::SetFocusBox(TWinControl* box) {
+  focusBox_ = box;
+  QWidget* widget = TBackend::Widget(this);
+  widget->setFocusPolicy(box ? Qt::ClickFocus : Qt::NoFocus);
+  widget->setFocusProxy(box ? TBackend::Widget(box) : nullptr);
+}
+
 void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (focusBox_ && focusBox_->CanFocus() && !focusBox_->Focused()) return;
   pressed_ = button == mbLeft && Enabled();
   Invalidate();
   TControl::MouseDown(button, shift, x, y);

@@ -199,6 +199,10 @@ class TSpeedButton : public TControl {
   // The glyph is made by `make` when it is first painted or read: a button
   // that is never shown costs no picture.
   void SetGlyphSource(std::function<TBitmap()> make);
+  // The box the button is part of (a lookup's "..."): a press puts the
+  // focus into the box or leaves it there, never on what holds the box,
+  // and is given up when the control being left keeps the focus.
+  void SetFocusBox(TWinControl* box);
   void Click() override;
 
  protected:
@@ -207,6 +211,7 @@ class TSpeedButton : public TControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
+  TWinControl* focusBox_ = nullptr;
   bool flat_ = false;
   bool down_ = false;
   bool pressed_ = false;

@@ -1,9 +1,12 @@
 // A lookup editing a narrow grid cell, by real keys and clicks: typed text
 // wider than the cell widens the column, the box and its "..." button stay
 // inside the cell, and a click on the next cell moves there, opening no list.
+// A value chosen in the list goes into the open cell, which the key after it
+// writes or takes back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/db/data_source.h"
 #include "platform/db/db_fixture.h"
@@ -12,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/real_input/real_input.h"
+#include "platform/forms/typed_texts.h"
 
 namespace {
 
@@ -102,5 +106,47 @@ TEST_F(GridLookupCellTest, AClickOnTheButtonOpensTheList) {
   RealClick(*lookup->DropButton());
   EXPECT_EQ(Application->ModalForms, (std::vector<std::string>{"LookupListDialog"}));
 }
+
+// After the choice, one key; then what a save would write. The row's cell,
+// the row and the table read by another cursor hold one value.
+struct TAfterChoice {
+  const char* how;
+  std::vector<int> keys;
+  const char* value;
+};
+void PrintTo(const TAfterChoice& c, std::ostream* out) { *out << c.how; }
+
+class LookupChoiceTest : public GridLookupCellTest, public ::testing::WithParamInterface<TAfterChoice> {};
+
+TEST_P(LookupChoiceTest, TheChoiceGoesIntoTheOpenCellAndTheKeyWritesOrTakesItBack) {
+  ASSERT_TRUE(RealClickCell(*grid, AbrevCol, 1));
+  RealType("x");
+  Application->OnModalShow = [](TForm& form) {
+    auto& list = dynamic_cast<TLookupListDialog&>(form);
+    ShowForInput(list);
+    RealDblClick(*list.List, 20, 6);  // the first value, MMMM
+  };
+  RealClick(*lookup->DropButton());
+  Application->OnModalShow = nullptr;
+  ShowForInput(*form);  // active again once the list is gone, as the window manager makes it
+  ASSERT_EQ(Application->ModalForms, (std::vector<std::string>{"LookupListDialog"}));
+  EXPECT_EQ(grid->ActiveEditor(), lookup);
+  EXPECT_EQ(RealFocusedControl(), lookup->Edit());
+  EXPECT_EQ(lookup->Text(), "MMMM");
+
+  for (int key : GetParam().keys) RealKey(key);
+  ASSERT_TRUE(WriteTypedTexts());
+  EXPECT_EQ(grid->CellText(AbrevCol - 1, 0), GetParam().value);
+  table->First();
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), GetParam().value);
+  auto other = OpenTable("lines", "N");
+  EXPECT_EQ(other->FieldByName("ABREV")->AsString(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LookupChoiceTest,
+                         ::testing::Values(TAfterChoice{"Escape", {VK_ESCAPE, VK_DOWN}, "MAT"},
+                                           TAfterChoice{"Tab", {VK_TAB}, "MMMM"},
+                                           TAfterChoice{"Down", {VK_DOWN}, "MMMM"}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 }  // namespace

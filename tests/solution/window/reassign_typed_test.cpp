@@ -3,9 +3,11 @@
 // the stored lesson, a click on another cell writes it, a save writes it
 // to the file, and a lesson left unplaced keeps it across save and reopen.
 // A name of nobody, or a No to the question its writing asks in a save,
-// keeps the text in its field.
+// keeps the text in its field. A teacher chosen in the field's list goes
+// into it as typed text does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "platform/core/message_box.h"
+#include "platform/dbcontrols/lookup_combo_dlg.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/typed_texts.h"
 #include "solution/manual_placement.h"
@@ -76,6 +79,25 @@ class ReassignTypedTest : public SolutionWindowTest {
     RealType(abbrev);
   }
   std::string OtherAbbrev() const { return FieldText(Teachers[other].Abbrev).c_str(); }
+  // "..." of the field, and in its list the row of a teacher reached by
+  // the arrows and taken with Return.
+  void ChooseTeacher(const std::string& abbrev) {
+    TLookupComboDlg& field = *Panel().wwDBLookupComboDlgProfesLib;
+    const std::vector<std::string> values = field.Values();
+    const auto row = std::find(values.begin(), values.end(), abbrev) - values.begin();
+    ASSERT_LT(row, static_cast<long>(values.size()));
+    Application->OnModalShow = [row](TForm& form) {
+      auto& list = dynamic_cast<TLookupListDialog&>(form);
+      ShowForInput(list);
+      RealClick(*list.List, 20, 6);
+      RealKey(VK_HOME);
+      for (long i = 0; i < row; ++i) RealKey(VK_DOWN);
+      RealKey(VK_RETURN);
+    };
+    RealClick(*field.DropButton());
+    Application->OnModalShow = nullptr;
+    ShowForInput(*main);  // active again once the list is gone, as the window manager makes it
+  }
   // The project opened again from `file`, its lessons rebuilt as its window
   // is entered: one lesson of `line` holds `reassigned`, and is unplaced.
   void ExpectOneUnplacedWithAfterReopening(const TDialogAnswer& file, int line, int reassigned) {
@@ -171,6 +193,37 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherIsRefusedAndKeptUntilItIsCorrected) {
   EXPECT_EQ(PanelSession, GridOf(Teachers[teacher])[elsewhere]);
   EXPECT_EQ(Application->MessageBoxes.size(), 4u);
   EXPECT_TRUE(WriteTypedTexts());
+}
+
+// A teacher chosen in the list, over a name of nobody typed or straight
+// from the timetable: no word about the name, the field holds the teacher
+// with the focus, and what leaves it gives the lesson that teacher.
+TEST_F(ReassignTypedTest, ATeacherChosenInTheListIsTheFieldsText) {
+  const struct {
+    const char* typed;  // empty: nothing, the timetable keeps the focus
+    bool poner;         // else another cell clicked
+  } cases[] = {{"ZQZQ", true}, {"ZQZQ", false}, {"", true}, {"", false}};
+  const std::vector<int> slots = LessonSlots();
+  ASSERT_GE(slots.size(), 5u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(std::string(c.typed) + (c.poner ? " Poner" : " another cell"));
+    const int at = slots[i];
+    const int shown = GridOf(Teachers[teacher])[at];
+    const int given = FreeTeacherAt(at);
+    ASSERT_GE(given, 0);
+    const std::string givenText = FieldText(Teachers[given].Abbrev).c_str();
+    ClickSlot(at);
+    if (*c.typed) TypeTeacher(c.typed);
+    ChooseTeacher(givenText);
+    EXPECT_EQ(Application->ModalForms.back(), "LookupListDialog");
+    EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), givenText);
+    EXPECT_EQ(RealFocusedControl(), Panel().wwDBLookupComboDlgProfesLib->Edit());
+    c.poner ? RealClick(*Panel().BPoner) : ClickSlot(slots.back());
+    EXPECT_EQ(Sessions[shown].ReassignedTeacher, given);
+    EXPECT_EQ(GridOf(Teachers[given])[at], shown);
+    EXPECT_TRUE(Application->MessageBoxes.empty());
+  }
 }
 
 // A teacher busy at the lesson's hour typed and the project saved: the

@@ -349,19 +349,19 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     TControl::MouseDown(button, shift, x, y);
     return;
   }
-  if (button == mbLeft) {
-    int col = -1;
-    int row = -1;
-    MouseToCell(x, y, col, row);
-    const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
-    if (CanFocus()) {
-      SetFocus();
-      // A control that refused to be left kept the focus: the press is given up.
-      if (!FocusWithin()) return;
-    }
-    selecting_ = true;
-    if (moved && MoveTo(col, row)) TControl::Click();
+  // A press of any button makes the pressed cell current, so that the
+  // pop-up menu shown after a right press acts on the cell pressed.
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
+  if (CanFocus()) {
+    SetFocus();
+    // A control that refused to be left kept the focus: the press is given up.
+    if (!FocusWithin()) return;
   }
+  selecting_ = button == mbLeft;
+  if (moved && MoveTo(col, row)) TControl::Click();
   TControl::MouseDown(button, shift, x, y);
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kBarSize = 16;
+constexpr int kMinEditorWidth = 40;
 
 QScrollBar* BarOf(const TControl* grid, Qt::Orientation orientation) {
   QWidget* w = TBackend::Widget(grid);
@@ -481,16 +482,19 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState s
   TDrawGrid::DrawCell(col, row, rect, state);
 }
 
+// The editor also covers the line after the cell.
 void TDrawGrid::PlaceCellEditor(TWinControl* editor) {
   const TRect cell = CellRect(Col(), Row());
-  editor->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
+  editor->SetBounds(cell.Left, cell.Top, cell.Width() + 1, cell.Height() + 1);
 }
 
 // Shown before it is placed, so that an editor fitting its text on the
-// move finds itself on show.
+// move finds itself on show. A column too narrow to type in widens: an
+// editor wider than its cell would hide the start of the next one.
 void TDrawGrid::ShowCellEditor(TWinControl* editor) {
   editor->Show();
   PlaceCellEditor(editor);
+  FitCellEditor(*editor, kMinEditorWidth);
   editor->BringToFront();
   if (editor->CanFocus()) editor->SetFocus();
 }

@@ -48,24 +48,12 @@ TEventFilter* Filter() {
   return filter;
 }
 
-// Qt has given the focus to the control pressed, as the press arrives; the
-// control being left kept it (a value refused) when it is not there now.
-// A window not yet active takes the focus later: its press counts.
-bool PressGivenUp(TControl* control, QWidget* widget) {
-  auto* win = dynamic_cast<TWinControl*>(control);
-  if (!win || dynamic_cast<TForm*>(win) || !win->ParentForm() || !(widget->focusPolicy() & Qt::ClickFocus)) return false;
-  return widget->isActiveWindow() && win->CanFocus() && !win->FocusWithin();
-}
-
 bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* event) {
   const int x = static_cast<int>(event->position().x());
   const int y = static_cast<int>(event->position().y());
   const TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      // A press given up reaches neither the control nor Qt's widget: no
-      // check box flips, no button clicks, no pop-up menu shows.
-      if (PressGivenUp(control, widget)) return true;
       // A command (a speed button) acts without taking the focus.
       if (!(widget->focusPolicy() & Qt::ClickFocus) && !control->OnClick) FocusPagesClicked(control);
       TBackend::MouseDown(control, ButtonOf(event->button()), shift, x, y);
@@ -80,7 +68,6 @@ bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* 
       TBackend::MouseUp(control, ButtonOf(event->button()), shift, x, y);
       return false;
     case QEvent::MouseButtonDblClick:
-      if (PressGivenUp(control, widget)) return true;
       TBackend::DblClick(control);
       return false;
     case QEvent::MouseMove:

@@ -241,8 +241,8 @@ void RealPressCell(TDrawGrid& grid, int col, int row, TMouseButton button) {
 
 // A press given up while a refusing exit handler keeps the focus in the
 // control left changes nothing, whatever it pressed: no check box flips,
-// no button clicks, no cell is entered, no pop-up menu shows. Once the
-// handler lets go, the same press acts.
+// no button clicks, no list item or cell is chosen, no pop-up menu shows.
+// Once the handler lets go, the same press acts.
 TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
   auto* box = new TCheckBox(right);
   box->SetParent(right);
@@ -251,12 +251,16 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
   auto* button = new TButton(right);
   button->SetParent(right);
   button->SetBounds(100, 40, 80, 24);
+  auto* list = new TListBox(left);
+  list->SetParent(left);
+  list->SetBounds(10, 50, 150, 100);
+  for (const char* item : {"Uno", "Dos", "Tres"}) list->Items().Add(item);
   TDrawGrid* grid = RightGrid(right);
   grid->SetTop(70);
   TPopupMenu popup(&main);
   grid->SetPopupMenu(&popup);
   int clicks = 0, presses = 0, popups = 0;
-  box->OnClick = button->OnClick = [&](TComponent*) { ++clicks; };
+  box->OnClick = button->OnClick = list->OnClick = [&](TComponent*) { ++clicks; };
   grid->OnMouseDown = [&](TComponent*, TMouseButton, TShiftState, int, int) { ++presses; };
   grid->OnDblClick = [&](TComponent*) { ++clicks; };
   popup.OnPopup = [&](TComponent*) { ++popups; };
@@ -272,6 +276,7 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
   } presses_[] = {
       {"check box", [&] { RealClick(*box); }},
       {"button", [&] { RealClick(*button); }},
+      {"list item", [&] { RealClick(*list, 40, 10); }},
       {"grid cell", [&] { RealPressCell(*grid, 2, 2, mbLeft); }},
       {"grid cell, right button", [&] { RealPressCell(*grid, 2, 2, mbRight); }},
       {"grid cell, double click", [&] { RealDblClickCell(*grid, 2, 2); }},
@@ -280,6 +285,7 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
     SCOPED_TRACE(p.what);
     p.press();
     EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(popups, 0);
@@ -290,6 +296,8 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
   refuse = false;
   RealClick(*box);
   EXPECT_TRUE(box->Checked());
+  RealClick(*list, 40, 10);
+  EXPECT_EQ(list->ItemIndex(), 0);
   RealPressCell(*grid, 2, 2, mbRight);
   EXPECT_EQ(popups, 1);
   EXPECT_EQ(grid->Col(), 2);

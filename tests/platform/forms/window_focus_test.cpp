@@ -273,7 +273,7 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
   const struct {
     const char* what;
     std::function<void()> press;
-  } presses_[] = {
+  } kinds[] = {
       {"check box", [&] { RealClick(*box); }},
       {"button", [&] { RealClick(*button); }},
       {"list item", [&] { RealClick(*list, 40, 10); }},
@@ -281,7 +281,7 @@ TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
       {"grid cell, right button", [&] { RealPressCell(*grid, 2, 2, mbRight); }},
       {"grid cell, double click", [&] { RealDblClickCell(*grid, 2, 2); }},
   };
-  for (const auto& p : presses_) {
+  for (const auto& p : kinds) {
     SCOPED_TRACE(p.what);
     p.press();
     EXPECT_FALSE(box->Checked());

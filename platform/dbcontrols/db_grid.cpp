@@ -355,6 +355,7 @@ void TDBGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   }
   const bool onCurrent = col == Col() && row == Row();
   TDrawGrid::MouseDown(button, shift, x, y);
+  if (CanFocus() && !FocusWithin()) return;  // given up: the control left kept the focus
   CellMoved();
   // A first click makes the cell current, a click on the current one flips it.
   if (button == mbLeft && onCurrent && row >= FixedRows() && col >= 1 && CheckBoxColumn(col - 1)) ToggleCheckBox();

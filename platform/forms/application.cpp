@@ -51,6 +51,18 @@ bool ClaimMnemonic(TWinControl* control, QKeyEvent* key) {
   return true;
 }
 
+// Qt moves the focus to what a press is on just before the press reaches
+// it. When the control being left kept the focus (a value refused) during
+// this press, the press is given up and reaches nothing: no check box
+// flips, no button clicks, no cell is entered, no pop-up menu shows.
+bool PressGivenUp(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const TControl* control = widget && event->spontaneous() ? ControlOfWidget(widget) : nullptr;
+  const TForm* form = control ? control->ParentForm() : nullptr;
+  return form && form->FocusRefusedAt() == UserInputCount();
+}
+
 // Real typing reaches our controls here, before the widget sees the key.
 // A mouse press reaches the window first, before Qt moves the focus.
 class TKeyFilter : public QObject {
@@ -60,6 +72,7 @@ class TKeyFilter : public QObject {
     if (watched->isWindowType() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
       CountUserInput();
+    if (PressGivenUp(watched, event)) return true;
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if ((!press && !shortcut && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);

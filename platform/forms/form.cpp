@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
 #include "platform/forms/extras.h"
+#include "platform/forms/input_count.h"
 #include "platform/forms/menu_backend.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/std_controls.h"
@@ -452,12 +453,18 @@ void TForm::SetActiveControl(TWinControl* control) {
     for (TWinControl* c : left)
       if (!Holds(entered, c) && focusMoves_ == move) Dispatch([c] { c->DoExit(); });
     exiting_ = false;
-    if (focusMoves_ != move) return;  // an exit handler moved the focus
+    if (focusMoves_ != move) {  // an exit handler moved the focus
+      focusRefusedAt_ = UserInputCount();
+      return;
+    }
   }
   activeControl_ = control;
   for (TWinControl* c : left)
     if (auto* docked = dynamic_cast<TForm*>(c); docked && !Holds(entered, c)) docked->Deactivate();
-  if (activeControl_ != control) return;  // a deactivation handler moved the focus
+  if (activeControl_ != control) {  // a deactivation handler moved the focus
+    focusRefusedAt_ = UserInputCount();
+    return;
+  }
   if (QWidget* w = control ? TBackend::Widget(control) : nullptr) w->setFocus();
   for (auto it = entered.rbegin(); it != entered.rend(); ++it)
     if (auto* docked = dynamic_cast<TForm*>(*it); docked && !Holds(left, *it)) docked->Activate();

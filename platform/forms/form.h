@@ -70,6 +70,9 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return activeControl_; }
   // The focus is leaving ActiveControl(): its exit handlers are running.
   bool FocusLeaving() const { return exiting_; }
+  // The user input (UserInputCount) during which an exit or deactivation
+  // handler last kept the focus from moving.
+  unsigned long FocusRefusedAt() const { return focusRefusedAt_; }
   void SetActiveControl(TWinControl* control);
   // Forgets a control being freed, without focus events.
   void ControlDestroyed(TWinControl* control) {
@@ -144,6 +147,7 @@ class TForm : public TWinControl {
   TWinControl* activeControl_ = nullptr;
   unsigned focusMoves_ = 0;  // counts the calls of SetActiveControl
   bool exiting_ = false;     // the controls left hear of it
+  unsigned long focusRefusedAt_ = ~0UL;
   struct TFormWidgets;
   std::unique_ptr<TFormWidgets> widgets_;
   bool CloseModal();

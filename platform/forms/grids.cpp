@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kBarSize = 16;
+constexpr int kMinEditorWidth = 40;
 
 QScrollBar* BarOf(const TControl* grid, Qt::Orientation orientation) {
   QWidget* w = TBackend::Widget(grid);
@@ -349,19 +350,19 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     TControl::MouseDown(button, shift, x, y);
     return;
   }
-  if (button == mbLeft) {
-    int col = -1;
-    int row = -1;
-    MouseToCell(x, y, col, row);
-    const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
-    if (CanFocus()) {
-      SetFocus();
-      // A control that refused to be left kept the focus: the press is given up.
-      if (!FocusWithin()) return;
-    }
-    selecting_ = true;
-    if (moved && MoveTo(col, row)) TControl::Click();
+  // A press of any button makes the pressed cell current, so that the
+  // pop-up menu shown after a right press acts on the cell pressed.
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
+  if (CanFocus()) {
+    SetFocus();
+    // A control that refused to be left kept the focus: the press is given up.
+    if (!FocusWithin()) return;
   }
+  selecting_ = button == mbLeft;
+  if (moved && MoveTo(col, row)) TControl::Click();
   TControl::MouseDown(button, shift, x, y);
 }
 
@@ -481,16 +482,19 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect, TGridDrawState s
   TDrawGrid::DrawCell(col, row, rect, state);
 }
 
+// The editor also covers the line after the cell.
 void TDrawGrid::PlaceCellEditor(TWinControl* editor) {
   const TRect cell = CellRect(Col(), Row());
-  editor->SetBounds(cell.Left, cell.Top, std::max(cell.Width() + 1, 40), cell.Height() + 1);
+  editor->SetBounds(cell.Left, cell.Top, cell.Width() + 1, cell.Height() + 1);
 }
 
 // Shown before it is placed, so that an editor fitting its text on the
-// move finds itself on show.
+// move finds itself on show. A column too narrow to type in widens: an
+// editor wider than its cell would hide the start of the next one.
 void TDrawGrid::ShowCellEditor(TWinControl* editor) {
   editor->Show();
   PlaceCellEditor(editor);
+  FitCellEditor(*editor, kMinEditorWidth);
   editor->BringToFront();
   if (editor->CanFocus()) editor->SetFocus();
 }

@@ -1,13 +1,16 @@
 // Real clicks and window activations reach only the control and the form
 // they are meant for: a window active again keeps the focus where it was,
 // and a click on a button is no click on the panel under it.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms_fixture.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grids.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
@@ -219,6 +222,104 @@ TEST_F(WindowFocusTest, APressOnAGridThatCannotTakeTheFocusIsGivenUp) {
   EXPECT_EQ(grid->Col(), 2);
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(presses, 1);
+}
+
+// A grid of 4 x 4 cells on the right form, below its edit.
+TDrawGrid* RightGrid(TForm* right) {
+  auto* grid = new TDrawGrid(right);
+  grid->SetParent(right);
+  grid->SetBounds(0, 50, 200, 150);
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  return grid;
+}
+
+void RealPressCell(TDrawGrid& grid, int col, int row, TMouseButton button) {
+  const TRect cell = grid.CellRect(col, row);
+  RealClick(grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2, 0, button);
+}
+
+// A press given up while a refusing exit handler keeps the focus in the
+// control left changes nothing, whatever it pressed: no check box flips,
+// no button clicks, no list item or cell is chosen, no pop-up menu shows.
+// Once the handler lets go, the same press acts.
+TEST_F(WindowFocusTest, APressGivenUpChangesNothing) {
+  auto* box = new TCheckBox(right);
+  box->SetParent(right);
+  box->SetBounds(10, 40, 80, 20);
+  box->SetCaption("Marca");
+  auto* button = new TButton(right);
+  button->SetParent(right);
+  button->SetBounds(100, 40, 80, 24);
+  auto* list = new TListBox(left);
+  list->SetParent(left);
+  list->SetBounds(10, 50, 150, 100);
+  for (const char* item : {"Uno", "Dos", "Tres"}) list->Items().Add(item);
+  TDrawGrid* grid = RightGrid(right);
+  grid->SetTop(70);
+  TPopupMenu popup(&main);
+  grid->SetPopupMenu(&popup);
+  int clicks = 0, presses = 0, popups = 0;
+  box->OnClick = button->OnClick = list->OnClick = [&](TComponent*) { ++clicks; };
+  grid->OnMouseDown = [&](TComponent*, TMouseButton, TShiftState, int, int) { ++presses; };
+  grid->OnDblClick = [&](TComponent*) { ++clicks; };
+  popup.OnPopup = [&](TComponent*) { ++popups; };
+  bool refuse = true;
+  leftEdit->OnExit = [&](TComponent*) {
+    if (refuse) leftEdit->SetFocus();
+  };
+  ShowForInput(main);
+  RealClick(*leftEdit);
+  const struct {
+    const char* what;
+    std::function<void()> press;
+  } kinds[] = {
+      {"check box", [&] { RealClick(*box); }},
+      {"button", [&] { RealClick(*button); }},
+      {"list item", [&] { RealClick(*list, 40, 10); }},
+      {"grid cell", [&] { RealPressCell(*grid, 2, 2, mbLeft); }},
+      {"grid cell, right button", [&] { RealPressCell(*grid, 2, 2, mbRight); }},
+      {"grid cell, double click", [&] { RealDblClickCell(*grid, 2, 2); }},
+  };
+  for (const auto& p : kinds) {
+    SCOPED_TRACE(p.what);
+    p.press();
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(RealFocusedControl(), leftEdit);
+  }
+  refuse = false;
+  RealClick(*box);
+  EXPECT_TRUE(box->Checked());
+  RealClick(*list, 40, 10);
+  EXPECT_EQ(list->ItemIndex(), 0);
+  RealPressCell(*grid, 2, 2, mbRight);
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 2);
+}
+
+// Every button makes the pressed cell current, and it is so when the
+// pop-up menu of a right press shows.
+TEST_F(WindowFocusTest, APressOfAnyButtonMakesThePressedCellCurrentBeforeThePopUp) {
+  TDrawGrid* grid = RightGrid(right);
+  TPopupMenu popup(&main);
+  grid->SetPopupMenu(&popup);
+  std::vector<std::pair<int, int>> atPopup;
+  popup.OnPopup = [&](TComponent*) { atPopup.emplace_back(grid->Col(), grid->Row()); };
+  ShowForInput(main);
+  RealPressCell(*grid, 3, 1, mbLeft);
+  RealPressCell(*grid, 2, 3, mbRight);
+  EXPECT_EQ(atPopup, (std::vector<std::pair<int, int>>{{2, 3}}));
+  RealPressCell(*grid, 1, 2, mbMiddle);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(RealFocusedControl(), grid);
 }
 
 }  // namespace

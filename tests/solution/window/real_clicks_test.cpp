@@ -17,6 +17,7 @@
 #include "platform/forms/real_input/real_input.h"
 #include "solution/manual_placement.h"
 #include "solution/row_stats.h"
+#include "solution/session_flags.h"
 #include "solution/shown_hours.h"
 #include "solution/window/form_buscar_sesion.h"
 #include "solution/window/form_conf_celda.h"
@@ -207,6 +208,43 @@ TEST_F(RealClicksTest, CuttingFromThePopUpShowsTheLessonUnplacedInThePanel) {
   EXPECT_EQ(panel->labdh->Caption(), "Sin colocar");
   EXPECT_FALSE(panel->BQuitar->Enabled());
   EXPECT_EQ(SelectedSession, lesson);
+}
+
+// A left click on one lesson, then a right press on another: the pop-up
+// menu's "Marcar" marks the lesson pressed, its "Cortar (Quitar)" takes
+// that one out; the lesson clicked before stays as it was.
+TEST_F(RealClicksTest, ThePopUpActsOnTheLessonOfTheRightPress) {
+  const std::vector<int> slots = PlainLessonSlots();
+  ASSERT_GE(slots.size(), 2u);
+  const int clicked = slots.back();
+  const int pressed = slots.front();
+  const int* week = GridOf(Teachers[w->CurrentRow]);
+  const int clickedLesson = week[clicked];
+  const int pressedLesson = week[pressed];
+  const auto rightPress = [&](int slot) {
+    int col = 0, row = 0;
+    CellOfSlot(slot, col, row);
+    w->ActiveGrid->SetTopRow(row);
+    w->ActiveGrid->SetLeftCol(col);
+    ProcessInput();
+    const TRect cell = w->ActiveGrid->CellRect(col, row);
+    RealClick(*w->ActiveGrid, cell.Left + 5, cell.Top + 5, 0, mbRight);
+  };
+  const struct {
+    const char* what;
+    TMenuItem* item;
+  } commands[] = {{"Marcar", w->MMarcar}, {"Cortar (Quitar)", w->MQuitar}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    ClickSlot(clicked);
+    rightPress(pressed);
+    c.item->Click();  // the pop-up's item, which the scripted run does not show
+  }
+  EXPECT_TRUE(Sessions[pressedLesson].Flags & MarkedFlag);
+  EXPECT_EQ(Sessions[pressedLesson].Start, -1);
+  EXPECT_FALSE(Sessions[clickedLesson].Flags & MarkedFlag);
+  EXPECT_EQ(Sessions[clickedLesson].Start, clicked);
+  EXPECT_EQ(GridOf(Teachers[w->CurrentRow])[clicked], clickedLesson);
 }
 
 // The panel's "Quitar" on the all-groups view: the removed cell goes

@@ -130,3 +130,7 @@ int RegenerateAfterEdit() {
   if (TimetableDigest() == before) SolutionModified = wasModified;
   return result;
 }
+
+void RegenerateWhenOutOfStep() {
+  if (AutoReorganize && SessionsInStep == 0) RegenerateAfterEdit();
+}

@@ -84,11 +84,12 @@ void TMainForm::EndImportWithoutData() {
 
 // The export reads the sessions: line edits that the data window has not
 // handed on yet put them out of step, as leaving the window would, and
-// they are rebuilt as entering a timetable would.
+// they are rebuilt as entering a timetable would. Data the rebuild
+// refuses are not exported: the error list shows why.
 void TMainForm::MExportarClick(TComponent*) {
   if (!ExportWizardFactory || !StoreWindowEdits()) return;
   if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
-  RegenerateWhenOutOfStep();
+  if (!RegenerateWhenOutOfStep()) return AdjustPanes();
   if (!Exportar() || !Exportar2()) return;
   RunModalWindow(ExportWizardFactory, this);
 }

@@ -131,6 +131,4 @@ int RegenerateAfterEdit() {
   return result;
 }
 
-void RegenerateWhenOutOfStep() {
-  if (AutoReorganize && SessionsInStep == 0) RegenerateAfterEdit();
-}
+int RegenerateWhenOutOfStep() { return AutoReorganize && SessionsInStep == 0 ? RegenerateAfterEdit() : 1; }

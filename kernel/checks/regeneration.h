@@ -13,8 +13,8 @@ int RegenerateAfterEdit();
 
 // Before the sessions are shown or read: when they are out of step with
 // the data (SessionsInStep clear) and AutoReorganize is on, they are
-// rebuilt by RegenerateAfterEdit.
-void RegenerateWhenOutOfStep();
+// rebuilt by RegenerateAfterEdit, whose result is returned; else 1.
+int RegenerateWhenOutOfStep();
 
 // The new ring that matches the count old records starting at oldGroup
 // (one old ring). mode 1 takes only an exact comparison, mode 2 any. On a

@@ -71,6 +71,7 @@ class ImportCommandTest : public MainWindowExchangeTest {
   }
   // SOLUC of the exchange folder, a row "ASIG PROF DIA HORA" per session.
   std::vector<std::string> ExportedRows() const {
+    if (!fs::exists(fs::path(Exchange()) / "SOLUC.DBF")) return {};
     TTable soluc;
     soluc.SetDatabaseName(Exchange());
     soluc.SetTableName("SOLUC");
@@ -261,7 +262,8 @@ TEST_F(ImportCommandTest, AnImportedAndPlacedTimetableIsExportedOnce) {
 // leaving the data window, then Soluciones > Exportar: with the automatic
 // reorganisation on, the sessions are rebuilt first, keep their places
 // where they still fit, and go out with the line's new values; lessons
-// lost are told. Rows as "ASIG PROF DIA HORA", sorted.
+// lost are told; data in error are not exported, the error list is shown.
+// Rows as "ASIG PROF DIA HORA", sorted; none when nothing was exported.
 TEST_F(ImportCommandTest, TheExportAfterALineIsEditedGoesOutWithTheEdit) {
   struct Case {
     const char* name;
@@ -280,6 +282,7 @@ TEST_F(ImportCommandTest, TheExportAfterALineIsEditedGoesOutWithTheEdit) {
   const Case cases[] = {
       {"another teacher", 1, "PROF", "LUIS", with({"MAT LUIS 1 1", "MAT LUIS 2 3", "MAT LUIS 5 6"}), false},
       {"other sessions", 1, "SESI", "21", with({"MAT ANA 0 0", "MAT ANA 0 0", "MAT ANA 1 1"}), true},
+      {"a teacher of nobody", 1, "PROF", "ZZZ", {}, false},
       {"no automatic reorganisation", 0, "PROF", "LUIS", with({"MAT ANA 1 1", "MAT ANA 2 3", "MAT ANA 5 6"}),
        false},
   };
@@ -301,6 +304,7 @@ TEST_F(ImportCommandTest, TheExportAfterALineIsEditedGoesOutWithTheEdit) {
       left.erase(left.begin());
     }
     ASSERT_EQ(RegenerateAfterEdit(), 1) << "as entering the timetable";
+    fs::remove(fs::path(Exchange()) / "SOLUC.DBF");
 
     TDBGrid& g = *w.DBGridAsig;
     ASSERT_TRUE(RealClickCell(g, Column(g, "ASIG"), g.FixedRows() + Row(g, "ASIG", "MAT")));
@@ -310,6 +314,7 @@ TEST_F(ImportCommandTest, TheExportAfterALineIsEditedGoesOutWithTheEdit) {
     static_cast<TMenuItem*>(main->FindComponent("MExportar"))->Click();
 
     EXPECT_EQ(ExportedRows(), c.rows);
+    EXPECT_EQ(MarcoDatos->ErrorSplitterTop() < MarcoDatos->Height(), c.rows.empty()) << "the error list in view";
     bool told = false;
     for (const TShownBox& box : Application->MessageBoxes)
       told = told || box.Text.find("Se han quitado algunas sesiones") != std::string::npos;

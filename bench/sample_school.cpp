@@ -338,6 +338,7 @@ void BuildSampleSchool(int groupsPerYear, int hoursPerDay) {
   GroupsPerYear = std::clamp(groupsPerYear / 2 * 2, 2, static_cast<int>(sizeof Letters) - 1);
   Hours = std::clamp(hoursPerDay, 6, 20);
   ResetModel();
+  ResetSessions(1);
   DayCount = Days;
   HourCount = Hours;
   HalfHourMode = 0;

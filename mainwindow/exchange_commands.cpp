@@ -1,5 +1,6 @@
 // "Importar Datos" and "Exportar": the wizards and routines of the data
 // exchange, run in the order that replaces the project by the imported one.
+#include "kernel/checks/regeneration.h"
 #include "kernel/difficulty_order.h"
 #include "kernel/model.h"
 #include "kernel/session_building.h"
@@ -81,8 +82,14 @@ void TMainForm::EndImportWithoutData() {
   ShowStartCommands();
 }
 
+// The export reads the sessions: line edits that the data window has not
+// handed on yet put them out of step, as leaving the window would, and
+// they are rebuilt as entering a timetable would. Data the rebuild
+// refuses are not exported: the error list shows why.
 void TMainForm::MExportarClick(TComponent*) {
   if (!ExportWizardFactory || !StoreWindowEdits()) return;
+  if (LinesChanged || EditsUnchecked) SessionsInStep = 0;
+  if (!RegenerateWhenOutOfStep()) return AdjustPanes();
   if (!Exportar() || !Exportar2()) return;
   RunModalWindow(ExportWizardFactory, this);
 }

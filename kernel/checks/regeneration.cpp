@@ -130,3 +130,5 @@ int RegenerateAfterEdit() {
   if (TimetableDigest() == before) SolutionModified = wasModified;
   return result;
 }
+
+int RegenerateWhenOutOfStep() { return AutoReorganize && SessionsInStep == 0 ? RegenerateAfterEdit() : 1; }

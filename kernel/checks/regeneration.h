@@ -11,6 +11,11 @@
 // the old timetable is back as it was.
 int RegenerateAfterEdit();
 
+// Before the sessions are shown or read: when they are out of step with
+// the data (SessionsInStep clear) and AutoReorganize is on, they are
+// rebuilt by RegenerateAfterEdit, whose result is returned; else 1.
+int RegenerateWhenOutOfStep();
+
 // The new ring that matches the count old records starting at oldGroup
 // (one old ring). mode 1 takes only an exact comparison, mode 2 any. On a
 // match newIndex[j] and oldPosition[j] pair the members, count tells how

@@ -97,7 +97,7 @@ void TMarcoSoluc::FormCreate(TComponent*) {
 }
 
 void TMarcoSoluc::FormActivate(TComponent*) {
-  if (AutoReorganize && SessionsInStep == 0) RegenerateAfterEdit();
+  RegenerateWhenOutOfStep();
   ActivationSteps();
 }
 
@@ -143,7 +143,7 @@ void TMarcoSoluc::PageControlEnter(TComponent*) {
   TablaProf->SetIndexName(DataMod->TablaProf->IndexName());
   TablaGrup->SetIndexName(DataMod->TablaGrup->IndexName());
   TablaAula->SetIndexName(DataMod->TablaAula->IndexName());
-  if (AutoReorganize && SessionsInStep == 0) RegenerateAfterEdit();
+  RegenerateWhenOutOfStep();
   ActivationSteps();
   if (const int kind = PageViewKind(PageControl->ActivePage()); kind > 0 && ViewGrid(kind)->CanFocus())
     ViewGrid(kind)->SetFocus();

@@ -10,6 +10,8 @@
 #include "dataentry/template_dialogs.h"
 #include "dataentrytools/form_anadir_grupo.h"
 #include "dataentrytools/register_tools.h"
+#include "kernel/difficulty_order.h"
+#include "kernel/session_building.h"
 #include "kernel/window_services.h"
 #include "storage/project_file.h"
 
@@ -71,6 +73,7 @@ TEST_F(AddGroupProjectTest, ADeletedGroupGoesWithItsLinesFromTablesModelAndFile)
   CopyTemplates();
   StartScriptedPlainSchool();
   ASSERT_EQ(ReadDataFile(MIRTAL_SAMPLE_SCHOOL, false), 1);
+  ASSERT_TRUE(OrderByDifficulty() && BuildSessions()) << "the sample's sessions, not placed yet";
   const std::string gone = Groups[0].Abbrev;
   auto usesGroup = [](int i) { return Sessions[i].Group == 0; };
   int sessions = 0;

@@ -1,18 +1,25 @@
 // "Importar Datos" and "Exportar" in the main window, with the wizards and
 // routines of the exchange registered: the imported tables become the
 // model, and a placed timetable goes back out as SOLUC.
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kernel/checks/regeneration.h"
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
 #include "platform/text/cp1252.h"
 #include "storage/table_schema.h"
 #include "main_window_fixture.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/real_input/real_input.h"
+#include "storage/settings.h"
 #include "storage/project_digest.h"
 
 namespace fs = std::filesystem;
@@ -39,12 +46,45 @@ class ImportCommandTest : public MainWindowExchangeTest {
                         {"SESIONES", "111"}, {"CTAREA", "513"}},
                        {{"CASIG", "LEN"}, {"CPROF", "LUIS"}, {"CGRUP", "2B"}, {"HORAS", "2"}, {"SESIONES", "11"}}});
   }
+  void TearDown() override {
+    AutoReorganize = 1;
+    MainWindowExchangeTest::TearDown();
+  }
   void Import() { main->MImportardatosClick(main.get()); }
 
   static int Index(const TEntityRec* records, int count, const char* abbrev) {
     for (int i = 0; i < count; ++i)
       if (FieldText(records[i].Abbrev) == abbrev) return i;
     return -1;
+  }
+  // The grid's column (from 1) of a field and record row (from 0) showing
+  // a text in a field.
+  static int Column(const TDBGrid& g, const std::string& field) {
+    for (int c = 0; c < g.ColumnCount(); ++c)
+      if (g.ColumnField(c) == field) return c + 1;
+    return -1;
+  }
+  static int Row(const TDBGrid& g, const std::string& field, const std::string& text) {
+    for (int r = 0; r < g.RecordRows(); ++r)
+      if (g.CellText(Column(g, field) - 1, r) == text) return r;
+    return -1;
+  }
+  // SOLUC of the exchange folder, a row "ASIG PROF DIA HORA" per session.
+  std::vector<std::string> ExportedRows() const {
+    if (!fs::exists(fs::path(Exchange()) / "SOLUC.DBF")) return {};
+    TTable soluc;
+    soluc.SetDatabaseName(Exchange());
+    soluc.SetTableName("SOLUC");
+    soluc.Open();
+    std::vector<std::string> rows;
+    for (soluc.First(); !soluc.Eof(); soluc.Next()) {
+      char hour[16];
+      std::snprintf(hour, sizeof hour, "%g", soluc.FieldByName("HORA")->AsFloat());
+      rows.push_back(soluc.FieldByName("ASIG")->AsString() + " " + soluc.FieldByName("PROF")->AsString() + " " +
+                     std::to_string(soluc.FieldByName("DIA")->AsInteger()) + " " + hour);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
   }
   static int SessionsOf(int assignment) {
     int n = 0;
@@ -216,6 +256,73 @@ TEST_F(ImportCommandTest, AnImportedAndPlacedTimetableIsExportedOnce) {
   EXPECT_EQ(found, std::vector<int>(5, 1));
   ASSERT_FALSE(Application->MessageBoxes.empty());
   EXPECT_EQ(Application->MessageBoxes.back().Text, "Proceso terminado");
+}
+
+// A line of the placed timetable edited by the keys, not handed on by
+// leaving the data window, then Soluciones > Exportar: with the automatic
+// reorganisation on, the sessions are rebuilt first, keep their places
+// where they still fit, and go out with the line's new values; lessons
+// lost are told; data in error are not exported, the error list is shown.
+// Rows as "ASIG PROF DIA HORA", sorted; none when nothing was exported.
+TEST_F(ImportCommandTest, TheExportAfterALineIsEditedGoesOutWithTheEdit) {
+  struct Case {
+    const char* name;
+    unsigned char autoReorganize;
+    const char* field;
+    const char* typed;
+    std::vector<std::string> rows;
+    bool told;
+  };
+  const std::vector<std::string> lengua = {"LEN LUIS 3 2", "LEN LUIS 4 4"};
+  const auto with = [&lengua](std::vector<std::string> maths) {
+    maths.insert(maths.end(), lengua.begin(), lengua.end());
+    std::sort(maths.begin(), maths.end());
+    return maths;
+  };
+  const Case cases[] = {
+      {"another teacher", 1, "PROF", "LUIS", with({"MAT LUIS 1 1", "MAT LUIS 2 3", "MAT LUIS 5 6"}), false},
+      {"other sessions", 1, "SESI", "21", with({"MAT ANA 0 0", "MAT ANA 0 0", "MAT ANA 1 1"}), true},
+      {"a teacher of nobody", 1, "PROF", "ZZZ", {}, false},
+      {"no automatic reorganisation", 0, "PROF", "LUIS", with({"MAT ANA 1 1", "MAT ANA 2 3", "MAT ANA 5 6"}),
+       false},
+  };
+  main->SetBounds(0, 0, 790, 760);  // on the offscreen screen, the data window wide
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutoReorganize = c.autoReorganize;
+    Answer(0);
+    Import();
+    ShowForInput(*main);
+    auto& w = dynamic_cast<TMarcoDatos&>(*MarcoDatos);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+    ASSERT_EQ(LastSession, 4);
+    std::map<std::string, std::vector<std::pair<int, int>>> places = {{"MAT", {{1, 1}, {2, 3}, {5, 6}}},
+                                                                      {"LEN", {{3, 2}, {4, 4}}}};  // day, hour
+    for (int i = 0; i <= LastSession; ++i) {
+      auto& left = places[FieldText(Assignments[Sessions[i].Assignment].SubjectCode).c_str()];
+      PlaceChain(i, (left.front().first - 1) * HourCount * 2 + (left.front().second - 1) * 2);
+      left.erase(left.begin());
+    }
+    ASSERT_EQ(RegenerateAfterEdit(), 1) << "as entering the timetable";
+    fs::remove(fs::path(Exchange()) / "SOLUC.DBF");
+
+    TDBGrid& g = *w.DBGridAsig;
+    ASSERT_TRUE(RealClickCell(g, Column(g, "ASIG"), g.FixedRows() + Row(g, "ASIG", "MAT")));
+    for (int col = Column(g, c.field); g.Col() != col;) RealKey(VK_TAB);
+    RealType(c.typed);
+    Application->MessageBoxes.clear();
+    static_cast<TMenuItem*>(main->FindComponent("MExportar"))->Click();
+
+    EXPECT_EQ(ExportedRows(), c.rows);
+    EXPECT_EQ(MarcoDatos->ErrorSplitterTop() < MarcoDatos->Height(), c.rows.empty()) << "the error list in view";
+    bool told = false;
+    for (const TShownBox& box : Application->MessageBoxes)
+      told = told || box.Text.find("Se han quitado algunas sesiones") != std::string::npos;
+    EXPECT_EQ(told, c.told);
+    CloseAllWindows();
+    DataModified = SolutionModified = 0;
+    TakeSavedDigest();  // the next import asks nothing about this one
+  }
 }
 
 // The wizard used by the keyboard alone: Escape closes it and nothing is

@@ -20,6 +20,16 @@ namespace {
 
 class RoomLoadsTest : public SearchTest {
  protected:
+  // A save writes the program's configuration into the start folder.
+  void SetUp() override {
+    SearchTest::SetUp();
+    StartFolder = folder.Path();
+  }
+  void TearDown() override {
+    StartFolder.clear();
+    SearchTest::TearDown();
+  }
+
   TScopedTempFolder folder;
 
   // Every ring at a random slot; those that meet another ring stay out.

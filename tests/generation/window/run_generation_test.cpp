@@ -119,6 +119,23 @@ TEST_F(RunGenerationTest, TheSampleSchoolPassesTheChecksAndIsPlacedCompletely) {
   EXPECT_EQ(UnplacedLessons(), 0);
 }
 
+// The sample school holds no free texts: its first generation asks nothing
+// about keeping them, whichever way it places.
+TEST_F(RunGenerationTest, TheSampleSchoolsFirstGenerationAsksNothingAboutFreeTexts) {
+  for (const char* mode : {"PonerTodas", "PonerNoColocadas"}) {
+    SCOPED_TRACE(mode);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleSchool());
+    EXPECT_EQ(FreeTextCount, 0);
+    HeadlessKernelWindow().Clear();
+    PressGenerarAnsweringNo();
+    RunGeneration(mode);
+    for (const TRecordedBox& box : HeadlessKernelWindow().Boxes)
+      EXPECT_EQ(box.Text.find("textos libres"), std::string::npos) << box.Text;
+    EXPECT_EQ(UnplacedLessons(), 0);
+    std::filesystem::remove(start.Path() / std::filesystem::path("ejemplo.dat"));
+  }
+}
+
 // "Sesiones no colocadas" used by the keyboard alone: Tab goes on to
 // Generar and Return starts the run; once every session is placed again,
 // Escape leaves by Salir.

@@ -1,6 +1,7 @@
 // Real clicks and window activations reach only the control and the form
 // they are meant for: a window active again keeps the focus where it was,
 // and a click on a button is no click on the panel under it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,47 @@ TEST_F(WindowFocusTest, AWindowActiveAgainKeepsTheFocusAndActivatesNoOtherDocked
   EXPECT_EQ(RealFocusedControl(), rightEdit);
   EXPECT_TRUE(rightEdit->Focused());
   EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+// The window coming back from a floating one by a click on its tool bar
+// is no choice of the docked form the focus sits in: that form hears of
+// its enter at the first press or key inside it, once.
+TEST_F(WindowFocusTest, ADockedFormIsEnteredAgainByTheFirstInputInsideItNotByItsWindowComingBack) {
+  auto* tool = new TSpeedButton(&main);
+  tool->SetParent(&main);
+  tool->SetBounds(380, 0, 30, 30);
+  auto* rightPanel = new TPanel(right);
+  rightPanel->SetParent(right);
+  rightPanel->SetBounds(0, 100, 200, 50);
+  TForm floating(nullptr);
+  floating.SetFormStyle(fsStayOnTop);
+  floating.SetBounds(500, 0, 200, 100);
+  const struct {
+    const char* then;
+    std::function<void()> act;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"nothing more", [] {}, {}},
+      {"a click on the edit", [&] { RealClick(*rightEdit); }, {"Right enter"}},
+      {"a click on a panel of the form", [&] { RealClick(*rightPanel); }, {"Right enter"}},
+      {"a key", [] { RealKey('X'); }, {"Right enter"}},
+      {"a click on the other form", [&] { RealClick(*leftEdit); },
+       {"Right exit", "Left activate", "Left enter"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    ShowForInput(main);
+    RealClick(*rightEdit);
+    WindowBack(floating);
+    log.clear();
+    Application->Scripted = false;
+    RealClick(*tool);
+    c.act();
+    RealClick(*tool);
+    Application->Scripted = true;
+    EXPECT_EQ(log, c.log);
+    floating.Hide();
+  }
 }
 
 TEST_F(WindowFocusTest, AClickOnAButtonIsNoClickOnThePanelItStandsOn) {

@@ -1,7 +1,8 @@
 // The Editar menu and the tool buttons pass their commands on: the edit
 // commands to the data window while its tool panel shows (so a key meant
-// for a solution window never edits the data), after what is typed, the solution buttons to the
-// active solution window. Without the window they do nothing.
+// for a solution window never edits the data), the solution buttons to the
+// active solution window; the edit and lesson commands after what is typed
+// is written. Without the window they do nothing.
 #include <string>
 
 #include "mainwindow/child_windows.h"
@@ -15,6 +16,11 @@ namespace {
 TDataWindow* DataWindowShown(const TMainForm& main) {
   return main.PanelSBDatos->Visible() && StoreWindowEdits() ? MarcoDatos : nullptr;
 }
+
+// The lesson commands read and change what the windows hold (the session
+// panel's boxes among it): what is typed is written first, and a value
+// refused (a name of nobody) stops them, as it stops a click elsewhere.
+TSolutionWindow* LessonWindow() { return MarcoSoluc && StoreWindowEdits() ? MarcoSoluc : nullptr; }
 
 bool OnTimetablePage(const TSolutionWindow& window) {
   const std::string page = window.ActivePageName();
@@ -54,48 +60,49 @@ void TMainForm::MBuscarClick(TComponent* Sender) {
 }
 
 void TMainForm::SpeedButtonEditarClick(TComponent* Sender) {
-  if (!MarcoSoluc) return;
-  if (OnTimetablePage(*MarcoSoluc))
-    MarcoSoluc->MEditarClick(Sender);
+  TSolutionWindow* w = LessonWindow();
+  if (!w) return;
+  if (OnTimetablePage(*w))
+    w->MEditarClick(Sender);
   else
-    MarcoSoluc->MEditar2Click(Sender);
+    w->MEditar2Click(Sender);
 }
 
 void TMainForm::SpeedButtonCopiarClick(TComponent* Sender) {
-  if (!MarcoSoluc) return;
-  if (OnTimetablePage(*MarcoSoluc))
-    MarcoSoluc->MCopiarClick(Sender);
+  TSolutionWindow* w = LessonWindow();
+  if (!w) return;
+  if (OnTimetablePage(*w))
+    w->MCopiarClick(Sender);
   else
-    MarcoSoluc->MCopiar1Click(Sender);
+    w->MCopiar1Click(Sender);
 }
 
 void TMainForm::SpeedButtonQuitarClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MQuitarClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MQuitarClick(Sender);
 }
-// Placing reads what the windows hold (the session panel's boxes among it).
 void TMainForm::SpeedButtonPonerClick(TComponent* Sender) {
-  if (MarcoSoluc && StoreWindowEdits()) MarcoSoluc->MPonerClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MPonerClick(Sender);
 }
 void TMainForm::SpeedButtonFijarClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MFijarClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MFijarClick(Sender);
 }
 void TMainForm::SpeedButtonfijartodoClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MFijartodoClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MFijartodoClick(Sender);
 }
 void TMainForm::SpeedButtonFijarhorarioClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MFijarhorarioClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MFijarhorarioClick(Sender);
 }
 void TMainForm::SpeedButtonMarcarClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MMarcarClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MMarcarClick(Sender);
 }
 void TMainForm::SpeedButtonMarcartodoClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MMarcartodoClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MMarcartodoClick(Sender);
 }
 void TMainForm::SpeedButtonPermutarClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MPermutarClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MPermutarClick(Sender);
 }
 void TMainForm::SpeedButtonIntercambiarClick(TComponent* Sender) {
-  if (MarcoSoluc) MarcoSoluc->MIntercambiarClick(Sender);
+  if (TSolutionWindow* w = LessonWindow()) w->MIntercambiarClick(Sender);
 }
 
 // The layout editor may have changed the fonts: they are applied and kept

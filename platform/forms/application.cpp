@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 
@@ -63,6 +65,28 @@ bool PressGivenUp(QObject* watched, QEvent* event) {
   return form && form->FocusRefusedAt() == UserInputCount();
 }
 
+// The form of the control hears of the user's key or press first.
+void TellForm(const TControl* at) {
+  if (TForm* form = at ? at->ParentForm() : nullptr) form->UserInput(at);
+}
+
+// The control a press on the window lands on, or null. A docked form
+// may have a window of its own inside its top window's.
+const TControl* ControlPressed(const QObject* watched, const QMouseEvent& press) {
+  const auto* window = static_cast<const QWindow*>(watched);
+  const QPoint global = window->mapToGlobal(press.position().toPoint());
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const QWindow* own = top->windowHandle();
+    const QWindow* w = window;
+    while (w && w != own) w = w->parent();
+    if (!own || !w) continue;
+    QWidget* under = top->childAt(top->mapFromGlobal(global));
+    for (QWidget* c = under ? under : top; c; c = c->isWindow() ? nullptr : c->parentWidget())
+      if (const TControl* control = ControlOfWidget(c)) return control;
+  }
+  return nullptr;
+}
+
 // Real typing reaches our controls here, before the widget sees the key.
 // A mouse press reaches the window first, before Qt moves the focus.
 class TKeyFilter : public QObject {
@@ -70,14 +94,17 @@ class TKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool press = event->type() == QEvent::KeyPress;
     if (watched->isWindowType() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
       CountUserInput();
+      TellForm(ControlPressed(watched, *static_cast<QMouseEvent*>(event)));
+    }
     if (PressGivenUp(watched, event)) return true;
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if ((!press && !shortcut && event->type() != QEvent::KeyRelease) || !TakesKeys(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     auto* control = dynamic_cast<TWinControl*>(ControlOfWidget(static_cast<QWidget*>(watched)));
     if (!control) return false;
+    if (press || shortcut) TellForm(control);
     if (shortcut) return ClaimMnemonic(control, key);
     if (press) CountUserInput();
     if (!press) {

@@ -234,12 +234,34 @@ void TForm::Activate() {
   if (old) old->Deactivate();
   Screen->SetActiveForm(this);
   if (OnActivate) Dispatch([this] { OnActivate(this); });
-  if (old) EnterDockedForm();
+  if (old) dockedEnterDue_ = true;
 }
 
-// A docked form gets no activation of its own: when the focus comes back
-// from another window to a control inside one, the containers inside the
-// docked form hear of it as an enter, outermost first.
+// A window coming back is no choice of the docked form the focus sits in
+// (a click on the menu or the tool bar acts on the window used last): the
+// docked form hears of its enter at the first key or press inside it.
+void TForm::UserInput(const TControl* at) {
+  if (!dockedEnterDue_) return;
+  const TForm* docked = DockedFormOf(activeControl_);
+  for (const TControl* c = at; c && docked; c = c->Parent())
+    if (c == docked) {
+      dockedEnterDue_ = false;
+      EnterDockedForm();
+      return;
+    }
+}
+
+// The outermost docked form that holds the control, or null.
+TForm* TForm::DockedFormOf(TWinControl* control) const {
+  std::vector<TWinControl*> chain = FocusChain(control, this);
+  auto docked = std::find_if(chain.rbegin(), chain.rend(),
+                             [](TWinControl* c) { return dynamic_cast<TForm*>(c) != nullptr; });
+  return docked == chain.rend() ? nullptr : static_cast<TForm*>(*docked);
+}
+
+// A docked form gets no activation of its own: the containers inside the
+// one the focus sits in hear of their window's return as an enter,
+// outermost first.
 void TForm::EnterDockedForm() {
   std::vector<TWinControl*> chain = FocusChain(activeControl_, this);
   auto docked = std::find_if(chain.rbegin(), chain.rend(),
@@ -446,6 +468,8 @@ void TForm::SetActiveControl(TWinControl* control) {
     if (QWidget* w = control ? TBackend::Widget(control) : nullptr; w && !w->hasFocus()) w->setFocus();
     return;
   }
+  // A move out of the docked form tells of it by its own exits and enters.
+  if (dockedEnterDue_ && DockedFormOf(control) != DockedFormOf(activeControl_)) dockedEnterDue_ = false;
   const std::vector<TWinControl*> left = FocusChain(activeControl_, this);
   const std::vector<TWinControl*> entered = FocusChain(control, this);
   if (!exiting_) {  // a move made by an exit handler leaves the exits to the move it interrupts

@@ -51,6 +51,8 @@ class TForm : public TWinControl {
   // Brings the form to the front and makes it the active form.
   void Activate();
   bool Active() const;
+  // The user presses a key or a mouse button on that control of the form.
+  void UserInput(const TControl* at);
 
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
@@ -139,6 +141,7 @@ class TForm : public TWinControl {
   bool destroyed_ = false;
   bool shownOnce_ = false;
   bool dockActive_ = false;
+  bool dockedEnterDue_ = false;  // the window came back; the docked form not entered yet
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TFormStyle formStyle_ = fsNormal;
@@ -152,6 +155,7 @@ class TForm : public TWinControl {
   std::unique_ptr<TFormWidgets> widgets_;
   bool CloseModal();
   void EnterDockedForm();
+  TForm* DockedFormOf(TWinControl* control) const;
   void PlaceOnFirstShow();
   void KeepAboveOpener();
   void PushVisibleWindow();

@@ -72,6 +72,9 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   bool StorePendingReassignment();
   // Asked before a command: "Reasignar a" as above.
   bool WriteTyped() override { return StorePendingReassignment(); }
+  // True, told and with the text kept in its focused field, when a name
+  // of nobody is typed for the lesson shown: the panel must not move.
+  bool RefuseLeavingLesson();
   void DrawDistributionCell(TCanvas& canvas, int column, int row, TRect rect);
 
   void BLimpiarClick(TComponent* Sender);
@@ -101,8 +104,9 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   bool reassignTyped_[3] = {};
   // The session those fields were typed for.
   int typedSession_ = -1;
-  // The texts refused as the panel was left, and the press that left it:
-  // that press tries twice and is told once; every other press is told.
+  // The texts refused as the lesson was left, and the press that left it:
+  // that press may try more than once and is told once; every other press
+  // is told.
   std::string refusedOnLeaving_;
   unsigned long refusedAt_ = 0;
   enum class TTypedWrite { Written, Refused, Declined };

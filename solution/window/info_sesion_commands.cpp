@@ -136,24 +136,29 @@ bool TFormInfoSesion::StorePendingReassignment() {
   return true;
 }
 
+// The lesson shown is not left while a name of nobody is typed for it:
+// told once for one press or key, the text and the focus kept.
+bool TFormInfoSesion::RefuseLeavingLesson() {
+  const TReassignmentTexts texts = TypedReassignment();
+  const int unknown = UnknownReassignmentKind(texts);
+  if (unknown < 0) return false;
+  const std::string typed = texts.Teacher + '\n' + texts.Group + '\n' + texts.Room;
+  if (typed != refusedOnLeaving_ || UserInputCount() != refusedAt_) {
+    ReassignmentTextsKnown(texts);
+    refusedOnLeaving_ = typed;
+    refusedAt_ = UserInputCount();
+  }
+  FocusReassignField(unknown);
+  return true;
+}
+
 // Leaving the panel for another control of the window writes what was
 // typed, as a click on another cell would. A name of nobody keeps the
 // focus, so the panel stays where it was; a No lets it be left without
 // what it stopped.
 void TFormInfoSesion::FormDeactivate(TComponent*) {
-  if (!ReassignmentTyped()) return;
-  const TReassignmentTexts texts = TypedReassignment();
-  const std::string typed = texts.Teacher + '\n' + texts.Group + '\n' + texts.Room;
-  if (const int unknown = UnknownReassignmentKind(texts);
-      unknown >= 0 && typed == refusedOnLeaving_ && UserInputCount() == refusedAt_) {
-    FocusReassignField(unknown);
-    return;
-  }
-  if (WriteTypedReassignment() == TTypedWrite::Refused) {
-    refusedOnLeaving_ = typed;
-    refusedAt_ = UserInputCount();
-    return;
-  }
+  if (!ReassignmentTyped() || RefuseLeavingLesson()) return;
+  WriteTypedReassignment();
   refusedOnLeaving_.clear();
   ForgetTypedReassignment();
   ShowSelection();
@@ -290,6 +295,7 @@ void TFormInfoSesion::PlaceWithNewReassignment(int session) {
 }
 
 void TFormInfoSesion::BEditarClick(TComponent*) {
+  if (RefuseLeavingLesson()) return;
   PanelSession = SelectedSession;
   PanelFreeText = SelectedFreeText;
   ShowSelection();

@@ -238,9 +238,13 @@ void TFormInfoSesion::DrawDistributionCell(TCanvas& canvas, int column, int row,
   canvas.LineTo(rect.Right, rect.Top + 1);
 }
 
-void TFormInfoSesion::DGConexSelectCell(TComponent*, int ACol, int ARow, bool&) {
+void TFormInfoSesion::DGConexSelectCell(TComponent*, int ACol, int ARow, bool& CanSelect) {
   const TSessionRec* shown = PanelSessionRec(ShownSession);
   if (!shown || shown->Assignment == NoneId) return;
+  if (RefuseLeavingLesson()) {
+    CanSelect = false;
+    return;
+  }
   if (shown->Connection == NoneId && shown->FlexConnection == NoneId) {
     const int unit = LessonUnitAt(ShownSession, ACol);
     if (unit >= 0) PanelSession = unit;

@@ -41,7 +41,9 @@ void TMarcoSoluc::UpdateSummaryLine() {
   if (TFormInfoSesion* panel = SessionPanel(); panel && !text.empty()) panel->labHoras->SetCaption(text);
 }
 
+// The panel stays on a lesson whose typed name is nobody's.
 void TMarcoSoluc::ShowSessionPanel(int session, int freeText) {
+  if (TFormInfoSesion* shown = SessionPanel(); shown && shown->Visible() && shown->RefuseLeavingLesson()) return;
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormPref})
     if (panel) panel->Hide();
   TTabSheet* page = PageControl->ActivePage();

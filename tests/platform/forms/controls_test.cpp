@@ -211,8 +211,9 @@ TEST_F(ControlsTest, FocusEntersAndLeavesTheContainersToo) {
 }
 
 // A form docked in a panel has no activation of its own: coming back from
-// another window to a control inside it, its containers hear an enter.
-TEST_F(ControlsTest, ADockedFormsContainersEnterWhenItsWindowIsActivatedAgain) {
+// another window, its containers hear an enter at the first input inside
+// it (a press on the panel it stands in is none).
+TEST_F(ControlsTest, ADockedFormsContainersEnterAtTheFirstInputInsideItAfterItsWindowIsActivatedAgain) {
   auto* site = Make<TPanel>();
   auto* docked = new TForm(&form);
   docked->SetParent(site);
@@ -230,6 +231,10 @@ TEST_F(ControlsTest, ADockedFormsContainersEnterWhenItsWindowIsActivatedAgain) {
   TForm floating(nullptr);
   floating.Show();
   form.Activate();
+  form.UserInput(site);
+  EXPECT_EQ(log.size(), 3u);
+  form.UserInput(grid);
+  form.UserInput(grid);
   EXPECT_EQ(log, (std::vector<std::string>{"site in", "pages in", "grid in", "pages in", "grid in"}));
 }
 

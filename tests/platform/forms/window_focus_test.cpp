@@ -134,6 +134,47 @@ TEST_F(WindowFocusTest, AWindowActiveAgainKeepsTheFocusAndActivatesNoOtherDocked
   EXPECT_EQ(log, std::vector<std::string>{});
 }
 
+// The window coming back from a floating one by a click on its tool bar
+// is no choice of the docked form the focus sits in: that form hears of
+// its enter at the first press or key inside it, once.
+TEST_F(WindowFocusTest, ADockedFormIsEnteredAgainByTheFirstInputInsideItNotByItsWindowComingBack) {
+  auto* tool = new TSpeedButton(&main);
+  tool->SetParent(&main);
+  tool->SetBounds(380, 0, 30, 30);
+  auto* rightPanel = new TPanel(right);
+  rightPanel->SetParent(right);
+  rightPanel->SetBounds(0, 100, 200, 50);
+  TForm floating(nullptr);
+  floating.SetFormStyle(fsStayOnTop);
+  floating.SetBounds(500, 0, 200, 100);
+  const struct {
+    const char* then;
+    std::function<void()> act;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"nothing more", [] {}, {}},
+      {"a click on the edit", [&] { RealClick(*rightEdit); }, {"Right enter"}},
+      {"a click on a panel of the form", [&] { RealClick(*rightPanel); }, {"Right enter"}},
+      {"a key", [] { RealKey('X'); }, {"Right enter"}},
+      {"a click on the other form", [&] { RealClick(*leftEdit); },
+       {"Right exit", "Left activate", "Left enter"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.then);
+    ShowForInput(main);
+    RealClick(*rightEdit);
+    WindowBack(floating);
+    log.clear();
+    Application->Scripted = false;
+    RealClick(*tool);
+    c.act();
+    RealClick(*tool);
+    Application->Scripted = true;
+    EXPECT_EQ(log, c.log);
+    floating.Hide();
+  }
+}
+
 TEST_F(WindowFocusTest, AClickOnAButtonIsNoClickOnThePanelItStandsOn) {
   auto* panel = new TPanel(&main);
   panel->SetParent(&main);

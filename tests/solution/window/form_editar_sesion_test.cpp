@@ -82,16 +82,18 @@ class SessionEditorTest : public SolutionWindowTest {
   }
   static int LineId() { return DataMod->TablaAsigEditSes->FieldByName("ID")->AsInteger(); }
   static std::vector<TShownBox>& Boxes() { return Application->MessageBoxes; }
-  // Acts once the window of that title (CP1252) is up with the keys, in
-  // the modal run it belongs to; gives up after some tries.
-  static void WhenActive(const std::string& title, const std::function<void()>& act, int tries = 5000) {
-    RealLater([title, act, tries] {
-      bool active = false;
-      for (const TShownWindow& window : RealShownWindows()) active = active || (window.Active && window.Title == title);
-      if (active)
-        act();
-      else if (tries > 0)
-        WhenActive(title, act, tries - 1);
+  // Acts once the window of that title (CP1252) has the keys, in the modal
+  // run that handles the events queued now: each step is queued once its
+  // window is asked for. The step waits a few rounds of events for it; a
+  // window that does not come fails the test, and the step is over.
+  static void WhenActive(const std::string& title, std::function<void()> act) {
+    RealLater([title, act = std::move(act)] {
+      for (int round = 0; round < 100; ++round) {
+        for (const TShownWindow& window : RealShownWindows())
+          if (window.Active && window.Title == title) return act();
+        ProcessInput();
+      }
+      ADD_FAILURE() << "no window \"" << title << "\" has the keys";
     });
   }
   static bool Shown(const std::string& text) {
@@ -258,6 +260,7 @@ TEST_F(SessionEditorTest, TheCloseBoxWritesTheTypedTeacherAsCerrarDoes) {
     TFormEditarSesion1& e = *FormEditarSesion1;
     RealClick(*e.wwDBLookupComboDlgProfesLib->Edit());
     RealType("ZQZQ");
+    RealCloseBox(e);
     WhenActive("Atenci\xF3n", [&] {  // the refusal
       RealKey(VK_RETURN);
       WhenActive("Editar", [&] {
@@ -270,9 +273,9 @@ TEST_F(SessionEditorTest, TheCloseBoxWritesTheTypedTeacherAsCerrarDoes) {
         RealCloseBox(e);
       });
     });
-    RealCloseBox(e);
   });
   w->MEditarClick(nullptr);
+  ProcessInput();  // a step still waiting fails now, while the test lives
   Application->Scripted = true;
   EXPECT_TRUE(openAfterRefusal);
   EXPECT_EQ(keptText, "ZQZQ");

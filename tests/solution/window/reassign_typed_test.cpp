@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,58 @@ TEST_F(ReassignTypedTest, ATeacherChosenInTheListIsTheFieldsText) {
     EXPECT_EQ(Sessions[shown].ReassignedTeacher, given);
     EXPECT_EQ(GridOf(Teachers[given])[at], shown);
     EXPECT_TRUE(Application->MessageBoxes.empty());
+  }
+}
+
+// A name of nobody keeps the panel on its lesson whatever tries to move
+// it: a unit of the distribution grid, "Editar", the tool bar's commands
+// on the cell, another page of the window, a cell of a floating window.
+// Each is told, the text and the focus stay, nothing moves; the next click
+// on another cell is told again and given up.
+TEST_F(ReassignTypedTest, AnUnknownTeacherKeepsThePanelOnItsLessonOnEveryPath) {
+  const int elsewhere = LessonSlots().back();
+  const auto toolButton = [this](const char* name) {
+    return [this, name] { RealClick(*dynamic_cast<TControl*>(main->FindComponent(name))); };
+  };
+  const struct {
+    const char* path;
+    std::function<void()> act;
+  } paths[] = {
+      {"a unit of the distribution grid",
+       [this] {
+         TDrawGrid& units = *Panel().DGConex;
+         ASSERT_GT(units.ColCount(), 1);
+         ASSERT_TRUE(RealClickCell(units, 1, units.RowCount() - 1));
+       }},
+      {"Editar", [this] { RealClick(*Panel().BEditar); }},
+      {"the tool bar's Editar", toolButton("SpeedButtonEditar")},
+      {"the tool bar's Quitar", toolButton("SpeedButtonQuitar")},
+      {"the tool bar's Copiar", toolButton("SpeedButtonCopiar")},
+      {"a tab of the window", [this] { ASSERT_TRUE(RealClickTab(*w->PageControl, *w->TabGrupos)); }},
+      {"a cell of a floating window", [this] { ASSERT_TRUE(RealClickCell(*Window(1)->DrawGridProf, 2, 2)); }},
+  };
+  main->MMarcoSolucionesClick(main.get());
+  ASSERT_NE(Window(1), nullptr);
+  Window(1)->SetBounds(0, 600, 500, 200);  // below the main window
+  for (const auto& p : paths) {
+    SCOPED_TRACE(p.path);
+    ClickSlot(slot);
+    TypeTeacher("ZQZQ");
+    Application->MessageBoxes.clear();
+    Application->ModalForms.clear();
+    p.act();
+    EXPECT_EQ(w->PageControl->ActivePage(), w->TabProfe);
+    ClickSlot(elsewhere);
+    EXPECT_EQ(Application->MessageBoxes.size(), 2u);
+    for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
+    EXPECT_TRUE(Application->ModalForms.empty());
+    EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
+    EXPECT_EQ(RealFocusedControl(), Panel().wwDBLookupComboDlgProfesLib->Edit());
+    EXPECT_EQ(PanelSession, lesson);
+    EXPECT_EQ(Sessions[lesson].Start, slot);
+    EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
+    RealKey(VK_END);
+    for (int i = 0; i < 4; ++i) RealKey(VK_BACK);
   }
 }
 

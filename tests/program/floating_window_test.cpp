@@ -1,0 +1,137 @@
+// The commands of the main window act on the solution window clicked last,
+// docked or floating: a click on the main window's tool bar or menu bar
+// brings the main window back, which is no click in its docked window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "kernel/field_text.h"
+#include "mainwindow/form_selec_imprimir.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/reports/report_preview.h"
+#include "printing/register_printing.h"
+#include "solution/window/solution_window_fixture.h"
+
+namespace {
+
+class FloatingWindowTest : public SolutionWindowTest {
+ protected:
+  void SetUp() override {
+    SolutionWindowTest::SetUp();
+    RegisterPrinting();
+    docked = &OpenSampleForClicks();
+    ShowForInput(*main);
+    ASSERT_TRUE(RealClickCell(*docked->DrawGridProf, 2, 2));
+    main->MMarcoSolucionesClick(main.get());
+    floating = Window(1);
+    ASSERT_NE(floating, nullptr);
+    floating->SetBounds(300, 250, 480, 340);
+    floating->TablaProf->Next();  // another teacher than the docked window's
+    ASSERT_NE(Teacher(*floating), Teacher(*docked));
+  }
+  void TearDown() override {
+    Application->OnModalShow = nullptr;
+    UnregisterPrinting();
+    SolutionWindowTest::TearDown();
+  }
+
+  static std::string Teacher(const TMarcoSoluc& window) {
+    return FieldText(Teachers[window.CurrentRow].Abbrev).c_str();
+  }
+  TControl& ToolButton(const char* name) { return *dynamic_cast<TControl*>(main->FindComponent(name)); }
+  // A click in a cell of the window, which the window system activates.
+  void ClickIn(TMarcoSoluc& window) {
+    Application->Scripted = false;
+    ShowForInput(window.Parent() ? *main : static_cast<TForm&>(window));
+    EXPECT_TRUE(RealClickCell(*window.DrawGridProf, 3, 3));
+    Application->Scripted = true;
+  }
+  // A click on the main window outside its docked windows: the press
+  // brings the window back, the release clicks.
+  void ClickOnMainWindow(TControl& control) {
+    Application->Scripted = false;
+    RealMouseDown(control, 2, 2);
+    Application->Scripted = true;
+    RealMouseUp(control, 2, 2);
+  }
+
+  // Prints the current timetable through the tool bar's button or the
+  // menu; the teachers the preview's pages name (the CSV it saves).
+  std::string PrintedPages(bool byMenu) {
+    const std::string csv = start.Path() + "/preview.csv";
+    std::filesystem::remove(csv);
+    Application->OnModalShow = [&](TForm& form) {
+      if (auto* dialog = dynamic_cast<TFormSelecImprimir*>(&form)) {
+        dialog->CBHorActual->SetChecked(true);
+        dialog->BOK->Click();
+      } else if (auto* preview = dynamic_cast<TReportPreview*>(&form)) {
+        TDialogAnswer answer;
+        answer.Text = csv;
+        DialogAnswers.push_back(answer);
+        preview->BGuardar->Click();
+        preview->BCerrar->Click();
+      }
+    };
+    if (byMenu) {
+      ClickOnMainWindow(*main->StatusLine);
+      static_cast<TMenuItem*>(main->FindComponent("MImprimir"))->Click();
+    } else {
+      ClickOnMainWindow(ToolButton("SpeedButton9"));
+    }
+    Application->OnModalShow = nullptr;
+    std::ifstream in(csv);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  TMarcoSoluc* docked = nullptr;
+  TMarcoSoluc* floating = nullptr;
+};
+
+TEST_F(FloatingWindowTest, ThePrintPreviewsTheTimetableOfTheWindowClickedLast) {
+  const struct {
+    const char* how;
+    bool floatingClicked;
+    bool byMenu;
+  } cases[] = {
+      {"the floating window, the tool bar", true, false},
+      {"the floating window, the menu", true, true},
+      {"the docked window, the tool bar", false, false},
+      {"the docked window, the menu", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    TMarcoSoluc& clicked = c.floatingClicked ? *floating : *docked;
+    TMarcoSoluc& other = c.floatingClicked ? *docked : *floating;
+    ClickIn(clicked);
+    const std::string pages = PrintedPages(c.byMenu);
+    EXPECT_NE(pages.find(Teacher(clicked)), std::string::npos);
+    EXPECT_EQ(pages.find(Teacher(other)), std::string::npos);
+  }
+}
+
+// The other commands of the tool bar that act on the solution window open
+// their dialogs for the window clicked last.
+TEST_F(FloatingWindowTest, TheToolBarsWindowCommandsActOnTheFloatingWindowClickedLast) {
+  for (const char* button : {"SpeedButtonConfCelda", "SpeedButtonEditar", "SpeedButtonCopiaClip"}) {
+    SCOPED_TRACE(button);
+    ClickIn(*floating);
+    TSolutionWindow* servedWindow = nullptr;
+    std::string dialog;
+    Application->OnModalShow = [&](TForm& form) {
+      if (!dialog.empty()) return;
+      servedWindow = MarcoSoluc;
+      dialog = form.Name;
+    };
+    ClickOnMainWindow(ToolButton(button));
+    Application->OnModalShow = nullptr;
+    EXPECT_FALSE(dialog.empty());
+    EXPECT_EQ(servedWindow, floating) << dialog;
+  }
+}
+
+}  // namespace

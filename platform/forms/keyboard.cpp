@@ -151,12 +151,12 @@ void ActOnMnemonic(TControl& target, char letter) {
   target.Click();
 }
 
-// The first tab stop going round the form's tab order from `from`,
-// passing over the controls `passed` names.
+// The first tab stop going round the tab order of the controls inside
+// root from `from`, passing over the controls `passed` names.
 template <class Passed>
-TWinControl* StopFrom(const TForm& form, const TWinControl* from, bool forward, Passed passed) {
+TWinControl* StopFrom(const TWinControl& root, const TWinControl* from, bool forward, Passed passed) {
   std::vector<TWinControl*> list;
-  TabOrderList(form, list);
+  TabOrderList(root, list);
   const int count = static_cast<int>(list.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
@@ -175,13 +175,14 @@ bool Inside(const TControl* control, const TWinControl& container) {
   return false;
 }
 
-// Ctrl+Tab: out of a grid that takes Tab (its open cell written as the
-// focus leaves it), else to the next page of the pages the focus is on.
+// Ctrl+Tab: out of a grid that takes Tab to the next control of its own
+// window (its open cell written as the focus leaves it), else to the next
+// page of the pages the focus is on.
 bool ControlTab(const TForm& form, TWinControl* focused, bool forward) {
   for (TWinControl* c = focused; c && c != &form; c = c->Parent()) {
     if (!c->WantsTab()) continue;
     const auto within = [c](const TWinControl* other) { return Inside(other, *c); };
-    if (TWinControl* next = StopFrom(form, c, forward, within)) FocusByKey(*next);
+    if (TWinControl* next = StopFrom(OwnWindow(form, c), c, forward, within)) FocusByKey(*next);
     return true;
   }
   for (TWinControl* c = focused; c && c != &form; c = c->Parent())

@@ -28,7 +28,8 @@ TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool fo
 bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter);
 // Tab, Shift+Tab, an arrow on a radio button, Alt+a letter that a control
 // or the menu bar underlines (in TakesMnemonic's order), or Ctrl+Tab and
-// Ctrl+Shift+Tab (out of a grid that takes Tab, else to the next or
-// previous page of the pages holding the focus), for the focused control;
-// true when the key was used.
+// Ctrl+Shift+Tab (out of a grid that takes Tab to the next or previous
+// control of the window holding it, else to the next or previous page of
+// the pages holding the focus), for the focused control; true when the key
+// was used.
 bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift);

@@ -50,9 +50,12 @@ TEST_F(PageKeysProgramTest, CtrlTabLeavesTheTeachersLinesGridWithTheLineTyped) {
   ASSERT_TRUE(lines.EditorMode());
   RealKey(VK_TAB, ssCtrl);
   EXPECT_FALSE(lines.FocusWithin());
+  EXPECT_TRUE(w.FocusWithin()) << "the next control of the data window";
   EXPECT_EQ(lines.RecordRows(), 1);
   EXPECT_EQ(Current(lines, "ASIG"), "MAT");
   EXPECT_EQ(w.PageControl->ActivePage(), w.TabProfes);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(w.PageControl->ActivePage(), w.TabGrupos);
 }
 
 }  // namespace

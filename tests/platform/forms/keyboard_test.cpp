@@ -245,7 +245,7 @@ TEST_F(KeyboardTest, TheFocusedButtonShowsIt) {
 // A main window as the program's: a menu bar, a timetable docked in one
 // panel and a session panel docked in another, whose buttons underline
 // letters of the menu bar.
-struct MnemonicScopeTest : FormsTest {
+struct DockedWindowsTest : FormsTest {
   TForm main{nullptr};
   TMainMenu* menu = nullptr;
   TEdit* own = nullptr;
@@ -290,7 +290,7 @@ struct MnemonicScopeTest : FormsTest {
   }
 };
 
-TEST_F(MnemonicScopeTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheMenuBar) {
+TEST_F(DockedWindowsTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheMenuBar) {
   struct Case {
     TWinControl* focus;
     char letter;
@@ -310,6 +310,18 @@ TEST_F(MnemonicScopeTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheM
     while (!RealOpenMenu().empty()) RealKey(VK_ESCAPE);
   }
   EXPECT_EQ(dataOpened, 2);
+}
+
+// Ctrl+Tab leaves a grid that takes Tab for the next control of the
+// window holding it, round that window: no other window is entered.
+TEST_F(DockedWindowsTest, CtrlTabOutOfAGridStaysInTheGridsWindow) {
+  grid->SetOptions(grid->Options() | goTabs);
+  TEdit* heading = Put<TEdit>(main, timetable, "Heading", 0, 210, 100, 22);
+  for (const TShiftState shift : {ssCtrl, ssCtrl | ssShift}) {
+    grid->SetFocus();
+    RealKey(VK_TAB, shift);
+    EXPECT_EQ(RealFocusedControl(), heading) << shift;
+  }
 }
 
 // Pages as the windows have them: an edit on each page, on the first a

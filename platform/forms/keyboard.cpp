@@ -175,22 +175,31 @@ bool Inside(const TControl* control, const TWinControl& container) {
   return false;
 }
 
+// The grid that takes Tab holding the control, or null.
+TWinControl* TabGrid(const TForm& form, TWinControl* control) {
+  for (TWinControl* c = control; c && c != &form; c = c->Parent())
+    if (c->WantsTab()) return c;
+  return nullptr;
+}
+
 // Ctrl+Tab: out of a grid that takes Tab to the next control of its own
-// window (its open cell written as the focus leaves it), else to the next
-// page of the pages the focus is on.
+// window (its open cell written as the focus leaves it); else, or when
+// the window has no other, to the next page of the pages the focus is on.
 bool ControlTab(const TForm& form, TWinControl* focused, bool forward) {
-  for (TWinControl* c = focused; c && c != &form; c = c->Parent()) {
-    if (!c->WantsTab()) continue;
-    const auto within = [c](const TWinControl* other) { return Inside(other, *c); };
-    if (TWinControl* next = StopFrom(OwnWindow(form, c), c, forward, within)) FocusByKey(*next);
-    return true;
+  TWinControl* grid = TabGrid(form, focused);
+  if (grid) {
+    const auto within = [grid](const TWinControl* other) { return Inside(other, *grid); };
+    if (TWinControl* next = StopFrom(OwnWindow(form, grid), grid, forward, within)) {
+      FocusByKey(*next);
+      return true;
+    }
   }
   for (TWinControl* c = focused; c && c != &form; c = c->Parent())
     if (auto* pages = dynamic_cast<TPageControl*>(c)) {
       pages->SelectNextPage(forward);
       return true;
     }
-  return false;
+  return grid != nullptr;
 }
 
 char MnemonicLetter(int key, TShiftState shift) {

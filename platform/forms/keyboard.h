@@ -29,7 +29,7 @@ bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter);
 // Tab, Shift+Tab, an arrow on a radio button, Alt+a letter that a control
 // or the menu bar underlines (in TakesMnemonic's order), or Ctrl+Tab and
 // Ctrl+Shift+Tab (out of a grid that takes Tab to the next or previous
-// control of the window holding it, else to the next or previous page of
-// the pages holding the focus), for the focused control; true when the key
-// was used.
+// control of the window holding it; else, or when that window has none, to
+// the next or previous page of the pages holding the focus), for the
+// focused control; true when the key was used.
 bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift);

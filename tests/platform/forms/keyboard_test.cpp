@@ -324,6 +324,27 @@ TEST_F(DockedWindowsTest, CtrlTabOutOfAGridStaysInTheGridsWindow) {
   }
 }
 
+// A grid that takes Tab alone in its window, as the timetable is: Ctrl+Tab
+// turns the pages it is on, and again from the pages.
+TEST_F(DockedWindowsTest, CtrlTabInAGridAloneInItsWindowTurnsItsPages) {
+  auto* pages = Put<TPageControl>(main, timetable, "Pages", 0, 0, 290, 290);
+  TTabSheet* sheets[3];
+  for (TTabSheet*& sheet : sheets) {
+    sheet = new TTabSheet(&main);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption("Hoja");
+  }
+  grid->SetParent(sheets[0]);
+  grid->SetOptions(grid->Options() | goTabs);
+  grid->SetFocus();
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  RealKey(VK_TAB, ssCtrl | ssShift);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+}
+
 // Pages as the windows have them: an edit on each page, on the first a
 // grid that takes Tab between two edits, a page whose tab is hidden, and
 // every exit of a page or an edit and every page change noted.

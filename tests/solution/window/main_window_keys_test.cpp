@@ -1,6 +1,7 @@
 // The main window's keys with the timetable and the session panel docked
 // in it: an underlined letter acts in the window that holds the focus,
-// then opens the menu bar's menu; Ctrl+Tab turns the panel's pages.
+// then opens the menu bar's menu; Ctrl+Tab turns the pages of the panel
+// and of the solution window; Return and Escape in the session editor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +105,29 @@ TEST_F(MainWindowKeysTest, ReturnAndEscapeInTheSessionEditorPressItsFreeTextButt
     Application->Scripted = true;
     EXPECT_EQ(result, c.result);
   }
+}
+
+// The timetable is the only control its window's keys reach: Ctrl+Tab
+// turns the solution window's pages from it, then from the pages; on
+// "Otros informes", its own pages.
+TEST_F(MainWindowKeysTest, CtrlTabTurnsTheSolutionWindowsPages) {
+  ASSERT_TRUE(RealClickCell(*w->ActiveGrid, 1, 2));
+  ASSERT_EQ(w->PageControl->ActivePage(), w->TabProfe);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(w->PageControl->ActivePage(), w->TabGrupo);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(w->PageControl->ActivePage(), w->TabAula);
+  RealKey(VK_TAB, ssCtrl | ssShift);
+  EXPECT_EQ(w->PageControl->ActivePage(), w->TabGrupo);
+
+  for (int n = 0; n < w->PageControl->PageCount() && w->PageControl->ActivePage() != w->TabOtros; ++n)
+    RealKey(VK_TAB, ssCtrl);
+  ASSERT_EQ(w->PageControl->ActivePage(), w->TabOtros) << "every page is reached";
+  TTabSheet* report = w->PageControlOtros->ActivePage();
+  ASSERT_TRUE(RealClickTab(*w->PageControlOtros, *report));
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(w->PageControl->ActivePage(), w->TabOtros);
+  EXPECT_EQ(w->PageControlOtros->ActivePageIndex(), report->PageIndex() + 1);
 }
 
 }  // namespace

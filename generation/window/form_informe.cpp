@@ -22,7 +22,6 @@ TFormInforme::TFormInforme(TComponent* owner) : TForm(owner) {
   ListBox->Font().SetSize(9);
   BPoner = MakeButton(this, "BPoner", 10, "&Poner", mrOk);
   BNoPoner = MakeButton(this, "BNoPoner", 46, "&No poner", mrCancel);
-  BNoPoner->Cancel = true;
   BVerCambios = MakeButton(this, "BVerCambios", 98, "&Ver cambios", mrNone);
   BPonerDesplazadas = MakeButton(this, "BPonerDesplazadas", 134, "Poner desplazadas (&Generar)", mrYes);
   BSalvarEstado = MakeButton(this, "BSalvarEstado", 282, "Salvar &estado actual", mrNone);

@@ -157,6 +157,8 @@ class TDBGrid : public TDrawGrid {
 
   void KeyDown(int& key, TShiftState shift) override;
   void KeyPress(char& key) override;
+  // Tab goes from cell to cell while the grid shows data.
+  bool WantsTab() const override { return link_.Active(); }
   // The column keeps the width its editor took, so that the cells beside
   // it stay where the user saw them.
   void FitCellEditor(TWinControl& editor, int width) override;

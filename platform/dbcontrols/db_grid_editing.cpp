@@ -29,7 +29,9 @@ class TInplaceEdit : public TEdit {
   std::function<void(int&, TShiftState)> keys_;
 };
 
+// Ctrl+Tab is not one: it leaves the grid, and the focus leaving writes.
 bool LeavesCell(int key, TShiftState shift) {
+  if (key == VK_TAB && (shift & ssCtrl)) return false;
   return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN ||
          key == VK_PRIOR || key == VK_NEXT || ((key == VK_HOME || key == VK_END) && (shift & ssCtrl));
 }
@@ -383,8 +385,10 @@ void TDBGrid::KeyDown(int& key, TShiftState shift) {
       data->Cancel();
       if (OnStartedRow()) data->Delete();
       return;
-    case VK_RETURN:
     case VK_TAB:
+      if (shift & ssCtrl) return;  // the form's: out of the grid
+      [[fallthrough]];
+    case VK_RETURN:
       NextCell(key == VK_TAB && (shift & ssShift));
       key = 0;
       CellMoved();

@@ -41,14 +41,14 @@ bool TakesKeys(QObject* watched) {
   return widget && widget->isWindow();
 }
 
-// Alt+a letter that a control of the window underlines is that control's,
-// not a shortcut of Qt's (a menu title's, or a button's that Qt would
-// press later and only once among equals): the key press comes on to us.
+// Alt+a letter that a control of the window or its menu bar underlines is
+// ours, not a shortcut of Qt's (which would go to one of the widgets
+// underlining it, by turns): the key press comes on to us.
 bool ClaimMnemonic(TWinControl* control, QKeyEvent* key) {
   if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != Qt::AltModifier) return false;
   const int letter = VirtualKeyOf(key->key());
   TForm* form = control->ParentForm();
-  if (!form || letter < '0' || letter > 'Z' || !MnemonicTarget(*form, static_cast<char>(letter))) return false;
+  if (!form || letter < '0' || letter > 'Z' || !TakesMnemonic(*form, control, static_cast<char>(letter))) return false;
   key->accept();
   return true;
 }

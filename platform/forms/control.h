@@ -177,6 +177,9 @@ class TWinControl : public TControl {
   // Whether the control uses Return itself (a memo), so the default button
   // is not pressed.
   virtual bool WantsReturn() const { return false; }
+  // Whether Tab moves inside the control (a grid going cell to cell), so
+  // only Ctrl+Tab leaves it.
+  virtual bool WantsTab() const { return false; }
   // Types a character at the caret (edits only).
   virtual void InsertCharacter(char) {}
   // What the user typed here and the control did not write yet goes where

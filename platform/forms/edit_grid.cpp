@@ -21,7 +21,9 @@ class TCellEditor : public TEdit {
   std::function<void(int&, TShiftState)> keys_;
 };
 
-bool LeavesCell(int key) {
+// Ctrl+Tab is not one: it leaves the grid, and the editor's exit stores.
+bool LeavesCell(int key, TShiftState shift) {
+  if (key == VK_TAB && (shift & ssCtrl)) return false;
   return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN ||
          key == VK_PRIOR || key == VK_NEXT;
 }
@@ -71,7 +73,7 @@ void TInplaceEditGrid::CancelCellEdit() {
 }
 
 void TInplaceEditGrid::EditorKeyDown(int& key, TShiftState shift) {
-  if (!editing_ || !LeavesCell(key)) return;
+  if (!editing_ || !LeavesCell(key, shift)) return;
   if (key == VK_ESCAPE) {
     CancelCellEdit();
   } else {

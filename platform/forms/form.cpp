@@ -372,6 +372,10 @@ void TForm::SetMenu(TMainMenu* menu) {
   Realign();
 }
 
+void TForm::DropDownMenu(TMenuItem* item) {
+  if (widgets_->menuBar && item) widgets_->menuBar->setActiveAction(item->Link().action);
+}
+
 int TForm::MenuHeight() const { return widgets_->menuHeight; }
 
 void TForm::LayoutClientArea() {

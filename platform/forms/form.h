@@ -19,6 +19,7 @@
 #include "platform/forms/control.h"
 
 class TMainMenu;
+class TMenuItem;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -56,6 +57,9 @@ class TForm : public TWinControl {
 
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
+  // The menu of an item of the menu bar drops down, as Alt and its letter
+  // open it.
+  void DropDownMenu(TMenuItem* item);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }

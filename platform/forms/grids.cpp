@@ -405,9 +405,9 @@ int ShownFrom(const std::vector<int>& sizes, int from, int first, int step) {
 
 // Tab goes on to the next cell, from the end of a row to the start of the
 // next; Shift+Tab back. At the grid's last (first) cell the key is left to
-// move the focus on. Hidden cells are passed over.
+// move the focus on, and Ctrl+Tab always is. Hidden cells are passed over.
 bool TDrawGrid::TabKey(int& key, TShiftState shift) {
-  if (key != VK_TAB || !(options_ & goTabs)) return false;
+  if (key != VK_TAB || !(options_ & goTabs) || (shift & ssCtrl)) return false;
   const int step = (shift & ssShift) ? -1 : 1;
   int col = ShownFrom(colWidths_, col_ + step, fixedCols_, step);
   int row = row_;

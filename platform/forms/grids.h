@@ -102,6 +102,7 @@ class TDrawGrid : public TWinControl {
   virtual void FitCellEditor(TWinControl& editor, int width);
 
   void KeyDown(int& key, TShiftState shift) override;
+  bool WantsTab() const override { return (options_ & goTabs) != 0; }
 
  protected:
   void Paint(TCanvas& canvas) override;

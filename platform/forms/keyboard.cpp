@@ -7,6 +7,8 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 
 char AccelChar(const std::string& caption) {
@@ -89,15 +91,46 @@ bool Answers(TControl& c, char letter) {
   return pressable && AccelChar(c.Caption()) == letter;
 }
 
-TControl* FindMnemonic(const TWinControl& root, char letter) {
+// A docked form inside root is another window: searched only when asked.
+TControl* FindMnemonic(const TWinControl& root, char letter, bool intoDocked) {
   for (int i = 0; i < root.ControlCount(); ++i) {
     TControl* c = root.Controls(i);
     if (!c->Visible() || !c->Usable()) continue;
+    if (!intoDocked && dynamic_cast<TForm*>(c)) continue;
     if (Answers(*c, letter)) return c;
     if (auto* w = dynamic_cast<TWinControl*>(c))
-      if (TControl* found = FindMnemonic(*w, letter)) return found;
+      if (TControl* found = FindMnemonic(*w, letter, intoDocked)) return found;
   }
   return nullptr;
+}
+
+// The window holding the control, whose letters come first: the docked
+// form nearest above it, else the form itself.
+const TWinControl& OwnWindow(const TForm& form, const TWinControl* control) {
+  for (const TControl* c = control; c && c != &form; c = c->Parent())
+    if (auto* docked = dynamic_cast<const TForm*>(c)) return *docked;
+  return form;
+}
+
+// The item of the form's menu bar that underlines the letter, or null.
+TMenuItem* MenuTitle(const TForm& form, char letter) {
+  if (!letter || !form.Menu()) return nullptr;
+  const TMenuItem* bar = form.Menu()->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    TMenuItem* item = bar->Items(i);
+    if (item->Visible() && item->Enabled() && AccelChar(item->Caption()) == letter) return item;
+  }
+  return nullptr;
+}
+
+// The control that Alt+letter acts on with the focus there, or null: one
+// of the window holding the focus, else none when the menu bar has the
+// letter, else any of the form.
+TControl* MnemonicTarget(const TForm& form, const TWinControl* focused, char letter) {
+  if (!letter) return nullptr;
+  if (TControl* own = FindMnemonic(OwnWindow(form, focused), letter, false)) return own;
+  if (MenuTitle(form, letter)) return nullptr;
+  return FindMnemonic(form, letter, true);
 }
 
 // As the platform: a check box or radio button takes the focus, then
@@ -116,6 +149,57 @@ void ActOnMnemonic(TControl& target, char letter) {
     return;
   }
   target.Click();
+}
+
+// The first tab stop going round the tab order of the controls inside
+// root from `from`, passing over the controls `passed` names.
+template <class Passed>
+TWinControl* StopFrom(const TWinControl& root, const TWinControl* from, bool forward, Passed passed) {
+  std::vector<TWinControl*> list;
+  TabOrderList(root, list);
+  const int count = static_cast<int>(list.size());
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (list[i] == from) at = i;
+  if (at < 0 && !forward) at = count;
+  for (int n = 1; n <= count; ++n) {
+    const int i = ((forward ? at + n : at - n) % count + count) % count;
+    if (!passed(list[i]) && IsTabStop(*list[i])) return list[i];
+  }
+  return nullptr;
+}
+
+bool Inside(const TControl* control, const TWinControl& container) {
+  for (const TControl* c = control; c; c = c->Parent())
+    if (c == &container) return true;
+  return false;
+}
+
+// The grid that takes Tab holding the control, or null.
+TWinControl* TabGrid(const TForm& form, TWinControl* control) {
+  for (TWinControl* c = control; c && c != &form; c = c->Parent())
+    if (c->WantsTab()) return c;
+  return nullptr;
+}
+
+// Ctrl+Tab: out of a grid that takes Tab to the next control of its own
+// window (its open cell written as the focus leaves it); else, or when
+// the window has no other, to the next page of the pages the focus is on.
+bool ControlTab(const TForm& form, TWinControl* focused, bool forward) {
+  TWinControl* grid = TabGrid(form, focused);
+  if (grid) {
+    const auto within = [grid](const TWinControl* other) { return Inside(other, *grid); };
+    if (TWinControl* next = StopFrom(OwnWindow(form, grid), grid, forward, within)) {
+      FocusByKey(*next);
+      return true;
+    }
+  }
+  for (TWinControl* c = focused; c && c != &form; c = c->Parent())
+    if (auto* pages = dynamic_cast<TPageControl*>(c)) {
+      pages->SelectNextPage(forward);
+      return true;
+    }
+  return grid != nullptr;
 }
 
 char MnemonicLetter(int key, TShiftState shift) {
@@ -137,22 +221,11 @@ bool IsTabStop(const TWinControl& control) {
 }
 
 TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool forward) {
-  std::vector<TWinControl*> list;
-  TabOrderList(form, list);
-  const int count = static_cast<int>(list.size());
-  int at = -1;
-  for (int i = 0; i < count; ++i)
-    if (list[i] == from) at = i;
-  if (at < 0 && !forward) at = count;
-  for (int n = 1; n <= count; ++n) {
-    const int i = ((forward ? at + n : at - n) % count + count) % count;
-    if (list[i] != from && IsTabStop(*list[i])) return list[i];
-  }
-  return nullptr;
+  return StopFrom(form, from, forward, [from](const TWinControl* c) { return c == from; });
 }
 
-TControl* MnemonicTarget(const TForm& form, char letter) {
-  return letter ? FindMnemonic(form, letter) : nullptr;
+bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter) {
+  return MnemonicTarget(form, focused, letter) || MenuTitle(form, letter);
 }
 
 bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift) {
@@ -162,11 +235,15 @@ bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift
     if (next) FocusByKey(*next);
     return true;
   }
+  if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == ssCtrl) return ControlTab(form, focused, !(shift & ssShift));
   if (IsArrow(key) && !(shift & (ssCtrl | ssAlt)))
     if (auto* radio = dynamic_cast<TRadioButton*>(focused)) return ArrowInRadios(*radio, key);
   const char letter = MnemonicLetter(key, shift);
-  TControl* target = MnemonicTarget(form, letter);
-  if (!target) return false;
-  ActOnMnemonic(*target, letter);
-  return true;
+  if (TControl* target = MnemonicTarget(form, focused, letter)) {
+    ActOnMnemonic(*target, letter);
+    return true;
+  }
+  TMenuItem* title = MenuTitle(form, letter);
+  if (title) form.DropDownMenu(title);
+  return title != nullptr;
 }

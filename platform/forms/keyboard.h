@@ -1,15 +1,14 @@
 // The keys every window answers as the platform's dialogs do: Tab and
 // Shift+Tab move the focus along the tab order (a group of radio buttons
-// is one stop), the arrows move within radio buttons, and Alt+an
-// underlined letter presses its button or check box or focuses the control
-// its label names.
+// is one stop), the arrows move within radio buttons, Ctrl+Tab changes
+// the page, and Alt+an underlined letter presses its button or check box
+// or focuses the control its label names.
 #pragma once
 
 #include <string>
 
 #include "platform/forms/types.h"
 
-class TControl;
 class TForm;
 class TWinControl;
 
@@ -23,8 +22,14 @@ bool IsTabStop(const TWinControl& control);
 // The tab stop after (before) `from` in the form's tab order, going round;
 // from the start when `from` is null; null when the form has none.
 TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool forward);
-// The control that Alt+letter acts on, or null.
-TControl* MnemonicTarget(const TForm& form, char letter);
-// Tab, Shift+Tab, an arrow on a radio button, or Alt+a letter that a
-// control underlines, for the focused control; true when the key was used.
+// Alt+letter with the focus there is ours: a control of the window holding
+// the focus (a docked form is a window of its own) underlines the letter,
+// else the form's menu bar, else any control of the form.
+bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter);
+// Tab, Shift+Tab, an arrow on a radio button, Alt+a letter that a control
+// or the menu bar underlines (in TakesMnemonic's order), or Ctrl+Tab and
+// Ctrl+Shift+Tab (out of a grid that takes Tab to the next or previous
+// control of the window holding it; else, or when that window has none, to
+// the next or previous page of the pages holding the focus), for the
+// focused control; true when the key was used.
 bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift);

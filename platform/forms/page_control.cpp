@@ -106,6 +106,21 @@ void TPageControl::SelectPage(TTabSheet* page) {
   if (OnChange) OnChange(this);
 }
 
+void TPageControl::SelectNextPage(bool forward) {
+  if (TakeFocus()) SelectPage(NextPage(forward));
+}
+
+TTabSheet* TPageControl::NextPage(bool forward) const {
+  const int count = PageCount();
+  const int at = active_ ? ActivePageIndex() : (forward ? -1 : count);
+  const int others = active_ ? count - 1 : count;
+  for (int n = 1; n <= others; ++n) {
+    TTabSheet* page = pages_[((forward ? at + n : at - n) % count + count) % count];
+    if (page->TabVisible() && page->Enabled()) return page;
+  }
+  return nullptr;
+}
+
 bool TPageControl::TakeFocus() {
   if (!ParentForm() || !CanFocus()) return true;
   entered_ = false;

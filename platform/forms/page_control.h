@@ -23,6 +23,9 @@ class TPageControl : public TWinControl {
   // As a user's click on the tab of page: OnChanging may refuse, then
   // OnChange. A disabled page is not chosen.
   void SelectPage(TTabSheet* page);
+  // Ctrl+Tab (Ctrl+Shift+Tab): as a click on the tab of the next (previous)
+  // page that can be chosen, round the pages.
+  void SelectNextPage(bool forward);
   TRect AlignRect() const override;
   // Where the page's tab is drawn in the client area; empty when hidden.
   TRect TabRect(const TTabSheet* page) const;
@@ -48,6 +51,7 @@ class TPageControl : public TWinControl {
   bool entered_ = false;  // since TakeFocus began
   void PlacePages();
   int TabHeight() const;
+  TTabSheet* NextPage(bool forward) const;
 };
 
 // Library internal: a click on a control that takes no focus (the page

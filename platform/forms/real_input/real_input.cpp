@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -298,6 +299,12 @@ std::vector<std::string> RealCutTexts(const TControl& control) {
 TWinControl* RealFocusedControl() {
   QWidget* focused = QApplication::focusWidget();
   return focused ? dynamic_cast<TWinControl*>(ControlOfWidget(focused)) : nullptr;
+}
+
+std::string RealOpenMenu() {
+  // A sub-menu's action is its item's: the text is the item's caption.
+  const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu && menu->menuAction() ? FromQ(menu->menuAction()->text()) : std::string();
 }
 
 std::vector<TShownWindow> RealShownWindows() {

@@ -70,6 +70,10 @@ std::vector<std::string> RealCutTexts(const TControl& control);
 // The control whose widget has the application's keyboard focus, or null.
 TWinControl* RealFocusedControl();
 
+// The caption of the item whose menu is dropped down or popped up now
+// (CP1252, with its "&"), or empty.
+std::string RealOpenMenu();
+
 // A window on show as the window system has it: forms, the help viewer and
 // Qt's own dialogs (a file dialog and its messages) alike.
 struct TShownWindow {

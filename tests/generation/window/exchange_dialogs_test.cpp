@@ -12,6 +12,7 @@
 #include "generation/window/form_permutar.h"
 #include "kernel/text_lookup.h"
 #include "platform/forms/application.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/system/ini_file.h"
 
 namespace {
@@ -246,6 +247,41 @@ TEST_F(ExchangeDialogsTest, PicturesOfBothDialogs) {
   };
   permutation.ShowModal();
   EXPECT_TRUE(saved);
+}
+
+// By real keys: on the teachers' tab Return presses its "OK", the default
+// button; the days tab has none, and Return there presses only a focused
+// button. Escape presses the "Cancelar" of the tab in front.
+TEST_F(ExchangeDialogsTest, ReturnAndEscapePressTheButtonsOfTheTabInFront) {
+  struct Case {
+    const char* how;
+    bool daysTab;
+    bool onButton;
+    int key;
+    int result;
+  } cases[] = {
+      {"Return in a teacher field", false, false, VK_RETURN, mrYes},
+      {"Escape in a teacher field", false, false, VK_ESCAPE, mrCancel},
+      {"Return in a day field", true, false, VK_RETURN, mrNone},
+      {"Escape in a day field", true, false, VK_ESCAPE, mrCancel},
+      {"Return on the days' OK", true, true, VK_RETURN, mrOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TFormIntercambiar f(nullptr);
+    int result = -1;
+    Show(f, [&] {
+      ShowForInput(f);
+      ASSERT_TRUE(RealClickTab(*f.PageControl, c.daysTab ? *f.TabDiasHoras : *f.TabTextoLibre));
+      if (c.onButton)
+        f.BOKdh->SetFocus();
+      else
+        RealClick(c.daysTab ? *static_cast<TWinControl*>(f.EdDia1) : *f.wwDBLookupComboDlgProfes1->Edit());
+      RealKey(c.key);
+      result = f.ModalResult();
+    });
+    EXPECT_EQ(result, c.result);
+  }
 }
 
 }  // namespace

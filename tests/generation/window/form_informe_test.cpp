@@ -17,6 +17,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_fixture.h"
 #include "platform/forms/application.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/text/cp1252.h"
 #include "solution/manual_placement.h"
 #include "solution/placement_rules.h"
@@ -185,5 +186,26 @@ TEST_F(InformeTest, Screenshot) {
   EXPECT_TRUE(saved);
 }
 #endif
+
+// No button of the report is its default or cancel button: Return and
+// Escape press none, but Return a focused one.
+TEST_F(InformeTest, ReturnAndEscapePressOnlyAFocusedButton) {
+  const struct {
+    bool onButton;
+    int key;
+    int result;
+  } cases[] = {{false, VK_RETURN, mrNone}, {false, VK_ESCAPE, mrNone}, {true, VK_RETURN, mrCancel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.onButton ? "on No poner" : "in the list") + (c.key == VK_RETURN ? ", Return" : ", Escape"));
+    int result = -1;
+    ShowReport({"Para poner MAT  1A   -> LUNES(1.0)"}, [&](TFormInforme& r) {
+      ShowForInput(r);
+      c.onButton ? r.BNoPoner->SetFocus() : r.ListBox->SetFocus();
+      RealKey(c.key);
+      result = r.ModalResult();
+    });
+    EXPECT_EQ(result, c.result);
+  }
+}
 
 }  // namespace

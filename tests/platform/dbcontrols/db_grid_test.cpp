@@ -13,6 +13,8 @@
 #include "platform/dbcontrols/db_localisation.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/forms/std_controls.h"
 #include "platform/text/cp1252.h"
 
 namespace {
@@ -367,6 +369,49 @@ TEST_F(DBGridTest, TheOpenCellIsNotWrittenIntoAnotherRow) {
   table->EnableControls();
   table->Post();
   EXPECT_EQ(Column(*table, "NOMBRE"), (Strings{"Ana", "Otro", "Eva"}));
+}
+
+// Between two edits, Ctrl+Tab and Ctrl+Shift+Tab leave the grid, which
+// takes Tab from cell to cell, with the cell being typed written into its
+// row and no line added; a value the field refuses keeps the cell and the
+// focus.
+TEST_F(DBGridTest, CtrlTabLeavesTheGridWithTheOpenCellWritten) {
+  grid->SetAlign(alNone);
+  grid->SetBounds(0, 30, 400, 200);
+  auto* before = new TEdit(form.get());
+  before->SetParent(form.get());
+  before->SetBounds(0, 0, 100, 22);
+  before->SetTabOrder(0);
+  auto* after = new TEdit(form.get());
+  after->SetParent(form.get());
+  after->SetBounds(0, 240, 100, 22);
+  ShowForInput(*form);
+  struct Case {
+    const char* field;
+    const char* typed;
+    TShiftState shift;
+    TWinControl* focus;  // null: the cell keeps it
+    const char* written;
+  } cases[] = {
+      {"NOMBRE", "Rosa", ssCtrl, after, "Rosa"},
+      {"N", "7", ssCtrl | ssShift, before, "7"},
+      {"ABREV", "M1", ssCtrl, nullptr, "LEN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    grid->SetFocus();
+    table->Last();
+    grid->SetSelectedField(c.field);
+    RealType(c.typed);
+    ASSERT_TRUE(grid->EditorMode());
+    const bool refused = c.focus == nullptr;
+    RealKey(VK_TAB, c.shift);
+    EXPECT_EQ(RealFocusedControl(), refused ? grid->ActiveEditor() : c.focus);
+    EXPECT_EQ(grid->EditorMode(), refused);
+    EXPECT_EQ(table->FieldByName(c.field)->AsString(), c.written);
+    EXPECT_EQ(table->RecordCount(), 3);
+    EXPECT_EQ(Application->MessageBoxes.size(), refused ? 1u : 0u);
+  }
 }
 
 TEST(DockedFormTest, FocusEnteringAndLeavingADockedFormActivatesIt) {

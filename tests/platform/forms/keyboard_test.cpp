@@ -9,6 +9,8 @@
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grids.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
 
@@ -237,6 +239,220 @@ TEST_F(KeyboardTest, TheFocusedButtonShowsIt) {
     for (int i = 0; i < 10 && RealFocusedControl() != button; ++i) RealKey(VK_TAB);
     ASSERT_EQ(RealFocusedControl(), button);
     EXPECT_NE(PixelsOf(form, *button, path), before) << button->Name;
+  }
+}
+
+// A main window as the program's: a menu bar, a timetable docked in one
+// panel and a session panel docked in another, whose buttons underline
+// letters of the menu bar.
+struct DockedWindowsTest : FormsTest {
+  TForm main{nullptr};
+  TMainMenu* menu = nullptr;
+  TEdit* own = nullptr;
+  TForm* timetable = nullptr;
+  TStringGrid* grid = nullptr;
+  TForm* session = nullptr;
+  TEdit* reassign = nullptr;
+  std::vector<std::string> pressed;
+  int dataOpened = 0;
+
+  TForm* Dock(const char* name, int left) {
+    auto* site = Put<TPanel>(main, &main, "", left, 40, 300, 300);
+    auto* docked = new TForm(&main);
+    docked->Name = name;
+    docked->SetBorderStyle(bsNone);
+    docked->SetParent(site);
+    docked->SetAlign(alClient);
+    docked->Show();
+    return docked;
+  }
+
+  void SetUp() override {
+    FormsTest::SetUp();
+    main.Name = "Main";
+    main.SetBounds(0, 0, 640, 380);
+    menu = new TMainMenu(&main);
+    TMenuItem* data = NewItem(&main, menu->Items(), "MDatos", "&Datos", [this](TComponent*) { ++dataOpened; });
+    NewItem(&main, data, "MParametros", "&Par\xE1metros generales");
+    NewItem(&main, NewItem(&main, menu->Items(), "MEditar", "&Editar"), "MCopiar", "&Copiar");
+    main.SetMenu(menu);
+    own = Put<TEdit>(main, &main, "Own", 10, 10, 100, 22);
+    timetable = Dock("Timetable", 0);
+    grid = Put<TStringGrid>(main, timetable, "Grid", 0, 0, 280, 200);
+    session = Dock("Session", 310);
+    reassign = Put<TEdit>(main, session, "Reassign", 10, 10, 100, 22);
+    int top = 40;
+    for (const char* caption : {"&Disgregar", "&Limpiar", "&Editar"}) {
+      TButton* button = Put<TButton>(main, session, caption + 1, 10, top += 30, 90, 26, caption);
+      button->OnClick = [this, button](TComponent*) { pressed.push_back(button->Name); };
+    }
+    ShowForInput(main);
+  }
+};
+
+TEST_F(DockedWindowsTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheMenuBar) {
+  struct Case {
+    TWinControl* focus;
+    char letter;
+    std::vector<std::string> pressed;
+    const char* menu;
+  } cases[] = {
+      {grid, 'D', {}, "&Datos"},       {grid, 'E', {}, "&Editar"},   {grid, 'L', {"Limpiar"}, ""},
+      {own, 'D', {}, "&Datos"},        {reassign, 'D', {"Disgregar"}, ""},
+      {reassign, 'E', {"Editar"}, ""}, {reassign, 'L', {"Limpiar"}, ""},
+  };
+  for (const Case& c : cases) {
+    pressed.clear();
+    c.focus->SetFocus();
+    RealKey(c.letter, ssAlt);
+    EXPECT_EQ(pressed, c.pressed) << c.focus->Name << " Alt+" << c.letter;
+    EXPECT_EQ(RealOpenMenu(), c.menu) << c.focus->Name << " Alt+" << c.letter;
+    while (!RealOpenMenu().empty()) RealKey(VK_ESCAPE);
+  }
+  EXPECT_EQ(dataOpened, 2);
+}
+
+// Ctrl+Tab leaves a grid that takes Tab for the next control of the
+// window holding it, round that window: no other window is entered.
+TEST_F(DockedWindowsTest, CtrlTabOutOfAGridStaysInTheGridsWindow) {
+  grid->SetOptions(grid->Options() | goTabs);
+  TEdit* heading = Put<TEdit>(main, timetable, "Heading", 0, 210, 100, 22);
+  for (const TShiftState shift : {ssCtrl, ssCtrl | ssShift}) {
+    grid->SetFocus();
+    RealKey(VK_TAB, shift);
+    EXPECT_EQ(RealFocusedControl(), heading) << shift;
+  }
+}
+
+// A grid that takes Tab alone in its window, as the timetable is: Ctrl+Tab
+// turns the pages it is on, and again from the pages.
+TEST_F(DockedWindowsTest, CtrlTabInAGridAloneInItsWindowTurnsItsPages) {
+  auto* pages = Put<TPageControl>(main, timetable, "Pages", 0, 0, 290, 290);
+  TTabSheet* sheets[3];
+  for (TTabSheet*& sheet : sheets) {
+    sheet = new TTabSheet(&main);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption("Hoja");
+  }
+  grid->SetParent(sheets[0]);
+  grid->SetOptions(grid->Options() | goTabs);
+  grid->SetFocus();
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(pages->ActivePage(), sheets[2]);
+  RealKey(VK_TAB, ssCtrl | ssShift);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+}
+
+// Pages as the windows have them: an edit on each page, on the first a
+// grid that takes Tab between two edits, a page whose tab is hidden, and
+// every exit of a page or an edit and every page change noted.
+struct PageKeysTest : FormsTest {
+  TForm form{nullptr};
+  TPageControl* pages = nullptr;
+  std::vector<TTabSheet*> sheets;
+  std::vector<TEdit*> edits;
+  TNotes* notes = nullptr;
+  TEdit* afterGrid = nullptr;
+  std::vector<std::string> log;
+  bool refuseExit = false;
+  bool refuseChange = false;
+
+  void SetUp() override {
+    FormsTest::SetUp();
+    form.Name = "Pages";
+    form.SetBounds(0, 0, 520, 300);
+    pages = Put<TPageControl>(form, &form, "PageControl", 10, 10, 400, 260);
+    pages->OnChanging = [this](TComponent*, bool& allow) {
+      log.push_back("changing");
+      allow = !refuseChange;
+    };
+    pages->OnChange = [this](TComponent*) { log.push_back("change"); };
+    for (const std::string name : {"Uno", "Dos", "Tres", "Cuatro"}) {
+      auto* sheet = new TTabSheet(&form);
+      sheet->Name = name;
+      sheet->SetPageControl(pages);
+      sheet->SetCaption(name);
+      sheet->OnEnter = [this, sheet](TComponent*) { log.push_back(sheet->Name + " enter"); };
+      sheet->OnExit = [this, sheet](TComponent*) { log.push_back(sheet->Name + " exit"); };
+      TEdit* edit = Put<TEdit>(form, sheet, ("Edit" + name).c_str(), 10, 10, 100, 22);
+      edit->OnExit = [this, edit](TComponent*) {
+        log.push_back(edit->Name + " exit");
+        if (refuseExit) edit->SetFocus();
+      };
+      sheets.push_back(sheet);
+      edits.push_back(edit);
+    }
+    sheets[2]->SetTabVisible(false);
+    notes = Put<TNotes>(form, sheets[0], "Notes", 10, 40, 200, 100);
+    notes->SetOptions(notes->Options() | goTabs);
+    afterGrid = Put<TEdit>(form, sheets[0], "AfterGrid", 10, 150, 100, 22);
+    Put<TButton>(form, &form, "Beside", 420, 10, 80, 26, "Beside");
+    ShowForInput(form);
+  }
+
+  void StartOn(int page) {
+    pages->SetActivePage(sheets[page]);
+    edits[page]->SetFocus();
+    log.clear();
+  }
+};
+
+// Ctrl+Tab and Ctrl+Shift+Tab choose the next and previous page whose tab
+// is on show, round the pages, with the handlers a click on its tab runs.
+TEST_F(PageKeysTest, CtrlTabChangesThePageAsAClickOnItsTabDoes) {
+  struct Step {
+    int from;
+    TShiftState shift;
+    int to;
+  } steps[] = {{0, ssCtrl, 1}, {1, ssCtrl, 3}, {3, ssCtrl, 0}, {0, ssCtrl | ssShift, 3}, {3, ssCtrl | ssShift, 1}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE("from " + sheets[s.from]->Name + (s.shift & ssShift ? " back" : ""));
+    StartOn(s.from);
+    RealKey(VK_TAB, s.shift);
+    EXPECT_EQ(pages->ActivePage(), sheets[s.to]);
+    const std::vector<std::string> byKey = log;
+    StartOn(s.from);
+    ASSERT_TRUE(RealClickTab(*pages, *sheets[s.to]));
+    EXPECT_EQ(byKey, log);
+  }
+  StartOn(0);
+  RealKey(VK_TAB, ssCtrl);
+  EXPECT_EQ(log, (std::vector<std::string>{"EditUno exit", "Uno exit", "changing", "change"}));
+}
+
+TEST_F(PageKeysTest, CtrlTabKeepsThePageWhenTheControlLeftOrTheChangeRefuses) {
+  for (const bool exit : {true, false}) {
+    SCOPED_TRACE(exit ? "the edit keeps the focus" : "the change is refused");
+    refuseExit = exit;
+    refuseChange = !exit;
+    StartOn(0);
+    RealKey(VK_TAB, ssCtrl);
+    EXPECT_EQ(pages->ActivePage(), sheets[0]);
+    if (exit) {
+      EXPECT_EQ(RealFocusedControl(), edits[0]);
+    }
+  }
+}
+
+// In a grid that takes Tab, Ctrl+Tab and Ctrl+Shift+Tab leave it for the
+// next and previous control with the cell being typed stored; the page
+// stays.
+TEST_F(PageKeysTest, CtrlTabLeavesAGridThatTakesTab) {
+  struct Case {
+    TShiftState shift;
+    TWinControl* to;
+  } cases[] = {{ssCtrl, afterGrid}, {ssCtrl | ssShift, edits[0]}};
+  for (const Case& c : cases) {
+    notes->text.clear();
+    notes->SetFocus();
+    RealType("7");
+    ASSERT_TRUE(notes->EditorMode());
+    RealKey(VK_TAB, c.shift);
+    EXPECT_EQ(RealFocusedControl(), c.to) << c.shift;
+    EXPECT_EQ(notes->text, "7") << c.shift;
+    EXPECT_EQ(pages->ActivePage(), sheets[0]) << c.shift;
   }
 }
 

@@ -129,10 +129,15 @@ void TFormAsistenteEntrarDatos::ShowStep() {
   const TGuideStep& step = Steps[Step - 1];
   LTexto->SetCaption(LookupTextIn("AsistenteEntrarDatos", step.key, step.text, nullptr));
   if (TMarcoDatos* data = DataWindow()) {
-    TFillingScope filling;
-    TTabSheet* tab = data->*step.tab;
-    tab->SetTabVisible(true);
-    data->PageControl->SetActivePage(tab);
+    {
+      TFillingScope filling;
+      TTabSheet* tab = data->*step.tab;
+      tab->SetTabVisible(true);
+      data->PageControl->SetActivePage(tab);
+    }
+    // The side panel of the page left would take what is done in it for
+    // that page's record: the page's own comes, as with a click on its tab.
+    data->PageControlChange(data->PageControl);
   }
   HelpContext = step.helpContext;
 }

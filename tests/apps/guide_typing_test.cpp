@@ -162,4 +162,22 @@ TEST_F(GuideTypingTest, ARefusedValueStopsEveryButton) {
   EXPECT_EQ(TeacherAbbrevs(), teachers);
 }
 
+// Each step's page comes with its own side panel: the subject colours on
+// the first, the preferences of the page's record after, never those of
+// the record typed on the step before.
+TEST_F(GuideTypingTest, EachStepShowsTheSidePanelOfItsPage) {
+  TFormAsistenteEntrarDatos& guide = GuideOnStep(1);
+  ASSERT_NE(FormColorNomAsg, nullptr);
+  EXPECT_TRUE(FormColorNomAsg->Visible());
+  RealClick(*guide.BSiguiente);
+  EXPECT_FALSE(FormColorNomAsg->Visible());
+  TFormPref& pref = Preferences();
+  TypeNewTeacher("ROD");
+  RealClick(*guide.BSiguiente);
+  ASSERT_EQ(Data().PageControl->ActivePage(), Data().TabGrupos);
+  EXPECT_TRUE(pref.Visible());
+  EXPECT_EQ(pref.OwnerKind, 'g');
+  EXPECT_EQ(FieldString(pref.OwnerAbbrev, sizeof pref.OwnerAbbrev), "");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 // The error list under the pages: a double click on an error line shows
 // the record and the field it names.
+#include <iterator>
+#include <string>
+
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
 #include "storage/data_entry_state.h"
@@ -10,6 +13,17 @@ namespace {
 
 void ResumeControls(TTable* table) {
   if (table && table->ControlsDisabled()) table->EnableControls();
+}
+
+// The checks number a line's items from its subject on: 0 the subject, 1
+// the group, 2 the teacher, 3 the rooms, 4 the hours, 5 the sessions, 6
+// the type, 8 the connection; the lines table has its numbers and slot
+// before them.
+const char* const LineItemFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "SESI", "TIPO", "", "NCON"};
+
+std::string FaultyField(TTable* table, bool lines, int item) {
+  if (lines) return item >= 0 && item < static_cast<int>(std::size(LineItemFields)) ? LineItemFields[item] : "";
+  return item + 1 >= 0 && item + 1 < table->FieldCount() ? table->Fields(item + 1)->FieldName() : "";
 }
 
 }  // namespace
@@ -59,13 +73,16 @@ void TMarcoDatos::gridErroresDblClick(TComponent*) {
     if (table->Active()) {
       table->First();
       if (line > 0) table->MoveBy(line);
-      if (jump->grid && item + 1 >= 0 && item + 1 < table->FieldCount())
-        SelectFoundColumn(jump->grid, table->Fields(item + 1)->FieldName());
+      const std::string field = FaultyField(table, jump->page == TabAsig, item);
+      if (jump->grid && !field.empty()) SelectFoundColumn(jump->grid, field);
     }
     ResumeControls(table);
     ResumeControls(jump->also);
   }
   ShowPreferencesPanel();
+  // The lines page shows no line of its own when the panel comes: it
+  // follows the line jumped to, whichever page was in front.
+  if (jump && jump->page == TabAsig) ShowLinePreferences();
 }
 
 // Only a list with errors under its heading can be used.

@@ -9,6 +9,7 @@
 #include "platform/forms/extras.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
+#include "platform/forms/typed_texts.h"
 
 TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos = nullptr;
 
@@ -128,27 +129,42 @@ void TFormAsistenteEntrarDatos::ShowStep() {
   const TGuideStep& step = Steps[Step - 1];
   LTexto->SetCaption(LookupTextIn("AsistenteEntrarDatos", step.key, step.text, nullptr));
   if (TMarcoDatos* data = DataWindow()) {
-    TFillingScope filling;
-    TTabSheet* tab = data->*step.tab;
-    tab->SetTabVisible(true);
-    data->PageControl->SetActivePage(tab);
+    {
+      TFillingScope filling;
+      TTabSheet* tab = data->*step.tab;
+      tab->SetTabVisible(true);
+      data->PageControl->SetActivePage(tab);
+    }
+    // The side panel of the page left would take what is done in it for
+    // that page's record: the page's own comes, as with a click on its tab.
+    data->PageControlChange(data->PageControl);
   }
   HelpContext = step.helpContext;
 }
 
+// The pages change with the tables' handlers paused: what is typed is
+// written first. A value refused keeps the step, and the main window comes
+// forward with the refused text focused for correction.
+bool TFormAsistenteEntrarDatos::WriteTyping() {
+  if (WriteTypedTexts()) return true;
+  if (auto* main = dynamic_cast<TForm*>(Owner())) main->Activate();
+  return false;
+}
+
 void TFormAsistenteEntrarDatos::BAnteriorClick(TComponent*) {
-  if (Step <= 1) return;
+  if (!WriteTyping() || Step <= 1) return;
   --Step;
   ShowStep();
 }
 
 void TFormAsistenteEntrarDatos::BSiguienteClick(TComponent*) {
-  if (Step >= StepCount) return;
+  if (!WriteTyping() || Step >= StepCount) return;
   ++Step;
   ShowStep();
 }
 
 void TFormAsistenteEntrarDatos::BCerrarClick(TComponent*) {
+  if (!WriteTyping()) return;
   if (auto* main = dynamic_cast<TMainForm*>(Owner())) main->UpdateCaption();
   RestoreDataTabs();
   Close();

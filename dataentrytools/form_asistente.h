@@ -37,6 +37,7 @@ class TFormAsistenteEntrarDatos : public TForm {
   int pressX_ = 0;
   int pressY_ = 0;
   void BuildComponents();
+  bool WriteTyping();
   void SetDataTabsVisible(bool visible);
 };
 

@@ -54,6 +54,10 @@ bool TFieldBinding::WriteTypedRow() {
   return true;
 }
 
+bool TFieldBinding::RowTyped() const {
+  return fieldLink_.Modified() || (fieldLink_.Editing() && fieldLink_.DataSet()->Modified());
+}
+
 TDBSpinEdit::TDBSpinEdit(TComponent* owner) : TSpinEdit(owner) {
   fieldLink_.OnDataChange = [this] { ShowField(); };
   fieldLink_.OnUpdateData = [this] {

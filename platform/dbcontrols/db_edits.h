@@ -33,6 +33,8 @@ class TFieldBinding {
   // Asked before a command: what was typed goes into the row, which is
   // posted; false when a value is refused.
   bool WriteTypedRow();
+  // A change not in the field yet, or a row changed and not posted.
+  bool RowTyped() const;
   bool Bound() const { return fieldLink_.DataSource() != nullptr; }
 
   template <class F>
@@ -73,6 +75,7 @@ class TDBTextEdit : public Edit, public TFieldBinding {
     Edit::DoExit();
   }
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : Edit::WriteTyped(); }
+  bool HoldsTyped() const override { return Bound() ? RowTyped() : Edit::HoldsTyped(); }
 
  private:
   void ShowField() {
@@ -96,6 +99,7 @@ class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
   void SetDataField(const std::string& name);
   void DoExit() override;
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : TSpinEdit::WriteTyped(); }
+  bool HoldsTyped() const override { return Bound() ? RowTyped() : TSpinEdit::HoldsTyped(); }
 
  private:
   void ShowField();
@@ -138,6 +142,7 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   void DoExit() override;
   // Unbound, the text is written by the exit handler.
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : TComboBox::WriteTyped(); }
+  bool HoldsTyped() const override { return Bound() ? RowTyped() : TComboBox::HoldsTyped(); }
 
  private:
   void ShowField();

@@ -163,6 +163,8 @@ class TDBGrid : public TDrawGrid {
   // it stay where the user saw them.
   void FitCellEditor(TWinControl& editor, int width) override;
   bool WriteTyped() override;
+  // An open cell, or a row changed and not posted.
+  bool HoldsTyped() const override;
 
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;

@@ -240,6 +240,10 @@ bool TDBGrid::WriteTyped() {
   return true;
 }
 
+bool TDBGrid::HoldsTyped() const {
+  return editing_ || (link_.Active() && DataSet()->State() != dsBrowse && DataSet()->Modified());
+}
+
 // The open cell written with `during` raised meanwhile; a value refused
 // takes the focus back to the cell. A value written without moving on
 // gets the steps a move to another cell runs (the owner's cell-changed).

@@ -28,6 +28,8 @@ class TFieldDataLink : public TDataLink {
   // Writes a change not yet written into the field now, the row staying
   // in edit; a value refused on the way throws, as a post would.
   void UpdateRecord() { UpdateData(); }
+  // A change the user made is not in the field yet.
+  bool Modified() const { return modified_; }
 
   std::function<void()> OnDataChange;  // show the field
   std::function<void()> OnUpdateData;  // write the control's value into it

@@ -103,9 +103,11 @@ void TLookupComboDlg::DoExit() {
   TPanel::DoExit();
 }
 
+bool TLookupComboDlg::HoldsTyped() const { return Bound() ? RowTyped() : edit_->Typed() || Typed(); }
+
 bool TLookupComboDlg::WriteTyped() {
   if (Bound()) return WriteTypedRow();
-  if (!edit_->Typed() && !Typed()) return true;
+  if (!HoldsTyped()) return true;
   if (!RunExitWriter()) return false;
   edit_->ForgetTyped();
   return true;

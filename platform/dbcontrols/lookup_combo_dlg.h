@@ -64,6 +64,7 @@ class TLookupComboDlg : public TPanel, public TFieldBinding {
   void DoExit() override;
   // Unbound, the text typed into the box is written by the exit handler.
   bool WriteTyped() override;
+  bool HoldsTyped() const override;
 
  protected:
   void Resized() override;

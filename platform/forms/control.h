@@ -187,6 +187,9 @@ class TWinControl : public TControl {
   // handler. False when a value is refused: the handler told why, and the
   // focus and the text stay.
   virtual bool WriteTyped();
+  // Something typed here waits to be written, whether the control is on
+  // show or not.
+  virtual bool HoldsTyped() const { return typed_; }
   // The user changed the text since the control last wrote it.
   bool Typed() const { return typed_; }
   void ForgetTyped() { typed_ = false; }

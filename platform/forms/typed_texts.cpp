@@ -8,13 +8,15 @@
 namespace {
 
 // A container first: a grid writes its cell editor's text, a lookup the
-// text of its box. A hidden control (a cell editor not in use) holds
-// nothing typed since it was left; a form is asked shown or not.
-bool WriteWithin(TWinControl& control) {
-  if (!control.Visible() && !dynamic_cast<TForm*>(&control)) return true;
-  if (!control.WriteTyped()) return false;
+// text of its box. A control on show and a form are asked; one out of
+// sight (a page hidden while another window had the focus, so it heard of
+// no exit) only when it holds typing.
+bool WriteWithin(TWinControl& control, bool shown) {
+  shown = dynamic_cast<TForm*>(&control) || (shown && control.Visible());
+  if ((shown || control.HoldsTyped()) && !control.WriteTyped()) return false;
   for (int i = 0; i < control.ControlCount(); ++i)
-    if (auto* child = dynamic_cast<TWinControl*>(control.Controls(i)); child && !WriteWithin(*child)) return false;
+    if (auto* child = dynamic_cast<TWinControl*>(control.Controls(i)); child && !WriteWithin(*child, shown))
+      return false;
   return true;
 }
 
@@ -27,6 +29,6 @@ bool WriteTypedTexts() {
   for (int i = 0; i < Screen->FormCount(); ++i)
     if (TForm* form = Screen->Forms(i); !form->Parent()) forms.push_back(form);
   for (TForm* form : forms)
-    if (!WriteWithin(*form)) return false;
+    if (!WriteWithin(*form, true)) return false;
   return true;
 }

@@ -3,7 +3,8 @@
 // the data, or moves a record, asks every control of every window first.
 #pragma once
 
-// Each shown control of each form written in turn, a container before its
-// controls; false at the first value refused (told, its text and the focus
-// kept): what asked must stop.
+// Each control of each form written in turn, a container before its
+// controls: those on show, and those out of sight that hold typing; false
+// at the first value refused (told, its text and the focus kept): what
+// asked must stop.
 bool WriteTypedTexts();

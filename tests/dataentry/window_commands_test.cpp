@@ -124,12 +124,12 @@ TEST_F(WindowCommandsTest, AnErrorLineShowsItsRecordAndField) {
     int recNo;
     const char* column;
   } cases[] = {
-      {2, "TabAsig", "TablaAsig", 5, "ASIG"},  // the fifth line, the fourth field
+      {2, "TabAsig", "TablaAsig", 5, "PROF"},  // the fifth line, its teacher (item 2)
       {3, "TabProfes", "TablaProf", 2, nullptr},
       {4, "TabProfes", nullptr, 0, nullptr},  // unknown: nothing moves
       {1, "TabProfes", nullptr, 0, nullptr},  // the heading
       {5, "TabAsig", "TablaAsig", 1, nullptr},
-      {6, "TabAsig", "TablaAsig", 6, "ASIG"},  // past the end: the last
+      {6, "TabAsig", "TablaAsig", 6, "PROF"},  // past the end: the last
   };
   for (const Case& c : cases) {
     w.PageControl->SelectPage(w.TabProfes);

@@ -26,6 +26,7 @@ class DataEntryGuideTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    DataModified = SolutionModified = DataLoaded = SolutionExists = 0;  // whatever a test before left
     CreateDataModule();
     RegisterDataWindow();
     RegisterDataEntryTools();

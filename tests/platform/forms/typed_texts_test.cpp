@@ -7,6 +7,7 @@
 #include "forms_fixture.h"
 #include "platform/core/abort.h"
 #include "platform/forms/form.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
 #include "platform/forms/typed_texts.h"
@@ -83,3 +84,36 @@ TEST_F(TypedTextsTest, ARefusedTextStopsTheWalkAndStaysTyped) {
 }
 
 }  // namespace
+
+// A page hidden by code while another window is active, its edit holding
+// typing: the edit hears of no exit, and the walk writes it, hidden as it is.
+TEST_F(TypedTextsTest, TypingOnAPageHiddenSinceIsWrittenByTheWalk) {
+  auto* pages = new TPageControl(&main);
+  pages->SetParent(&main);
+  pages->SetBounds(0, 80, 190, 200);
+  auto* hidden = new TTabSheet(&main);
+  hidden->SetPageControl(pages);
+  auto* other = new TTabSheet(&main);
+  other->SetPageControl(pages);
+  TEdit* onPage = MakeEdit(hidden, "onPage", 10);
+  MakeEdit(hidden, "idle", 40);
+  pages->SetActivePage(hidden);
+  ProcessInput();
+  TypeInto(*onPage, "tres");
+  TForm tool{nullptr};
+  tool.SetBounds(420, 0, 100, 60);
+  auto* button = new TButton(&tool);
+  button->SetParent(&tool);
+  button->SetBounds(5, 5, 80, 25);
+  button->OnClick = [&](TComponent*) {
+    hidden->SetTabVisible(false);
+    pages->SetActivePage(other);
+  };
+  tool.Show();
+  written.clear();
+  RealClick(*button);
+  ASSERT_FALSE(hidden->Visible());
+  ASSERT_TRUE(written.empty());
+  EXPECT_TRUE(WriteTypedTexts());
+  EXPECT_EQ(written, (std::vector<std::string>{"onPage=tres"}));
+}

@@ -10,7 +10,7 @@
 #include "kernel/session_building.h"
 #include "storage/data_entry_state.h"
 #include "storage/settings.h"
-#include "tests/kernel/school_fixture.h"
+#include "tests/kernel/checks/rebuild_fixture.h"
 
 namespace {
 
@@ -18,12 +18,10 @@ int CheckDataFails() { return 0; }
 
 // A week of five days of six hours, one teacher per line, every lesson an
 // hour long, so that placements are easy to read back.
-class RegenerationTest : public SchoolTest {
+class RegenerationTest : public RebuildTest {
  protected:
   void SetUp() override {
-    SchoolTest::SetUp();
-    FileVersion = 'M';
-    AutoReorganize = 0;
+    RebuildTest::SetUp();
     AskBeforeChecks = 1;
     AddSubject("MA");
     AddSubject("LE");
@@ -37,24 +35,7 @@ class RegenerationTest : public SchoolTest {
   }
   void TearDown() override {
     CheckDataRoutine = FillCheckTables;
-    AutoReorganize = 1;
-    FileVersion = 0;
-    SchoolTest::TearDown();
-  }
-
-  static void Build() {
-    ResetSessions(0);
-    KeysDirty = 1;
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
-  }
-  // The first session of the line's lesson number `lesson` (0-based).
-  static int SessionOf(int line, int lesson = 0) {
-    int seen = 0;
-    for (int i = 0; i <= LastSession; i = Sessions[i].Next + 1)
-      if (Sessions[i].Assignment == line && seen++ == lesson) return i;
-    ADD_FAILURE() << "line " << line << " has no lesson " << lesson;
-    return 0;
+    RebuildTest::TearDown();
   }
   static int StartOf(int line, int lesson = 0) { return Sessions[SessionOf(line, lesson)].Start; }
   static int Unplaced() {

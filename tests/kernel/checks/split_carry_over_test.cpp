@@ -17,18 +17,16 @@
 #include "platform/system/scoped_temp_folder.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
-#include "tests/kernel/school_fixture.h"
+#include "tests/kernel/checks/rebuild_fixture.h"
 
 namespace {
 
 constexpr int kFixed = 1, kMarked = 2;
 
-class SplitCarryOverTest : public SchoolTest {
+class SplitCarryOverTest : public RebuildTest {
  protected:
   void SetUp() override {
-    SchoolTest::SetUp();
-    FileVersion = 'M';
-    AutoReorganize = 0;
+    RebuildTest::SetUp();
     AddSubject("MA");
     AddGroup("G1");
     AddGroup("G2");
@@ -36,18 +34,6 @@ class SplitCarryOverTest : public SchoolTest {
     AddTeacher("T2");
     AddRoom("R1");
     AddRoom("R2");
-  }
-  void TearDown() override {
-    AutoReorganize = 1;
-    FileVersion = 0;
-    SchoolTest::TearDown();
-  }
-
-  static void Build() {
-    ResetSessions(0);
-    KeysDirty = 1;
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
   }
   // The first session of every ring of the line, in the list's order.
   static std::vector<int> RingsOf(int line) {

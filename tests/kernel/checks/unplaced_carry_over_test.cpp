@@ -14,16 +14,14 @@
 #include "storage/data_entry_state.h"
 #include "storage/project_file.h"
 #include "storage/settings.h"
-#include "tests/kernel/school_fixture.h"
+#include "tests/kernel/checks/rebuild_fixture.h"
 
 namespace {
 
-class UnplacedCarryOverTest : public SchoolTest {
+class UnplacedCarryOverTest : public RebuildTest {
  protected:
   void SetUp() override {
-    SchoolTest::SetUp();
-    FileVersion = 'M';
-    AutoReorganize = 0;
+    RebuildTest::SetUp();
     AddSubject("MA");
     AddGroup("G1");
     AddGroup("G2");
@@ -32,26 +30,6 @@ class UnplacedCarryOverTest : public SchoolTest {
     AddTeacher("T3");
     AddRoom("R1");
     AddRoom("R2");
-  }
-  void TearDown() override {
-    AutoReorganize = 1;
-    FileVersion = 0;
-    SchoolTest::TearDown();
-  }
-
-  static void Build() {
-    ResetSessions(0);
-    KeysDirty = 1;
-    ASSERT_EQ(OrderByDifficulty(), 1);
-    ASSERT_EQ(BuildSessions(), 1);
-  }
-  // The first session of the line's lesson number `lesson`.
-  static int SessionOf(int line, int lesson) {
-    int seen = 0;
-    for (int i = 0; i <= LastSession; i = Sessions[i].Next + 1)
-      if (Sessions[i].Assignment == line && seen++ == lesson) return i;
-    ADD_FAILURE() << "line " << line << " has no lesson " << lesson;
-    return 0;
   }
   static void Reassign(int session, int teacher, int group, int room) {
     ForEachRingMember(session, [&](int m) {

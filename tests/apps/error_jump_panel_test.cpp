@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS"};
-
 class ErrorJumpPanelTest : public RealTypingTest {
  public:
   using RealTypingTest::ClickField;
@@ -21,30 +19,6 @@ class ErrorJumpPanelTest : public RealTypingTest {
   using RealTypingTest::Current;
 
  protected:
-  // Teachers GAR and ROD, the group 1A and the lines typed on "Asignaturas".
-  TMarcoDatos& SchoolWithLines(const std::vector<std::vector<const char*>>& lines) {
-    TMarcoDatos& w = NewSchool(&TFormParaGen::CBMacrosPref);
-    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "ROD"}});
-    if (!RealClickTab(*w.PageControl, *w.TabGrupos)) throw std::logic_error("no group tab");
-    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
-    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
-    TDBGrid& g = *w.DBGridAsig;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i == 0 && !ClickField(g, "ASIG", 0)) throw std::logic_error("no row");
-      if (i > 0) {
-        RealKey(VK_END, ssCtrl);
-        RealKey(VK_DOWN);
-      }
-      for (std::size_t f = 0; f < lines[i].size(); ++f) {
-        TabTo(g, LineFields[f]);
-        RealType(lines[i][f]);
-      }
-    }
-    RealKey(VK_UP);
-    return w;
-  }
   // The error list's row whose text holds a part; -1 when none.
   static int ErrorRow(const TDBGrid& errors, const std::string& part) {
     for (int r = 0; r < errors.RecordRows(); ++r)
@@ -82,7 +56,8 @@ class ErrorJumpFromTest : public ErrorJumpPanelTest, public ::testing::WithParam
 
 TEST_P(ErrorJumpFromTest, TheMacroLineTypedAfterTheJumpIsTheJumpedLines) {
   TMarcoDatos& w = SchoolWithLines(
-      {{"ANA", "1A", "GAR", "A1", "2"}, {"BIO", "1A", "ROD", "A1", "99"}, {"CUL", "1A", "GAR", "A1", "3"}});
+      {{"ANA", "1A", "GAR", "A1", "2"}, {"BIO", "1A", "ROD", "A1", "99"}, {"CUL", "1A", "GAR", "A1", "3"}},
+      &TFormParaGen::CBMacrosPref);
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabGrupos));
   GetParam().show(w);
   TDBGrid& errors = *w.gridErrores;

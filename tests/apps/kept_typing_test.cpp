@@ -17,39 +17,11 @@
 
 namespace {
 
-const char* const LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS"};
-
 class KeptTypingTest : public RealTypingTest {
  public:
   using RealTypingTest::ClickField;
   using RealTypingTest::main;
 
-  // Teachers GAR and ROD, the group 1A, and the lines typed on
-  // "Asignaturas"; that page in front.
-  TMarcoDatos& SchoolWithLines(const std::vector<std::vector<const char*>>& lines, bool crossTable = false) {
-    TMarcoDatos& w = crossTable ? NewSchoolWithCrossTable() : NewSchool();
-    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "ROD"}});
-    if (!RealClickTab(*w.PageControl, *w.TabGrupos)) throw std::logic_error("no group tab");
-    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
-    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
-    TDBGrid& g = *w.DBGridAsig;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i == 0 && !ClickField(g, "ASIG", 0)) throw std::logic_error("no row");
-      if (i > 0) {
-        RealKey(VK_END, ssCtrl);
-        RealKey(VK_DOWN);
-      }
-      for (std::size_t f = 0; f < lines[i].size(); ++f) {
-        TabTo(g, LineFields[f]);
-        RealType(lines[i][f]);
-      }
-    }
-    RealKey(VK_UP);
-    return w;
-  }
-  TMarcoDatos& NewSchoolWithCrossTable() { return NewSchool(&TFormParaGen::CBPrGrAs); }
   // A cell clicked and text typed into it, left open.
   static void TypeInto(TDBGrid& g, const char* field, int row, const char* text) {
     if (!ClickField(g, field, row)) throw std::logic_error(std::string("no cell ") + field);
@@ -140,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The hours of a line typed into the cross table's panel, then a command:
 // the save writes them, the close box asks first.
 TEST_F(KeptTypingTest, HoursTypedIntoTheCrossTablesPanelReachTheFileOrAreAskedAbout) {
-  TMarcoDatos& w = SchoolWithLines({{"MAT", "1A", "GAR", "A1", "4"}}, true);
+  TMarcoDatos& w = SchoolWithLines({{"MAT", "1A", "GAR", "A1", "4"}}, &TFormParaGen::CBPrGrAs);
   ASSERT_TRUE(w.TabPGA->TabVisible());
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabPGA));
   ASSERT_TRUE(RealClickCell(*w.OvcTablePGA, 1, 1));

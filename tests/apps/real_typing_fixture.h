@@ -60,6 +60,35 @@ class RealTypingTest : public ProgramTest {
     ShowForInput(*main);
     return *DataEntryWindow();
   }
+  // The fields of an assignment line as its lines below are typed.
+  static constexpr const char* LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS"};
+  // A new school (with one option checked, if given) with teachers GAR
+  // and ROD, the group 1A, and the lines typed on "Asignaturas"; that page
+  // in front.
+  TMarcoDatos& SchoolWithLines(const std::vector<std::vector<const char*>>& lines,
+                               TCheckBox* TFormParaGen::*option = nullptr) {
+    TMarcoDatos& w = NewSchool(option);
+    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
+    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
+    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "ROD"}});
+    if (!RealClickTab(*w.PageControl, *w.TabGrupos)) throw std::logic_error("no group tab");
+    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
+    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
+    TDBGrid& g = *w.DBGridAsig;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i == 0 && !ClickField(g, "ASIG", 0)) throw std::logic_error("no row");
+      if (i > 0) {
+        RealKey(VK_END, ssCtrl);
+        RealKey(VK_DOWN);
+      }
+      for (std::size_t f = 0; f < lines[i].size(); ++f) {
+        TabTo(g, LineFields[f]);
+        RealType(lines[i][f]);
+      }
+    }
+    RealKey(VK_UP);
+    return w;
+  }
   void Click(const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); }
 
   // Subject names typed one per new row, each "abbrev\tlong\tname"; the

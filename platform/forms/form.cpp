@@ -229,6 +229,26 @@ void TForm::Activate() {
     w->raise();
     w->activateWindow();
   }
+  TakeActivation();
+}
+
+// The window system's word that the window is active: the form follows it
+// and asks nothing back. Asked again, on an activation the window system
+// may have moved on from already, two windows would take it from each
+// other without end.
+void TForm::WindowActivated() {
+  if (!Parent() && Visible()) TakeActivation();
+}
+
+// Focus given from code takes the keys to its window, as on the platform,
+// unless a modal window holds them.
+void TForm::ActivateForFocus() {
+  if (Parent() || Active() || !Visible()) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == TBackend::Widget(this)) Activate();
+}
+
+void TForm::TakeActivation() {
   TForm* old = Screen->ActiveForm();
   if (old == this) return;
   if (old) old->Deactivate();

@@ -225,7 +225,7 @@ void TForm::Activate() {
   // A window under a modal box stays under it: raised, it would hide the box
   // that holds the keyboard.
   const QWidget* modal = QApplication::activeModalWidget();
-  if (w && QGuiApplication::platformName() != "offscreen" && (!modal || modal == w)) {
+  if (w && (!modal || modal == w)) {
     w->raise();
     w->activateWindow();
   }
@@ -243,9 +243,10 @@ void TForm::WindowActivated() {
 // Focus given from code takes the keys to its window, as on the platform,
 // unless a modal window holds them.
 void TForm::ActivateForFocus() {
-  if (Parent() || Active() || !Visible()) return;
+  QWidget* w = TBackend::Widget(this);
+  if (Parent() || !Visible() || !w || (Active() && w->isActiveWindow())) return;
   const QWidget* modal = QApplication::activeModalWidget();
-  if (!modal || modal == TBackend::Widget(this)) Activate();
+  if (!modal || modal == w) Activate();
 }
 
 void TForm::TakeActivation() {

@@ -143,28 +143,22 @@ void TFormAsistenteEntrarDatos::ShowStep() {
 }
 
 // The pages change with the tables' handlers paused: what is typed is
-// written first. A value refused keeps the step, and the main window comes
-// forward with the refused text focused for correction.
-bool TFormAsistenteEntrarDatos::WriteTyping() {
-  if (WriteTypedTexts()) return true;
-  if (auto* main = dynamic_cast<TForm*>(Owner())) main->Activate();
-  return false;
-}
-
+// written first. A value refused keeps the step; its control takes the
+// focus back, its window with it.
 void TFormAsistenteEntrarDatos::BAnteriorClick(TComponent*) {
-  if (!WriteTyping() || Step <= 1) return;
+  if (!WriteTypedTexts() || Step <= 1) return;
   --Step;
   ShowStep();
 }
 
 void TFormAsistenteEntrarDatos::BSiguienteClick(TComponent*) {
-  if (!WriteTyping() || Step >= StepCount) return;
+  if (!WriteTypedTexts() || Step >= StepCount) return;
   ++Step;
   ShowStep();
 }
 
 void TFormAsistenteEntrarDatos::BCerrarClick(TComponent*) {
-  if (!WriteTyping()) return;
+  if (!WriteTypedTexts()) return;
   if (auto* main = dynamic_cast<TMainForm*>(Owner())) main->UpdateCaption();
   RestoreDataTabs();
   Close();

@@ -37,7 +37,6 @@ class TFormAsistenteEntrarDatos : public TForm {
   int pressX_ = 0;
   int pressY_ = 0;
   void BuildComponents();
-  bool WriteTyping();
   void SetDataTabsVisible(bool visible);
 };
 

@@ -132,7 +132,7 @@ bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
       // Every widget of a window hears that the window is active again; a
       // docked form is activated only by the focus entering it.
       if (auto* form = dynamic_cast<TForm*>(control); form && !form->Parent() && !Application->Scripted)
-        form->Activate();
+        form->WindowActivated();
       return false;
     default:
       return false;

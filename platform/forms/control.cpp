@@ -256,8 +256,14 @@ bool TWinControl::FocusWithin() const {
 
 bool TWinControl::CanFocus() const { return Showing() && Enabled(); }
 
+// As on the platform, the control's window becomes the active one: a value
+// refused after a press in another window (its message box between) is
+// corrected where it was typed.
 void TWinControl::SetFocus() {
-  if (TForm* form = ParentForm(); form && form != this) form->SetActiveControl(this);
+  TForm* form = ParentForm();
+  if (!form || form == this) return;
+  form->ActivateForFocus();
+  form->SetActiveControl(this);
 }
 
 namespace {

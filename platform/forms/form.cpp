@@ -225,10 +225,31 @@ void TForm::Activate() {
   // A window under a modal box stays under it: raised, it would hide the box
   // that holds the keyboard.
   const QWidget* modal = QApplication::activeModalWidget();
-  if (w && QGuiApplication::platformName() != "offscreen" && (!modal || modal == w)) {
+  if (w && (!modal || modal == w)) {
     w->raise();
     w->activateWindow();
   }
+  TakeActivation();
+}
+
+// The window system's word that the window is active: the form follows it
+// and asks nothing back. Asked again, on an activation the window system
+// may have moved on from already, two windows would take it from each
+// other without end.
+void TForm::WindowActivated() {
+  if (!Parent() && Visible()) TakeActivation();
+}
+
+// Focus given from code takes the keys to its window, as on the platform,
+// unless a modal window holds them.
+void TForm::ActivateForFocus() {
+  QWidget* w = TBackend::Widget(this);
+  if (Parent() || !Visible() || !w || (Active() && w->isActiveWindow())) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == w) Activate();
+}
+
+void TForm::TakeActivation() {
   TForm* old = Screen->ActiveForm();
   if (old == this) return;
   if (old) old->Deactivate();

@@ -52,6 +52,10 @@ class TForm : public TWinControl {
   // Brings the form to the front and makes it the active form.
   void Activate();
   bool Active() const;
+  // The window system made the form's window the active one.
+  void WindowActivated();
+  // Activates the form for a control of it focused from code.
+  void ActivateForFocus();
   // The user presses a key or a mouse button on that control of the form.
   void UserInput(const TControl* at);
 
@@ -159,6 +163,7 @@ class TForm : public TWinControl {
   std::unique_ptr<TFormWidgets> widgets_;
   bool CloseModal();
   void EnterDockedForm();
+  void TakeActivation();
   TForm* DockedFormOf(TWinControl* control) const;
   void PlaceOnFirstShow();
   void KeepAboveOpener();

@@ -162,6 +162,45 @@ TEST_F(GuideTypingTest, ARefusedValueStopsEveryButton) {
   EXPECT_EQ(TeacherAbbrevs(), teachers);
 }
 
+struct TRefusalCase {
+  const char* button;
+  int stepAfter;  // 0: the guide closed
+};
+
+void PrintTo(const TRefusalCase& c, std::ostream* os) { *os << c.button; }
+
+class GuideRefusalTest : public GuideTypingTest, public ::testing::WithParamInterface<TRefusalCase> {};
+
+// Once the message is read, the keys go to the refused field again, not to
+// the guide whose button was pressed: the abbreviation is corrected there
+// and the same button takes it.
+TEST_P(GuideRefusalTest, TheRefusedFieldTakesTheKeysBack) {
+  TFormAsistenteEntrarDatos& guide = GuideOnStep(2);
+  TypeNewTeacher("LOPEZMARTIN");
+  Application->MessageBoxes.clear();
+  RealClick(*Button(guide, GetParam().button));
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(RealFocusedControl(), Data().wwDBEditAbrevProf);
+  RealKey(VK_END);
+  for (int i = 0; i < 8; ++i) RealKey(VK_BACK);
+  RealClick(*Button(guide, GetParam().button));
+  EXPECT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(guide.Visible(), GetParam().stepAfter != 0);
+  if (guide.Visible()) {
+    EXPECT_EQ(guide.Step, GetParam().stepAfter);
+    RealClick(*guide.BCerrar);
+  }
+  EXPECT_EQ(TeacherAbbrevs(), std::vector<std::string>{"LOP"});
+  Save();
+  ASSERT_TRUE(ReadFile());
+  EXPECT_EQ(TeacherAbbrevs(), std::vector<std::string>{"LOP"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GuideRefusalTest,
+                         ::testing::Values(TRefusalCase{"BAnterior", 1}, TRefusalCase{"BSiguiente", 3},
+                                           TRefusalCase{"BCerrar", 0}),
+                         [](const ::testing::TestParamInfo<TRefusalCase>& info) { return info.param.button; });
+
 // Each step's page comes with its own side panel: the subject colours on
 // the first, the preferences of the page's record after, never those of
 // the record typed on the step before.

@@ -123,6 +123,15 @@ void ShowForInput(TForm& form) {
 
 void ProcessInput() { QApplication::processEvents(); }
 
+void RealActivations(const std::vector<TForm*>& forms) {
+  for (TForm* form : forms) {
+    QWidget* top = WidgetOf(*form)->window();
+    if (!top->isVisible()) throw std::logic_error("RealInput: " + form->Name + " is not on show");
+    top->windowHandle()->requestActivate();
+  }
+  ProcessInput();
+}
+
 void RealKey(int virtualKey, TShiftState shift) {
   // A keyboard gives Shift+Tab as a key of its own.
   const bool backTab = virtualKey == VK_TAB && (shift & ssShift);

@@ -28,6 +28,10 @@ class TForm;
 void ShowForInput(TForm& form);
 // Handles the events waiting (posted events, layouts, repaints).
 void ProcessInput();
+// The window system makes each form's window the active one in turn, and
+// the program hears of every one only after the last, as from a window
+// manager a step behind the person's clicks.
+void RealActivations(const std::vector<TForm*>& forms);
 
 // A key pressed and released: VK_... or 'A'..'Z' / '0'..'9', with ssShift,
 // ssCtrl, ssAlt. Its text is the one a keyboard gives ('a' without Shift,

@@ -116,6 +116,28 @@ TEST_F(FocusSentOnTest, OneClickOnATabChangesThePage) {
     }
 }
 
+// The window system reports two activations late: each form follows its
+// word once and asks for nothing back, so the activation settles on the
+// last window instead of passing between the two without end.
+TEST_F(WindowFocusTest, ActivationsReportedLateSettleOnTheLastWindow) {
+  TForm other{nullptr};
+  other.Name = "Other";
+  other.SetBounds(450, 0, 200, 100);
+  int activations = 0;
+  other.OnActivate = [&](TComponent*) {
+    if (++activations > 5) other.Hide();  // ends the tug of war, should one start
+  };
+  other.Show();
+  ShowForInput(main);
+  activations = 0;
+  Application->Scripted = false;
+  RealActivations({&other, &main});
+  Application->Scripted = true;
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(other.Visible());
+  EXPECT_EQ(Screen->ActiveForm(), &main);
+}
+
 TEST_F(WindowFocusTest, AWindowActiveAgainKeepsTheFocusAndActivatesNoOtherDockedForm) {
   ShowForInput(main);
   RealClick(*rightEdit);

@@ -93,6 +93,9 @@ void TFormPref::BuildComponents() {
   gridPref = MakeControl<TCellTable>(this, this, "gridPref", 0, 106, 205, 420);
   gridPref->SetAlign(alClient);
   BuildGrid();
+  // The macro line follows the option from the first show, not only once
+  // the focus has been inside the panel.
+  OnShow = [this](TComponent* s) { FormActivate(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };
   OnDeactivate = [this](TComponent* s) { FormDeactivate(s); };
   DrawLegend();

@@ -97,10 +97,13 @@ void TForm::SetVisible(bool visible) {
   if (w) w->hide();
   if (Parent()) Parent()->Realign();
   if (Screen->ActiveForm() == this) {
-    Deactivate();
     TForm* main = Application->MainForm();
-    // A modal form activates the form below it itself.
-    if (main && main != this && main->Visible() && !main->Parent() && !Modal()) main->Activate();
+    // A modal form activates the form below it itself. The main window takes
+    // over from this one as from any window, so that it comes back.
+    if (main && main != this && main->Visible() && !main->Parent() && !Modal())
+      main->Activate();
+    else
+      Deactivate();
   }
 }
 

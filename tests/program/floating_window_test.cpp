@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "dataentry/marco_datos.h"
 #include "kernel/field_text.h"
 #include "mainwindow/form_selec_imprimir.h"
 #include "platform/forms/dialogs.h"
@@ -132,6 +133,28 @@ TEST_F(FloatingWindowTest, TheToolBarsWindowCommandsActOnTheFloatingWindowClicke
     EXPECT_FALSE(dialog.empty());
     EXPECT_EQ(servedWindow, floating) << dialog;
   }
+}
+
+// The floating window, clicked then closed by its close box, hands the main
+// window back with the tool bar and the panel of the solution window; the
+// first click in the data window, where the focus sat, brings its own back.
+TEST_F(FloatingWindowTest, AClickInTheDataWindowAfterTheFloatingWindowClosesShowsTheDataCommands) {
+  auto& data = static_cast<TMarcoDatos&>(*MarcoDatos);
+  TDBGrid& grid = *data.DBGridNomAsg;
+  main->LayoutClick(main->SBLayout1);
+  Application->Scripted = false;
+  ShowForInput(*main);
+  RealClick(grid, 60, 30);
+  ASSERT_EQ(RealFocusedControl(), &grid);
+  ASSERT_TRUE(main->PanelSBDatos->Visible());
+  ClickIn(*floating);
+  ASSERT_FALSE(main->PanelSBDatos->Visible());
+  Application->Scripted = false;
+  RealCloseBox(*floating);
+  RealClick(grid, 60, 50);
+  Application->Scripted = true;
+  EXPECT_TRUE(main->PanelSBDatos->Visible());
+  EXPECT_FALSE(main->PanelSBSoluc->Visible());
 }
 
 }  // namespace

@@ -197,6 +197,24 @@ TEST_F(WindowFocusTest, ADockedFormIsEnteredAgainByTheFirstInputInsideItNotByIts
   }
 }
 
+// A floating window hidden while it is the active one gives the main window
+// back as any window does: the docked form the focus sits in is entered at
+// the first click inside it.
+TEST_F(WindowFocusTest, ADockedFormIsEnteredAgainByTheFirstClickAfterTheActiveFloatingFormHides) {
+  ASSERT_EQ(Application->MainForm(), &main);
+  TForm floating(nullptr);
+  floating.SetBounds(500, 0, 200, 100);
+  ShowForInput(main);
+  RealClick(*rightEdit);
+  WindowBack(floating);
+  log.clear();
+  Application->Scripted = false;
+  floating.Hide();
+  RealClick(*rightEdit);
+  Application->Scripted = true;
+  EXPECT_EQ(log, std::vector<std::string>{"Right enter"});
+}
+
 TEST_F(WindowFocusTest, AClickOnAButtonIsNoClickOnThePanelItStandsOn) {
   auto* panel = new TPanel(&main);
   panel->SetParent(&main);

@@ -70,6 +70,12 @@ void TellForm(const TControl* at) {
   if (TForm* form = at ? at->ParentForm() : nullptr) form->UserInput(at);
 }
 
+// The form may give up the user's key or press: it reaches nothing.
+bool InputRefused(const TControl* at) {
+  const TForm* form = at ? at->ParentForm() : nullptr;
+  return form && form->OnRefuseInput && form->OnRefuseInput();
+}
+
 // The control a press on the window lands on, or null. A docked form
 // may have a window of its own inside its top window's.
 const TControl* ControlPressed(const QObject* watched, const QMouseEvent& press) {
@@ -96,7 +102,9 @@ class TKeyFilter : public QObject {
     if (watched->isWindowType() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
       CountUserInput();
-      TellForm(ControlPressed(watched, *static_cast<QMouseEvent*>(event)));
+      const TControl* pressed = ControlPressed(watched, *static_cast<QMouseEvent*>(event));
+      TellForm(pressed);
+      if (InputRefused(pressed)) return true;
     }
     if (PressGivenUp(watched, event)) return true;
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
@@ -107,6 +115,7 @@ class TKeyFilter : public QObject {
     if (press || shortcut) TellForm(control);
     if (shortcut) return ClaimMnemonic(control, key);
     if (press) CountUserInput();
+    if (InputRefused(control)) return true;
     if (!press) {
       if (!key->isAutoRepeat()) DispatchKeyUp(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()));
       return false;

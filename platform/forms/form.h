@@ -125,6 +125,10 @@ class TForm : public TWinControl {
   TNotifyEvent OnDestroy;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
+  // Asked at each key and press of the user's on the form's window: true
+  // gives it up (the handler tells why), as a press is given up when the
+  // control being left keeps the focus.
+  std::function<bool()> OnRefuseInput;
 
   // Runs OnCreate (once).
   void DoCreate();

@@ -148,6 +148,11 @@ void TFormInfoSesion::BuildBottom() {
 
 TFormInfoSesion* SessionPanel() { return dynamic_cast<TFormInfoSesion*>(FormInfoSesion); }
 
+bool SessionPanelKeepsItsLesson() {
+  TFormInfoSesion* panel = SessionPanel();
+  return panel && panel->Visible() && panel->RefuseLeavingLesson();
+}
+
 TFormInfoSesion* MakeSessionPanel() {
   if (TFormInfoSesion* panel = SessionPanel()) return panel;
   auto* panel = new TFormInfoSesion(MainForm);

@@ -137,3 +137,6 @@ class TFormInfoSesion : public TForm, public TSessionFields {
 TFormInfoSesion* SessionPanel();
 // The panel, made (owned by the main window) when it does not exist yet.
 TFormInfoSesion* MakeSessionPanel();
+// True, told, when the panel on show holds a name of nobody typed for its
+// lesson: nothing may show it another lesson or change the timetable.
+bool SessionPanelKeepsItsLesson();

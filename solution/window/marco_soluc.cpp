@@ -11,6 +11,7 @@
 #include "solution/selection.h"
 #include "solution/session_list_rows.h"
 #include "solution/window/form_conf_celda.h"
+#include "solution/window/form_info_sesion.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/settings.h"
@@ -52,6 +53,9 @@ TMarcoSoluc::TMarcoSoluc(TComponent* owner) : TSolutionWindow(owner) {
   OnDeactivate = [this](TComponent* s) { FormDeactivate(s); };
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
   OnDestroy = [this](TComponent* s) { FormDestroy(s); };
+  // Floating, the window takes no key or press while the panel keeps its
+  // lesson, as the docked one takes none (its press leaves the panel).
+  OnRefuseInput = [] { return SessionPanelKeepsItsLesson(); };
   DoCreate();  // the old creation order: before the constructor's body
   ListName.clear();
   ListFilling = 0;

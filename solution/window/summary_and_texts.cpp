@@ -43,7 +43,7 @@ void TMarcoSoluc::UpdateSummaryLine() {
 
 // The panel stays on a lesson whose typed name is nobody's.
 void TMarcoSoluc::ShowSessionPanel(int session, int freeText) {
-  if (TFormInfoSesion* shown = SessionPanel(); shown && shown->Visible() && shown->RefuseLeavingLesson()) return;
+  if (SessionPanelKeepsItsLesson()) return;
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormPref})
     if (panel) panel->Hide();
   TTabSheet* page = PageControl->ActivePage();

@@ -403,4 +403,56 @@ TEST_F(WindowFocusTest, APressOfAnyButtonMakesThePressedCellCurrentBeforeThePopU
   EXPECT_EQ(RealFocusedControl(), grid);
 }
 
+// A window whose OnRefuseInput says so takes no key or press of the
+// user's, and hears of each: no cell is chosen, no pop-up menu shows,
+// nothing is typed. Once it lets go, the same input acts.
+TEST_F(WindowFocusTest, AWindowRefusingInputGivesUpEveryKeyAndPress) {
+  TForm other(nullptr);
+  other.SetBounds(0, 260, 220, 220);
+  auto* edit = new TEdit(&other);
+  edit->SetParent(&other);
+  edit->SetBounds(10, 10, 150, 24);
+  TDrawGrid* grid = RightGrid(&other);
+  TPopupMenu popup(&other);
+  grid->SetPopupMenu(&popup);
+  int popups = 0, asked = 0;
+  popup.OnPopup = [&](TComponent*) { ++popups; };
+  bool refuse = false;
+  other.OnRefuseInput = [&] {
+    ++asked;
+    return refuse;
+  };
+  other.Show();
+  ShowForInput(other);
+  RealClick(*edit);
+  refuse = true;
+  const struct {
+    const char* what;
+    std::function<void()> input;
+  } inputs[] = {
+      {"grid cell", [&] { RealPressCell(*grid, 2, 2, mbLeft); }},
+      {"grid cell, right button", [&] { RealPressCell(*grid, 2, 2, mbRight); }},
+      {"grid cell, double click", [&] { RealDblClickCell(*grid, 2, 2); }},
+      {"keys", [&] { RealType("ab"); }},
+  };
+  for (const auto& i : inputs) {
+    SCOPED_TRACE(i.what);
+    asked = 0;
+    i.input();
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(RealFocusedControl(), edit);
+  }
+  refuse = false;
+  RealType("ab");
+  EXPECT_EQ(edit->Text(), "ab");
+  RealPressCell(*grid, 2, 2, mbRight);
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 2);
+}
+
 }  // namespace

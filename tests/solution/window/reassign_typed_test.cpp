@@ -75,6 +75,42 @@ class ReassignTypedTest : public SolutionWindowTest {
     return -1;
   }
   TFormInfoSesion& Panel() const { return *SessionPanel(); }
+  static std::vector<int> Starts() {
+    std::vector<int> starts;
+    for (int i = 0; i <= LastSession; ++i) starts.push_back(Sessions[i].Start);
+    return starts;
+  }
+  // In the floating window's grid, from the centre of a one-hour lesson
+  // of its teacher to the centre of a free hour of the row, where a drop
+  // places it.
+  struct TDrag {
+    int FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+  };
+  static TDrag FloatingDrag(TMarcoSoluc& floating) {
+    TDrawGrid& grid = *floating.DrawGridProf;
+    const int* week = GridOf(Teachers[floating.CurrentRow]);
+    const int first = ShownHours(*floating.Layout).First;
+    const auto cellOf = [&](int at) {
+      return grid.CellRect(at / (HourCount * 2) + 1, at % (HourCount * 2) / 2 - first + 2);
+    };
+    TDrag drag;
+    bool from = false, to = false;
+    for (int at = 0; at < DayCount * HourCount * 2; at += 2) {
+      const int s = week[at];
+      const TRect cell = cellOf(at);
+      if (cell.Right <= cell.Left) continue;
+      const int x = (cell.Left + cell.Right) / 2, y = (cell.Top + cell.Bottom) / 2;
+      if (!from && s >= 0 && Sessions[s].Start == at && Sessions[s].Length == 2 && Sessions[s].Next == s) {
+        from = true;
+        drag.FromX = x, drag.FromY = y;
+      } else if (!to && s < 0) {
+        to = true;
+        drag.ToX = x, drag.ToY = y;
+      }
+    }
+    EXPECT_TRUE(from && to);
+    return drag;
+  }
   void TypeTeacher(const std::string& abbrev) {
     RealClick(*Panel().wwDBLookupComboDlgProfesLib->Edit());
     RealType(abbrev);
@@ -229,17 +265,26 @@ TEST_F(ReassignTypedTest, ATeacherChosenInTheListIsTheFieldsText) {
 
 // A name of nobody keeps the panel on its lesson whatever tries to move
 // it: a unit of the distribution grid, "Editar", the tool bar's commands
-// on the cell, another page of the window, a cell of a floating window.
-// Each is told, the text and the focus stay, nothing moves; the next click
-// on another cell is told again and given up.
+// on the cell, another page of the window, and in a floating window a
+// cell, a drag of a lesson, a double click, a right press and a row of a
+// list. Each is told, the text and the focus stay, nothing moves (the
+// floating window neither); the next click on another cell is told again
+// and given up.
 TEST_F(ReassignTypedTest, AnUnknownTeacherKeepsThePanelOnItsLessonOnEveryPath) {
   const int elsewhere = LessonSlots().back();
   const auto toolButton = [this](const char* name) {
     return [this, name] { RealClick(*dynamic_cast<TControl*>(main->FindComponent(name))); };
   };
+  main->MMarcoSolucionesClick(main.get());
+  TMarcoSoluc& floating = *Window(1);
+  floating.SetBounds(0, 600, 600, 400);  // below the main window
+  TDrawGrid& floatingGrid = *floating.DrawGridProf;
+  const TDrag drag = FloatingDrag(floating);
   const struct {
     const char* path;
     std::function<void()> act;
+    TTabSheet* floatingPage = nullptr;  // the floating window's page, else its teacher
+    bool onePress = true;               // else each press of it is told
   } paths[] = {
       {"a unit of the distribution grid",
        [this] {
@@ -252,27 +297,53 @@ TEST_F(ReassignTypedTest, AnUnknownTeacherKeepsThePanelOnItsLessonOnEveryPath) {
       {"the tool bar's Quitar", toolButton("SpeedButtonQuitar")},
       {"the tool bar's Copiar", toolButton("SpeedButtonCopiar")},
       {"a tab of the window", [this] { ASSERT_TRUE(RealClickTab(*w->PageControl, *w->TabGrupos)); }},
-      {"a cell of a floating window", [this] { ASSERT_TRUE(RealClickCell(*Window(1)->DrawGridProf, 2, 2)); }},
+      {"a cell of a floating window", [&] { ASSERT_TRUE(RealClickCell(floatingGrid, 2, 2)); }},
+      {"a drag in a floating window",
+       [&] {
+         RealMouseDown(floatingGrid, drag.FromX, drag.FromY);
+         RealMouseMove(floatingGrid, (drag.FromX + drag.ToX) / 2, (drag.FromY + drag.ToY) / 2);
+         RealMouseMove(floatingGrid, drag.ToX, drag.ToY);
+         RealMouseUp(floatingGrid, drag.ToX, drag.ToY);
+       }},
+      {"a double click in a floating window", [&] { ASSERT_TRUE(RealDblClickCell(floatingGrid, 2, 2)); }, nullptr,
+       false},
+      {"a right press in a floating window",
+       [&] {
+         const TRect cell = floatingGrid.CellRect(2, 2);
+         RealClick(floatingGrid, cell.Left + 5, cell.Top + 5, 0, mbRight);
+       }},
+      {"a row of a floating window's list", [&] { RealClick(*floating.DBGridColocadas, 40, 80); },
+       floating.TabColocadas},
   };
-  main->MMarcoSolucionesClick(main.get());
-  ASSERT_NE(Window(1), nullptr);
-  Window(1)->SetBounds(0, 600, 500, 200);  // below the main window
   for (const auto& p : paths) {
     SCOPED_TRACE(p.path);
+    floating.PageControl->SelectPage(p.floatingPage ? p.floatingPage : floating.TabProfe);
     ClickSlot(slot);
     TypeTeacher("ZQZQ");
     Application->MessageBoxes.clear();
     Application->ModalForms.clear();
+    const std::vector<int> starts = Starts();
+    const int floatingCell = floatingGrid.Col() * 100 + floatingGrid.Row();
+    const int floatingRow = p.floatingPage ? floating.DBGridColocadas->DataSet()->RecNo() : 0;
     p.act();
+    const std::size_t told = Application->MessageBoxes.size();
+    EXPECT_GE(told, 1u);
+    if (p.onePress) {
+      EXPECT_EQ(told, 1u);
+    }
     EXPECT_EQ(w->PageControl->ActivePage(), w->TabProfe);
+    EXPECT_EQ(floatingGrid.Col() * 100 + floatingGrid.Row(), floatingCell);
+    if (p.floatingPage) {
+      EXPECT_EQ(floating.DBGridColocadas->DataSet()->RecNo(), floatingRow);
+    }
     ClickSlot(elsewhere);
-    EXPECT_EQ(Application->MessageBoxes.size(), 2u);
+    EXPECT_EQ(Application->MessageBoxes.size(), told + 1);
     for (const auto& box : Application->MessageBoxes) EXPECT_EQ(box.Text, "Profesor desconocido");
     EXPECT_TRUE(Application->ModalForms.empty());
     EXPECT_EQ(Panel().wwDBLookupComboDlgProfesLib->Text(), "ZQZQ");
     EXPECT_EQ(RealFocusedControl(), Panel().wwDBLookupComboDlgProfesLib->Edit());
     EXPECT_EQ(PanelSession, lesson);
-    EXPECT_EQ(Sessions[lesson].Start, slot);
+    EXPECT_EQ(Starts(), starts);
     EXPECT_EQ(Sessions[lesson].ReassignedTeacher, NoneId);
     RealKey(VK_END);
     for (int i = 0; i < 4; ++i) RealKey(VK_BACK);

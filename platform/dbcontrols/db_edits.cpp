@@ -5,6 +5,8 @@
 #include "platform/db/table.h"
 #include "platform/dbcontrols/field_refusal.h"
 #include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/input_count.h"
 
 namespace {
@@ -33,6 +35,15 @@ void TFieldBinding::WriteIntoField(TWinControl& control, const std::string& text
     Abort();
   }
   field->SetAsString(text);
+}
+
+void TFieldBinding::TakeBackOnEscape(const TWinControl& control, int& key, TShiftState shift) {
+  if (key != VK_ESCAPE || shift != 0 || !fieldLink_.Modified()) return;
+  if (dynamic_cast<const TDrawGrid*>(control.Parent())) return;
+  const TForm* form = control.ParentForm();
+  if (form && form->CancelButton()) return;
+  fieldLink_.Discard();
+  key = 0;
 }
 
 void TFieldBinding::WriteOnExit() {
@@ -81,6 +92,11 @@ void TDBSpinEdit::DoExit() {
   TSpinEdit::DoExit();
 }
 
+void TDBSpinEdit::KeyDown(int& key, TShiftState shift) {
+  TakeBackOnEscape(*this, key, shift);
+  if (key) TSpinEdit::KeyDown(key, shift);
+}
+
 void TDBSpinEdit::ShowField() {
   TField* field = fieldLink_.Field();
   ShowQuietly([&] { SetValue(field ? field->AsFloat() : 0); });
@@ -103,6 +119,11 @@ void TDBLookupCombo::DropDown() {
 void TDBLookupCombo::DoExit() {
   WriteOnExit();
   TComboBox::DoExit();
+}
+
+void TDBLookupCombo::KeyDown(int& key, TShiftState shift) {
+  TakeBackOnEscape(*this, key, shift);
+  if (key) TComboBox::KeyDown(key, shift);
 }
 
 void TDBLookupCombo::SetDataField(const std::string& name) {

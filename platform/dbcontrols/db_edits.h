@@ -35,6 +35,11 @@ class TFieldBinding {
   bool WriteTypedRow();
   // A change not in the field yet, or a row changed and not posted.
   bool RowTyped() const;
+  // Escape on a control of a record, in a window without a cancel button:
+  // what was typed or chosen is given up and the field shown again, as the
+  // platform's data-aware edits do. In a grid, the grid's Escape does it.
+  void TakeBackOnEscape(const TWinControl& control, int& key, TShiftState shift);
+
   bool Bound() const { return fieldLink_.DataSource() != nullptr; }
 
   template <class F>
@@ -74,6 +79,10 @@ class TDBTextEdit : public Edit, public TFieldBinding {
     WriteOnExit();
     Edit::DoExit();
   }
+  void KeyDown(int& key, TShiftState shift) override {
+    TakeBackOnEscape(*this, key, shift);
+    if (key) Edit::KeyDown(key, shift);
+  }
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : Edit::WriteTyped(); }
   bool HoldsTyped() const override { return Bound() ? RowTyped() : Edit::HoldsTyped(); }
 
@@ -98,6 +107,7 @@ class TDBSpinEdit : public TSpinEdit, public TFieldBinding {
   explicit TDBSpinEdit(TComponent* owner);
   void SetDataField(const std::string& name);
   void DoExit() override;
+  void KeyDown(int& key, TShiftState shift) override;
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : TSpinEdit::WriteTyped(); }
   bool HoldsTyped() const override { return Bound() ? RowTyped() : TSpinEdit::HoldsTyped(); }
 
@@ -140,6 +150,7 @@ class TDBLookupCombo : public TComboBox, public TFieldBinding {
   // handler added to the table.
   void DropDown() override;
   void DoExit() override;
+  void KeyDown(int& key, TShiftState shift) override;
   // Unbound, the text is written by the exit handler.
   bool WriteTyped() override { return Bound() ? WriteTypedRow() : TComboBox::WriteTyped(); }
   bool HoldsTyped() const override { return Bound() ? RowTyped() : TComboBox::HoldsTyped(); }

@@ -80,6 +80,7 @@ TLookupComboDlg::TLookupComboDlg(TComponent* owner) : TPanel(owner) {
   };
   fieldLink_.OnDataChange = [this] { ShowField(); };
   fieldLink_.OnUpdateData = [this] { WriteIntoField(*this, Text(), edit_); };
+  edit_->OnKeyDown = [this](TComponent*, int& key, TShiftState shift) { TakeBackOnEscape(*this, key, shift); };
   button_ = new TSpeedButton(this);
   button_->SetParent(this);
   button_->SetCaption("...");

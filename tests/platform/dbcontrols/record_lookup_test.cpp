@@ -2,7 +2,8 @@
 // clicks and keys: a press on its "..." button takes the focus into its
 // box (the edit left writes its text first), the value chosen in the list
 // goes into the box, and leaving the box writes it into the row. While the
-// edit left refuses its text, the press opens no list.
+// edit left refuses its text, the press opens no list. Escape takes back
+// what was typed or chosen in the box it is pressed in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -100,6 +101,33 @@ TEST_F(RecordLookupTest, APressWhileTheEditLeftRefusesItsTextOpensNoList) {
   EXPECT_EQ(RealFocusedControl(), number);
   EXPECT_EQ(number->Text(), "abc");
   EXPECT_EQ(lookup->Text(), "MAT");
+}
+
+// Escape in the box gives the field's value back: nothing of what was
+// typed or chosen reaches the row, and a refused text lets go.
+TEST_F(RecordLookupTest, EscapeTakesBackTheChoiceAndLeavingWritesNothing) {
+  TypeNumberAndChoose("7");
+  ASSERT_EQ(lookup->Text(), "MMMM");
+  RealKey(VK_ESCAPE);
+  EXPECT_EQ(lookup->Text(), "MAT");
+  RealClick(*number);
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "MAT");
+  ASSERT_TRUE(WriteTypedTexts());
+  auto other = OpenTable("lines", "N");
+  EXPECT_EQ(other->FieldByName("ABREV")->AsString(), "MAT");
+  EXPECT_EQ(other->FieldByName("N")->AsString(), "7");
+}
+
+TEST_F(RecordLookupTest, EscapeAfterARefusalGivesTheFieldBackAndLetsGo) {
+  TypeNumberAndChoose("abc");
+  ASSERT_EQ(RealFocusedControl(), number);
+  RealKey(VK_ESCAPE);
+  EXPECT_EQ(number->Text(), "1");
+  Application->MessageBoxes.clear();
+  RealClick(*lookup->Edit());
+  EXPECT_EQ(RealFocusedControl(), lookup->Edit());
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+  EXPECT_EQ(table->FieldByName("N")->AsString(), "1");
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "mainwindow/form_selec_imprimir.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
-#include "platform/reports/report_preview.h"
 #include "printing/register_printing.h"
 #include "solution/window/solution_window_fixture.h"
+#include "tests/printing/print_answers.h"
 #include "storage/config_file.h"
 #include "storage/project_digest.h"
 #include "storage/project_file.h"
@@ -118,18 +118,7 @@ class WholeWeekTest : public SolutionWindowTest, public ::testing::WithParamInte
     main->PanelSBSoluc->Show();
     const std::string csv = start.Path() + "/semana.csv";
     std::filesystem::remove(csv);
-    Application->OnModalShow = [&](TForm& form) {
-      if (auto* dialog = dynamic_cast<TFormSelecImprimir*>(&form)) {
-        dialog->CBHorActual->SetChecked(true);
-        dialog->BOK->Click();
-      } else if (auto* preview = dynamic_cast<TReportPreview*>(&form)) {
-        TDialogAnswer answer;
-        answer.Text = csv;
-        DialogAnswers.push_back(answer);
-        preview->BGuardar->Click();
-        preview->BCerrar->Click();
-      }
-    };
+    Application->OnModalShow = PrintCurrentTimetableTo(csv);
     main->FilePrint(nullptr);
     Application->OnModalShow = nullptr;
     std::vector<std::string> labels;

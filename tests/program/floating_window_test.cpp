@@ -10,13 +10,11 @@
 
 #include "dataentry/marco_datos.h"
 #include "kernel/field_text.h"
-#include "mainwindow/form_selec_imprimir.h"
-#include "platform/forms/dialogs.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/real_input/real_input.h"
-#include "platform/reports/report_preview.h"
 #include "printing/register_printing.h"
 #include "solution/window/solution_window_fixture.h"
+#include "tests/printing/print_answers.h"
 
 namespace {
 
@@ -66,18 +64,7 @@ class FloatingWindowTest : public SolutionWindowTest {
   std::string PrintedPages(bool byMenu) {
     const std::string csv = start.Path() + "/preview.csv";
     std::filesystem::remove(csv);
-    Application->OnModalShow = [&](TForm& form) {
-      if (auto* dialog = dynamic_cast<TFormSelecImprimir*>(&form)) {
-        dialog->CBHorActual->SetChecked(true);
-        dialog->BOK->Click();
-      } else if (auto* preview = dynamic_cast<TReportPreview*>(&form)) {
-        TDialogAnswer answer;
-        answer.Text = csv;
-        DialogAnswers.push_back(answer);
-        preview->BGuardar->Click();
-        preview->BCerrar->Click();
-      }
-    };
+    Application->OnModalShow = PrintCurrentTimetableTo(csv);
     if (byMenu) {
       ClickOnMainWindow(*main->StatusLine);
       static_cast<TMenuItem*>(main->FindComponent("MImprimir"))->Click();

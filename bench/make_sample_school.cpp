@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     DataFolder.clear();
     if (written) WriteConfig(2);
   }
+  FreeModel();
   std::filesystem::remove_all(scratch);
   if (!written) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file.c_str());

@@ -11,6 +11,7 @@
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "platform/core/abort.h"
+#include "platform/db/kept_place.h"
 #include "storage/error_table.h"
 
 namespace {
@@ -68,12 +69,15 @@ void TMarcoDatos::CommitActivePage() {
     PostIfModified(DataMod->TablaAsigEstruct);
     PostIfModified(DataMod->TablaAsig);
     if (page == "TabPGA") AssignmentsToTable();
-    DataMod->TablaAsigEstruct->Close();
-    DataMod->TablaAsig->Open();
-    CurrentDataSet = DataMod->TablaAsig;
-    SortBy(CurrentDataSet, sortField);
-    RenumberLines();
-    DataMod->TablaAsigEstruct->Open();
+    {
+      TKeptPlace kept(DataMod->TablaAsigEstruct);  // the lines grid stays on its line
+      DataMod->TablaAsigEstruct->Close();
+      DataMod->TablaAsig->Open();
+      CurrentDataSet = DataMod->TablaAsig;
+      SortBy(CurrentDataSet, sortField);
+      RenumberLines();
+      DataMod->TablaAsigEstruct->Open();
+    }
     ResolveAssignmentKeys();
     if (page == "TabProfes") CheckEntities("Prof", -1);
     if (page == "TabGrupos") CheckEntities("Grup", -1);

@@ -334,6 +334,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AddUndeterminedTeacherRows() override;
   void ShowTeacherAssignmentPage() override;
   void AfterAssignmentChecks(bool lineErrors) override;
+  void AssignmentTableRenumbered() override;
   std::string ActivePageName() const override;
   std::string FilterText(TAssignmentFilter box) const override;
 

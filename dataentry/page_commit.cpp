@@ -77,6 +77,7 @@ void TMarcoDatos::CommitActivePage() {
       SortBy(CurrentDataSet, sortField);
       RenumberLines();
       DataMod->TablaAsigEstruct->Open();
+      AssignmentTableRenumbered();
     }
     ResolveAssignmentKeys();
     if (page == "TabProfes") CheckEntities("Prof", -1);
@@ -135,6 +136,18 @@ void TMarcoDatos::RenumberLines() {
   if (!wasEmpty && table->BookmarkValid(current)) table->GotoBookmark(current);
   table->EnableControls();
   EndBusyStatus();
+}
+
+// The page's lines of one teacher, group, room or connection number
+// 1..n in the page's order, as its show handler numbered them.
+void TMarcoDatos::AssignmentTableRenumbered() {
+  TTable* view = DataMod->TablaAsigEstruct;
+  const TDBGrid* grid = PageGrid(PageControl->ActivePage());
+  if (!grid || grid->DataSet() != view || !view->Active() || view->IsEmpty()) return;
+  TDataSet* previous = CurrentDataSet;
+  CurrentDataSet = view;
+  RenumberLines();
+  CurrentDataSet = previous;
 }
 
 // Never shows a column again: a project that needed it once keeps it.

@@ -112,6 +112,30 @@ TEST_P(KeptDataRowTest, TheGridKeepsItsRecordAndScrollAcrossTheRebuild) {
   }
 }
 
+// The Nº column of a teacher's lines numbers them 1..n, also once the
+// timetable was entered after an edit and the whole table was numbered.
+TEST_F(KeptDataRowTest, TheTeachersLinesKeepTheirOwnNumbers) {
+  ASSERT_TRUE(RealClickTab(*data->PageControl, *data->TabProfes));
+  for (int i = 0; i < 2; ++i) RealClick(*data->wwDBNavigator1->Button(nbNext));
+  TDBGrid& grid = *data->DBGridAsigProf;
+  ASSERT_GE(grid.RecordRows(), 2);
+  const auto numbers = [&grid] {
+    std::string shown;
+    for (int r = 0; r < grid.RecordRows(); ++r) shown += grid.CellText(Column(grid, "N") - 1, r) + " ";
+    return shown;
+  };
+  std::string ordinal;
+  for (int n = 1; n <= grid.RecordRows(); ++n) ordinal += std::to_string(n) + " ";
+  ASSERT_EQ(numbers(), ordinal);
+  ASSERT_TRUE(RealClickCell(grid, Column(grid, "NALUM"), grid.FixedRows() + 1));
+  RealType("27");
+  ASSERT_TRUE(RealClickCell(*solution->ActiveGrid, 1, 1));
+  ASSERT_EQ(SessionsInStep, 1) << "the sessions rebuilt";
+  EXPECT_EQ(numbers(), ordinal) << "in the timetable";
+  ASSERT_TRUE(RealClickCell(grid, grid.Col(), grid.Row()));
+  EXPECT_EQ(numbers(), ordinal) << "back in the data window";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, KeptDataRowTest,
     ::testing::Values(

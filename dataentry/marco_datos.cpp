@@ -184,6 +184,11 @@ void TMarcoDatos::FormActivate(TComponent*) {
 }
 
 
+void TMarcoDatos::TakeFocus() {
+  Activate();
+  if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+}
+
 void TMarcoDatos::FormDeactivate(TComponent*) {
   RecheckActivePage();
   CurrentEntities = nullptr;

@@ -14,6 +14,7 @@
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "mainwindow/pending_globals.h"
+#include "platform/db/kept_place.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "mainwindow/translate_form.h"
@@ -168,7 +169,10 @@ void TMarcoDatos::FormActivate(TComponent*) {
   TTabSheet* page = PageControl->ActivePage();
   if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabAsig) {
     ShowPreferencesPanel();
-    CurrentGrid = nullptr;  // the show handler sets the page up again
+    // The show handler sets the page up again; its grid stays on the line
+    // the user left, scrolled as it was.
+    TKeptPlace kept(PageGrid(page)->DataSet());
+    CurrentGrid = nullptr;
     if (page->OnShow) page->OnShow(page);
   } else if (page == TabPGA || page == TabDepart) {
     ShowPreferencesPanel();
@@ -179,6 +183,11 @@ void TMarcoDatos::FormActivate(TComponent*) {
   if (CurrentGrid && CurrentGrid->CanFocus() && !FocusWithin()) CurrentGrid->SetFocus();
 }
 
+
+void TMarcoDatos::TakeFocus() {
+  Activate();
+  if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+}
 
 void TMarcoDatos::FormDeactivate(TComponent*) {
   RecheckActivePage();

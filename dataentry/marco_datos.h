@@ -334,6 +334,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AddUndeterminedTeacherRows() override;
   void ShowTeacherAssignmentPage() override;
   void AfterAssignmentChecks(bool lineErrors) override;
+  void AssignmentTableRenumbered() override;
+  // Rather than a button of the side panel shown with the page.
+  void TakeFocus() override;
   std::string ActivePageName() const override;
   std::string FilterText(TAssignmentFilter box) const override;
 

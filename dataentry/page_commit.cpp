@@ -11,6 +11,7 @@
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "platform/core/abort.h"
+#include "platform/db/kept_place.h"
 #include "storage/error_table.h"
 
 namespace {
@@ -68,12 +69,16 @@ void TMarcoDatos::CommitActivePage() {
     PostIfModified(DataMod->TablaAsigEstruct);
     PostIfModified(DataMod->TablaAsig);
     if (page == "TabPGA") AssignmentsToTable();
-    DataMod->TablaAsigEstruct->Close();
-    DataMod->TablaAsig->Open();
-    CurrentDataSet = DataMod->TablaAsig;
-    SortBy(CurrentDataSet, sortField);
-    RenumberLines();
-    DataMod->TablaAsigEstruct->Open();
+    {
+      TKeptPlace kept(DataMod->TablaAsigEstruct);  // the lines grid stays on its line
+      DataMod->TablaAsigEstruct->Close();
+      DataMod->TablaAsig->Open();
+      CurrentDataSet = DataMod->TablaAsig;
+      SortBy(CurrentDataSet, sortField);
+      RenumberLines();
+      DataMod->TablaAsigEstruct->Open();
+      AssignmentTableRenumbered();
+    }
     ResolveAssignmentKeys();
     if (page == "TabProfes") CheckEntities("Prof", -1);
     if (page == "TabGrupos") CheckEntities("Grup", -1);
@@ -131,6 +136,18 @@ void TMarcoDatos::RenumberLines() {
   if (!wasEmpty && table->BookmarkValid(current)) table->GotoBookmark(current);
   table->EnableControls();
   EndBusyStatus();
+}
+
+// The page's lines of one teacher, group, room or connection number
+// 1..n in the page's order, as its show handler numbered them.
+void TMarcoDatos::AssignmentTableRenumbered() {
+  TTable* view = DataMod->TablaAsigEstruct;
+  const TDBGrid* grid = PageGrid(PageControl->ActivePage());
+  if (!grid || grid->DataSet() != view || !view->Active() || view->IsEmpty()) return;
+  TDataSet* previous = CurrentDataSet;
+  CurrentDataSet = view;
+  RenumberLines();
+  CurrentDataSet = previous;
 }
 
 // Never shows a column again: a project that needed it once keeps it.

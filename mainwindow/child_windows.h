@@ -25,6 +25,8 @@ class TDataWindow : public TForm {
   virtual void HideFindDialog() {}
   // The focus entered the window's pages (its page-enter handler).
   virtual void PageEnter() {}
+  // The window takes the focus: the grid of its page, where typing goes.
+  virtual void TakeFocus() { Activate(); }
   virtual void TranslateDataWindow() {}
   // The edit commands of the active grid, passed on by the main window's
   // Editar menu and tool buttons.

@@ -64,4 +64,5 @@ void TMainForm::FileNew(TComponent*) {
   TakeSavedDigest();  // nothing in it is worth a question yet
   UpdateCaption();
   LayoutClick(SBLayout1);
+  if (MarcoDatos) MarcoDatos->TakeFocus();
 }

@@ -115,7 +115,7 @@ void ShowReadProject() {
   if (!SolutionExists && MainForm) MainForm->NuevaSolucClick(nullptr);
   TakeSavedDigest();
   if (MainForm) MainForm->UpdateCaption();
-  if (MarcoDatos) MarcoDatos->Activate();
+  if (MarcoDatos) MarcoDatos->TakeFocus();
 }
 
 // The windows close before the file is chosen; an open that ends without

@@ -13,6 +13,7 @@
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "platform/db/kept_place.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/error_table.h"
@@ -22,6 +23,7 @@ namespace {
 
 // Numbers asig.dbf and the work records' lines on a cursor of its own,
 // with TablaAsig closed meanwhile; 0 when the keys cannot be resolved.
+// TablaAsig comes back on the row it stood on.
 int RenumberOnOwnCursor() {
   {
     TCheckingScope checking;
@@ -29,6 +31,7 @@ int RenumberOnOwnCursor() {
   }
   TTable* tablaAsig = DataMod->TablaAsig;
   if (!tablaAsig->Active()) return 1;
+  TKeptPlace kept(tablaAsig);
   tablaAsig->Close();
   auto own = std::make_unique<TTable>();
   own->SetDatabaseName("MIRTAL");
@@ -98,6 +101,7 @@ int CheckData() {
     return Verdict(true);
   }
   if (!RenumberOnOwnCursor()) return 0;
+  if (TDataEntryLink* link = DataEntryLink()) link->AssignmentTableRenumbered();
   const bool errors = RunErrorRules();
   if (!FillCheckTables()) return 0;
   if (WantsWarnings() && !RunWarnings()) return 0;

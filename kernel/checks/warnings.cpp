@@ -81,6 +81,7 @@ int RenumberAssignmentTableInPlace() {
   const int resolved = ResolveAssignmentKeys();
   if (resolved) NumberAssignmentLines(t);
   t->EnableControls();
+  if (TDataEntryLink* link = DataEntryLink()) link->AssignmentTableRenumbered();
   return resolved;
 }
 

@@ -90,7 +90,9 @@ TEST_P(KeptDataRowTest, TheGridKeepsItsRecordAndScrollAcrossTheRebuild) {
     EXPECT_EQ(Id(grid.DataSet()), id) << when;
     EXPECT_EQ(grid.Row(), row) << when;
     EXPECT_EQ(grid.TopRow(), top) << when;
-    if (master) EXPECT_EQ(Id(master), masterId) << when;
+    if (master) {
+      EXPECT_EQ(Id(master), masterId) << when;
+    }
   };
   ASSERT_TRUE(RealClickCell(*solution->ActiveGrid, 1, 1));
   if (std::string(page.field) == "NALUM") {

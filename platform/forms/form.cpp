@@ -212,6 +212,12 @@ std::vector<TWinControl*> FocusChain(TWinControl* control, const TForm* form) {
   return chain;
 }
 
+// The outermost docked form of a focus chain, or rend().
+std::vector<TWinControl*>::const_reverse_iterator OutermostDocked(const std::vector<TWinControl*>& chain) {
+  return std::find_if(chain.rbegin(), chain.rend(),
+                      [](TWinControl* c) { return dynamic_cast<TForm*>(c) != nullptr; });
+}
+
 }  // namespace
 
 // A docked form is active while the focus is inside it (or since Activate)
@@ -277,9 +283,8 @@ void TForm::UserInput(const TControl* at) {
 
 // The outermost docked form that holds the control, or null.
 TForm* TForm::DockedFormOf(TWinControl* control) const {
-  std::vector<TWinControl*> chain = FocusChain(control, this);
-  auto docked = std::find_if(chain.rbegin(), chain.rend(),
-                             [](TWinControl* c) { return dynamic_cast<TForm*>(c) != nullptr; });
+  const std::vector<TWinControl*> chain = FocusChain(control, this);
+  const auto docked = OutermostDocked(chain);
   return docked == chain.rend() ? nullptr : static_cast<TForm*>(*docked);
 }
 
@@ -287,9 +292,8 @@ TForm* TForm::DockedFormOf(TWinControl* control) const {
 // one the focus sits in hear of their window's return as an enter,
 // outermost first.
 void TForm::EnterDockedForm() {
-  std::vector<TWinControl*> chain = FocusChain(activeControl_, this);
-  auto docked = std::find_if(chain.rbegin(), chain.rend(),
-                             [](TWinControl* c) { return dynamic_cast<TForm*>(c) != nullptr; });
+  const std::vector<TWinControl*> chain = FocusChain(activeControl_, this);
+  const auto docked = OutermostDocked(chain);
   if (docked == chain.rend()) return;
   TWinControl* const focused = activeControl_;
   for (auto it = std::next(docked); it != chain.rend() && activeControl_ == focused; ++it)

@@ -22,21 +22,6 @@ void PrintTo(const TAfterChoice& c, std::ostream* out) { *out << c.how; }
 
 class LookupChoiceProgramTest : public RealTypingTest {
  protected:
-  // Teachers GAR and BEA and the line "MAT 1A GAR A1 4"; "Asignaturas" in
-  // front.
-  TMarcoDatos& SchoolWithALine() {
-    TMarcoDatos& w = NewSchool();
-    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "BEA"}});
-    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
-    if (!ClickField(*w.DBGridAsig, "ASIG", 0)) throw std::logic_error("no row");
-    RealType("MAT\t1A\tGAR\tA1\t");
-    TabTo(*w.DBGridAsig, "NHORAS");
-    RealType("4\t");
-    RealKey(VK_UP);
-    return w;
-  }
   // "Salvar datos" as the name given: the model's lines, then the file's.
   std::pair<std::vector<std::string>, std::vector<std::string>> SavedLines() {
     const std::string path = start.Path() + "/elegido.dat";
@@ -67,7 +52,7 @@ class LookupChoiceProgramTest : public RealTypingTest {
 class CellChoiceTest : public LookupChoiceProgramTest, public ::testing::WithParamInterface<TAfterChoice> {};
 
 TEST_P(CellChoiceTest, TheCellTheModelAndTheFileHoldTheSameTeacher) {
-  TMarcoDatos& w = SchoolWithALine();
+  TMarcoDatos& w = SchoolWithALine({"GAR", "BEA"});
   TDBGrid& g = *w.DBGridAsig;
   ASSERT_TRUE(ClickField(g, "PROF", 0));
   RealType("x");

@@ -60,6 +60,20 @@ class RealTypingTest : public ProgramTest {
     ShowForInput(*main);
     return *DataEntryWindow();
   }
+  // A new school with these teachers and the line "MAT 1A GAR A1 4", typed
+  // cell by cell and confirmed; "Asignaturas" in front.
+  TMarcoDatos& SchoolWithALine(const std::vector<const char*>& teachers = {"GAR"}) {
+    TMarcoDatos& w = NewSchool();
+    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
+    for (const char* teacher : teachers) TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, teacher}});
+    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
+    if (!ClickField(*w.DBGridAsig, "ASIG", 0)) throw std::logic_error("no row");
+    RealType("MAT\t1A\tGAR\tA1\t");
+    TabTo(*w.DBGridAsig, "NHORAS");
+    RealType("4\t");
+    RealKey(VK_UP);
+    return w;
+  }
   // The fields of an assignment line as its lines below are typed.
   static constexpr const char* LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS"};
   // A new school (with one option checked, if given) with teachers GAR

@@ -18,20 +18,6 @@ namespace {
 
 class TypedCellLeftTest : public RealTypingTest {
  protected:
-  // A school with the teacher GAR and the line "MAT 1A GAR A1 4", typed cell
-  // by cell and confirmed; "Asignaturas" in front.
-  TMarcoDatos& SchoolWithALine() {
-    TMarcoDatos& w = NewSchool();
-    if (!RealClickTab(*w.PageControl, *w.TabProfes)) throw std::logic_error("no teacher tab");
-    TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "GAR"}});
-    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
-    if (!ClickField(*w.DBGridAsig, "ASIG", 0)) throw std::logic_error("no row");
-    RealType("MAT\t1A\tGAR\tA1\t");
-    TabTo(*w.DBGridAsig, "NHORAS");
-    RealType("4\t");
-    RealKey(VK_UP);
-    return w;
-  }
   // A field's cell of a row clicked and text typed into it, nothing more.
   static void TypeInto(TDBGrid& g, const char* field, int row, const char* text) {
     if (!ClickField(g, field, row)) throw std::logic_error(std::string("no cell ") + field);

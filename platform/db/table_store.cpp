@@ -22,6 +22,13 @@ std::string RegistryKey(const std::string& path) {
   return error ? path : canonical.string();
 }
 
+// One count for every store of the process, since a file's store is made
+// anew when its last cursor closes and it is opened again.
+std::uint64_t NextEpoch() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 std::string UpperFields(std::string_view fields) {
@@ -87,7 +94,7 @@ void TTableStore::Load() {
     if (IsLive(r)) live.emplace_back(r, Record(r));
   natural_.Build(live);
   for (auto& order : tagOrders_) order->Build(live);
-  ++epoch_;
+  epoch_ = NextEpoch();
   ++version_;
 }
 
@@ -173,7 +180,7 @@ void TTableStore::Empty() {
   data_.clear();
   WriteCounts();
   ForEachOrder([](TRecordOrder& order) { order.Clear(); });
-  ++epoch_;
+  epoch_ = NextEpoch();
   ++version_;
 }
 

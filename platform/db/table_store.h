@@ -37,7 +37,9 @@ class TTableStore {
   const TDbfLayout& Layout() const { return layout_; }
   const TIndexDefs& Tags() const { return tags_; }
   // Changes whenever the rows are replaced wholesale (emptied, reloaded):
-  // record numbers of an older epoch mean nothing any more.
+  // record numbers of an older epoch mean nothing any more. Epochs are
+  // unique in the process, so a bookmark taken before the file's last
+  // cursor closed means nothing to the store that reads the file again.
   std::uint64_t Epoch() const { return epoch_; }
   // Changes with every change of any row.
   std::uint64_t Version() const { return version_; }

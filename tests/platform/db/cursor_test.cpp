@@ -103,4 +103,19 @@ TEST_F(CursorTest, BookmarksReturnToTheirRowWhileItIsShown) {
   EXPECT_FALSE(mark.Set);
 }
 
+TEST_F(CursorTest, ABookmarkTakenBeforeTheFileWasOpenedAgainIsNoLongerValid) {
+  TBookmark mark;
+  {
+    auto table = OpenTable("prof.dbf");
+    table->Next();
+    mark = table->GetBookmark();
+  }  // the file's last cursor closes
+  NewTable("prof.dbf")->DeleteTable();
+  MakeNames("prof.dbf", {{"X", 7, "q"}, {"Y", 8, "r"}});
+  auto table = OpenTable("prof.dbf");
+  EXPECT_FALSE(table->BookmarkValid(mark));
+  EXPECT_THROW(table->GotoBookmark(mark), EDatabaseError);
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "X");
+}
+
 }  // namespace

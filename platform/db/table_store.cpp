@@ -29,6 +29,27 @@ std::uint64_t NextEpoch() {
   return ++last;
 }
 
+// The epoch of each file whose last store closed, with the file's stamp
+// then: opened again unchanged, its record numbers still mean the same
+// records, so a place kept across the closing stays good.
+struct TClosedEpoch {
+  std::uint64_t Epoch = 0;
+  TFileStamp Stamp;
+};
+
+std::map<std::string, TClosedEpoch>& ClosedEpochs() {
+  static std::map<std::string, TClosedEpoch> epochs;
+  return epochs;
+}
+
+std::uint64_t ReopenedEpoch(const std::string& key, const TFileStamp& stamp) {
+  const auto found = ClosedEpochs().find(key);
+  if (found == ClosedEpochs().end()) return NextEpoch();
+  const TClosedEpoch closed = found->second;
+  ClosedEpochs().erase(found);
+  return closed.Stamp == stamp ? closed.Epoch : NextEpoch();
+}
+
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 std::string UpperFields(std::string_view fields) {
@@ -70,7 +91,10 @@ TTableStore::TTableStore(const std::string& key, const std::string& dbfPath) : k
 TTableStore::~TTableStore() {
   const auto found = Registry().find(key_);
   if (found != Registry().end() && found->second.expired()) Registry().erase(found);
+  ClosedEpochs()[key_] = {epoch_, stamp_};
 }
+
+void TTableStore::ForgetClosed(const std::string& dbfPath) { ClosedEpochs().erase(RegistryKey(dbfPath)); }
 
 void TTableStore::Load() {
   auto file = std::make_unique<TDbfFile>(path_);
@@ -94,7 +118,7 @@ void TTableStore::Load() {
     if (IsLive(r)) live.emplace_back(r, Record(r));
   natural_.Build(live);
   for (auto& order : tagOrders_) order->Build(live);
-  epoch_ = NextEpoch();
+  epoch_ = epoch_ == 0 ? ReopenedEpoch(key_, stamp_) : NextEpoch();
   ++version_;
 }
 

@@ -46,6 +46,7 @@ void TTable::CreateTable() {
   CheckNotBusy(*this, path);
   const TDbfLayout layout = LayoutFromFieldDefs(FieldDefs);
   CheckIndexDefs(IndexDefs, layout);
+  TTableStore::ForgetClosed(path);
   WriteWholeFile(path, EncodeDbfHeader(layout, 0, ClockNow()) + kDbfEndOfFile);
   const std::string indexPath = TTableStore::IndexPathFor(path);
   if (IndexDefs.Count() > 0)
@@ -73,6 +74,7 @@ void TTable::DeleteTable() {
   CheckExists(*this, path);
   CheckNotBusy(*this, path);
   const std::string indexPath = TTableStore::IndexPathFor(path);
+  TTableStore::ForgetClosed(path);
   if (!DeleteFile(path)) DatabaseError("No se puede borrar la tabla '" + d_->tableName + "'", Name);
   RemoveIfExists(indexPath);
 }
@@ -89,6 +91,8 @@ void TTable::RenameTable(std::string_view newName) {
   const std::string indexPath = TTableStore::IndexPathFor(path);
   const fs::path target(newPath);
   const std::string newIndexPath = (target.parent_path() / target.stem()).string() + ".mdx";
+  TTableStore::ForgetClosed(path);
+  TTableStore::ForgetClosed(newPath);
   fs::rename(path, newPath, error);
   if (error)
     DatabaseError("No se puede renombrar la tabla '" + d_->tableName + "': " + OsErrorText(error.value()), Name);

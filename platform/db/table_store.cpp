@@ -22,6 +22,34 @@ std::string RegistryKey(const std::string& path) {
   return error ? path : canonical.string();
 }
 
+// One count for every store of the process, since a file's store is made
+// anew when its last cursor closes and it is opened again.
+std::uint64_t NextEpoch() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// The epoch of each file whose last store closed, with the file's stamp
+// then: opened again unchanged, its record numbers still mean the same
+// records, so a place kept across the closing stays good.
+struct TClosedEpoch {
+  std::uint64_t Epoch = 0;
+  TFileStamp Stamp;
+};
+
+std::map<std::string, TClosedEpoch>& ClosedEpochs() {
+  static std::map<std::string, TClosedEpoch> epochs;
+  return epochs;
+}
+
+std::uint64_t ReopenedEpoch(const std::string& key, const TFileStamp& stamp) {
+  const auto found = ClosedEpochs().find(key);
+  if (found == ClosedEpochs().end()) return NextEpoch();
+  const TClosedEpoch closed = found->second;
+  ClosedEpochs().erase(found);
+  return closed.Stamp == stamp ? closed.Epoch : NextEpoch();
+}
+
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 std::string UpperFields(std::string_view fields) {
@@ -63,7 +91,10 @@ TTableStore::TTableStore(const std::string& key, const std::string& dbfPath) : k
 TTableStore::~TTableStore() {
   const auto found = Registry().find(key_);
   if (found != Registry().end() && found->second.expired()) Registry().erase(found);
+  ClosedEpochs()[key_] = {epoch_, stamp_};
 }
+
+void TTableStore::ForgetClosed(const std::string& dbfPath) { ClosedEpochs().erase(RegistryKey(dbfPath)); }
 
 void TTableStore::Load() {
   auto file = std::make_unique<TDbfFile>(path_);
@@ -87,7 +118,7 @@ void TTableStore::Load() {
     if (IsLive(r)) live.emplace_back(r, Record(r));
   natural_.Build(live);
   for (auto& order : tagOrders_) order->Build(live);
-  ++epoch_;
+  epoch_ = epoch_ == 0 ? ReopenedEpoch(key_, stamp_) : NextEpoch();
   ++version_;
 }
 
@@ -173,7 +204,7 @@ void TTableStore::Empty() {
   data_.clear();
   WriteCounts();
   ForEachOrder([](TRecordOrder& order) { order.Clear(); });
-  ++epoch_;
+  epoch_ = NextEpoch();
   ++version_;
 }
 

@@ -25,6 +25,9 @@ class TTableStore {
   static std::shared_ptr<TTableStore> Acquire(const std::string& dbfPath);
   // The store open on that file, or null.
   static std::shared_ptr<TTableStore> Find(const std::string& dbfPath);
+  // A file that the process rewrites, renames or deletes while no store
+  // is open on it takes a new epoch when it is opened again.
+  static void ForgetClosed(const std::string& dbfPath);
   // The index file that goes with a .dbf (same folder and base name).
   static std::string IndexPathFor(const std::string& dbfPath);
 
@@ -37,7 +40,9 @@ class TTableStore {
   const TDbfLayout& Layout() const { return layout_; }
   const TIndexDefs& Tags() const { return tags_; }
   // Changes whenever the rows are replaced wholesale (emptied, reloaded):
-  // record numbers of an older epoch mean nothing any more.
+  // record numbers of an older epoch mean nothing any more. Epochs are
+  // unique in the process; a file opened again keeps the epoch its last
+  // store closed with only while the file is as that store left it.
   std::uint64_t Epoch() const { return epoch_; }
   // Changes with every change of any row.
   std::uint64_t Version() const { return version_; }

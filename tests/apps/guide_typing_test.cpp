@@ -57,7 +57,11 @@ class GuideTypingTest : public RealTypingTest {
     Click("MAsistenteEntrarDatos2");
     TFormAsistenteEntrarDatos* guide = FormAsistenteEntrarDatos;
     if (!guide || !guide->Visible()) throw std::logic_error("no guide");
-    while (guide->Step < step) RealClick(*guide->BSiguiente);
+    // Each click is a step on: a click that goes nowhere ends the walk.
+    for (int clicks = 0; guide->Step < step; ++clicks) {
+      if (clicks == step) throw std::logic_error("the guide does not reach its step");
+      RealClick(*guide->BSiguiente);
+    }
     return *guide;
   }
   TMarcoDatos& Data() { return *DataEntryWindow(); }

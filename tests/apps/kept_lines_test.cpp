@@ -81,7 +81,7 @@ TEST_F(KeptLinesTest, EscapeCancelsARowNotTypedIn) {
       {"Down on the last row", [](TDBGrid&) { RealKey(VK_DOWN); }},
       {"Return in the last column",
        [](TDBGrid& grid) {
-         while (grid.Col() < grid.ColCount() - 1) RealKey(VK_TAB);
+         for (int keys = 0; keys < grid.ColCount() && grid.Col() < grid.ColCount() - 1; ++keys) RealKey(VK_TAB);
          RealKey(VK_RETURN);
        }},
   };

@@ -166,7 +166,10 @@ class RealTypingTest : public ProgramTest {
   static void TabTo(TDBGrid& grid, const std::string& field) {
     const int col = ColumnOf(grid, field);
     if (col < 0) throw std::logic_error("no column " + field);
-    while (grid.Col() != col) RealKey(VK_TAB, grid.Col() > col ? ssShift : 0);
+    for (int keys = 0; grid.Col() != col; ++keys) {
+      if (keys == grid.ColCount()) throw std::logic_error("Tab does not reach column " + field);
+      RealKey(VK_TAB, grid.Col() > col ? ssShift : 0);
+    }
   }
   // The record row that shows a text (UTF-8) in a field; -1 when none.
   static int RowOf(const TDBGrid& grid, const std::string& field, const std::string& text) {

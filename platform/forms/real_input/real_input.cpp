@@ -316,6 +316,12 @@ std::string RealOpenMenu() {
   return menu && menu->menuAction() ? FromQ(menu->menuAction()->text()) : std::string();
 }
 
+bool RealCloseMenus() {
+  constexpr int kDeepestMenu = 8;
+  for (int i = 0; i < kDeepestMenu && !RealOpenMenu().empty(); ++i) RealKey(VK_ESCAPE);
+  return RealOpenMenu().empty();
+}
+
 std::vector<TShownWindow> RealShownWindows() {
   std::vector<TShownWindow> shown;
   for (const QWidget* widget : QApplication::topLevelWidgets()) {

@@ -77,6 +77,9 @@ TWinControl* RealFocusedControl();
 // The caption of the item whose menu is dropped down or popped up now
 // (CP1252, with its "&"), or empty.
 std::string RealOpenMenu();
+// Escape until no menu is open, for at most as many menus as can nest;
+// false when one stays open.
+bool RealCloseMenus();
 
 // A window on show as the window system has it: forms, the help viewer and
 // Qt's own dialogs (a file dialog and its messages) alike.

@@ -103,4 +103,28 @@ TEST_F(CursorTest, BookmarksReturnToTheirRowWhileItIsShown) {
   EXPECT_FALSE(mark.Set);
 }
 
+// A place kept while a file's last cursor closes and it opens again holds
+// while the file is unchanged, and never lands on a row of a rewritten file.
+TEST_F(CursorTest, ABookmarkOutlivesReopeningTheFileButNotRewritingIt) {
+  const auto markOnB = [this] {
+    auto table = OpenTable("prof.dbf");
+    table->Next();
+    return table->GetBookmark();
+  };  // the file's last cursor closes
+  TBookmark mark = markOnB();
+  auto reopened = OpenTable("prof.dbf");
+  ASSERT_TRUE(reopened->BookmarkValid(mark));
+  reopened->GotoBookmark(mark);
+  EXPECT_EQ(reopened->FieldByName("ABREV")->AsString(), "B");
+  reopened.reset();
+
+  mark = markOnB();
+  NewTable("prof.dbf")->DeleteTable();
+  MakeNames("prof.dbf", {{"X", 7, "q"}, {"Y", 8, "r"}});
+  auto rewritten = OpenTable("prof.dbf");
+  EXPECT_FALSE(rewritten->BookmarkValid(mark));
+  EXPECT_THROW(rewritten->GotoBookmark(mark), EDatabaseError);
+  EXPECT_EQ(rewritten->FieldByName("ABREV")->AsString(), "X");
+}
+
 }  // namespace

@@ -307,7 +307,7 @@ TEST_F(DockedWindowsTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheM
     RealKey(c.letter, ssAlt);
     EXPECT_EQ(pressed, c.pressed) << c.focus->Name << " Alt+" << c.letter;
     EXPECT_EQ(RealOpenMenu(), c.menu) << c.focus->Name << " Alt+" << c.letter;
-    while (!RealOpenMenu().empty()) RealKey(VK_ESCAPE);
+    ASSERT_TRUE(RealCloseMenus()) << c.focus->Name << " Alt+" << c.letter;
   }
   EXPECT_EQ(dataOpened, 2);
 }

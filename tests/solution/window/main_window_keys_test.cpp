@@ -57,7 +57,7 @@ TEST_F(MainWindowKeysTest, AltDInTheTimetableOpensDatosAndInThePanelSplitsTheLes
   EXPECT_EQ(RealOpenMenu(), "&Datos");
   EXPECT_EQ(Sessions[lesson].UnitCount, units);
   EXPECT_EQ(Sessions[lesson].Split, 0);
-  while (!RealOpenMenu().empty()) RealKey(VK_ESCAPE);
+  ASSERT_TRUE(RealCloseMenus());
 
   ASSERT_TRUE(RealClickTab(*panel.PageControl, *panel.TabSesion));
   ASSERT_TRUE(panel.FocusWithin());

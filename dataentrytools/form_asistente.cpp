@@ -129,14 +129,16 @@ void TFormAsistenteEntrarDatos::ShowStep() {
   const TGuideStep& step = Steps[Step - 1];
   LTexto->SetCaption(LookupTextIn("AsistenteEntrarDatos", step.key, step.text, nullptr));
   if (TMarcoDatos* data = DataWindow()) {
+    TTabSheet* tab = data->*step.tab;
     {
       TFillingScope filling;
-      TTabSheet* tab = data->*step.tab;
       tab->SetTabVisible(true);
-      data->PageControl->SetActivePage(tab);
     }
-    // The side panel of the page left would take what is done in it for
-    // that page's record: the page's own comes, as with a click on its tab.
+    // The page sets itself up with the tables' handlers working, as on a
+    // click on its tab: a line it starts gets its defaults. The side panel
+    // of the page left would take what is done in it for that page's
+    // record: the page's own comes too.
+    data->PageControl->SetActivePage(tab);
     data->PageControlChange(data->PageControl);
   }
   HelpContext = step.helpContext;

@@ -1,7 +1,8 @@
 // The data-entry guide's Anterior, Siguiente and Cerrar, pressed with text
 // still being typed in a grid cell or a record panel: the text is written
 // before the page changes and reaches the model and the saved file; a value
-// refused stops the button with the text and the focus kept.
+// refused stops the button with the text and the focus kept. A line started
+// on a step's page is the line started on that page in the window.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -222,5 +223,93 @@ TEST_F(GuideTypingTest, EachStepShowsTheSidePanelOfItsPage) {
   EXPECT_EQ(pref.OwnerKind, 'g');
   EXPECT_EQ(FieldString(pref.OwnerAbbrev, sizeof pref.OwnerAbbrev), "");
 }
+
+// The model's department lines as "ASIG/marked/DEPART".
+std::vector<std::string> DepartmentLineTexts() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < DepartmentLineCount; ++i) {
+    const TDepartmentLineRec& d = DepartmentLines[i];
+    if (d.Id == NoneId) continue;
+    texts.push_back(Text(d.SubjectCode, 5) + "/" + (d.Marked ? "1" : "0") + "/" + Text(d.Department, 41));
+  }
+  return texts;
+}
+
+struct TDepartmentCase {
+  const char* name;
+  bool guide;         // typed in the guide, else in the window's tabs
+  const char* typed;  // at the end of a room's name, the edit left open
+};
+
+void PrintTo(const TDepartmentCase& c, std::ostream* os) { *os << c.name; }
+
+class GuideDepartmentTest : public GuideTypingTest, public ::testing::WithParamInterface<TDepartmentCase> {
+ protected:
+  // The lines the departments page shows, each "Nº/Activa/Asig.".
+  std::vector<std::string> ShownLines() {
+    TMarcoDatos& w = Data();
+    EXPECT_TRUE(RealClickTab(*w.PageControl, *w.TabDepart));
+    return Rows(*w.DBGridAsigDepart, {"N", "MARCA", "ASIG"});
+  }
+};
+
+// Two rooms typed, the second current (">"), its name given the text asked
+// without leaving the edit; then a line on the departments' page, left with
+// Siguiente in the guide or for another tab in the window. Both ways the
+// line starts active with its number and ".", and stays in the department
+// "-" through the saved file.
+TEST_P(GuideDepartmentTest, ALineTypedInTheGuideIsTheWindowsLine) {
+  const TDepartmentCase& c = GetParam();
+  TFormAsistenteEntrarDatos* guide = c.guide ? &GuideOnStep(4) : nullptr;
+  if (!guide) NewSchool();
+  TMarcoDatos& w = Data();
+  if (!guide) {
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAulas));
+  }
+  TypeRecord(w.wwDBNavigator3, {{w.wwDBEditAbrevAula, "A1"}, {w.wwDBEditNomAula, "Aula"}});
+  TypeRecord(w.wwDBNavigator3, {{w.wwDBEditAbrevAula, "A2"}, {w.wwDBEditNomAula, "Aula"}});
+  RealClick(*w.wwDBNavigator3->Button(nbFirst));
+  RealClick(*w.wwDBNavigator3->Button(nbNext));
+  RealClick(*w.wwDBEditNomAula);
+  RealKey(VK_END);
+  RealType(c.typed);
+  if (guide) {
+    RealClick(*guide->BSiguiente);
+    ASSERT_EQ(w.PageControl->ActivePage(), w.TabDepart);
+  } else {
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabDepart));
+  }
+  TDBGrid& g = *w.DBGridAsigDepart;
+  EXPECT_TRUE(g.DataSet()->FieldByName("MARCA")->AsBoolean());
+  EXPECT_EQ(Current(g, "N"), "1");
+  EXPECT_EQ(Current(g, "ASIG"), ".");
+  EXPECT_EQ(Current(g, "DEPART"), "-");
+  ASSERT_TRUE(ClickField(g, "ASIG", 0));
+  RealType("LAT");
+  if (guide) {
+    RealClick(*guide->BSiguiente);
+    RealClick(*guide->BCerrar);
+  } else {
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  }
+  const std::vector<std::string> model = {"LAT/1/-"};
+  const std::vector<std::string> shown = {"1/True/LAT"};
+  EXPECT_EQ(DepartmentLineTexts(), model);
+  EXPECT_EQ(Text(Rooms[1].Name, sizeof Rooms[1].Name), std::string("Aula") + c.typed);
+  EXPECT_EQ(ShownLines(), shown);
+  Save();
+  DialogAnswers.push_back({true, File(), clBlack, {}});
+  Click("MAbrirDatos");
+  DialogAnswers.clear();
+  ShowForInput(*main);
+  EXPECT_EQ(DepartmentLineTexts(), model);
+  EXPECT_EQ(ShownLines(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GuideDepartmentTest,
+                         ::testing::Values(TDepartmentCase{"GuideRoomNameTyped", true, " X"},
+                                           TDepartmentCase{"GuideRoomNameUntouched", true, ""},
+                                           TDepartmentCase{"WindowRoomNameTyped", false, " X"}),
+                         [](const ::testing::TestParamInfo<TDepartmentCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,10 +12,10 @@
 
 #include "bench/generation_driver.h"
 #include "generation/window/run_generation.h"
-#include "platform/forms/form.h"
+#include "platform/core/message_box.h"
 #include "platform/dbcontrols/db_navigator.h"
 #include "platform/forms/application.h"
-#include "platform/core/message_box.h"
+#include "platform/forms/form.h"
 #include "data_pane_fixture.h"
 
 namespace {

@@ -39,7 +39,7 @@ void TMarcoDatos::ShowPreferencesPanel() {
   MainWindowParts::DockInInfoPane(panel, PanelPaginas);
   TranslateForm(panel);
   panel->Show();
-  if (page != TabAsig) ShowLinePreferences();
+  ShowLinePreferences();
 }
 
 void TMarcoDatos::ShowLinePreferences() {

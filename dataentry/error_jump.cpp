@@ -79,10 +79,7 @@ void TMarcoDatos::gridErroresDblClick(TComponent*) {
     ResumeControls(table);
     ResumeControls(jump->also);
   }
-  ShowPreferencesPanel();
-  // The lines page shows no line of its own when the panel comes: it
-  // follows the line jumped to, whichever page was in front.
-  if (jump && jump->page == TabAsig) ShowLinePreferences();
+  ShowPreferencesPanel();  // on the lines page, for the line jumped to
 }
 
 // Only a list with errors under its heading can be used.

@@ -72,8 +72,9 @@ void TMarcoDatos::CollectLinePreferences() {
   std::memset(panel->Availability, '.', sizeof panel->Availability);
   std::memset(panel->ConditionText, 0, sizeof panel->ConditionText);
   TTabSheet* page = PageControl->ActivePage();
-  if (page == TabAsig && CurrentGrid && CurrentDataSet) {
-    CollectAssignmentColumn(panel);
+  if (page == TabAsig) {
+    // Only once the page stands on its own grid: never another record.
+    if (CurrentGrid == DBGridAsig && CurrentDataSet == DataMod->TablaAsig) CollectAssignmentColumn(panel);
   } else if (page == TabPGA && !CurrentDataSet) {
     LoadLineIntoPanel(panel, CrossCellGet(CrossActiveRow, CrossActiveColumn));
   } else if (page == TabProfes || page == TabGrupos || page == TabAulas) {

@@ -168,12 +168,14 @@ void TMarcoDatos::FormActivate(TComponent*) {
   MainWindowParts::ShowDataCommands(SolutionExists != 0);
   TTabSheet* page = PageControl->ActivePage();
   if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabAsig) {
-    ShowPreferencesPanel();
-    // The show handler sets the page up again; its grid stays on the line
-    // the user left, scrolled as it was.
-    TKeptPlace kept(PageGrid(page)->DataSet());
-    CurrentGrid = nullptr;
-    if (page->OnShow) page->OnShow(page);
+    {
+      // The show handler sets the page up again; its grid stays on the
+      // line the user left, scrolled as it was.
+      TKeptPlace kept(PageGrid(page)->DataSet());
+      CurrentGrid = nullptr;
+      if (page->OnShow) page->OnShow(page);
+    }
+    ShowPreferencesPanel();  // for the record the page stands on now
   } else if (page == TabPGA || page == TabDepart) {
     ShowPreferencesPanel();
   }

@@ -4,6 +4,7 @@
 // change handlers; leaving a page commits it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TEntityRec* CurrentEntities = nullptr;
   TTable* ExchangeSubjectTable = nullptr;  // MatIB.dbf of the exchange folder, when there is one
   int WasActivated = 0;
+  // The line the user was on in the active page's grid, taken back when
+  // the page is next shown (after another page, a generation).
+  void KeepActivePageLine();
 
   void FormCreate(TComponent* Sender);
   void FormActivate(TComponent* Sender);
@@ -461,6 +465,15 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void HideDockedPanels();
   void SetEntityControls(TControl* const* controls, int count, bool enabled, bool lockFirst);
   bool EntityDataChange(const TEntitySource& source);
+  void ReturnToKeptLine(TTabSheet* page);
+
+  // By page: the ID of the line its grid stood on, and that line's
+  // distance from the grid's top row.
+  struct TKeptLine {
+    int Id;
+    int FromTop;
+  };
+  std::map<const TTabSheet*, TKeptLine> keptLines_;
 };
 
 // The entity handlers refresh the window for the next record they see.

@@ -22,7 +22,7 @@ void TMarcoDatos::PageEnter() {
              page == TabAsigProf) {
     ShowPreferencesPanel();
     if (page->OnShow) page->OnShow(page);
-    if (page == TabAsig && FormPref) FormPref->Show();
+    if (page == TabAsig) ShowPreferencesPanel();  // its show handler hid it
   } else if (page == TabConex) {
     ShowConnectionPanel();
     if (page->OnShow) page->OnShow(page);

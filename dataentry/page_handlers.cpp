@@ -274,6 +274,7 @@ void TMarcoDatos::PageControlChanging(TComponent*, bool& AllowChange) {
   for (TTable* t : {DataMod->TablaNomAsgList, DataMod->TablaProfList, DataMod->TablaGrupList, DataMod->TablaAulaList})
     if (t->Active()) t->Refresh();
   HideFindDialog();
+  KeepActivePageLine();  // as the user saw it, before the commit sorts the table
   ResetErrorTable();
   CommitActivePage();
   AdjustPanes();
@@ -290,8 +291,10 @@ void TMarcoDatos::PageControlChange(TComponent*) {
     page = TabProfes;
   }
   ResolveAssignmentKeys();
+  ReturnToKeptLine(page);
   if (page == TabNomAsg) ShowSubjectColourPanel();
-  if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabPGA) ShowPreferencesPanel();
+  if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabAsig || page == TabPGA)
+    ShowPreferencesPanel();
   if (page == TabConex) ShowConnectionPanel();
   if (CurrentEntities == Teachers) ShowTeacherAssignmentRows();
   if (page == TabNomAsg) DataSourceNomAsgDataChange(DataSourceNomAsg, nullptr);

@@ -91,6 +91,7 @@ int ShowPlacementReport(const TPlacementReport& report) {
 void RunGeneration(const char* mode) {
   TMarcoDatos* data = DataEntryWindow();
   if (!data) return;
+  data->KeepActivePageLine();
   data->LoadAllTables();
   data->AssignmentsToTable();
   data->PageControl->SetActivePage(data->TabNomAsg);

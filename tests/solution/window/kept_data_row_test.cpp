@@ -9,13 +9,9 @@
 #include <string>
 
 #include "dataentry/form_pref.h"
-#include "dataentry/marco_datos.h"
 #include "kernel/field_text.h"
-#include "mainwindow/pending_globals.h"
-#include "platform/dbcontrols/db_grid.h"
 #include "platform/dbcontrols/db_navigator.h"
-#include "platform/forms/real_input/real_input.h"
-#include "solution_window_fixture.h"
+#include "data_pane_fixture.h"
 
 namespace {
 
@@ -32,44 +28,7 @@ struct TPage {
 
 void PrintTo(const TPage& page, std::ostream* os) { *os << page.name; }
 
-class KeptDataRowTest : public SolutionWindowTest, public ::testing::WithParamInterface<TPage> {
- protected:
-  void SetUp() override {
-    SolutionWindowTest::SetUp();
-    // The data pane above the timetable, both on the offscreen screen.
-    solution = &OpenGeneratedSample();
-    main->SetWindowState(wsNormal);
-    ShowForInput(*main);
-    main->SetBounds(0, 0, 800, 780);
-    main->PanelInfo->SetWidth(200);
-    savedPaneHeight = SolutionPaneHeightSaved;
-    SolutionPaneHeightSaved = 250;  // what the panes come back to
-    main->PanelSol->SetHeight(250);
-    ProcessInput();
-    data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
-    ASSERT_NE(data, nullptr);
-  }
-  void TearDown() override {
-    SolutionPaneHeightSaved = savedPaneHeight;
-    SolutionWindowTest::TearDown();
-  }
-
-  static int Column(const TDBGrid& grid, const std::string& field) {
-    for (int c = 0; c < grid.ColumnCount(); ++c)
-      if (grid.ColumnField(c) == field) return c + 1;
-    return -1;
-  }
-  static int Id(TDataSet* table) { return table->FieldByName("ID")->AsInteger(); }
-  static std::string Text(TDataSet* table, const char* field) {
-    std::string text = table->FieldByName(field)->AsString();
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
-
-  TMarcoSoluc* solution = nullptr;
-  TMarcoDatos* data = nullptr;
-  int savedPaneHeight = 0;
-};
+class KeptDataRowTest : public DataPaneTest, public ::testing::WithParamInterface<TPage> {};
 
 TEST_P(KeptDataRowTest, TheGridKeepsItsRecordAndScrollAcrossTheRebuild) {
   const TPage& page = GetParam();

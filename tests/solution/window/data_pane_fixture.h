@@ -1,0 +1,50 @@
+// The generated sample with the data window above the timetable, both on
+// the offscreen screen where real clicks land.
+#pragma once
+
+#include <string>
+
+#include "dataentry/marco_datos.h"
+#include "mainwindow/pending_globals.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/forms/real_input/real_input.h"
+#include "solution_window_fixture.h"
+
+class DataPaneTest : public SolutionWindowTest {
+ protected:
+  void SetUp() override {
+    SolutionWindowTest::SetUp();
+    solution = &OpenGeneratedSample();
+    main->SetWindowState(wsNormal);
+    ShowForInput(*main);
+    main->SetBounds(0, 0, 800, 780);
+    main->PanelInfo->SetWidth(200);
+    savedPaneHeight = SolutionPaneHeightSaved;
+    SolutionPaneHeightSaved = 250;  // what the panes come back to
+    main->PanelSol->SetHeight(250);
+    ProcessInput();
+    data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
+    ASSERT_NE(data, nullptr);
+  }
+  void TearDown() override {
+    SolutionPaneHeightSaved = savedPaneHeight;
+    SolutionWindowTest::TearDown();
+  }
+
+  // The grid column (fixed ones counted) of a field; -1 when not shown.
+  static int Column(const TDBGrid& grid, const std::string& field) {
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+      if (grid.ColumnField(c) == field) return c + 1;
+    return -1;
+  }
+  static int Id(TDataSet* table) { return table->FieldByName("ID")->AsInteger(); }
+  static std::string Text(TDataSet* table, const char* field) {
+    std::string text = table->FieldByName(field)->AsString();
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  TMarcoSoluc* solution = nullptr;
+  TMarcoDatos* data = nullptr;
+  int savedPaneHeight = 0;
+};

@@ -1,0 +1,112 @@
+// The line the user was on in a page's grid, then a visit to the Pr/Gr/As
+// page (which rewrites the assignment lines) or a generation from the menu
+// (which reloads the model from the tables and rewrites them, and leaves
+// the subject names in front): back on the page, its grid stands on that
+// line again, scrolled as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include "bench/generation_driver.h"
+#include "generation/window/run_generation.h"
+#include "platform/core/message_box.h"
+#include "platform/dbcontrols/db_navigator.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "data_pane_fixture.h"
+
+namespace {
+
+struct TPage {
+  const char* name;
+  TTabSheet* TMarcoDatos::*tab;
+  TDBGrid* TMarcoDatos::*grid;
+  TDBNavigator* TMarcoDatos::*navigator;  // of the record panel over the grid
+  const char* field;
+  bool scrolls;  // the grid holds more lines than it shows
+};
+
+// What the user does between leaving the page and coming back to it.
+struct TPath {
+  const char* name;
+  void (*walk)(TMarcoDatos& data);
+};
+
+void VisitCrossTable(TMarcoDatos& data) {
+  data.TabPGA->SetTabVisible(true);  // as the project's option shows it
+  ASSERT_TRUE(RealClickTab(*data.PageControl, *data.TabPGA));
+  ASSERT_EQ(data.PageControl->ActivePage(), data.TabPGA);
+}
+
+// Generar > Poner > Todas las sesiones, from the keyboard.
+void GenerateAll(TMarcoDatos& data) {
+  bool generated = false;
+  FixedGenerationSeed = 2;
+  Application->OnModalShow = [&](TForm& form) {
+    generated |= form.Name == "FormGenerar";
+    DriveGenerationWindow(form);
+  };
+  Application->MessageBoxAnswers = {IDNO};
+  RealKey('G', ssAlt);
+  ASSERT_EQ(RealOpenMenu(), "&Generar");
+  RealKey('P');
+  RealKey('T');
+  Application->OnModalShow = nullptr;
+  Application->MessageBoxAnswers.clear();
+  ASSERT_TRUE(generated);
+  ASSERT_EQ(data.PageControl->ActivePage(), data.TabNomAsg) << "the generation leaves the subject names in front";
+}
+
+class KeptPageLineTest : public DataPaneTest, public ::testing::WithParamInterface<std::tuple<TPage, TPath>> {};
+
+TEST_P(KeptPageLineTest, ThePagesGridStandsOnTheUsersLineWhenTheUserComesBack) {
+  const auto& [page, path] = GetParam();
+  TTabSheet& tab = *(data->*page.tab);
+  ASSERT_TRUE(RealClickTab(*data->PageControl, tab));
+  if (page.navigator)
+    for (int i = 0; i < 4; ++i) RealClick(*(data->*page.navigator)->Button(nbNext));
+  TDBGrid& grid = *(data->*page.grid);
+  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), grid.FixedRows()));
+  for (int i = 0; i < 3; ++i) RealKey(VK_NEXT);
+  const int row = std::min(grid.TopRow() + 2, grid.FixedRows() + grid.RecordRows() - 1);
+  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), row));
+  if (page.scrolls) {
+    ASSERT_GT(grid.TopRow(), grid.FixedRows()) << "the grid is scrolled";
+  }
+  TDataSet* master = page.navigator ? data->PrefOwnerTable : nullptr;
+  const int masterId = master ? Id(master) : -1;
+  const int id = Id(grid.DataSet());
+  const int fromTop = row - grid.TopRow();
+
+  path.walk(*data);
+  ASSERT_TRUE(RealClickTab(*data->PageControl, tab));
+
+  ASSERT_EQ(data->PageControl->ActivePage(), &tab);
+  EXPECT_EQ(Id(grid.DataSet()), id);
+  // Where the user saw it; the page's order may have moved it (the subject
+  // names are sorted when first left).
+  EXPECT_EQ(grid.Row() - grid.TopRow(), fromTop);
+  if (master) {
+    EXPECT_EQ(Id(master), masterId);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagesAndPaths, KeptPageLineTest,
+    ::testing::Combine(
+        ::testing::Values(TPage{"assignments", &TMarcoDatos::TabAsig, &TMarcoDatos::DBGridAsig, nullptr, "NALUM", true},
+                          TPage{"teachers", &TMarcoDatos::TabProfes, &TMarcoDatos::DBGridAsigProf,
+                                &TMarcoDatos::wwDBNavigator1, "NALUM", false},
+                          TPage{"teacher_assignments", &TMarcoDatos::TabAsigProf, &TMarcoDatos::DBGridAsigDeProf,
+                                nullptr, "NGR1", false},
+                          TPage{"subject_names", &TMarcoDatos::TabNomAsg, &TMarcoDatos::DBGridNomAsg, nullptr,
+                                "NOMBRE", true}),
+        ::testing::Values(TPath{"cross_table", VisitCrossTable}, TPath{"generation", GenerateAll})),
+    [](const ::testing::TestParamInfo<std::tuple<TPage, TPath>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_after_" + std::get<1>(info.param).name;
+    });
+
+}  // namespace

@@ -363,6 +363,10 @@ bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift)
          form->DialogKey(key, target);
 }
 
+// Alt without Ctrl makes a chord, never text: the platform types nothing
+// for it. AltGr, which comes with Ctrl (or with no Alt at all), types.
+bool AltChord(TShiftState shift) { return (shift & (ssAlt | ssCtrl)) == ssAlt; }
+
 bool KeyPressStage(TWinControl* target, TForm* form, char character) {
   char key = character;
   if (form && form->KeyPreview && form != target) form->KeyPress(key);
@@ -397,9 +401,10 @@ bool DispatchKey(TWinControl* target, int key, TShiftState shift, char character
   Dispatch([&] {
     TForm* form = target->ParentForm();
     used = KeyDownStage(target, form, key, shift) ||
-           (character != 0 && KeyPressStage(target, form, character));
+           (character != 0 && !AltChord(shift) && KeyPressStage(target, form, character));
   });
-  return used;
+  // The character of a chord is used up: no widget types it either.
+  return used || (character != 0 && AltChord(shift));
 }
 
 void MessageBeep(unsigned) {

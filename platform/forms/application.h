@@ -131,7 +131,8 @@ void InitApplication();
 
 // A key for the control: the form's preview, menu shortcuts, the control's
 // OnKeyDown, Return and Escape, then (for a character) OnKeyPress, which may
-// rewrite or swallow it; a rewritten character is typed by the library.
+// rewrite or swallow it; a rewritten character is typed by the library. An
+// Alt chord (Alt without Ctrl) is no character: it is used up untyped.
 // True when the key was used up. The test helpers and real typing both go
 // through here.
 class TWinControl;

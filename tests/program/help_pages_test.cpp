@@ -2,11 +2,14 @@
 // page among the delivered help pages, and F1 reaches it: on the control,
 // on the window, and on the highlighted item of an open menu.
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "program/every_window.h"
 #include "platform/forms/menu_help.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/system/help_pages.h"
 
 namespace {
@@ -14,6 +17,13 @@ namespace {
 const std::string HelpFile = std::string(MIRTAL_SOURCE_DIR) + "/data/tesselarp10.chm";
 
 using HelpPagesTest = EveryWindowTest;
+
+template <class T>
+T& WindowOf(const std::vector<TForm*>& windows) {
+  for (TForm* window : windows)
+    if (auto* found = dynamic_cast<T*>(window)) return *found;
+  throw std::logic_error("no such window");
+}
 
 int LastHelpShown() { return Application->HelpCalls.empty() ? 0 : Application->HelpCalls.back().Data; }
 
@@ -43,6 +53,44 @@ TEST_F(HelpPagesTest, EveryContextOfEveryWindowHasItsPageAndF1ShowsIt) {
     contexts.insert(guide->HelpContext);
   EXPECT_GE(contexts.size(), 30u);
   for (const int context : contexts) EXPECT_NE(HelpPagePath(HelpFile, 1, context), "") << context;
+}
+
+// F1 as a key on a control of any kind of a window shown modally: the
+// window's page.
+TEST_F(HelpPagesTest, F1OnEveryKindOfControlOfAModalWindowShowsItsPage) {
+  const std::vector<TForm*> windows = EveryWindow();
+  auto& parameters = WindowOf<TFormParaGen>(windows);
+  auto& language = WindowOf<TFormCambioIdioma2>(windows);
+  auto& cell = WindowOf<TFormConfCelda>(windows);
+  auto& states = WindowOf<TFormEstados>(windows);
+  struct Case {
+    TForm& window;
+    TWinControl* control;
+  };
+  const Case cases[] = {
+      {parameters, parameters.EdDias},          {parameters, parameters.CBMediasHoras},
+      {language, language.ValueListEditor1},    {language, language.ComboBoxIdiomas},
+      {cell, cell.SpinNLin},                    {cell, cell.FontCombo},
+      {states, states.ListBoxEstados},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name);
+    int shown = 0;
+    Application->OnModalShow = [&](TForm& window) {
+      ShowForInput(window);
+      c.control->SetFocus();
+      ProcessInput();
+      ASSERT_EQ(RealFocusedControl(), c.control);
+      Application->HelpCalls.clear();
+      RealKey(VK_F1);
+      shown = LastHelpShown();
+      window.SetModalResult(mrCancel);
+    };
+    c.window.ShowModal();
+    Application->OnModalShow = nullptr;
+    EXPECT_NE(c.window.HelpContext, 0);
+    EXPECT_EQ(shown, c.window.HelpContext);
+  }
 }
 
 // Every command of both main menus, and the windows its menus open.

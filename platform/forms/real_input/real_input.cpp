@@ -110,6 +110,12 @@ bool Shifted(QChar c) {
   return c.isUpper() || QStringLiteral("~!@#$%^&*()_+{}|:\"<>?").contains(c);
 }
 
+// Qt names a letter's key by its capital.
+Qt::Key KeyOfChar(QChar c) {
+  const char16_t code = c.toUpper().unicode();
+  return code < 0x100 ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
+}
+
 }  // namespace
 
 void ShowForInput(TForm& form) {
@@ -147,12 +153,13 @@ void RealType(const std::string& utf8) {
     } else if (c == '\t') {
       RealKey(VK_TAB);
     } else {
-      // Qt names a letter's key by its capital.
-      const char16_t code = c.toUpper().unicode();
-      SendKey(code < 0x100 ? static_cast<Qt::Key>(code) : Qt::Key_unknown, QString(c),
-              Shifted(c) ? Qt::ShiftModifier : Qt::NoModifier);
+      SendKey(KeyOfChar(c), QString(c), Shifted(c) ? Qt::ShiftModifier : Qt::NoModifier);
     }
   }
+}
+
+void RealAltGrType(const std::string& utf8) {
+  for (QChar c : QString::fromStdString(utf8)) SendKey(KeyOfChar(c), QString(c), Qt::ControlModifier | Qt::AltModifier);
 }
 
 void RealClick(TControl& control, int x, int y, TShiftState shift, TMouseButton button) {

@@ -40,6 +40,9 @@ void RealKey(int virtualKey, TShiftState shift = 0);
 // Text typed a character at a time (UTF-8 as in source literals); capitals
 // and the shifted signs of the keyboard come with Shift.
 void RealType(const std::string& utf8);
+// Text typed with AltGr a character at a time, which the window system
+// reports with Ctrl and Alt held (the Spanish keyboard's AltGr+2 for "@").
+void RealAltGrType(const std::string& utf8);
 
 void RealClick(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
 void RealClick(TControl& control);  // at its centre

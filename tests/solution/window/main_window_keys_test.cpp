@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kernel/model_ranges.h"
 #include "platform/forms/page_control.h"
@@ -105,6 +106,36 @@ TEST_F(MainWindowKeysTest, ReturnAndEscapeInTheSessionEditorPressItsFreeTextButt
     Application->Scripted = true;
     EXPECT_EQ(result, c.result);
   }
+}
+
+// F1 on the session editor's lines grid, as on its buttons, shows the
+// editor's page.
+TEST_F(MainWindowKeysTest, F1OnTheSessionEditorsLinesShowsItsPage) {
+  const int* week = GridOf(Teachers[w->CurrentRow]);
+  int lesson = -1;
+  for (int slot = 0; slot < DayCount * HourCount * 2 && lesson < 0; slot += 2)
+    if (week[slot] >= 0) lesson = week[slot];
+  ASSERT_GE(lesson, 0);
+  w->ShowSessionCell(lesson);
+  std::vector<int> shown;
+  const auto f1 = [&shown] {
+    Application->HelpCalls.clear();
+    RealKey(VK_F1);
+    shown.push_back(Application->HelpCalls.empty() ? 0 : Application->HelpCalls.back().Data);
+  };
+  Application->OnModalShow = [&](TForm& form) {
+    auto& editor = static_cast<TFormEditarSesion1&>(form);
+    ShowForInput(editor);
+    RealClick(*editor.DBGridAsig);
+    EXPECT_EQ(RealFocusedControl(), editor.DBGridAsig);
+    f1();
+    editor.BAyuda->SetFocus();
+    f1();
+    editor.SetModalResult(mrCancel);
+  };
+  ASSERT_TRUE(RealDblClickCell(*w->ActiveGrid, w->ActiveGrid->Col(), w->ActiveGrid->Row()));
+  Application->OnModalShow = nullptr;
+  EXPECT_EQ(shown, (std::vector<int>{1115, 1115}));
 }
 
 // The timetable is the only control its window's keys reach: Ctrl+Tab

@@ -201,6 +201,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // refused a value (nothing was committed).
   bool RecheckActivePage();
   void RenumberLines();
+  void NumberLinesInViewOrder();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();
   void HideUnusedAssignmentColumns();
@@ -334,7 +335,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AddUndeterminedTeacherRows() override;
   void ShowTeacherAssignmentPage() override;
   void AfterAssignmentChecks(bool lineErrors) override;
-  void AssignmentTableRenumbered() override;
   // Rather than a button of the side panel shown with the page.
   void TakeFocus() override;
   std::string ActivePageName() const override;

@@ -201,7 +201,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // refused a value (nothing was committed).
   bool RecheckActivePage();
   void RenumberLines();
-  void NumberLinesInViewOrder();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();
   void HideUnusedAssignmentColumns();
@@ -402,6 +401,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
+  // asig.dbf numbered as a whole in the order of the lines view.
+  void NumberLinesInViewOrder();
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();

@@ -157,8 +157,8 @@ void TMarcoDatos::NumberLinesInViewOrder() {
   view->FlushBuffers();
   TKeptPlace kept(view);
   TTable all;
-  all.SetDatabaseName("MIRTAL");
-  all.SetTableName("ASIG");
+  all.SetDatabaseName(view->DatabaseName());
+  all.SetTableName(view->TableName());
   all.Open();
   if (view->IndexFieldNames().empty())
     all.SetIndexName(view->IndexName());

@@ -118,7 +118,8 @@ struct TEntitySource {
 
 void ForgetRefreshedRecords() { LastTeacherRecord = LastGroupRecord = LastRoomRecord = -1; }
 
-// The view holds the lines of the current record, numbered 1..n.
+// The view holds the lines of the current record, in the page's order;
+// the grid counts them 1..k.
 void TMarcoDatos::FilterAssignmentView(const std::string& filter) {
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
@@ -126,11 +127,6 @@ void TMarcoDatos::FilterAssignmentView(const std::string& filter) {
   view->SetFilter(filter);
   view->SetFiltered(true);
   view->First();
-  if (view->IsEmpty()) return;
-  TDataSet* previous = CurrentDataSet;
-  CurrentDataSet = view;
-  RenumberLines();
-  CurrentDataSet = previous;
 }
 
 void TMarcoDatos::SetEntityControls(TControl* const* controls, int count, bool enabled, bool lockFirst) {

@@ -338,7 +338,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void AddUndeterminedTeacherRows() override;
   void ShowTeacherAssignmentPage() override;
   void AfterAssignmentChecks(bool lineErrors) override;
-  void AssignmentTableRenumbered() override;
   // Rather than a button of the side panel shown with the page.
   void TakeFocus() override;
   std::string ActivePageName() const override;
@@ -406,6 +405,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
+  // asig.dbf numbered as a whole in the order of the lines view.
+  void NumberLinesInViewOrder();
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();

@@ -29,9 +29,10 @@ TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* caption, i
   return label;
 }
 
-// The columns of every grid of assignment lines.
+// The columns of every grid of assignment lines. The lines of one record
+// count 1..k by their place; N numbers every line of asig.dbf.
 std::vector<TDBGridColumn> AssignmentColumns(bool assignmentPage) {
-  return {{"N", assignmentPage ? "N" : SourceText("Nº"), 3},
+  return {{"N", assignmentPage ? "N" : SourceText("Nº"), 3, !assignmentPage},
           {"ASIG", "Asig.", 5},
           {"GRUP", "Grupo", 5},
           {"PROF", "Prof.", 5},

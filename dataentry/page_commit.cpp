@@ -77,7 +77,6 @@ void TMarcoDatos::CommitActivePage() {
       SortBy(CurrentDataSet, sortField);
       RenumberLines();
       DataMod->TablaAsigEstruct->Open();
-      AssignmentTableRenumbered();
     }
     ResolveAssignmentKeys();
     if (page == "TabProfes") CheckEntities("Prof", -1);
@@ -107,10 +106,11 @@ bool TMarcoDatos::RecheckActivePage() {
   return true;
 }
 
+namespace {
+
 // N := the position of each row in the order current on entry. The rows
 // are visited by bookmark, so no order change can make the pass skip one.
-void TMarcoDatos::RenumberLines() {
-  TDataSet* table = CurrentDataSet;
+void RenumberRows(TDataSet* table) {
   if (!table || !table->Active() || !table->FindField("N2")) return;
   ShowBusyStatus(WorkingStatus);
   table->DisableControls();
@@ -138,16 +138,35 @@ void TMarcoDatos::RenumberLines() {
   EndBusyStatus();
 }
 
-// The page's lines of one teacher, group, room or connection number
-// 1..n in the page's order, as its show handler numbered them.
-void TMarcoDatos::AssignmentTableRenumbered() {
+}  // namespace
+
+void TMarcoDatos::RenumberLines() {
+  if (CurrentDataSet == DataMod->TablaAsigEstruct)
+    NumberLinesInViewOrder();
+  else
+    RenumberRows(CurrentDataSet);
+}
+
+// The lines of one record share asig.dbf with all the others, so they are
+// never numbered among themselves: the whole table is numbered, on a cursor
+// of its own, in the view's order, and the view lists its lines by N. Every
+// line keeps an N of its own; the grids count the view's lines 1..k.
+void TMarcoDatos::NumberLinesInViewOrder() {
   TTable* view = DataMod->TablaAsigEstruct;
-  const TDBGrid* grid = PageGrid(PageControl->ActivePage());
-  if (!grid || grid->DataSet() != view || !view->Active() || view->IsEmpty()) return;
-  TDataSet* previous = CurrentDataSet;
-  CurrentDataSet = view;
-  RenumberLines();
-  CurrentDataSet = previous;
+  if (!view->Active()) return;
+  view->FlushBuffers();
+  TKeptPlace kept(view);
+  TTable all;
+  all.SetDatabaseName(view->DatabaseName());
+  all.SetTableName(view->TableName());
+  all.Open();
+  if (view->IndexFieldNames().empty())
+    all.SetIndexName(view->IndexName());
+  else
+    all.SetIndexFieldNames(view->IndexFieldNames());
+  RenumberRows(&all);
+  all.Close();
+  view->SetIndexName("N");
 }
 
 // Never shows a column again: a project that needed it once keeps it.

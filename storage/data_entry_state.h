@@ -69,9 +69,6 @@ class TDataEntryLink {
   // line has errors the assignment filter is lifted so that the list's
   // line numbers match the rows shown.
   virtual void AfterAssignmentChecks(bool lineErrors) { (void)lineErrors; }
-  // asig.dbf was numbered as a whole: the lines shown of one record are
-  // numbered among themselves again.
-  virtual void AssignmentTableRenumbered() {}
 };
 
 TDataEntryLink* DataEntryLink();

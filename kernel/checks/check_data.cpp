@@ -101,7 +101,6 @@ int CheckData() {
     return Verdict(true);
   }
   if (!RenumberOnOwnCursor()) return 0;
-  if (TDataEntryLink* link = DataEntryLink()) link->AssignmentTableRenumbered();
   const bool errors = RunErrorRules();
   if (!FillCheckTables()) return 0;
   if (WantsWarnings() && !RunWarnings()) return 0;

@@ -81,7 +81,6 @@ int RenumberAssignmentTableInPlace() {
   const int resolved = ResolveAssignmentKeys();
   if (resolved) NumberAssignmentLines(t);
   t->EnableControls();
-  if (TDataEntryLink* link = DataEntryLink()) link->AssignmentTableRenumbered();
   return resolved;
 }
 

@@ -156,6 +156,7 @@ const TDBGrid::TRowTexts* TDBGrid::RowAt(int position) const {
 std::string TDBGrid::CellText(int column, int row) const {
   if (column < 0 || column >= ColumnCount()) return "";
   const int position = row + 1;
+  if (shown_[column].RowNumber) return link_.Active() && position <= recordCount_ ? std::to_string(position) : "";
   if (link_.Active() && position == currentPosition_ && DataSet()->State() != dsBrowse) {
     TField* field = DataSet()->FindField(shown_[column].FieldName);
     return field ? field->AsString() : "";

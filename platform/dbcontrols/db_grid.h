@@ -24,6 +24,9 @@ struct TDBGridColumn {
   std::string FieldName;
   std::string Title;  // the field's label when empty; "~" breaks the line
   int Width = 0;      // in characters; the field's display width when 0
+  // Shows the row's place in the data set's order, 1..n, in place of the
+  // field's value, and is not edited.
+  bool RowNumber = false;
 };
 
 // The colours a cell is drawn in; the handler may change both.

@@ -80,7 +80,7 @@ bool TDBGrid::CheckBoxColumn(int column) const { return checkBoxes_.count(Column
 
 bool TDBGrid::CanEditCell() const {
   if (ReadOnly || RowSelect || !link_.Active() || SelectedColumn() < fixedData_ || !SelectedField()) return false;
-  if (readOnly_.count(SelectedFieldName())) return false;
+  if (readOnly_.count(SelectedFieldName()) || shown_[SelectedColumn()].RowNumber) return false;
   TDataSource* source = DataSource();
   return source->AutoEdit || DataSet()->State() != dsBrowse;
 }

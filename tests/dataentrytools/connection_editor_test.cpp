@@ -141,12 +141,18 @@ TEST_F(ConnectionEditorTest, ARebuildAsksBeforeRemovingPlacedSessions) {
   HeadlessKernelWindow().Answers.push_back(IDYES);
   editor->BActDistribSesClick(nullptr);
   EXPECT_EQ(placed(), 0);
+  // The page counts the connection's lines 1..k; asig.dbf lists them in
+  // its order of N, each line with a number of its own.
   TDataSet* lines = window->CurrentDataSet;
-  ASSERT_NE(lines, nullptr);
-  int expected = 0;
-  for (lines->First(); !lines->Eof(); lines->Next())
-    EXPECT_EQ(lines->FieldByName("N")->AsString(), std::to_string(++expected));
-  EXPECT_GT(expected, 1);
+  ASSERT_EQ(lines, DataMod->TablaAsigEstruct);
+  const TDBGrid& grid = *window->DBGridConex;
+  ASSERT_GT(grid.RecordRows(), 1);
+  for (int r = 0; r < grid.RecordRows(); ++r) EXPECT_EQ(grid.CellText(0, r), std::to_string(r + 1));
+  int previous = 0;
+  for (lines->First(); !lines->Eof(); lines->Next()) {
+    EXPECT_GT(lines->FieldByName("N")->AsInteger(), previous);
+    previous = lines->FieldByName("N")->AsInteger();
+  }
   EXPECT_EQ(RebuildConnection, NoneId);
   EXPECT_EQ(EditedConnection, n);
   EXPECT_EQ(RowSearchReady, 0);

@@ -435,4 +435,31 @@ TEST(DockedFormTest, FocusEnteringAndLeavingADockedFormActivatesIt) {
   EXPECT_EQ(events, (Strings{"activate", "deactivate", "activate"}));
 }
 
+// A column of row numbers counts the rows as the grid lists them, in the
+// table's order and through its filter, and leaves the field as it is.
+TEST_F(DBGridTest, ARowNumberColumnCountsTheRowsShownAndIsNotEdited) {
+  TDBGridColumn numbers{"N", "N", 3};
+  numbers.RowNumber = true;
+  grid->SetColumns({numbers, {"ABREV", "", 5}, {"NOMBRE", "", 10}});
+  const auto shown = [this] {
+    Strings texts;
+    for (int r = 0; r < grid->RecordRows(); ++r) texts.push_back(grid->CellText(0, r) + " " + grid->CellText(1, r));
+    return texts;
+  };
+  table->SetIndexName("ABREV");
+  EXPECT_EQ(shown(), (Strings{"1 FIS", "2 LEN", "3 MAT"}));
+  table->SetFilter("ABREV<>'LEN'");
+  table->SetFiltered(true);
+  EXPECT_EQ(shown(), (Strings{"1 FIS", "2 MAT"}));
+  table->Last();
+  grid->SetSelectedField("N");
+  grid->TypeText("7");
+  EXPECT_FALSE(grid->EditorMode());
+  grid->TypeKey(VK_DOWN);  // a new row, counted where it shows
+  EXPECT_EQ(grid->CellText(0, 2), "3");
+  grid->TypeKey(VK_ESCAPE);
+  table->SetFiltered(false);
+  EXPECT_EQ(Column(*table, "N"), (Strings{"2", "3", "1"}));
+}
+
 }  // namespace

@@ -73,8 +73,29 @@ TEST_P(KeptDataRowTest, TheGridKeepsItsRecordAndScrollAcrossTheRebuild) {
   }
 }
 
+// Each line of asig.dbf has an N of its own, 1..n, and the checks number
+// line k the k-th row in N order.
+void ExpectEveryLineNumberedOnce(const char* when) {
+  TTable table;
+  table.SetDatabaseName("MIRTAL");
+  table.SetTableName("ASIG");
+  table.Open();
+  table.SetIndexName("N");
+  int n = 0;
+  for (table.First(); !table.Eof(); table.Next()) {
+    ++n;
+    const int id = table.FieldByName("ID")->AsInteger();
+    EXPECT_EQ(table.FieldByName("N")->AsInteger(), n) << when << ", line " << id;
+    const TAssignmentWork* work = AssignmentWorkAt(id);
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->LineNo, n) << when << ", line " << id;
+  }
+  EXPECT_EQ(n, table.RecordCount());
+}
+
 // The Nº column of a teacher's lines numbers them 1..n, also once the
-// timetable was entered after an edit and the whole table was numbered.
+// timetable was entered after an edit and the whole check numbered the
+// table, and no check reads those numbers for the lines'.
 TEST_F(KeptDataRowTest, TheTeachersLinesKeepTheirOwnNumbers) {
   ASSERT_TRUE(RealClickTab(*data->PageControl, *data->TabProfes));
   for (int i = 0; i < 2; ++i) RealClick(*data->wwDBNavigator1->Button(nbNext));
@@ -93,8 +114,10 @@ TEST_F(KeptDataRowTest, TheTeachersLinesKeepTheirOwnNumbers) {
   ASSERT_TRUE(RealClickCell(*solution->ActiveGrid, 1, 1));
   ASSERT_EQ(SessionsInStep, 1) << "the sessions rebuilt";
   EXPECT_EQ(numbers(), ordinal) << "in the timetable";
+  ExpectEveryLineNumberedOnce("in the timetable");
   ASSERT_TRUE(RealClickCell(grid, grid.Col(), grid.Row()));
   EXPECT_EQ(numbers(), ordinal) << "back in the data window";
+  ExpectEveryLineNumberedOnce("back in the data window");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,8 @@
 // what was done to them by hand (split shape, chosen and reassigned
 // entities, flags) as the placed ones do. Within each pass the whole
 // lessons go first, then the split ones, each to a lesson of the length
-// it was split from.
+// it was split from; after the passes on its own line, a split one that
+// found none goes to any lesson of its line left.
 #include <algorithm>
 #include <vector>
 
@@ -156,28 +157,51 @@ bool StartsGroup(const TSessionRec& o, TOldKind kind) {
   return kind == TOldKind::Placed ? !unplacedLesson : unplacedLesson;
 }
 
+// Matches the old group of n records at i and carries it over when the
+// pass counts the result.
+void MatchGroup(TOldSessions old, int i, int n, int mode, TLineScope lines, int splitUnits,
+                std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+  int count = n;
+  const int result =
+      MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode, lines, splitUnits);
+  if (mode == 1 ? result == 15 : result != 0)
+    CarryOverGroup(old, i, n, newIndex, oldPosition, std::clamp(count, 0, static_cast<int>(newIndex.size())));
+}
+
+// take(i, n) for every old group of the kind still to match, at i with n
+// records.
+template <typename Take>
+void ForEachGroup(TOldSessions old, TOldKind kind, Take take) {
+  for (int i = 0; i <= old.Last;) {
+    ShowRegenerationProgress(i);
+    if (!StartsGroup(old.Records[i], kind)) {
+      ++i;
+      continue;
+    }
+    const int n = GroupSize(old, i);
+    take(i, n);
+    i += n;
+  }
+}
+
 // The whole lessons first: a split group takes any unit of a lesson of its
 // length, and so could take one that a whole lesson needs.
 void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, const std::vector<int>& splitRuns,
                std::vector<int>& newIndex, std::vector<int>& oldPosition) {
   for (const bool split : {false, true})
-    for (int i = 0; i <= old.Last;) {
-      ShowRegenerationProgress(i);
-      if (!StartsGroup(old.Records[i], kind)) {
-        ++i;
-        continue;
-      }
-      const int n = GroupSize(old, i);
-      if ((old.Records[i].Split != 0) == split) {
-        int count = n;
-        const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode,
-                                         lines, splitRuns[i]);
-        if (mode == 1 ? result == 15 : result != 0)
-          CarryOverGroup(old, i, n, newIndex, oldPosition,
-                         std::clamp(count, 0, static_cast<int>(newIndex.size())));
-      }
-      i += n;
-    }
+    ForEachGroup(old, kind, [&](int i, int n) {
+      if ((old.Records[i].Split != 0) == split)
+        MatchGroup(old, i, n, mode, lines, splitRuns[i], newIndex, oldPosition);
+    });
+}
+
+// The split units held to a lesson of their length that found none on
+// their line take any of its lessons left.
+void MatchSplitUnitsToAnyLength(TOldSessions old, TOldKind kind, int mode, const std::vector<int>& splitRuns,
+                                std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+  ForEachGroup(old, kind, [&](int i, int n) {
+    if (splitRuns[i] > 0) MatchGroup(old, i, n, mode, TLineScope::OwnLine, 0, newIndex, oldPosition);
+  });
 }
 
 }  // namespace
@@ -187,11 +211,14 @@ void CarryOverLessons(TOldSessions old) {
   std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
   const std::vector<int> splitRuns = SplitRuns(old);
   // An edited line no longer matches itself exactly: its lessons go back
-  // to it before an identical line could take them exactly. The unplaced
+  // to it before an identical line could take them exactly, split units
+  // to a lesson of any length when none of theirs is left. The unplaced
   // lessons come last, so that they take no ring a placed lesson needs.
   for (const TOldKind kind : {TOldKind::Placed, TOldKind::Unplaced}) {
     MatchPass(old, kind, 1, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
     MatchPass(old, kind, 2, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
+    MatchSplitUnitsToAnyLength(old, kind, 1, splitRuns, newIndex, oldPosition);
+    MatchSplitUnitsToAnyLength(old, kind, 2, splitRuns, newIndex, oldPosition);
     MatchPass(old, kind, 1, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);
     if (kind == TOldKind::Placed) ShowBusyStatus(WorkingStatus, " 2/4");
     MatchPass(old, kind, 2, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);

@@ -75,10 +75,10 @@ class RealTypingTest : public ProgramTest {
     return w;
   }
   // The fields of an assignment line as its lines below are typed.
-  static constexpr const char* LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS"};
+  static constexpr const char* LineFields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "SESI"};
   // A new school (with one option checked, if given) with teachers GAR
-  // and ROD, the group 1A, and the lines typed on "Asignaturas"; that page
-  // in front.
+  // and ROD, the group 1A, and the lines typed on "Asignaturas" (their
+  // sessions too, when given); that page in front.
   TMarcoDatos& SchoolWithLines(const std::vector<std::vector<const char*>>& lines,
                                TCheckBox* TFormParaGen::*option = nullptr) {
     TMarcoDatos& w = NewSchool(option);

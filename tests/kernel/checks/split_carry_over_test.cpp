@@ -2,8 +2,9 @@
 // another order ("21" to "12", the same lessons): when the sessions are
 // rebuilt, every lesson the user placed, fixed, marked or gave a room
 // stays on its own line with what it had, the split hours go back to a
-// lesson of two hours, and no other line takes anything of them. Saved
-// and opened again, the same.
+// lesson of two hours (to the line's shorter lessons when it has none
+// left), and no other line takes anything of them. Saved and opened
+// again, the same.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -69,8 +70,8 @@ class SplitCarryOverTest : public RebuildTest {
   }
 
   // The line's split hours: each a ring of its own with nothing of the
-  // whole lessons, at `starts`.
-  static void ExpectSplitHours(int line, std::multiset<int> starts) {
+  // whole lessons but `flags`, at `starts`.
+  static void ExpectSplitHours(int line, std::multiset<int> starts, int flags = 0) {
     std::multiset<int> found;
     int split = 0;
     for (int i : RingsOf(line)) {
@@ -79,7 +80,7 @@ class SplitCarryOverTest : public RebuildTest {
       ++split;
       EXPECT_EQ(s.Next, i);
       EXPECT_EQ(s.UnitCount, 1) << i;
-      EXPECT_EQ(s.Flags, 0) << i;
+      EXPECT_EQ(s.Flags, flags) << i;
       EXPECT_EQ(s.ReassignedRoom, NoneId) << i;
       found.insert(s.Start);
     }
@@ -226,6 +227,66 @@ TEST_F(SplitCarryOverTest, SplitHoursGoToALessonOfTheLengthTheyWereSplitFrom) {
       EXPECT_EQ(s.UnitCount, 3) << m;
       return true;
     });
+    EXPECT_TRUE(Boxes().empty());
+  }
+}
+
+// The line's lessons become shorter, so no lesson of the length its split
+// hours came from is left: the placed and fixed split hours still go to
+// the line's own lessons, not to the other line's unplaced two-hour
+// lesson, and the fixed and marked one-hour lesson keeps its time. Given
+// as "12", the split hours still go to the lesson of two.
+TEST_F(SplitCarryOverTest, FixedSplitHoursStayOnTheirLineWhenItsLessonsBecomeShorter) {
+  const struct {
+    const char *hours, *sessions, *reordered;
+    bool oneHourLesson;  // the line has a one-hour lesson placed at 6
+  } cases[] = {
+      {"2", "2", "11", false},
+      {"3", "21", "111", true},
+      {"3", "21", "12", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sessions) + " given as " + c.reordered);
+    AssignmentCount = 0;
+    AddLine("MA", "G1", "T1", c.hours, c.sessions, "R1");
+    AddLine("MA", "G2", "T2", "2", "2", "R1");
+    Build();
+    const int twoHours = WholeLesson(0, 2);
+    PlaceChain(twoHours, 0);
+    SplitByHand(twoHours);
+    for (int i : RingsOf(0))
+      if (Sessions[i].Split) Sessions[i].Flags = kFixed;
+    if (c.oneHourLesson) {
+      const int oneHour = WholeLesson(0, 1);
+      PlaceChain(oneHour, 6);
+      Sessions[oneHour].Flags = kFixed | kMarked;
+      ASSERT_EQ(Sessions[oneHour].Start, 6);
+    }
+    GiveSessions(0, c.reordered);
+
+    const auto expect = [&c] {
+      ExpectSplitHours(0, {0, 2}, kFixed);
+      for (int i : RingsOf(0)) {
+        const TSessionRec& s = Sessions[i];
+        if (s.Split) {
+          ExpectTeacherHolds(0, s.Start, i);
+          continue;
+        }
+        EXPECT_TRUE(c.oneHourLesson) << i;
+        EXPECT_EQ(s.UnitCount, 1) << i;
+        EXPECT_EQ(s.Next, i);
+        EXPECT_EQ(s.Start, 6) << i;
+        EXPECT_EQ(s.Flags, kFixed | kMarked) << i;
+        ExpectTeacherHolds(0, 6, i);
+      }
+      ExpectNothingGivenTo(1);
+      EXPECT_EQ(Sessions[WholeLesson(1, 2)].Split, 0);
+      for (int slot = 0; slot < SlotsPerWeek; ++slot) EXPECT_EQ(GridOf(Teachers[1])[slot], -1);
+    };
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    expect();
+    EXPECT_TRUE(Boxes().empty());
+    ExpectSurvivesSaveAndOpen(expect);
     EXPECT_TRUE(Boxes().empty());
   }
 }

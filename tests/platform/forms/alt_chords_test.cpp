@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "notes_grid.h"
 #include "platform/forms/cell_table.h"
 #include "platform/forms/edit_grid.h"
 #include "platform/forms/form.h"
@@ -14,18 +15,6 @@
 #include "platform/forms/std_controls.h"
 
 namespace {
-
-// A grid with a cell editor, as the editable tables are.
-class TNotes : public TInplaceEditGrid {
- public:
-  using TInplaceEditGrid::TInplaceEditGrid;
-  std::string text;
-
- protected:
-  std::string CellText(int, int) const override { return text; }
-  bool CellEditable(int, int) const override { return true; }
-  void StoreCellText(int, int, const std::string& typed) override { text = typed; }
-};
 
 struct AltChordsTest : FormsTest {
   TForm form{nullptr};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms_fixture.h"
+#include "notes_grid.h"
 #include "platform/forms/edit_grid.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
@@ -174,18 +175,6 @@ TEST_F(KeyboardTest, AltAndAnUnderlinedLetterActsOnItsControl) {
   RealKey('B', ssAlt);
   EXPECT_EQ(pressed.size(), 2u) << "a hidden or disabled button is not pressed";
 }
-
-// A grid with a cell editor, as the editable tables are.
-class TNotes : public TInplaceEditGrid {
- public:
-  using TInplaceEditGrid::TInplaceEditGrid;
-  std::string text;
-
- protected:
-  std::string CellText(int, int) const override { return text; }
-  bool CellEditable(int, int) const override { return true; }
-  void StoreCellText(int, int, const std::string& typed) override { text = typed; }
-};
 
 // As on the platform, a grid that is not editing leaves Return and Escape
 // to the form; the editor of a cell takes them.

@@ -32,14 +32,10 @@ class KeptDataRowTest : public DataPaneTest, public ::testing::WithParamInterfac
 
 TEST_P(KeptDataRowTest, TheGridKeepsItsRecordAndScrollAcrossTheRebuild) {
   const TPage& page = GetParam();
-  ASSERT_TRUE(RealClickTab(*data->PageControl, *(data->*page.tab)));
-  if (page.navigator)
-    for (int i = 0; i < 4; ++i) RealClick(*(data->*page.navigator)->Button(nbNext));
   TDBGrid& grid = *(data->*page.grid);
-  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), grid.FixedRows()));
-  for (int i = 0; i < 3; ++i) RealKey(VK_NEXT);
-  const int row = std::min(grid.TopRow() + 2, grid.FixedRows() + grid.RecordRows() - 1);
-  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), row));
+  const int row = ClickALineFarDown(*data, *(data->*page.tab), grid,
+                                    page.navigator ? data->*page.navigator : nullptr, page.field);
+  ASSERT_GE(row, 0);
   TDataSet* master = page.navigator ? data->PrefOwnerTable : nullptr;
   const int masterId = master ? Id(master) : -1;
   const int id = Id(grid.DataSet());

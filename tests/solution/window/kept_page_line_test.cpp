@@ -65,14 +65,9 @@ class KeptPageLineTest : public DataPaneTest, public ::testing::WithParamInterfa
 TEST_P(KeptPageLineTest, ThePagesGridStandsOnTheUsersLineWhenTheUserComesBack) {
   const auto& [page, path] = GetParam();
   TTabSheet& tab = *(data->*page.tab);
-  ASSERT_TRUE(RealClickTab(*data->PageControl, tab));
-  if (page.navigator)
-    for (int i = 0; i < 4; ++i) RealClick(*(data->*page.navigator)->Button(nbNext));
   TDBGrid& grid = *(data->*page.grid);
-  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), grid.FixedRows()));
-  for (int i = 0; i < 3; ++i) RealKey(VK_NEXT);
-  const int row = std::min(grid.TopRow() + 2, grid.FixedRows() + grid.RecordRows() - 1);
-  ASSERT_TRUE(RealClickCell(grid, Column(grid, page.field), row));
+  const int row = ClickALineFarDown(*data, tab, grid, page.navigator ? data->*page.navigator : nullptr, page.field);
+  ASSERT_GE(row, 0);
   if (page.scrolls) {
     ASSERT_GT(grid.TopRow(), grid.FixedRows()) << "the grid is scrolled";
   }

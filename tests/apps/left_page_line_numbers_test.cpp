@@ -107,6 +107,7 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
     return texts;
   }
   std::string File() const { return start.Path() + "/lineas.dat"; }
+  void FilteredPageNumbersEveryLineAmongAllLines(void (*filter)(TMarcoDatos&));
 };
 
 using Strings = std::vector<std::string>;
@@ -176,13 +177,12 @@ TEST_F(LeftPageLineNumbersTest, ALineInsertedOnTheTeachersPageIsCountedWhereItSh
   EXPECT_EQ(Column(lines, "N"), (Strings{"1", "2", "3"}));
 }
 
-// The filter bar hides ANA and BIO; DIB, shown second, is the fourth line.
-TEST_F(LeftPageLineNumbersTest, TheFilteredAssignmentPageNumbersEveryLineAmongAllLines) {
+// "Asignaturas" filtered to 2B's lines hides ANA and BIO; DIB, shown
+// second, is the fourth line.
+void LeftPageLineNumbersTest::FilteredPageNumbersEveryLineAmongAllLines(void (*filter)(TMarcoDatos&)) {
   TMarcoDatos& w = School(true);
   TDBGrid& g = *w.DBGridAsig;
-  RealClick(*w.CBGrupFiltro);
-  RealType("2B");
-  ASSERT_TRUE(DataMod->TablaAsig->Filtered());
+  filter(w);
   ASSERT_EQ(Column(g, "ASIG"), (Strings{"CUL", "DIB"}));
   EXPECT_EQ(Column(g, "N"), (Strings{"3", "4"}));
   EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "filtered";
@@ -213,6 +213,29 @@ TEST_F(LeftPageLineNumbersTest, TheFilteredAssignmentPageNumbersEveryLineAmongAl
   AssignmentCount = 0;
   ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
   EXPECT_EQ(ModelLines(), saved);
+}
+
+TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByItsBarNumbersEveryLineAmongAllLines) {
+  FilteredPageNumbersEveryLineAmongAllLines([](TMarcoDatos& w) {
+    RealClick(*w.CBGrupFiltro);
+    RealType("2B");
+  });
+}
+
+TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByTheDialogNumbersEveryLineAmongAllLines) {
+  FilteredPageNumbersEveryLineAmongAllLines([](TMarcoDatos& w) {
+    Application->OnModalShow = [](TForm& form) {
+      auto& fields = *static_cast<TListBox*>(form.FindComponent("LBCampos"));
+      const std::vector<std::string> names = fields.Items().Lines();
+      fields.ClickItem(static_cast<int>(std::find(names.begin(), names.end(), "GRUP") - names.begin()));
+      RealClick(*static_cast<TEdit*>(form.FindComponent("EValor")));
+      RealType("2B");
+      RealClick(*static_cast<TButton*>(form.FindComponent("OKBtn")));
+    };
+    ASSERT_TRUE(ClickField(*w.DBGridAsig, "ASIG", 0));
+    RealKey('F', ssCtrl);
+    Application->OnModalShow = nullptr;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

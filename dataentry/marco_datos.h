@@ -405,8 +405,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
-  // asig.dbf numbered as a whole in the order of the lines view.
-  void NumberLinesInViewOrder();
+  // asig.dbf numbered as a whole in the order of a view of its lines.
+  void NumberLinesInViewOrder(TTable* view);
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kernel/checks/checks.h"
+#include "kernel/checks/table_numbering.h"
 #include "kernel/data_digest.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
@@ -141,31 +142,23 @@ void RenumberRows(TDataSet* table) {
 }  // namespace
 
 void TMarcoDatos::RenumberLines() {
-  if (CurrentDataSet == DataMod->TablaAsigEstruct)
-    NumberLinesInViewOrder();
+  TDataSet* table = CurrentDataSet;
+  if ((table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct) && HidesRows(table))
+    NumberLinesInViewOrder(table);
   else
-    RenumberRows(CurrentDataSet);
+    RenumberRows(table);
 }
 
-// The lines of one record share asig.dbf with all the others, so they are
-// never numbered among themselves: the whole table is numbered, on a cursor
-// of its own, in the view's order, and the view lists its lines by N. Every
-// line keeps an N of its own; the grids count the view's lines 1..k.
-void TMarcoDatos::NumberLinesInViewOrder() {
-  TTable* view = DataMod->TablaAsigEstruct;
+// The lines shown of asig.dbf are never numbered among themselves: the
+// whole table is numbered, on a cursor of its own, in the view's order, so
+// the lines hidden keep their places among the others, and the view lists
+// its lines by N. Every line keeps an N of its own; the grids of one
+// record's lines count them 1..k.
+void TMarcoDatos::NumberLinesInViewOrder(TTable* view) {
   if (!view->Active()) return;
   view->FlushBuffers();
   TKeptPlace kept(view);
-  TTable all;
-  all.SetDatabaseName(view->DatabaseName());
-  all.SetTableName(view->TableName());
-  all.Open();
-  if (view->IndexFieldNames().empty())
-    all.SetIndexName(view->IndexName());
-  else
-    all.SetIndexFieldNames(view->IndexFieldNames());
-  RenumberRows(&all);
-  all.Close();
+  RenumberRows(WholeTableCursor(view).get());
   view->SetIndexName("N");
 }
 

@@ -1,6 +1,7 @@
 #include "kernel/checks/table_numbering.h"
 
 #include "kernel/model.h"
+#include "platform/db/table.h"
 #include "storage/data_module.h"
 
 TCheckingScope::TCheckingScope() {
@@ -44,17 +45,38 @@ void WriteInOrder(TTable* table, const char* index, const char* field,
 
 }  // namespace
 
+bool HidesRows(const TTable* table) { return table->Filtered() || !table->ExtraFilter().empty(); }
+
+std::unique_ptr<TTable> WholeTableCursor(const TTable* table) {
+  auto whole = std::make_unique<TTable>();
+  whole->SetDatabaseName(table->DatabaseName());
+  whole->SetTableName(table->TableName());
+  whole->Open();
+  if (table->IndexFieldNames().empty())
+    whole->SetIndexName(table->IndexName());
+  else
+    whole->SetIndexFieldNames(table->IndexFieldNames());
+  return whole;
+}
+
 void NumberRows(TTable* table, int* map, int capacity) {
   WalkRows(table, capacity, [map](int id, int n) { map[id] = n; });
 }
 
 void NumberAssignmentLines(TTable* table) {
-  if (!AssignmentWork) return;
-  WalkRows(table, AssignmentCapacity, [](int id, int n) { AssignmentWork[id].LineNo = n; });
+  if (!AssignmentWork || !table || !table->Active()) return;
+  const std::unique_ptr<TTable> whole = HidesRows(table) ? WholeTableCursor(table) : nullptr;
+  WalkRows(whole ? whole.get() : table, AssignmentCapacity, [](int id, int n) { AssignmentWork[id].LineNo = n; });
 }
 
 void RenumberAssignmentTable(TTable* table) {
   if (!table || !table->Active()) return;
+  if (HidesRows(table)) {
+    RenumberAssignmentTable(WholeTableCursor(table).get());
+    table->SetIndexName("N");
+    table->First();
+    return;
+  }
   WriteInOrder(table, "ASIG", "N2", [](TTable*, int n) { return n; });
   WriteInOrder(table, "N2", "N",
                [](TTable* t, int) { return t->FieldByName("N2")->AsInteger(); });

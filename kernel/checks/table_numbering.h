@@ -2,6 +2,8 @@
 // that every message names the row the user sees.
 #pragma once
 
+#include <memory>
+
 class TTable;
 
 // Sets DataMod->Checking for its life; an open table's pending edits are
@@ -12,13 +14,20 @@ class TCheckingScope {
   ~TCheckingScope();
 };
 
+// Whether a filter of the table hides rows from it.
+bool HidesRows(const TTable* table);
+// A cursor of its own on the table's file, open, in the table's order and
+// with no filter: it reaches every row, whatever the table hides.
+std::unique_ptr<TTable> WholeTableCursor(const TTable* table);
+
 // map[ID] := the one-based position of each row in the table's current
 // order; rows with an ID at or beyond capacity get none and are not
 // counted. The table keeps its current row.
 void NumberRows(TTable* table, int* map, int capacity);
-// The same numbering into the assignment work records' LineNo.
+// The same numbering into the assignment work records' LineNo, over every
+// row of the table's file, filtered or not.
 void NumberAssignmentLines(TTable* table);
-// Field N of asig.dbf := 1..n in the order of the subject index (through
-// N2, so that no row moves while N is written); the table ends on its
-// first row in the N order.
+// Field N of every row of asig.dbf := 1..n in the order of the subject
+// index (through N2, so that no row moves while N is written), filtered or
+// not; the table ends on its first row in the N order.
 void RenumberAssignmentTable(TTable* table);

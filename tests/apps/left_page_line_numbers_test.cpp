@@ -1,8 +1,9 @@
 // A faulty line, then the page of a teacher, group, room or connection
-// whose lines come after it is left: the error list names the line by its
-// place among all lines, its double click goes there, and asig.dbf, in the
-// working folder and exported, numbers every line once. The page still
-// counts its own lines 1..k.
+// whose lines come after it, or "Asignaturas" filtered to them, is left:
+// the error list names the line by its place among all lines, its double
+// click goes there, and asig.dbf, in the working folder and exported,
+// numbers every line once. A record's page still counts its own lines
+// 1..k; the filtered "Asignaturas" shows each line's own number.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -32,9 +33,12 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
  protected:
   // Teachers ROD and GAR, groups 1A and 2B, rooms A1 and A2, and four
   // lines typed on "Asignaturas", in subject order: the second has 99
-  // hours; the last two are GAR's, 2B's, A2's and connection 001's.
-  TMarcoDatos& School() {
+  // hours; the last two are GAR's, 2B's, A2's and connection 001's. A
+  // sound school names its subjects, gives the second line 2 hours, every
+  // line two sessions of 1, and connects no line: none is faulty.
+  TMarcoDatos& School(bool sound = false) {
     TMarcoDatos& w = NewSchool();
+    if (sound) TypeSubjects(w, {"ANA\tAN\tAnatomía", "BIO\tBI\tBiología", "CUL\tCU\tCultura", "DIB\tDI\tDibujo"});
     const auto records = [&](TTabSheet* tab, TDBNavigator* navigator, TDBEdit* abbrev, const char* first,
                              const char* second) {
       if (!RealClickTab(*w.PageControl, *tab)) throw std::logic_error("no record page");
@@ -45,11 +49,14 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
     records(w.TabAulas, w.wwDBNavigator3, w.wwDBEditAbrevAula, "A1", "A2");
     if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
     TDBGrid& g = *w.DBGridAsig;
-    const std::vector<std::vector<const char*>> lines = {{"ANA", "1A", "ROD", "A1", "2", ""},
-                                                         {"BIO", "1A", "ROD", "A1", "99", ""},
-                                                         {"CUL", "2B", "GAR", "A2", "2", "001"},
-                                                         {"DIB", "2B", "GAR", "A2", "2", "001"}};
-    const char* fields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "NCON"};
+    const char* sessions = sound ? "11" : "";
+    const char* connection = sound ? "" : "001";
+    const std::vector<std::vector<const char*>> lines = {
+        {"ANA", "1A", "ROD", "A1", "2", sessions, ""},
+        {"BIO", "1A", "ROD", "A1", sound ? "2" : "99", sessions, ""},
+        {"CUL", "2B", "GAR", "A2", "2", sessions, connection},
+        {"DIB", "2B", "GAR", "A2", "2", sessions, connection}};
+    const char* fields[] = {"ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "SESI", "NCON"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i == 0 && !ClickField(g, "ASIG", 0)) throw std::logic_error("no row");
       if (i > 0) {
@@ -100,6 +107,7 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
     return texts;
   }
   std::string File() const { return start.Path() + "/lineas.dat"; }
+  void FilteredPageNumbersEveryLineAmongAllLines(void (*filter)(TMarcoDatos&));
 };
 
 using Strings = std::vector<std::string>;
@@ -167,6 +175,67 @@ TEST_F(LeftPageLineNumbersTest, ALineInsertedOnTheTeachersPageIsCountedWhereItSh
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
   EXPECT_EQ(Column(lines, "ASIG"), (Strings{"CAB", "CUL", "DIB"})) << "in subject order again";
   EXPECT_EQ(Column(lines, "N"), (Strings{"1", "2", "3"}));
+}
+
+// "Asignaturas" filtered to 2B's lines hides ANA and BIO; DIB, shown
+// second, is the fourth line.
+void LeftPageLineNumbersTest::FilteredPageNumbersEveryLineAmongAllLines(void (*filter)(TMarcoDatos&)) {
+  TMarcoDatos& w = School(true);
+  TDBGrid& g = *w.DBGridAsig;
+  filter(w);
+  ASSERT_EQ(Column(g, "ASIG"), (Strings{"CUL", "DIB"}));
+  EXPECT_EQ(Column(g, "N"), (Strings{"3", "4"}));
+  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "filtered";
+
+  ASSERT_TRUE(ClickField(g, "NHORAS", 1));
+  RealType("99\t");
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabComent));
+  TDBGrid& errors = *w.gridErrores;
+  const std::string wrongHours = "Nº de horas incorrecto en línea nº 4";
+  EXPECT_EQ(ErrorText(errors, "horas incorrecto"), wrongHours);
+  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "page left";
+  ASSERT_EQ(Exportar(), 1);
+  EXPECT_EQ(Numbers(start.Path() + "/Export"), EveryLineOnce) << "exported";
+
+  int row = -1;
+  ASSERT_EQ(ErrorText(errors, "horas incorrecto", &row), wrongHours);
+  ASSERT_TRUE(RealDblClickCell(errors, 1, errors.FixedRows() + row));
+  ASSERT_EQ(w.PageControl->ActivePage(), w.TabAsig);
+  EXPECT_EQ(Current(g, "ASIG"), "DIB");
+  EXPECT_EQ(g.SelectedFieldName(), "NHORAS");
+
+  DialogAnswers.push_back({true, File(), clBlack, {}});
+  Click("MSalvarDatos");
+  DialogAnswers.clear();
+  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "saved";
+  const std::vector<std::string> saved = ModelLines();
+  ASSERT_EQ(saved.size(), 4u);
+  AssignmentCount = 0;
+  ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
+  EXPECT_EQ(ModelLines(), saved);
+}
+
+TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByItsBarNumbersEveryLineAmongAllLines) {
+  FilteredPageNumbersEveryLineAmongAllLines([](TMarcoDatos& w) {
+    RealClick(*w.CBGrupFiltro);
+    RealType("2B");
+  });
+}
+
+TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByTheDialogNumbersEveryLineAmongAllLines) {
+  FilteredPageNumbersEveryLineAmongAllLines([](TMarcoDatos& w) {
+    Application->OnModalShow = [](TForm& form) {
+      auto& fields = *static_cast<TListBox*>(form.FindComponent("LBCampos"));
+      const std::vector<std::string> names = fields.Items().Lines();
+      fields.ClickItem(static_cast<int>(std::find(names.begin(), names.end(), "GRUP") - names.begin()));
+      RealClick(*static_cast<TEdit*>(form.FindComponent("EValor")));
+      RealType("2B");
+      RealClick(*static_cast<TButton*>(form.FindComponent("OKBtn")));
+    };
+    ASSERT_TRUE(ClickField(*w.DBGridAsig, "ASIG", 0));
+    RealKey('F', ssCtrl);
+    Application->OnModalShow = nullptr;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,6 +131,32 @@ TEST_F(CheckDataTest, AssignmentLinesAreNumberedInSubjectOrder) {
   EXPECT_TRUE(t->Active());
 }
 
+// A filter of the assignment table hides no line from the numbering: the
+// warnings name a line by its place among all lines, and asig.dbf numbers
+// every line once.
+TEST_F(CheckDataTest, AFilteredAssignmentTableIsNumberedAsAWhole) {
+  TAssignmentRec& ma = Line();
+  CopyField(ma.Sessions, sizeof ma.Sessions, "2");
+  TAssignmentRec& le = Line();
+  CopyField(le.SubjectCode, sizeof le.SubjectCode, "LE");
+  for (int s = 0; s < SlotsPerWeek; ++s) Groups[0].Availability[s] = s % 4 == 3 ? 'x' : '.';
+  FillTables();
+  TTable* t = DataMod->TablaAsig;
+  t->SetFilter("ASIG='MA'");
+  t->SetFiltered(true);
+  HeadlessKernelWindow().Answers = {IDYES};
+  EXPECT_EQ(Order(), 0);
+  const auto found = ErrorsStarting("No cabe la sesión");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].Text, "No cabe la sesión de 2.0 horas de la asig. nº 2");
+  EXPECT_EQ(found[0].Line, 1);
+  EXPECT_TRUE(t->Filtered());
+  t->SetFiltered(false);
+  std::multiset<int> numbers;
+  for (t->First(); !t->Eof(); t->Next()) numbers.insert(t->FieldByName("N")->AsInteger());
+  EXPECT_EQ(numbers, (std::multiset<int>{1, 2}));
+}
+
 // Each allocation of a run with warnings made to fail in turn: a shortage
 // that is told stops the check, the count arrays' say which, nothing leaks.
 TEST_F(CheckDataTest, NoMemoryForTheCountsStopsTheWarnings) {

@@ -108,10 +108,25 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
   }
   std::string File() const { return start.Path() + "/lineas.dat"; }
   void FilteredPageNumbersEveryLineAmongAllLines(void (*filter)(TMarcoDatos&));
+  // Salvar datos: the file's lines keep one number each and read back as
+  // the model held them.
+  void SaveAndReadBack();
 };
 
 using Strings = std::vector<std::string>;
 const std::vector<int> EveryLineOnce = {1, 2, 3, 4};
+
+void LeftPageLineNumbersTest::SaveAndReadBack() {
+  DialogAnswers.push_back({true, File(), clBlack, {}});
+  Click("MSalvarDatos");
+  DialogAnswers.clear();
+  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "saved";
+  const std::vector<std::string> saved = ModelLines();
+  ASSERT_EQ(saved.size(), 4u);
+  AssignmentCount = 0;
+  ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
+  EXPECT_EQ(ModelLines(), saved);
+}
 
 TEST_P(LeftPageLineNumbersTest, TheErrorListNamesTheLineAmongAllLines) {
   const TLinesPage& page = GetParam();
@@ -140,15 +155,7 @@ TEST_P(LeftPageLineNumbersTest, TheErrorListNamesTheLineAmongAllLines) {
   EXPECT_EQ(Current(*w.DBGridAsig, "ASIG"), "BIO");
   EXPECT_EQ(w.DBGridAsig->SelectedFieldName(), "NHORAS");
 
-  DialogAnswers.push_back({true, File(), clBlack, {}});
-  Click("MSalvarDatos");
-  DialogAnswers.clear();
-  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "saved";
-  const std::vector<std::string> saved = ModelLines();
-  ASSERT_EQ(saved.size(), 4u);
-  AssignmentCount = 0;
-  ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
-  EXPECT_EQ(ModelLines(), saved);
+  SaveAndReadBack();
 }
 
 // "Insertar línea" on a teacher's line: the new line stands beside it, the
@@ -204,15 +211,7 @@ void LeftPageLineNumbersTest::FilteredPageNumbersEveryLineAmongAllLines(void (*f
   EXPECT_EQ(Current(g, "ASIG"), "DIB");
   EXPECT_EQ(g.SelectedFieldName(), "NHORAS");
 
-  DialogAnswers.push_back({true, File(), clBlack, {}});
-  Click("MSalvarDatos");
-  DialogAnswers.clear();
-  EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "saved";
-  const std::vector<std::string> saved = ModelLines();
-  ASSERT_EQ(saved.size(), 4u);
-  AssignmentCount = 0;
-  ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
-  EXPECT_EQ(ModelLines(), saved);
+  SaveAndReadBack();
 }
 
 TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByItsBarNumbersEveryLineAmongAllLines) {

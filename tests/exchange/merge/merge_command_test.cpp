@@ -92,15 +92,16 @@ TEST_F(MergeCommandTest, AFailedMergeShowsTheStartMenu) {
   EXPECT_FALSE(main->PanelSBSoluc->Visible());
 }
 
-// The sample merged with itself, the second day from hour 16: both days'
-// "*" lines take their teachers from one row per subject and year, which
-// gives the groups of both, so the checks find no error; the second day's
-// last two hours are lost, and the end says so.
-TEST_F(MergeCommandTest, DaysSideBySidePassTheChecksAndTheEndNamesWhatIsLost) {
+// The sample merged with itself and with a copy placed apart, the second
+// day from hour 16: both days' "*" lines take their teachers from one row
+// per subject and year, which gives the groups of both, so the checks find
+// no error; the second day's last two hours are lost, and the end says so.
+class MergeSideBySide : public MergeCommandTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(MergeSideBySide, PassesTheChecksAndTheEndNamesWhatIsLost) {
   WriteSchool(morning, false, 11);
-  ASSERT_EQ(ReadDataFile(morning.c_str(), false), 1);
+  WriteSchool(afternoon, false, GetParam());
   ASSERT_GT(TeacherAssignmentCount, 0);
-  std::filesystem::copy_file(morning, afternoon, std::filesystem::copy_options::overwrite_existing);
   MergeThroughTheMenu("16");
   ASSERT_EQ(DataLoaded, 1);
   ASSERT_EQ(HourCount, 20);
@@ -118,6 +119,9 @@ TEST_F(MergeCommandTest, DaysSideBySidePassTheChecksAndTheEndNamesWhatIsLost) {
   }
   EXPECT_EQ(errors, std::vector<std::string>{});
 }
+
+// The second file the first itself (seed 11) or a copy placed apart.
+INSTANTIATE_TEST_SUITE_P(Second, MergeSideBySide, ::testing::Values(11u, 29u));
 
 // A first file that cannot be read ends the merge: the second one is not
 // read, so its own fault is not told.

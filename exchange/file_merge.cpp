@@ -7,6 +7,7 @@
 
 #include "exchange/merge_source.h"
 #include "generation/ring_steps.h"
+#include "generation/session_terms.h"
 #include "kernel/connection_grids.h"
 #include "kernel/handles.h"
 #include "kernel/key_resolution.h"
@@ -111,6 +112,7 @@ void TFileMerge::StartMerge() {
   std::fill(std::begin(CollectedBreaks), std::end(CollectedBreaks), -1);
   numberTaken_.assign(ConnectionTableSize, 0);
   firstUses_.assign(ConnectionTableSize, 0);
+  duplicateSessions_ = placedInFiles_ = pastTheDay_ = 0;
 }
 
 bool TFileMerge::Overlapping() const { return FilesChecked == 2 && Start2 < Start1 + Hours1; }
@@ -247,7 +249,6 @@ void TFileMerge::MergeAssignments(const TMergeSource& f, int fileNo) {
     if (r.SubjectCode[0] == '\0') continue;
     const auto kept = overlap ? present.find(ResolvedKey(r)) : present.end();
     if (kept != present.end()) {
-      Remember(assignmentsFrom_, r.Id, kept->second);
       if (r.Id >= 0 && r.Id < ChooseId) assignmentDropped_[r.Id] = 1;
       continue;
     }
@@ -298,10 +299,57 @@ void MergeRows(const std::vector<Row>& rows, Row* array, int& count, bool overla
   }
 }
 
+// The teacher's column of the row, or a free one; -1 when the row is full.
+int ColumnFor(const TTeacherAssignmentRec& row, const char* code) {
+  for (int k = 0; k < 10; ++k)
+    if (std::strncmp(row.TeacherCodes[k], code, 5) == 0) return k;
+  for (int k = 0; k < 10; ++k)
+    if (row.TeacherCodes[k][0] == '\0' && row.GroupsPerTeacher[k] == 0) return k;
+  return -1;
+}
+
+// Adds the groups the other row gives each teacher; false (and the row
+// unchanged) when its teachers do not fit the row's ten columns.
+bool AddGroups(TTeacherAssignmentRec& row, const TTeacherAssignmentRec& other) {
+  TTeacherAssignmentRec sum = row;
+  for (int k = 0; k < 10; ++k) {
+    const int groups = static_cast<signed char>(other.GroupsPerTeacher[k]);
+    if (other.TeacherCodes[k][0] == '\0' && groups == 0) continue;
+    const int column = ColumnFor(sum, other.TeacherCodes[k]);
+    if (column < 0) return false;
+    std::memcpy(sum.TeacherCodes[column], other.TeacherCodes[k], 5);
+    sum.Teachers[column] = other.Teachers[k];
+    const int total = static_cast<signed char>(sum.GroupsPerTeacher[column]) + groups;
+    sum.GroupsPerTeacher[column] = static_cast<uint8_t>(std::clamp(total, -128, 127));
+  }
+  row = sum;
+  return true;
+}
+
 }  // namespace
 
+// The lines of both days take their teachers from the first row of their
+// subject, level and course: overlapping days keep the first file's row,
+// days side by side add the second file's groups to it. The sessions'
+// rows follow.
 void TFileMerge::MergeTeacherRows(const TMergeSource& f) {
-  MergeRows(f.TeacherRows, TeacherAssignments, TeacherAssignmentCount, Overlapping());
+  const bool overlap = Overlapping();
+  std::map<std::string, int> present;
+  for (int i = TeacherAssignmentCount - 1; i >= 0; --i) present[RowKey(TeacherAssignments[i])] = i;
+  rowsFrom_.assign(f.TeacherRows.size(), -1);
+  for (std::size_t j = 0; j < f.TeacherRows.size(); ++j) {
+    if (f.TeacherRows[j].SubjectCode[0] == '\0') continue;
+    TTeacherAssignmentRec row = f.TeacherRows[j];
+    ResolveRow(row);
+    const auto kept = present.find(RowKey(row));
+    if (kept != present.end() && (overlap || AddGroups(TeacherAssignments[kept->second], row))) {
+      rowsFrom_[j] = kept->second;
+      continue;
+    }
+    row.Id = TeacherAssignmentCount;
+    rowsFrom_[j] = TeacherAssignmentCount;
+    TeacherAssignments[TeacherAssignmentCount++] = row;
+  }
 }
 
 void TFileMerge::MergeDepartmentLines(const TMergeSource& f) {
@@ -341,36 +389,72 @@ void TFileMerge::MergeConnections(const TMergeSource& f, int fileNo) {
   }
 }
 
+namespace {
+
+// The merged index of each session of the file; -1 for those left out.
+std::vector<int> SessionTargets(const std::vector<TSessionRec>& sessions, const std::vector<char>& dropped, int base) {
+  std::vector<int> target(sessions.size(), -1);
+  int n = base;
+  for (std::size_t j = 0; j < sessions.size(); ++j) {
+    const int line = sessions[j].Assignment;
+    if (!(line >= 0 && line < ChooseId && dropped[line])) target[j] = n++;
+  }
+  return target;
+}
+
+// The next kept session of j's ring; the ring closes over those left out.
+// A ring that never comes back leaves j a ring of its own.
+int NextKept(const std::vector<TSessionRec>& sessions, const std::vector<int>& target, int j) {
+  const int count = static_cast<int>(sessions.size());
+  int next = sessions[j].Next;
+  for (int steps = 0; steps < count && next >= 0 && next < count; ++steps) {
+    if (target[next] >= 0) return target[next];
+    next = sessions[next].Next;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Sessions of lines dropped as duplicates stay out: the kept line has its
+// own.
 void TFileMerge::MergeSessions(const TMergeSource& f, int fileNo) {
-  const int base = LastSession;
+  const std::vector<int> target = SessionTargets(f.Sessions, assignmentDropped_, LastSession);
   const int count = static_cast<int>(f.Sessions.size());
+  int kept = 0;
   for (int j = 0; j < count; ++j) {
+    if (target[j] < 0) {
+      ++duplicateSessions_;
+      continue;
+    }
     TSessionRec s = f.Sessions[j];
-    if (s.Start >= 0) s.Start = MovedSlot(s.Start, f.Hours(), fileNo);
-    const int oldLine = s.Assignment;
-    if (oldLine >= 0 && oldLine < ChooseId && assignmentDropped_[oldLine]) {
-      // The kept line's connections are those of its sessions.
-      const TAssignmentRec* kept = AssignmentAt(Translated(oldLine, assignmentsFrom_));
-      if (kept) s.Connection = kept->Connection, s.FlexConnection = kept->FlexConnection;
-    } else if (fileNo == 2) {
+    if (s.Start >= 0 && HasRealAssignment(s)) ++placedInFiles_;
+    if (s.Start >= 0) {
+      s.Start = MovedSlot(s.Start, f.Hours(), fileNo);
+      pastTheDay_ += s.Start < 0 && HasRealAssignment(s);
+    }
+    if (fileNo == 2) {
       s.Connection = static_cast<int16_t>(ConnectionRule(s.Connection, 2));
       s.FlexConnection = static_cast<int16_t>(ConnectionRule(s.FlexConnection, 2));
     }
-    if (s.Next < 0 || s.Next >= count) {
-      s.Next = j;
+    s.Next = NextKept(f.Sessions, target, j);
+    if (s.Next < 0) {
+      s.Next = target[j];
       s.Start = -1;
     }
-    s.Next += base;
     s.Assignment = Translated(s.Assignment, assignmentsFrom_);
+    const bool rowRead = s.TeacherRow >= 0 && s.TeacherRow < static_cast<int>(rowsFrom_.size());
+    s.TeacherRow = rowRead ? rowsFrom_[s.TeacherRow] : -1;
     s.Subject = Translated(s.Subject, subjectsFrom_);
     for (int32_t* g : {&s.Group, &s.ReassignedGroup}) *g = Translated(*g, groupsFrom_);
     for (int32_t* t : {&s.Teacher, &s.ReassignedTeacher, &s.ChosenTeacher, &s.SavedTeacher})
       *t = Translated(*t, teachersFrom_);
     for (int32_t* r : {&s.Room, &s.ReassignedRoom, &s.ChosenRoom, &s.SavedRoom}) *r = Translated(*r, roomsFrom_);
     if (s.Length == 1) HalfHourMode = 1;
-    Sessions[base + j] = s;
+    Sessions[target[j]] = s;
+    ++kept;
   }
-  LastSession += count;
+  LastSession += kept;
 }
 
 void TFileMerge::MergeFreeTexts(const TMergeSource& f, int fileNo) {

@@ -56,9 +56,13 @@ class TFileMerge {
  private:
   // Per file, the merged index of each old index (-1 none).
   std::vector<int> subjectsFrom_, groupsFrom_, teachersFrom_, roomsFrom_, assignmentsFrom_;
-  // Old assignment lines dropped as duplicates: their sessions take the
-  // kept line's connections.
+  // Per file, the merged teacher-assignment row of each of its rows.
+  std::vector<int> rowsFrom_;
+  // Old assignment lines dropped as duplicates: their sessions stay out.
   std::vector<char> assignmentDropped_;
+  // Sessions left out as duplicates, placed in their file, and placed in
+  // their file but beyond the combined day: the merge's closing report.
+  int duplicateSessions_ = 0, placedInFiles_ = 0, pastTheDay_ = 0;
   // Connection numbers that the merged project gives out already, and
   // those the first file uses.
   std::vector<char> numberTaken_, firstUses_;
@@ -79,4 +83,5 @@ class TFileMerge {
   bool Overlapping() const;
   int MovedSlot(int slot, int fileHours, int fileNo) const;
   void PlaceAgain();
+  void ReportLeftOut() const;
 };

@@ -2,6 +2,7 @@
 // and the merge of both files followed by the re-placing.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "exchange/file_merge.h"
 #include "generation/ring_steps.h"
@@ -9,6 +10,9 @@
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/rings.h"
+#include "kernel/text_lookup.h"
+#include "kernel/window_services.h"
+#include "platform/core/message_box.h"
 #include "storage/seams.h"
 #include "storage/session_entry.h"
 
@@ -59,11 +63,28 @@ bool RingFitsItsDay(int head) {
   return fits;
 }
 
-void UnplaceRing(int head) {
-  ForEachRingMember(head, [](int m) {
+// The ring's placed lessons, now unplaced.
+int UnplaceRing(int head) {
+  int placed = 0;
+  ForEachRingMember(head, [&](int m) {
+    placed += Sessions[m].Start >= 0 && HasRealAssignment(Sessions[m]);
     Sessions[m].Start = -1;
     return true;
   });
+  return placed;
+}
+
+int PlacedSessions() {
+  int placed = 0;
+  for (int i = 0; i <= LastSession; ++i) placed += Sessions[i].Start >= 0 && HasRealAssignment(Sessions[i]);
+  return placed;
+}
+
+void AddLine(std::string& text, const char* key, const char* defaultText, int count, int hour = 0) {
+  if (count <= 0) return;
+  if (!text.empty()) text += "\n";
+  const std::string format = LookupFormat(key, defaultText);
+  text += hour > 0 ? FormatText(format.c_str(), count, hour) : FormatText(format.c_str(), count);
 }
 
 }  // namespace
@@ -82,7 +103,7 @@ void TFileMerge::PlaceAgain() {
     if (RingFitsItsDay(head))
       PlaceChain(head, Sessions[head].Start);
     else
-      UnplaceRing(head);
+      pastTheDay_ += UnplaceRing(head);
     const int below = SkipToPrevChain(head);
     i = below < i ? below : i - 1;
   }
@@ -94,6 +115,21 @@ void TFileMerge::PlaceAgain() {
   DeriveDayBlocks();
 }
 
+// What the merged timetable lacks of the two files' lessons, and why.
+void TFileMerge::ReportLeftOut() const {
+  std::string text;
+  AddLine(text, "SCombRepetidas",
+          "No se han tomado %d sesiones del segundo horario: sus asignaturas repiten las del primero.",
+          duplicateSessions_);
+  AddLine(text, "SCombFueraDia",
+          "%d sesiones quedan sin colocar porque caen después de la hora %d del horario combinado.", pastTheDay_,
+          HourCount);
+  AddLine(text, "SCombOcupadas",
+          "%d sesiones quedan sin colocar porque su hora ya está ocupada en el horario combinado.",
+          placedInFiles_ - pastTheDay_ - PlacedSessions());
+  if (!text.empty()) KernelWindow().MessageBox(text.c_str(), CaptionInformation, MB_OK | MB_ICONINFORMATION);
+}
+
 // A merge that failed leaves nothing behind that could be saved.
 int TFileMerge::MergeFiles(const std::string& path1, const std::string& path2) {
   ProjectTables().ClearErrors();
@@ -102,13 +138,14 @@ int TFileMerge::MergeFiles(const std::string& path1, const std::string& path2) {
   StartMerge();
   LastSession = 0;
   const int first = MergeProjectFile(path1, 1);
-  const int second = MergeProjectFile(path2, 2);
+  const int second = first == 1 ? MergeProjectFile(path2, 2) : 0;
   if (first == 1 && second == 1) {
     --LastSession;
     RepairRings();
     KeysDirty = 1;
     if (ResolveAssignmentKeys() == 1) {
       PlaceAgain();
+      ReportLeftOut();
       return 1;
     }
   }

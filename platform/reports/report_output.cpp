@@ -56,6 +56,51 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
+// Cells drawn apart from the paper, framed or filled, share their left
+// edge within this many report pixels when they stand in one column.
+constexpr double ColumnSlack = 3;
+
+bool IsText(const TPlacedItem& item) { return item.Kind != pkBand && item.Kind != pkShape; }
+
+// The left edges of the columns of a page that draws a table (framed
+// texts): those of its framed or filled texts (a timetable's hour labels,
+// day names and day cells), left to right. None on other pages.
+std::vector<double> ColumnEdges(const TReportPage& page) {
+  if (std::none_of(page.Items.begin(), page.Items.end(),
+                   [](const TPlacedItem& item) { return IsText(item) && item.Frame.Any(); }))
+    return {};
+  std::vector<double> lefts;
+  for (const TPlacedItem& item : page.Items)
+    if (IsText(item) && (item.Frame.Any() || item.Background != clNone)) lefts.push_back(item.Rect.Left);
+  std::sort(lefts.begin(), lefts.end());
+  std::vector<double> edges;
+  for (double left : lefts)
+    if (edges.empty() || left > edges.back() + ColumnSlack) edges.push_back(left);
+  return edges;
+}
+
+std::vector<std::string> TextsOf(const TLineTexts& line) {
+  std::vector<std::string> texts;
+  for (const TPlacedItem* item : line) texts.push_back(item->Text());
+  return texts;
+}
+
+// One field per column up to the last one used: the line's texts that
+// start in a column, joined by a blank, so every line of a table (its
+// heading too) lines up in a spreadsheet as it prints.
+std::vector<std::string> ColumnFields(const TLineTexts& line, const std::vector<double>& edges) {
+  std::vector<std::string> fields;
+  for (const TPlacedItem* item : line) {
+    const std::string text = item->Text();
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    const auto after = std::upper_bound(edges.begin(), edges.end(), item->Rect.Left + ColumnSlack);
+    const std::size_t column = after == edges.begin() ? 0 : static_cast<std::size_t>(after - edges.begin() - 1);
+    if (fields.size() <= column) fields.resize(column + 1);
+    fields[column] += (fields[column].empty() ? "" : " ") + text;
+  }
+  return fields;
+}
+
 // A text's character column: its left edge in widths of its font's "0".
 std::size_t ColumnOf(const TPlacedItem& item) {
   const double charWidth = std::max(1.0, TextWidthPixels(item.Font, "0"));
@@ -98,11 +143,14 @@ bool PaintPages(TDevice& device, const TReportPages& pages) {
 
 std::string PagesAsCsv(const TReportPages& pages) {
   std::string csv;
-  for (const TReportPage& page : pages)
+  for (const TReportPage& page : pages) {
+    const std::vector<double> columns = ColumnEdges(page);
     for (const TLineTexts& line : LinesOf(page)) {
-      for (std::size_t i = 0; i < line.size(); ++i) csv += (i ? "," : "") + CsvField(line[i]->Text());
+      const std::vector<std::string> fields = columns.empty() ? TextsOf(line) : ColumnFields(line, columns);
+      for (std::size_t i = 0; i < fields.size(); ++i) csv += (i ? "," : "") + CsvField(fields[i]);
       csv += "\n";
     }
+  }
   return Cp1252ToUtf8(csv);
 }
 

@@ -1,6 +1,7 @@
 // The page model's way out: PDF, CSV and text files, and the printer.
 // CSV: one line per printed line of a band (texts side by side), its
-// texts left to right joined by ",".
+// texts left to right joined by ","; on a page with framed texts (a
+// table), one field per column of its framed or filled texts instead.
 // Text: the same lines, each text at its character column.
 // Both UTF-8.
 //

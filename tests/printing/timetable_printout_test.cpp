@@ -13,6 +13,7 @@
 #include "printout_fixture.h"
 #include "platform/db/table.h"
 #include "platform/reports/report_output.h"
+#include "platform/text/cp1252.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -210,6 +211,81 @@ TEST_F(TimetablePrintoutTest, TheCommandPreviewsTheTimetablesOfThePageInFront) {
   bool named = false;
   for (const std::string& line : lines) named = named || line.find(current) != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// A CSV line split into its fields, quotes undone.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+    else if (c == '"') quoted = !quoted;
+    else if (c == ',' && !quoted) fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+// The teacher's timetable saved as CSV and read back as a table: the day
+// names head columns 1 to the week's days, and each hour's line has the
+// lesson that starts there under its day and nothing where the teacher is
+// free.
+TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDay) {
+  ShowView(1);
+  const std::string current = Trimmed(w->TablaProf->FieldByName("ABREV")->AsString());
+  int teacher = -1;
+  for (int t = 0; t < TeacherCount; ++t)
+    if (FieldText(Teachers[t].Abbrev) == current.c_str()) teacher = t;
+  ASSERT_GE(teacher, 0);
+  const auto lines = PrintThroughPreview(1, [](TFormSelecImprimir& d) { d.CBHorActual->SetChecked(true); });
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines) rows.push_back(CsvFields(line));
+  std::size_t first = rows.size();
+  for (std::size_t r = 0; r < rows.size() && first == rows.size(); ++r)
+    if (rows[r][0] == " " + Cp1252ToUtf8(FieldText(HourLabels[0].Label).c_str())) first = r;
+  ASSERT_TRUE(first > 0 && first < rows.size());
+  const std::vector<std::string>& heading = rows[first - 1];
+  ASSERT_EQ(heading.size(), static_cast<std::size_t>(DayCount + 1));
+  EXPECT_EQ(heading[0], "");
+  for (int d = 0; d < DayCount; ++d)
+    EXPECT_EQ(heading[d + 1].substr(0, 3), " " + Cp1252ToUtf8(FieldText(DayNames[d]).c_str()).substr(0, 2)) << d;
+  // Each hour's band: its labelled line and the cell lines under it.
+  std::vector<std::vector<std::string>> hours;
+  for (std::size_t r = first; r < rows.size() && static_cast<int>(hours.size()) <= HourCount; ++r) {
+    if (!rows[r][0].empty()) hours.push_back(rows[r]);
+    else
+      for (std::size_t i = 1; i < rows[r].size(); ++i) {
+        hours.back().resize(std::max(hours.back().size(), rows[r].size()));
+        hours.back()[i] += rows[r][i];
+      }
+  }
+  ASSERT_GE(static_cast<int>(hours.size()), HourCount);
+  int lessons = 0;
+  for (int h = 0; h < HourCount; ++h) {
+    const std::vector<std::string>& row = hours[h];
+    ASSERT_EQ(row[0], " " + Cp1252ToUtf8(FieldText(HourLabels[2 * h].Label).c_str())) << h;
+    EXPECT_LE(row.size(), static_cast<std::size_t>(DayCount + 1)) << h;
+    for (int d = 0; d < DayCount; ++d) {
+      const int slot = d * HourCount * 2 + 2 * h;
+      const std::string field = d + 1 < static_cast<int>(row.size()) ? row[d + 1] : "";
+      bool busy = false;
+      std::string starting;
+      for (int s = 0; s <= LastSession; ++s) {
+        const TSessionRec& r = Sessions[s];
+        if (!HasRealAssignment(r) || r.Start < 0 || EffectiveTeacher(r, true) != teacher) continue;
+        busy = busy || (r.Start <= slot && slot < r.Start + r.Length);
+        if (r.Start == slot) starting = Cp1252ToUtf8(FieldText(SubjectNames[r.Subject].Abbrev).c_str());
+      }
+      if (!starting.empty()) {
+        ++lessons;
+        EXPECT_NE(field.find(starting), std::string::npos) << "day " << d << " hour " << h << ": " << field;
+      } else if (!busy) {
+        EXPECT_EQ(field, "") << "day " << d << " hour " << h;
+      }
+    }
+  }
+  EXPECT_GT(lessons, 3);
 }
 
 // The title stands on its own line, an empty line of the heading's text

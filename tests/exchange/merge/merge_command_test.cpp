@@ -6,10 +6,12 @@
 #include "dataentry/marco_datos.h"
 #include "exchange/merge_wizard.h"
 #include "exchange/register_merge.h"
+#include "kernel/checks/checks.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "merge_fixture.h"
 #include "platform/forms/dialogs.h"
+#include "platform/text/cp1252.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/create_tables.h"
 #include "storage/data_module.h"
@@ -38,8 +40,9 @@ class MergeCommandTest : public MergeTest {
     MergeTest::TearDown();
   }
 
-  // The main window over the two schools, the wizard driven to its end.
-  void MergeThroughTheMenu() {
+  // The main window over the two schools, the wizard driven to its end;
+  // start2 typed as the second day's start when given.
+  void MergeThroughTheMenu(const char* start2 = nullptr) {
     ASSERT_TRUE(CreateDataModule());
     CreateTables();
     RegisterDataWindow();
@@ -50,12 +53,13 @@ class MergeCommandTest : public MergeTest {
     main->Show();
     DialogAnswers.push_back(FileAnswer(morning));
     DialogAnswers.push_back(FileAnswer(afternoon));
-    Application->OnModalShow = [](TForm& form) {
+    Application->OnModalShow = [start2](TForm& form) {
       auto* wizard = dynamic_cast<TFormAsistenteFundirHorarios*>(&form);
       if (!wizard) return;
       wizard->BHorario1->Click();
       wizard->BHorario2->Click();
       wizard->BSiguiente->Click();
+      if (start2) wizard->EdCom2->SetText(start2);
       wizard->BSiguiente->Click();
     };
     Application->MessageBoxes.clear();
@@ -86,6 +90,49 @@ TEST_F(MergeCommandTest, AFailedMergeShowsTheStartMenu) {
   EXPECT_EQ(main->Menu(), main->MenuInicio);
   EXPECT_FALSE(main->PanelSBDatos->Visible());
   EXPECT_FALSE(main->PanelSBSoluc->Visible());
+}
+
+// The sample merged with itself and with a copy placed apart, the second
+// day from hour 16: both days' "*" lines take their teachers from one row
+// per subject and year, which gives the groups of both, so the checks find
+// no error; the second day's last two hours are lost, and the end says so.
+class MergeSideBySide : public MergeCommandTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(MergeSideBySide, PassesTheChecksAndTheEndNamesWhatIsLost) {
+  WriteSchool(morning, false, 11);
+  WriteSchool(afternoon, false, GetParam());
+  ASSERT_GT(TeacherAssignmentCount, 0);
+  MergeThroughTheMenu("16");
+  ASSERT_EQ(DataLoaded, 1);
+  ASSERT_EQ(HourCount, 20);
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_NE(Cp1252ToUtf8(Application->MessageBoxes[0].Text).find("porque caen después de la hora 20"),
+            std::string::npos);
+  CheckData();
+  // The error list's lines up to its warnings.
+  std::vector<std::string> errors;
+  TTable* t = DataMod->TablaErrores;
+  for (t->First(); !t->Eof(); t->Next()) {
+    const std::string text = Cp1252ToUtf8(t->FieldByName("TEXTO")->AsString());
+    if (text == "ADVERTENCIAS") break;
+    if (t->FieldByName("LINEA")->AsInteger() >= 0) errors.push_back(text);
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The second file the first itself (seed 11) or a copy placed apart.
+INSTANTIATE_TEST_SUITE_P(Second, MergeSideBySide, ::testing::Values(11u, 29u));
+
+// A first file that cannot be read ends the merge: the second one is not
+// read, so its own fault is not told.
+TEST_F(MergeCommandTest, AFirstFileThatFailsEndsTheMerge) {
+  WriteBothSchools();
+  Cut(morning, 5000);
+  Cut(afternoon, 5000);
+  MergeThroughTheMenu();
+  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
+  EXPECT_EQ(Application->MessageBoxes[0].Text, "Archivo incompatible.");
+  EXPECT_EQ(DataLoaded, 0);
 }
 
 }  // namespace

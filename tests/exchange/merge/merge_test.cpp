@@ -5,6 +5,7 @@
 #include "generation/timetable_check.h"
 #include "kernel/key_resolution.h"
 #include "merge_fixture.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -144,24 +145,106 @@ TEST_F(MergedSchools, TheMergedProjectIsWrittenAndReadBackUnchanged) {
   EXPECT_EQ(std::memcmp(sessions.data(), Sessions, sessions.size() * sizeof(TSessionRec)), 0);
 }
 
+// Sessions and placed sessions per line, by the line's subject, group,
+// teacher and room.
+std::map<std::string, std::pair<int, int>> SessionsPerLine() {
+  std::map<std::string, std::pair<int, int>> lines;
+  for (int s = 0; s <= LastSession; ++s) {
+    const TSessionRec& r = Sessions[s];
+    if (!HasRealAssignment(r)) continue;
+    const TAssignmentRec& a = Assignments[r.Assignment];
+    auto& [sessions, placed] = lines[Str(a.SubjectCode) + "/" + Str(a.GroupCode) + "/" + Str(a.TeacherCode) + "/" +
+                                     Str(a.RoomCodes[0])];
+    ++sessions;
+    placed += r.Start >= 0;
+  }
+  return lines;
+}
+
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> texts;
+  for (const TRecordedBox& box : HeadlessKernelWindow().Boxes) texts.push_back(Cp1252ToUtf8(box.Text));
+  return texts;
+}
+
+int PlacedCount() {
+  int placed = 0;
+  for (const auto& [line, counts] : SessionsPerLine()) placed += counts.second;
+  return placed;
+}
+
 // With both days at the same hours, lines of both files that resolve to
-// the same subject, group, teacher and room are entered once; the second
-// file's sessions join the kept line, and where its rings meet the first
-// file's, the first's stay unplaced.
-TEST_F(MergedSchools, OverlappingDaysEnterDuplicateLinesOnce) {
+// the same subject, group, teacher and room are entered once, with the
+// first file's sessions only: the second's stay out, and the end says how
+// many. So no line is placed more often than it has sessions, also after
+// the merged project is saved and read again.
+TEST_F(MergedSchools, OverlappingDaysEnterDuplicateLinesOnceWithTheirOwnSessions) {
+  const struct {
+    const char* name;
+    uint32_t secondSeed;  // 0: the first file itself
+  } cases[] = {{"itself", 0}, {"a copy placed apart", 29}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSchool(morning, false, 11);
+    const std::string second = c.secondSeed ? afternoon : morning;
+    if (c.secondSeed) WriteSchool(afternoon, false, c.secondSeed);
+    ASSERT_EQ(ReadDataFile(morning.c_str(), false), 1);
+    const int lines = AssignmentCount;
+    const int sessions = LastSession + 1;
+    const auto perLine = SessionsPerLine();
+    const std::multiset<TPlaced> placed = PlacedSessions();
+    ASSERT_EQ(ReadDataFile(second.c_str(), false), 1);
+    const int secondSessions = LastSession + 1;
+    HeadlessKernelWindow().Clear();
+    ASSERT_EQ(Merge(morning, second, 1), 1);
+    EXPECT_EQ(HourCount, 7);
+    EXPECT_EQ(AssignmentCount, lines);
+    EXPECT_EQ(LastSession + 1, sessions);
+    for (int s = 0; s <= LastSession; ++s) {
+      ASSERT_TRUE(HasRealAssignment(Sessions[s])) << s;
+      EXPECT_EQ(Sessions[s].Connection, Assignments[Sessions[s].Assignment].Connection) << s;
+    }
+    EXPECT_EQ(SessionsPerLine(), perLine);
+    EXPECT_EQ(PlacedSessions(), placed);
+    EXPECT_EQ(CheckTimetable(false), static_cast<int>(placed.size()));
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"No se han tomado " + std::to_string(secondSessions) +
+                                                   " sesiones del segundo horario: sus asignaturas repiten las "
+                                                   "del primero."});
+
+    const std::string merged = Path("combinado.dat");
+    ASSERT_EQ(WriteDataFile(merged.c_str()), 1);
+    ASSERT_EQ(ReadDataFile(merged.c_str(), false), 1);
+    EXPECT_EQ(SessionsPerLine(), perLine);
+    EXPECT_EQ(PlacedSessions(), placed);
+  }
+}
+
+// The first day from hour 1, the second from hour 16: the second file's
+// last two hours lie past the twentieth and its lessons there are left
+// unplaced; the end says how many.
+TEST_F(MergedSchools, TheEndNamesTheLessonsPastTheCombinedDay) {
   WriteSchool(morning, false, 11);
   ASSERT_EQ(ReadDataFile(morning.c_str(), false), 1);
-  const int lines = AssignmentCount;
-  const std::multiset<TPlaced> placed = PlacedSessions();
-  ASSERT_EQ(Merge(morning, morning, 1), 1);
-  EXPECT_EQ(HourCount, 7);
-  EXPECT_EQ(AssignmentCount, lines);
+  ASSERT_EQ(HourCount, 7);
+  // Lessons whose ring runs into the file's sixth hour.
+  int late = 0;
   for (int s = 0; s <= LastSession; ++s) {
-    ASSERT_TRUE(HasRealAssignment(Sessions[s])) << s;
-    EXPECT_EQ(Sessions[s].Connection, Assignments[Sessions[s].Assignment].Connection) << s;
+    if (!HasRealAssignment(Sessions[s]) || Sessions[s].Start < 0) continue;
+    bool past = false;
+    ForEachRealMember(s, [&](int m) {
+      past = past || Sessions[m].Start % 14 + std::max<int>(Sessions[m].Length, 1) > 10;
+    });
+    late += past;
   }
-  EXPECT_EQ(PlacedSessions(), placed);
-  CheckTimetable(false);
+  ASSERT_GT(late, 0);
+  const int placed = PlacedCount();
+  HeadlessKernelWindow().Clear();
+  ASSERT_EQ(Merge(morning, morning, 16), 1);
+  EXPECT_EQ(HourCount, 20);
+  EXPECT_EQ(PlacedCount(), 2 * placed - late);
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{std::to_string(late) +
+                                                 " sesiones quedan sin colocar porque caen después de la hora 20 "
+                                                 "del horario combinado."});
 }
 
 TEST_F(MergedSchools, SessionsBeyondTheTwentiethHourAreUnplaced) {

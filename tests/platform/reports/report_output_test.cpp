@@ -79,6 +79,32 @@ TEST_F(ReportOutputTest, ABandOfSeveralPrintedLinesGivesALineEach) {
   EXPECT_EQ(lines[1].find("N"), lines[0].find("Title"));
 }
 
+// A week grid as a timetable draws it: a heading of day names over framed
+// day cells, each lesson two texts inside its cell, one day free. Each
+// day's texts make one field under its name, the free day an empty one.
+TEST_F(ReportOutputTest, CsvOfATableHasOneFieldPerColumn) {
+  RowCount = 2;
+  RowLabel->SetWidth(12);
+  Title->Enabled = false;
+  static_cast<TReportLabel*>(form.FindComponent("LabName"))->Enabled = false;
+  const char* days[] = {"Lunes", "Martes", "Jueves"};
+  for (int d = 0; d < 3; ++d) {
+    NewLabel("LabDia", Header, 15 + 20 * d, 8, days[d])->SetWidth(18);
+    auto* cell = NewLabel("DayCell", Detail, 15 + 20 * d, 0, "");
+    cell->SetWidth(18);
+    cell->Transparent = true;
+    cell->Frame.DrawTop = cell->Frame.DrawBottom = cell->Frame.DrawLeft = cell->Frame.DrawRight = true;
+    if (d == 1) continue;  // Tuesday is free
+    for (const auto& [left, text] : {std::pair{1, "LEN"}, std::pair{10, d ? "1EB" : "1ED"}}) {
+      auto* item = NewLabel("Item", Detail, 15 + 20 * d + left, 1, text);
+      item->SetWidth(7);
+      item->Transparent = true;
+    }
+  }
+  ASSERT_TRUE(QR->Prepare());
+  EXPECT_EQ(PagesAsCsv(QR->Pages()), ",Lunes,Martes,Jueves\nRow 1,LEN 1ED,,LEN 1EB\nRow 2,LEN 1ED,,LEN 1EB\n");
+}
+
 TEST_F(ReportOutputTest, TextPutsEachTextAtItsCharacterColumn) {
   ASSERT_TRUE(QR->Prepare());
   const std::string text = PagesAsText(QR->Pages());

@@ -118,15 +118,21 @@ void TFormBuscar::BReemplazarClick(TComponent*) {
   field->SetAsString(TextoReemplazar->Text());
 }
 
-// Each search moves on and so posts the replacement before it.
+// The record found last is one to replace too; each search moves on and
+// so posts the replacement before it.
 void TFormBuscar::ReemplazaTodo0Click(TComponent*) {
   TMarcoDatos* window = DataEntryWindow();
-  if (!window || !window->CurrentGrid || !WriteTypedTexts()) return;
-  const std::string field = window->CurrentGrid->SelectedFieldName();
-  while (FindNext() == 1) {
-    window->CurrentDataSet->Edit();
-    window->CurrentDataSet->FieldByName(field)->SetAsString(TextoReemplazar->Text());
-  }
+  if (!window || !window->CurrentGrid || !window->CurrentDataSet || !WriteTypedTexts()) return;
+  TDataSet* table = window->CurrentDataSet;
+  if (!table->Active()) return;
+  TField* field = table->FindField(window->CurrentGrid->SelectedFieldName());
+  if (!field) return;
+  const auto replace = [&] {
+    table->Edit();
+    field->SetAsString(TextoReemplazar->Text());
+  };
+  if (!table->IsEmpty() && TextMatches(field->AsString(), TextoBuscar->Text())) replace();
+  while (FindNext() == 1) replace();
 }
 
 void TFormBuscar::FormClose(TComponent*, TCloseAction& Action) {

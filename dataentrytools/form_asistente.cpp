@@ -2,6 +2,7 @@
 
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
+#include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 #include "platform/forms/typed_texts.h"
+#include "storage/settings.h"
 
 TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos = nullptr;
 
@@ -58,6 +60,7 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(TComponent* owner) : TForm(
   BuildComponents();
   FormAsistenteEntrarDatos = this;
   SetBounds(Screen->Width() - Width() - 10, Screen->Height() - 150, Width(), Height());
+  KeepWindowState();
   HideDataTabs();
   ShowStep();
 }
@@ -97,6 +100,12 @@ void TFormAsistenteEntrarDatos::BuildComponents() {
   }
 }
 
+void TFormAsistenteEntrarDatos::KeepWindowState() {
+  if (TMarcoDatos* data = DataWindow())
+    for (TTabSheet* TMarcoDatos::*tab : DataTabs) tabsBefore_.push_back((data->*tab)->TabVisible());
+  if (auto* main = dynamic_cast<TMainForm*>(Owner())) infoPaneBefore_ = main->PanelInfo->Width();
+}
+
 void TFormAsistenteEntrarDatos::SetDataTabsVisible(bool visible) {
   TMarcoDatos* data = DataWindow();
   TFillingScope filling;
@@ -113,12 +122,30 @@ void TFormAsistenteEntrarDatos::HideDataTabs() {
   }
 }
 
+// The tabs of the options not in use stay hidden; one the data asked for
+// while the guide was shown comes too.
+void TFormAsistenteEntrarDatos::ShowTabsAsBefore() {
+  TMarcoDatos* data = DataWindow();
+  if (tabsBefore_.size() != std::size(DataTabs)) {
+    SetDataTabsVisible(true);
+    return;
+  }
+  TFillingScope filling;
+  for (size_t i = 0; i < tabsBefore_.size(); ++i) (data->*DataTabs[i])->SetTabVisible(tabsBefore_[i]);
+  if (HasUndeterminedTeachers) data->ShowTeacherAssignmentPage();
+}
+
 // The main window gets its layout back even when the data window has gone
 // while the guide was shown: the guide is the only way back to the menu.
+// The info pane keeps the width it had, which the layout would change.
 void TFormAsistenteEntrarDatos::RestoreDataTabs() {
-  if (DataWindow()) SetDataTabsVisible(true);
+  if (DataWindow()) ShowTabsAsBefore();
   if (auto* main = dynamic_cast<TMainForm*>(Owner())) {
     main->LayoutClick(main->SBLayout1);
+    if (infoPaneBefore_ >= 0) {
+      InfoPaneWidth = infoPaneBefore_;
+      main->PanelInfo->SetWidth(InfoPaneWidth);
+    }
     main->SpeedBarInicio->SetVisible(true);
     main->SetMenu(main->MenuDatos);
   }

@@ -2,6 +2,8 @@
 // through the ten steps of entering a school's data, one data tab at a time.
 #pragma once
 
+#include <vector>
+
 #include "platform/forms/form.h"
 
 class TGradientPanel;
@@ -36,8 +38,14 @@ class TFormAsistenteEntrarDatos : public TForm {
  private:
   int pressX_ = 0;
   int pressY_ = 0;
+  // The data tabs shown and the info pane's width before the guide; no
+  // tabs when there was no data window.
+  std::vector<bool> tabsBefore_;
+  int infoPaneBefore_ = -1;
   void BuildComponents();
+  void KeepWindowState();
   void SetDataTabsVisible(bool visible);
+  void ShowTabsAsBefore();
 };
 
 // The latest guide made.

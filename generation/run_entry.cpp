@@ -8,6 +8,7 @@
 #include "generation/run_control.h"
 #include "generation/run_loops.h"
 #include "generation/run_steps.h"
+#include "kernel/checks/kept_timetable.h"
 #include "kernel/checks/regeneration.h"
 #include "kernel/difficulty_order.h"
 #include "kernel/key_resolution.h"
@@ -60,6 +61,45 @@ bool SettleFreeTexts() {
 
 }  // namespace
 
+namespace {
+
+// A fresh session list; false when the run must not start, and then the
+// timetable is back as it was.
+bool BuildFreshSessions(TGenerationWindow& window) {
+  const TKeptTimetable kept;
+  const unsigned char hadSolution = SolutionExists;
+  const auto bringBack = [&] {
+    kept.BringBack();
+    SolutionExists = hadSolution;
+    StorageWindow().UpdateCaption();
+  };
+  SolutionExists = 1;
+  StorageWindow().UpdateCaption();
+  KeysDirty = 1;
+  ResetSessions(1);
+  if (!ResolveAssignmentKeys()) {
+    bringBack();
+    // Its message is shown; Generar must be offered again.
+    window.ShowButtons(TGenButtons::Stopped);
+    return false;
+  }
+  KeysDirty = 0;
+  if (!OrderByDifficulty()) {
+    bringBack();
+    window.CloseGenerationWindow();
+    window.ShowDataWindow();
+    return false;
+  }
+  if (!BuildSessions()) {
+    bringBack();
+    window.CloseGenerationWindow();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void StartFreshRun() {
   TGenerationWindow& window = GenerationWindow();
   if (!SaveModifiedSolution()) {
@@ -68,29 +108,11 @@ void StartFreshRun() {
   }
   RegeneratingRun = 0;
   SecondPass = 0;
-  SolutionExists = 1;
-  StorageWindow().UpdateCaption();
   if (HalfHourMode) {
     ContigMax = 2;
     ContigMin = 0;
   }
-  KeysDirty = 1;
-  ResetSessions(1);
-  if (!ResolveAssignmentKeys()) {
-    // Its message is shown; Generar must be offered again.
-    window.ShowButtons(TGenButtons::Stopped);
-    return;
-  }
-  KeysDirty = 0;
-  if (!OrderByDifficulty()) {
-    window.CloseGenerationWindow();
-    window.ShowDataWindow();
-    return;
-  }
-  if (!BuildSessions()) {
-    window.CloseGenerationWindow();
-    return;
-  }
+  if (!BuildFreshSessions(window)) return;
   ForgetRingIndex();
   SessionsInStep = 1;
   CurrentSession = LastSession;

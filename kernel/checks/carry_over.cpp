@@ -1,6 +1,7 @@
 // Carrying the old lessons over to the matching new rings: an exact pass,
 // then a partial one, first on each old lesson's own line only, then on
-// any line; the placed lessons first, then the unplaced ones, which keep
+// any line; the placed lessons first, the fixed ones before the others,
+// then the unplaced ones, which keep
 // what was done to them by hand (split shape, chosen and reassigned
 // entities, flags) as the placed ones do. Within each pass the whole
 // lessons go first, then the split ones, each to a lesson of the length
@@ -147,15 +148,16 @@ std::vector<int> SplitRuns(TOldSessions old) {
   return runs;
 }
 
-enum class TOldKind { Placed, Unplaced };
+enum class TOldKind { Fixed, Placed, Unplaced };
+
+TOldKind KindOf(const TSessionRec& o) {
+  if (IsAssignmentIndex(o.Assignment) && o.Start < 0) return TOldKind::Unplaced;
+  return o.Flags & 1 ? TOldKind::Fixed : TOldKind::Placed;
+}
 
 // Where a group of the kind starts. Rings that start with a placeholder
 // go with the placed ones, as the placed walk takes them.
-bool StartsGroup(const TSessionRec& o, TOldKind kind) {
-  if (o.Matched == 1) return false;
-  const bool unplacedLesson = IsAssignmentIndex(o.Assignment) && o.Start < 0;
-  return kind == TOldKind::Placed ? !unplacedLesson : unplacedLesson;
-}
+bool StartsGroup(const TSessionRec& o, TOldKind kind) { return o.Matched != 1 && KindOf(o) == kind; }
 
 // Matches the old group of n records at i and carries it over when the
 // pass counts the result.
@@ -204,23 +206,37 @@ void MatchSplitUnitsToAnyLength(TOldSessions old, TOldKind kind, int mode, const
   });
 }
 
+struct TMatchLists {
+  std::vector<int> splitRuns, newIndex, oldPosition;
+};
+
+void MatchOnOwnLine(TOldSessions old, TOldKind kind, TMatchLists& m) {
+  MatchPass(old, kind, 1, TLineScope::OwnLine, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchPass(old, kind, 2, TLineScope::OwnLine, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchSplitUnitsToAnyLength(old, kind, 1, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchSplitUnitsToAnyLength(old, kind, 2, m.splitRuns, m.newIndex, m.oldPosition);
+}
+
+void MatchOnAnyLine(TOldSessions old, TOldKind kind, TMatchLists& m) {
+  MatchPass(old, kind, 1, TLineScope::AnyLine, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchPass(old, kind, 2, TLineScope::AnyLine, m.splitRuns, m.newIndex, m.oldPosition);
+}
+
 }  // namespace
 
 void CarryOverLessons(TOldSessions old) {
   const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
-  std::vector<int> newIndex(lists, -1), oldPosition(lists, 0);
-  const std::vector<int> splitRuns = SplitRuns(old);
+  TMatchLists m{SplitRuns(old), std::vector<int>(lists, -1), std::vector<int>(lists, 0)};
   // An edited line no longer matches itself exactly: its lessons go back
   // to it before an identical line could take them exactly, split units
-  // to a lesson of any length when none of theirs is left. The unplaced
-  // lessons come last, so that they take no ring a placed lesson needs.
-  for (const TOldKind kind : {TOldKind::Placed, TOldKind::Unplaced}) {
-    MatchPass(old, kind, 1, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
-    MatchPass(old, kind, 2, TLineScope::OwnLine, splitRuns, newIndex, oldPosition);
-    MatchSplitUnitsToAnyLength(old, kind, 1, splitRuns, newIndex, oldPosition);
-    MatchSplitUnitsToAnyLength(old, kind, 2, splitRuns, newIndex, oldPosition);
-    MatchPass(old, kind, 1, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);
-    if (kind == TOldKind::Placed) ShowBusyStatus(WorkingStatus, " 2/4");
-    MatchPass(old, kind, 2, TLineScope::AnyLine, splitRuns, newIndex, oldPosition);
-  }
+  // to a lesson of any length when none of theirs is left. A line that
+  // lost hours keeps its fixed ones. The unplaced lessons come last, so
+  // that they take no ring a placed lesson needs.
+  MatchOnOwnLine(old, TOldKind::Fixed, m);
+  MatchOnOwnLine(old, TOldKind::Placed, m);
+  MatchOnAnyLine(old, TOldKind::Fixed, m);
+  ShowBusyStatus(WorkingStatus, " 2/4");
+  MatchOnAnyLine(old, TOldKind::Placed, m);
+  MatchOnOwnLine(old, TOldKind::Unplaced, m);
+  MatchOnAnyLine(old, TOldKind::Unplaced, m);
 }

@@ -3,14 +3,13 @@
 #include "kernel/checks/regeneration.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "kernel/busy_status.h"
 #include "kernel/data_digest.h"
+#include "kernel/checks/kept_timetable.h"
 #include "kernel/checks/regeneration_steps.h"
 #include "kernel/difficulty_order.h"
-#include "kernel/handles.h"
 #include "kernel/model.h"
 #include "kernel/model_ranges.h"
 #include "kernel/session_building.h"
@@ -18,41 +17,11 @@
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
 #include "storage/data_entry_state.h"
-#include "storage/session_entry.h"
 #include "storage/settings.h"
 
 namespace {
 
-constexpr int kSpareRecords = 100;
-
 int SessionsInUse() { return std::clamp(LastSession + 1, 0, SessionCapacity); }
-
-TOldSessions CopyOldSessions() {
-  const int n = SessionsInUse();
-  TOldSessions old;
-  old.Records = static_cast<TSessionRec*>(ModelAlloc(sizeof(TSessionRec) * (n + kSpareRecords)));
-  if (!old.Records) return old;
-  std::memcpy(old.Records, Sessions, sizeof(TSessionRec) * n);
-  old.Last = n - 1;
-  return old;
-}
-
-// The grids from the placed sessions' Start values, and the chosen
-// teachers' rows counted again.
-void EnterTimetableAgain() {
-  ClearAllGrids();
-  for (int i = 0; i < TeacherAssignmentCapacity; ++i)
-    std::memset(TeacherAssignments[i].Used, 0, sizeof TeacherAssignments[i].Used);
-  EnterSessions(TEntryRule::ProjectFile);
-}
-
-void RestoreOldTimetable(TOldSessions old, unsigned char askBeforeChecks) {
-  for (int i = 0; i < SessionCapacity; ++i) ResetSessionRecord(Sessions[i]);
-  std::memcpy(Sessions, old.Records, sizeof(TSessionRec) * (old.Last + 1));
-  LastSession = std::max(old.Last, 0);
-  EnterTimetableAgain();
-  AskBeforeChecks = askBeforeChecks;
-}
 
 int UnplacedLessons(const TSessionRec* records, int last) {
   int unplaced = 0;
@@ -78,8 +47,9 @@ void TellLostSessions(TOldSessions old) {
 }
 
 int Regenerate() {
-  TOldSessions old = CopyOldSessions();
-  if (!old.Records) {
+  const TKeptTimetable kept;
+  const TOldSessions old = kept.Sessions();
+  if (!kept.Held()) {
     LookupText("SMemInsufRegen", "Memoria insuficiente para regenerar.", TextBuffer);
     KernelWindow().MessageBox(TextBuffer, CaptionAttention, MB_OK | MB_ICONSTOP);
     return 0;
@@ -90,8 +60,8 @@ int Regenerate() {
   // The sessions are numbered anew: a layout's cell would name another one.
   for (TCellLayout& layout : CellLayouts) layout.CurrentSession = -1;
   if (!OrderByDifficulty() || !BuildSessions()) {
-    RestoreOldTimetable(old, askBeforeChecks);
-    ModelFree(old.Records);
+    kept.BringBack();
+    AskBeforeChecks = askBeforeChecks;
     return 0;
   }
   AskBeforeChecks = 1;
@@ -112,7 +82,6 @@ int Regenerate() {
   EndBusyStatus();
 
   TellLostSessions(old);
-  ModelFree(old.Records);
   SessionsInStep = 1;
   if (FileVersion < 'K') FileVersion = 'K';
   MovingSession = -1;

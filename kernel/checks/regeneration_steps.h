@@ -23,6 +23,9 @@ int SlotsInStartDay(const TSessionRec& s);
 // Shows the progress meter at i of the session list (even percents only).
 void ShowRegenerationProgress(int i);
 
+// The grids from the placed sessions' Start values, and the chosen
+// teachers' rows counted again.
+void EnterTimetableAgain();
 // The passes of matching old rings to new ones, placed lessons first,
 // with the placements entered into the grids.
 void CarryOverLessons(TOldSessions old);

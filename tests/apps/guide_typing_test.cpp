@@ -14,6 +14,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/menus.h"
+#include "storage/config_file.h"
 #include "storage/project_file.h"
 
 namespace {
@@ -311,5 +312,43 @@ INSTANTIATE_TEST_SUITE_P(Ways, GuideDepartmentTest,
                                            TDepartmentCase{"GuideRoomNameUntouched", true, ""},
                                            TDepartmentCase{"WindowRoomNameTyped", false, " X"}),
                          [](const ::testing::TestParamInfo<TDepartmentCase>& info) { return info.param.name; });
+
+// The tabs of the data window shown, by name.
+std::vector<std::string> VisibleTabs(const TMarcoDatos& w) {
+  std::vector<std::string> names;
+  for (int i = 0; i < w.PageControl->PageCount(); ++i)
+    if (w.PageControl->Pages(i)->TabVisible()) names.push_back(w.PageControl->Pages(i)->Name);
+  return names;
+}
+
+// With "Usar Vista Pr/Gr/As" ticked or not and the info pane dragged to
+// its own width: after a walk through the steps and Cerrar, the window has
+// the tabs and the pane width it had, and so does the next start.
+TEST_F(GuideTypingTest, CerrarGivesBackTheTabsAndThePaneWidthOfBefore) {
+  for (const bool prGrAs : {false, true}) {
+    SCOPED_TRACE(prGrAs ? "Pr/Gr/As view" : "no Pr/Gr/As view");
+    TMarcoDatos& w = prGrAs ? NewSchool(&TFormParaGen::CBPrGrAs) : NewSchool();
+    const std::vector<std::string> tabs = VisibleTabs(w);
+    ASSERT_EQ(std::count(tabs.begin(), tabs.end(), "TabPGA"), prGrAs ? 1 : 0);
+    main->PanelInfo->SetWidth(main->Width() / 2);
+    main->SplitVertMoved(nullptr);
+    const int paneWidth = main->PanelInfo->Width();
+    Click("MAsistenteEntrarDatos2");
+    TFormAsistenteEntrarDatos& guide = *FormAsistenteEntrarDatos;
+    for (int step = 1; step < TFormAsistenteEntrarDatos::StepCount; ++step) RealClick(*guide.BSiguiente);
+    RealClick(*guide.BCerrar);
+    ASSERT_FALSE(guide.Visible());
+    Shoot("GuideClosed");
+    EXPECT_EQ(VisibleTabs(w), tabs);
+    EXPECT_EQ(main->PanelInfo->Width(), paneWidth);
+    EXPECT_TRUE(RealCutTexts(*w.PageControl).empty());
+
+    WriteConfig(1);
+    InfoPaneWidth = 0;
+    ReadConfig(1);
+    EXPECT_EQ(InfoPaneWidth, paneWidth);
+    EXPECT_EQ(main->PanelInfo->Width(), paneWidth);
+  }
+}
 
 }  // namespace

@@ -111,24 +111,45 @@ TEST_F(FindReplaceTest, ASearchThatFindsNothingStopsAtTheEndItWalkedTo) {
   EXPECT_EQ(Column(lines, "ASIG"), (Strings{"FIS", "LEN", "MAT", "MAT"}));
 }
 
-// From the last line backward: every line before it, not the line itself.
-TEST_F(FindReplaceTest, ReplaceAllBackwardReachesTheModelAndSparesTheCurrentLine) {
-  TMarcoDatos& w = MakeWindow();
-  TFormBuscar& f = OpenOnAssignments(w, "SESI");
-  TDataSet* lines = w.CurrentDataSet;
-  lines->Last();
-  const int lastId = lines->FieldByName("ID")->AsInteger();
-  f.RBDireccion->ClickItem(1);
-  f.TextoBuscar->SetText("111");
-  f.TextoReemplazar->SetText("21");
-  f.BReemplazaTodo->Click();
-  EXPECT_EQ(lines->RecNo(), 1);
-  EXPECT_TRUE(Application->MessageBoxes.empty());
-  for (int id = 0; id < 4; ++id)
-    EXPECT_EQ(std::string(Assignments[id].Sessions), id == lastId ? "111" : "21") << id;
-  lines->First();
-  lines->Next();  // posts nothing new: every replacement was posted on the way
-  EXPECT_EQ(Column(lines, "SESI"), (Strings{"21", "21", "21", "111"}));
+// From the line found, forward or backward: that line when it matches,
+// then every matching line it walks to, each posted on the way.
+TEST_F(FindReplaceTest, ReplaceAllTakesTheCurrentLineAndTheRestOfItsDirection) {
+  const struct {
+    int direction, startLine;
+    const char* searched;
+    Strings after;
+    int endsOn;
+  } cases[] = {
+      {1, 4, "111", {"21", "21", "21", "21"}, 1},
+      {0, 2, "111", {"111", "21", "21", "21"}, 4},
+      {0, 3, "MAT", {"111", "111", "111", "111"}, 4},  // the current line does not match
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.direction) + " from line " + std::to_string(c.startLine));
+    TMarcoDatos& w = MakeWindow();
+    TFormBuscar& f = OpenOnAssignments(w, "SESI");
+    TDataSet* lines = w.CurrentDataSet;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      lines->Edit();
+      lines->FieldByName("SESI")->SetAsString("111");
+    }
+    lines->First();
+    lines->MoveBy(c.startLine - 1);
+    f.RBDireccion->ClickItem(c.direction);
+    f.CBPalabraCompleta->SetChecked(true);
+    f.TextoBuscar->SetText(c.searched);
+    f.TextoReemplazar->SetText("21");
+    f.BReemplazaTodo->Click();
+    EXPECT_EQ(lines->RecNo(), c.endsOn);
+    EXPECT_TRUE(Application->MessageBoxes.empty());
+    lines->First();
+    lines->Next();  // posts nothing new: every replacement was posted on the way
+    EXPECT_EQ(Column(lines, "SESI"), c.after);
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      const int id = lines->FieldByName("ID")->AsInteger();
+      EXPECT_EQ(std::string(Assignments[id].Sessions), lines->FieldByName("SESI")->AsString()) << id;
+    }
+  }
 }
 
 TEST_F(FindReplaceTest, ClosingHidesTheDialogAndFindShowsItAgainWithItsTexts) {

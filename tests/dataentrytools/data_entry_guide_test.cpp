@@ -1,6 +1,7 @@
 // The data-entry guide over the main window of a new data set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -118,21 +119,42 @@ TEST_F(DataEntryGuideTest, ADragPastAnEdgeLeavesTheGuideFlushWithIt) {
   EXPECT_EQ(guide->Top(), Screen->Height() - guide->Height() - 30);
 }
 
-TEST_F(DataEntryGuideTest, CloseGivesBackEveryTabBothPanesTheToolBarAndTheDataMenu) {
-  TFormAsistenteEntrarDatos* guide = StartGuide();
-  ASSERT_NE(guide, nullptr);
-  guide->BSiguienteClick(nullptr);
-  guide->BSiguienteClick(nullptr);
-  guide->BSiguienteClick(nullptr);
-  guide->BSiguienteClick(nullptr);
-  EXPECT_TRUE(main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMainForm-asistente.png"));
-  EXPECT_TRUE(guide->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormAsistenteEntrarDatos.png"));
-  guide->BCerrar->Click();
-  EXPECT_FALSE(guide->Visible());
-  EXPECT_EQ(VisibleTabs().size(), 11u);
-  EXPECT_EQ(main->Menu(), main->MenuDatos);
-  EXPECT_TRUE(main->SpeedBarInicio->Visible());
-  EXPECT_GT(main->PanelSol->Height(), 0);
+// On a wide window, with "Usar Vista Pr/Gr/As" ticked or not and the info
+// pane dragged narrower: the tabs shown before the guide and the pane's
+// width come back with both panes, the tool bar and the data menu.
+TEST_F(DataEntryGuideTest, CloseGivesBackTheTabsAndPaneWidthOfBeforeBothPanesTheToolBarAndTheDataMenu) {
+  for (const bool prGrAs : {false, true}) {
+    SCOPED_TRACE(prGrAs ? "Pr/Gr/As view" : "no Pr/Gr/As view");
+    main->SetBounds(0, 0, 1600, 1000);
+    Application->OnModalShow = [prGrAs](TForm& dialog) {
+      auto& parameters = dynamic_cast<TFormParaGen&>(dialog);
+      parameters.CBPrGrAs->SetChecked(prGrAs);
+      parameters.BOK->Click();
+    };
+    TFormAsistenteEntrarDatos* guide = StartGuide();
+    ASSERT_NE(guide, nullptr);
+    guide->BCerrar->Click();  // the tabs of the new data set
+    const std::vector<std::string> tabs = VisibleTabs();
+    EXPECT_EQ(std::count(tabs.begin(), tabs.end(), "TabPGA"), prGrAs ? 1 : 0);
+    main->PanelInfo->SetWidth(520);  // as the splitter leaves it
+    main->SplitVertMoved(nullptr);
+    const int paneWidth = main->PanelInfo->Width();
+    ASSERT_NE(paneWidth, main->Width() - 700) << "the layout alone would give it";
+
+    static_cast<TMenuItem*>(main->FindComponent("MAsistenteEntrarDatos2"))->Click();
+    guide = FormAsistenteEntrarDatos;
+    for (int step = 1; step < 5; ++step) guide->BSiguienteClick(nullptr);
+    EXPECT_TRUE(main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TMainForm-asistente.png"));
+    EXPECT_TRUE(guide->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormAsistenteEntrarDatos.png"));
+    guide->BCerrar->Click();
+    EXPECT_FALSE(guide->Visible());
+    EXPECT_EQ(VisibleTabs(), tabs);
+    EXPECT_EQ(main->PanelInfo->Width(), paneWidth);
+    EXPECT_EQ(InfoPaneWidth, paneWidth);
+    EXPECT_EQ(main->Menu(), main->MenuDatos);
+    EXPECT_TRUE(main->SpeedBarInicio->Visible());
+    EXPECT_GT(main->PanelSol->Height(), 0);
+  }
 }
 
 TEST_F(DataEntryGuideTest, ClosingAfterTheDataWindowWentStillRestoresTheMainWindow) {

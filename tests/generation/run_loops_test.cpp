@@ -13,7 +13,9 @@
 #include "kernel/check_data.h"
 #include "kernel/difficulty_order.h"
 #include "kernel/key_resolution.h"
+#include "kernel/model.h"
 #include "kernel/session_building.h"
+#include "kernel/text_helpers.h"
 #include "platform/core/message_box.h"
 #include "platform/system/scoped_temp_folder.h"
 #include "platform/text/cp1252.h"
@@ -157,7 +159,7 @@ TEST_F(RunLoopsTest, FreshRunRefusals) {
     SolutionModified = 1;
     HeadlessKernelWindow().Answers = {c.answer};
     if (c.failChecks) CheckDataRoutine = FailingChecks;
-    if (c.failKeys) FailModelAllocAt(1);
+    if (c.failKeys) FailModelAllocAt(2);  // the first keeps the timetable
     StartFreshRun();
     FailModelAllocAt(0);
     EXPECT_EQ(Window().Buttons, c.buttons);
@@ -165,6 +167,55 @@ TEST_F(RunLoopsTest, FreshRunRefusals) {
     EXPECT_EQ(Window().WindowCloses, c.closes);
     EXPECT_EQ(Window().DataWindowShows, c.dataWindows);
     EXPECT_EQ(LastSession > 0, c.built);
+  }
+}
+
+// A generated timetable and a placed free text, not saved; the run
+// stops before it places anything: the timetable and the free text are
+// as they were, in the grids and in the file saved afterwards.
+TEST_F(RunLoopsTest, AFreshRunStoppedBeforePlacingKeepsTheTimetable) {
+  const struct {
+    const char* name;
+    bool failKeys, failChecks;
+  } cases[] = {
+      {"errors in the data", false, true},
+      {"keys not resolved", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    FreshTimetable();
+    FreeTexts[0].Slot = 3;
+    FreeTexts[0].Teacher = 0;
+    CopyField(FreeTexts[0].Lines[0], sizeof FreeTexts[0].Lines[0], "TUTORIA");
+    const std::vector<TSessionRec> before(Sessions, Sessions + LastSession + 1);
+    const int placed = CheckTimetable(true);
+    PrepareGenerationRun("PonerTodas");
+    HeadlessKernelWindow().Answers = {IDNO};
+    if (c.failChecks) CheckDataRoutine = FailingChecks;
+    if (c.failKeys) FailModelAllocAt(2);
+    StartFreshRun();
+    FailModelAllocAt(0);
+
+    const auto expectKept = [&] {
+      ASSERT_EQ(LastSession + 1, static_cast<int>(before.size()));
+      for (int i = 0; i <= LastSession; ++i) {
+        EXPECT_EQ(Sessions[i].Start, before[i].Start) << i;
+        EXPECT_EQ(Sessions[i].Next, before[i].Next) << i;
+        EXPECT_EQ(Sessions[i].Assignment, before[i].Assignment) << i;
+      }
+      EXPECT_EQ(CheckTimetable(true), placed);
+      EXPECT_EQ(FreeTexts[0].Slot, 3);
+      EXPECT_STREQ(FreeTexts[0].Lines[0], "TUTORIA");
+    };
+    expectKept();
+    EXPECT_EQ(SolutionExists, 1);
+    const std::string saved = folder / "kept.dat";
+    ASSERT_EQ(WriteDataFile(saved.c_str()), 1);
+    ResetSessions(1);
+    ASSERT_EQ(ReadDataFile(saved.c_str(), false), 1);
+    expectKept();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,60 @@ TEST_F(SplitCarryOverTest, FixedSplitHoursStayOnTheirLineWhenItsLessonsBecomeSho
     EXPECT_TRUE(Boxes().empty());
     ExpectSurvivesSaveAndOpen(expect);
     EXPECT_TRUE(Boxes().empty());
+  }
+}
+
+// A line of three hours "21" whose two-hour lesson was split and one of
+// its hours moved loses hours: its fixed hours go back before its
+// unfixed one, whatever their order in the list.
+TEST_F(SplitCarryOverTest, ALineThatLosesHoursKeepsItsFixedHoursFirst) {
+  using THour = std::pair<int, int>;  // start, flags
+  const struct {
+    const char *hours, *sessions;
+    int firstSplitFlags, secondSplitFlags, oneHourFlags;
+    std::multiset<THour> kept;
+  } cases[] = {
+      {"2", "11", kFixed, kFixed, 0, {{0, kFixed}, {8, kFixed}}},
+      {"2", "11", kFixed, 0, kFixed | kMarked, {{0, kFixed}, {6, kFixed | kMarked}}},
+      {"2", "11", 0, kFixed, 0, {{6, 0}, {8, kFixed}}},
+      {"1", "1", 0, kFixed, 0, {{8, kFixed}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sessions) + " with flags " + std::to_string(c.firstSplitFlags) + "," +
+                 std::to_string(c.secondSplitFlags) + "," + std::to_string(c.oneHourFlags));
+    AssignmentCount = 0;
+    AddLine("MA", "G1", "T1", "3", "21", "R1");
+    Build();
+    const int twoHours = WholeLesson(0, 2), oneHour = WholeLesson(0, 1);
+    PlaceChain(twoHours, 0);
+    SplitByHand(twoHours);
+    const int secondHour = Sessions[twoHours].Next == twoHours ? twoHours + 1 : twoHours;
+    RemoveChain(secondHour);
+    PlaceChain(secondHour, 8);
+    PlaceChain(oneHour, 6);
+    ASSERT_EQ(Sessions[secondHour].Start, 8);
+    ASSERT_EQ(Sessions[oneHour].Start, 6);
+    Sessions[twoHours].Flags = static_cast<uint8_t>(c.firstSplitFlags);
+    Sessions[secondHour].Flags = static_cast<uint8_t>(c.secondSplitFlags);
+    Sessions[oneHour].Flags = static_cast<uint8_t>(c.oneHourFlags);
+    CopyField(Assignments[0].Hours, sizeof Assignments[0].Hours, c.hours);
+    GiveSessions(0, c.sessions);
+
+    const auto expect = [&c] {
+      std::multiset<THour> kept;
+      for (int i : RingsOf(0)) {
+        const TSessionRec& s = Sessions[i];
+        EXPECT_EQ(s.UnitCount, 1) << i;
+        if (s.Start < 0) continue;
+        kept.insert({s.Start, s.Flags});
+        ExpectTeacherHolds(0, s.Start, i);
+      }
+      EXPECT_EQ(RingsOf(0).size(), std::string(c.sessions).size());
+      EXPECT_TRUE(kept == c.kept);
+    };
+    ASSERT_EQ(RegenerateAfterEdit(), 1);
+    expect();
+    ExpectSurvivesSaveAndOpen(expect);
   }
 }
 

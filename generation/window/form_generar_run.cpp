@@ -55,6 +55,8 @@ void TFormGenerar::FormCreate(TComponent*) {
     EnsureConfGenTable();
     DataMod->TablaConfGen->Open();
   }
+  // The table opens on its first record; the weights in force stay so.
+  if (DataMod) StandOnWeightsInForce(*DataMod->TablaConfGen);
   DataSourceConfGen->SetDataSet(DataMod ? DataMod->TablaConfGen : nullptr);
   SizeMiniGrid();
 }

@@ -39,10 +39,6 @@ class PastedFreeTextTest : public SolutionWindowTest {
     for (int at = 0; at < WeekSlots() && textSlot < 0; at += 2)
       if (week[at] < 0) textSlot = at;
     ASSERT_GE(textSlot, 0);
-    const int text = NewFreeText();
-    FreeTexts[text] = {static_cast<int16_t>(textSlot), {}, teacher, NoneId, NoneId, {}, {}};
-    std::strcpy(FreeTexts[text].Lines[0], Line1.c_str());
-    std::strcpy(FreeTexts[text].Lines[1], Line2.c_str());
     Application->OnModalShow = [this](TForm& form) {
       auto* report = dynamic_cast<TFormInforme*>(&form);
       if (!report) return;
@@ -56,6 +52,14 @@ class PastedFreeTextTest : public SolutionWindowTest {
   }
 
   static int WeekSlots() { return DayCount * HourCount * 2; }
+
+  // The first teacher's text at its empty cell.
+  void PutTeachersText() {
+    const int text = NewFreeText();
+    FreeTexts[text] = {static_cast<int16_t>(textSlot), {}, teacher, NoneId, NoneId, {}, {}};
+    std::strcpy(FreeTexts[text].Lines[0], Line1.c_str());
+    std::strcpy(FreeTexts[text].Lines[1], Line2.c_str());
+  }
 
   // The window made the active one, as a click in it makes it.
   void Activate(TMarcoSoluc& window) {
@@ -130,6 +134,60 @@ class PastedFreeTextTest : public SolutionWindowTest {
   std::vector<std::string> reportLines;
 };
 
+// The text typed in the panel's "Texto libre" page on an empty cell and
+// put there, dragged to another empty cell of the week, copied there and
+// pasted into the next teacher's week.
+TEST_F(PastedFreeTextTest, ATextTypedAndDraggedIsPastedWhole) {
+  const int* week = GridOf(Teachers[teacher]);
+  int typedSlot = -1;
+  for (int at = textSlot + 2; at < WeekSlots() && typedSlot < 0; at += 2)
+    if (week[at] < 0) typedSlot = at;
+  ASSERT_GE(typedSlot, 0);
+  Activate(*docked);
+  ClickSlot(*docked, typedSlot);
+  TFormInfoSesion& panel = *SessionPanel();
+  ASSERT_TRUE(RealClickTab(*panel.PageControl, *panel.TabTextoLibre));
+  for (int i = 0; i < 2; ++i) {
+    RealClick(*panel.DBLookupComboDlgTexto[i]);
+    RealType(Cp1252ToUtf8(i == 0 ? Line1 : Line2));
+  }
+  RealClick(*panel.BPonerTexto);
+  ASSERT_GE(FindFreeText(typedSlot / (HourCount * 2), typedSlot % (HourCount * 2), Teachers, teacher), 0);
+
+  TDrawGrid& grid = *docked->ActiveGrid;
+  grid.SetTopRow(1);
+  grid.SetLeftCol(1);
+  ProcessInput();
+  const int first = ShownHours(*docked->Layout).First;
+  const auto centre = [&](int at) {
+    const TRect cell = grid.CellRect(at / (HourCount * 2) + 1, at % (HourCount * 2) / 2 - first + 2);
+    return TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+  };
+  const TPoint from = centre(typedSlot), to = centre(textSlot);
+  ASSERT_GT(to.X, 0);
+  RealMouseDown(grid, from.X, from.Y);
+  RealMouseMove(grid, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
+  RealMouseMove(grid, to.X, to.Y);
+  RealMouseUp(grid, to.X, to.Y);
+  ASSERT_GE(FindFreeText(textSlot / (HourCount * 2), textSlot % (HourCount * 2), Teachers, teacher), 0);
+
+  CopyText();
+  ShowTarget(*docked, 'T');
+  ChooseLesson(*docked);
+  const int row = docked->CurrentRow;
+  ClickSlot(*docked, slot);
+  RealKey('V', ssCtrl);
+  EXPECT_EQ(Sessions[lesson].Start, slot);
+  ExpectTextOfTheRow(Teachers, row);
+  // The panel shows the pasted text, then leaves it for another cell.
+  ClickSlot(*docked, slot);
+  ClickSlot(*docked, textSlot);
+  ExpectTextOfTheRow(Teachers, row);
+  main->MSalvarDatosClick(nullptr);
+  ASSERT_EQ(ReadDataFile(CurrentDataPath.c_str(), false), 1);
+  ExpectTextOfTheRow(Teachers, row);
+}
+
 struct TPasteCase {
   const char* name;
   bool floating;
@@ -140,6 +198,7 @@ class PastedFreeTextCaseTest : public PastedFreeTextTest, public ::testing::With
 
 TEST_P(PastedFreeTextCaseTest, TheTextIsTheRowsAndTheCopiedTeachersLessonStays) {
   const TPasteCase& c = GetParam();
+  PutTeachersText();
   CopyText();
   TMarcoSoluc* target = docked;
   if (c.floating) {

@@ -55,7 +55,8 @@ void TFormGenerar::FormCreate(TComponent*) {
     EnsureConfGenTable();
     DataMod->TablaConfGen->Open();
   }
-  // The table opens on its first record; the weights in force stay so.
+  // A table opens on its first record; the window shows, and a run reads,
+  // the configuration in force.
   if (DataMod) StandOnWeightsInForce(*DataMod->TablaConfGen);
   DataSourceConfGen->SetDataSet(DataMod ? DataMod->TablaConfGen : nullptr);
   SizeMiniGrid();

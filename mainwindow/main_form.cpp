@@ -209,6 +209,10 @@ void TMainForm::FormClose(TComponent*, TCloseAction& Action) {
 }
 
 void TMainForm::FormDestroy(TComponent*) {
+  // Both handlers call this window: a hint or an idle turn after it is
+  // gone must not reach it.
+  Application->OnHint = nullptr;
+  Application->OnIdle = nullptr;
   CloseAllWindows();
   WriteConfig(1);
   if (&StorageWindow() == storageWindow_.get()) SetStorageWindow(nullptr);

@@ -64,21 +64,47 @@ int RowId(const TEntityRec* rows, int row) {
   return row >= 0 && row < EntityCapacity(rows) ? rows[row].Id : NoneId;
 }
 
-// The free text at the cell, attached to the row only; dropped when it
-// names no entity or has no text.
-void PutFreeText(int slot, const TEntityRec* rows, int row) {
+// The text as the row's cell holds it: attached to the row alone.
+TFreeTextRec AttachedToRow(TFreeTextRec text, const TEntityRec* rows, int row) {
+  text.Teacher = text.Group = text.Room = NoneId;
+  const int id = RowId(rows, row);
+  if (rows == Teachers) text.Teacher = id;
+  if (rows == Groups) text.Group = id;
+  if (rows == Rooms) text.Room = id;
+  return text;
+}
+
+// FreeTextToPlace at the cell; dropped when it names no entity or has no
+// text.
+void PutFreeText(int slot, int id) {
   TFreeTextRec* f = FreeTextAt(NewFreeText());
   if (!f) return;
   *f = FreeTextToPlace;
   f->Slot = static_cast<int16_t>(slot);
-  f->Teacher = f->Group = f->Room = NoneId;
-  const int id = RowId(rows, row);
-  if (rows == Teachers) f->Teacher = id;
-  if (rows == Groups) f->Group = id;
-  if (rows == Rooms) f->Room = id;
   const bool hasText = std::any_of(std::begin(f->Lines), std::end(f->Lines), [](const char* l) { return l[0]; });
   if (id < 0 || id >= ChooseId || !hasText) return EmptyFreeText(*f);
   SolutionModified = 1;
+}
+
+void RemoveDisplaced(const int* displaced) {
+  for (int i = 0; i < 20; ++i)
+    if (displaced[i] >= 0) RemoveChain(displaced[i]);
+}
+
+// The report weighs the text as the row will hold it, so the entities of
+// the row it was copied from keep their lessons. The text to place is
+// given back unchanged, for a drop to put it back.
+int PlaceFreeText(int slot, const TEntityRec* rows, int row) {
+  const TFreeTextRec copied = FreeTextToPlace;
+  FreeTextToPlace = AttachedToRow(copied, rows, row);
+  int displaced[DisplacedListSize];
+  const int result = Analyze(slot, displaced);
+  if (result != NotPut) {
+    RemoveDisplaced(displaced);
+    PutFreeText(slot, RowId(rows, row));
+  }
+  FreeTextToPlace = copied;
+  return result;
 }
 
 }  // namespace
@@ -99,18 +125,14 @@ int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row) {
     SessionToPlace = twin;
   }
   const int slot = day * HourCount * 2 + half;
+  if (!session) return PlaceFreeText(slot, rows, row);
   int displaced[DisplacedListSize];
   const int result = Analyze(slot, displaced);
   if (result == NotPut) return NotPut;
-  for (int i = 0; i < 20; ++i)
-    if (displaced[i] >= 0) RemoveChain(displaced[i]);
-  if (session) {
-    PlaceChain(SessionToPlace, slot);
-    CountRingTeachers(SessionToPlace);
-    SolutionModified = 1;
-  } else {
-    PutFreeText(slot, rows, row);
-  }
+  RemoveDisplaced(displaced);
+  PlaceChain(SessionToPlace, slot);
+  CountRingTeachers(SessionToPlace);
+  SolutionModified = 1;
   return result;
 }
 

@@ -20,7 +20,7 @@ using TGenerationRun = std::function<void(const char* mode)>;
 // Puts SessionToPlace (else FreeTextToPlace) at the cell. A placed session
 // is not moved: an unplaced identical one (same connection, else same
 // lesson) is put instead. A free text is attached to the entity `row` of
-// `rows` only. Returns 1 nothing to place; 0 all identical ones placed
+// `rows` only, and the report weighs it so. Returns 1 nothing to place; 0 all identical ones placed
 // (after the message) or placed without a report; 2 impossible or not
 // put, nothing changed; else the report's result.
 int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row);

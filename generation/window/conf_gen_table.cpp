@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/system/files.h"
 #include "platform/text/cp1252.h"
+#include "storage/settings.h"
 
 const std::vector<TWeightConfiguration>& DeliveredConfigurations() {
   static const std::vector<TWeightConfiguration> configurations = {
@@ -45,3 +46,18 @@ bool EnsureConfGenTable(const std::string& folder) {
 }
 
 bool EnsureConfGenTable() { return EnsureConfGenTable(StartFolder); }
+
+bool HoldsWeightsInForce(TTable& table) {
+  return table.FieldByName("HUECOS")->AsInteger() == WeightGaps &&
+         table.FieldByName("PROHIB")->AsInteger() == WeightProhib &&
+         table.FieldByName("PREFER")->AsInteger() == WeightPrefer &&
+         table.FieldByName("ALTER")->AsInteger() == WeightAlter &&
+         table.FieldByName("PONDER")->AsInteger() == WeightPonder;
+}
+
+void StandOnWeightsInForce(TTable& table) {
+  if (!table.Active()) return;
+  for (table.First(); !table.Eof(); table.Next())
+    if (HoldsWeightsInForce(table)) return;
+  table.First();
+}

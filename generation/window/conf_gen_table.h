@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class TTable;
+
 struct TWeightConfiguration {
   std::string Description;  // UTF-8 source text
   int Gaps, Prohib, Prefer, Alter, Ponder;
@@ -18,3 +20,9 @@ const std::vector<TWeightConfiguration>& DeliveredConfigurations();
 bool EnsureConfGenTable(const std::string& folder);
 // The same in the start folder.
 bool EnsureConfGenTable();
+
+// True when the table's current record holds the weights in force.
+bool HoldsWeightsInForce(TTable& table);
+// The table stands on the first record of the weights in force, else on
+// its first record: the configuration shown is the one a run uses.
+void StandOnWeightsInForce(TTable& table);

@@ -1,5 +1,7 @@
 #include "generation/window/form_asistente_generar.h"
 
+#include <iterator>
+
 #include "generation/session_description.h"
 #include "kernel/model.h"
 #include "kernel/text_helpers.h"
@@ -126,8 +128,28 @@ void TFormAsistenteGenerar::ShowModesPage() {
   if (counts.Marked > 0) RBMoverMarcadas->SetCaption(WithNote(ocMoverMarcadas, std::to_string(counts.Marked)));
   OfferSession(RBMoverEditada, ocMoverEditada, SelectedSession, true);
   OfferSession(RBMoverActual, ocMoverActual, PanelSession, true);
+  CheckEnabledMode();
   Draw3D1->SetAlign(alClient);
   Draw3D1->SetVisible(true);
+}
+
+// A choice no longer offered gives way to the next one offered, in the
+// order of the page and round; placing everything anew would throw the
+// timetable away, so it is never taken in its place. Moving the sessions
+// that break the conditions is always offered.
+void TFormAsistenteGenerar::CheckEnabledMode() {
+  TRadioButton* const modes[] = {RBPonerNoColocadas, RBPonerEditada,  RBPonerActual, RBMoverNoCondic,
+                                 RBMoverMarcadas,    RBMoverEditada, RBMoverActual};
+  const int count = static_cast<int>(std::size(modes));
+  int checked = 0;
+  while (checked < count && !modes[checked]->Checked()) ++checked;
+  if (checked == count) return;
+  for (int k = 0; k < count; ++k) {
+    TRadioButton* mode = modes[(checked + k) % count];
+    if (!mode->Enabled()) continue;
+    mode->SetChecked(true);
+    return;
+  }
 }
 
 // The quick test is offered for a whole new timetable only; when it was

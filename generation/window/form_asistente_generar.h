@@ -55,6 +55,7 @@ class TFormAsistenteGenerar : public TForm {
   void BuildModesPage();
   void BuildStrengthPage();
   void ShowModesPage();
+  void CheckEnabledMode();
   void ShowStrengthPage();
   void StartGeneration();
 };

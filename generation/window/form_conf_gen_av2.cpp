@@ -1,24 +1,12 @@
 #include "generation/window/form_conf_gen_av2.h"
 
-#include "generation/conditions.h"
+#include "generation/window/conf_gen_table.h"
 #include "platform/db/table.h"
 #include "platform/forms/component_builder.h"
 #include "platform/text/cp1252.h"
 #include "storage/data_module.h"
 
 TFormConfGenAv2* FormConfGenAv2 = nullptr;
-
-namespace {
-
-bool ShowsWeightsInForce(TTable& table) {
-  return table.FieldByName("HUECOS")->AsInteger() == WeightGaps &&
-         table.FieldByName("PROHIB")->AsInteger() == WeightProhib &&
-         table.FieldByName("PREFER")->AsInteger() == WeightPrefer &&
-         table.FieldByName("ALTER")->AsInteger() == WeightAlter &&
-         table.FieldByName("PONDER")->AsInteger() == WeightPonder;
-}
-
-}  // namespace
 
 TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   SetUpDialog("FormConfGenAv2", "Configurar generación avanzada", 1110, 420, 310);
@@ -66,10 +54,7 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   if (!DataMod) return;
   TTable* table = DataMod->TablaConfGen;
   DataSourceConfGen->SetDataSet(table);
-  if (!table->Active()) return;
-  for (table->First(); !table->Eof(); table->Next())
-    if (ShowsWeightsInForce(*table)) return;
-  table->First();
+  StandOnWeightsInForce(*table);
 }
 
 TFormConfGenAv2::~TFormConfGenAv2() {

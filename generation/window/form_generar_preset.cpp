@@ -1,6 +1,7 @@
 // The strengths of the generation wizard as settings of the generation
 // window: conditions, time limits, power and the weight configuration.
 #include "generation/window/condition_nodes.h"
+#include "generation/window/conf_gen_table.h"
 #include "generation/window/form_asistente_generar.h"
 #include "generation/window/form_generar.h"
 #include "platform/db/table.h"
@@ -35,14 +36,6 @@ const TWizardPreset* ChosenPreset(const TFormAsistenteGenerar& wizard) {
   if (wizard.RBMedia2->Checked()) return &MediumStrong;
   if (wizard.RBAlta->Checked()) return &High;
   return nullptr;
-}
-
-bool HoldsWeightsInForce(TTable& table) {
-  return table.FieldByName("HUECOS")->AsInteger() == WeightGaps &&
-         table.FieldByName("PROHIB")->AsInteger() == WeightProhib &&
-         table.FieldByName("PREFER")->AsInteger() == WeightPrefer &&
-         table.FieldByName("ALTER")->AsInteger() == WeightAlter &&
-         table.FieldByName("PONDER")->AsInteger() == WeightPonder;
 }
 
 // The configuration of the weights in force becomes the current record,

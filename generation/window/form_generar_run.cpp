@@ -55,6 +55,9 @@ void TFormGenerar::FormCreate(TComponent*) {
     EnsureConfGenTable();
     DataMod->TablaConfGen->Open();
   }
+  // A table opens on its first record; the window shows, and a run reads,
+  // the configuration in force.
+  if (DataMod) StandOnWeightsInForce(*DataMod->TablaConfGen);
   DataSourceConfGen->SetDataSet(DataMod ? DataMod->TablaConfGen : nullptr);
   SizeMiniGrid();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "generation/session_description.h"
 #include "generation/window/condition_nodes.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/generation_entry.h"
 #include "mainwindow/main_form.h"
 #include "platform/db/table.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/text/cp1252.h"
 #include "storage/settings.h"
 #include "window_fixture.h"
@@ -166,6 +168,7 @@ TEST_F(GenerationWizardTest, WithNothingPlacedTheModesPageIsPassedOver) {
 // step and choice.
 TEST_F(GenerationWizardTest, CountsFollowTheTranslatedCaptionsOnce) {
   MakeTimetable(35, 5, 2);
+  PanelSession = SessionIn(ssPlaced);
   TFormAsistenteGenerar& w = OpenWizard(3);
   w.RBPonerNoColocadas->SetCaption("Place the unplaced sessions.");  // as a language file would
   w.FormActivate(&w);
@@ -276,6 +279,45 @@ TEST_F(GenerationWizardTest, OpenedToMoveTheCurrentSessionMovesIt) {
   EXPECT_EQ(FormAsistenteGenerar, &w);
   wizard.reset();
   EXPECT_EQ(FormAsistenteGenerar, nullptr);
+}
+
+// A choice greyed out for the timetable at hand gives way, on the first
+// page, to the next one offered (never to placing everything anew), and
+// Siguiente twice runs that one.
+TEST_F(GenerationWizardTest, TheFirstPageStandsOnAChoiceItOffers) {
+  using W = TFormAsistenteGenerar;
+  struct Case {
+    const char* name;
+    int placed, unplaced, tag;
+    TSessionState panel;
+    TRadioButton* W::*checked;
+    const char* mode;
+  };
+  const Case cases[] = {
+      {"nothing left unplaced", 6, 0, 1, ssNone, &W::RBMoverNoCondic, "MoverNoCondic"},
+      {"to place the current session, a placed one", 6, 2, 2, ssPlaced, &W::RBMoverNoCondic, "MoverNoCondic"},
+      {"to move the current session, an unplaced one", 6, 2, 3, ssUnplaced, &W::RBPonerNoColocadas,
+       "PonerNoColocadas"},
+      {"unplaced sessions left", 6, 2, 1, ssNone, &W::RBPonerNoColocadas, "PonerNoColocadas"},
+  };
+  std::vector<std::string> runs;
+  GenerationEntry = [&](const char* mode) { runs.emplace_back(mode); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runs.clear();
+    MakeTimetable(c.placed, c.unplaced);
+    PanelSession = SessionIn(c.panel);
+    TFormAsistenteGenerar& w = OpenWizard(c.tag);
+    Application->OnModalShow = [&](TForm&) {
+      ShowForInput(w);
+      EXPECT_TRUE((w.*c.checked)->Checked());
+      EXPECT_TRUE((w.*c.checked)->Enabled());
+      RealClick(*w.BSiguiente);
+      RealClick(*w.BSiguiente);
+    };
+    w.ShowModal();
+    EXPECT_EQ(runs, std::vector<std::string>{c.mode});
+  }
 }
 
 TEST_F(GenerationWizardTest, CloseEndsTheWizardWithoutARun) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "generation/window/form_conf_gen_av2.h"
 #include "generation/window/form_incidencias.h"
 #include "generation/window/run_generation.h"
 #include "kernel/rings.h"
@@ -160,6 +161,58 @@ TEST_F(RunGenerationTest, UnplacedSessionsAreGeneratedByTheKeyboardAlone) {
   RunGeneration("PonerNoColocadas");
   EXPECT_TRUE(pressedOnGenerar);
   EXPECT_EQ(EditedSessionAtOpen, -1) << "left by Salir";
+  EXPECT_EQ(UnplacedLessons(), 0);
+}
+
+// A weight configuration added in one window's dialog, by the navigator's
+// "+" and typed weights, is the one the next window shows and runs with.
+TEST_F(RunGenerationTest, TheConfigurationAddedIsInForceInTheNextWindow) {
+  ASSERT_NO_FATAL_FAILURE(OpenSampleSchool());
+  PressGenerarAnsweringNo();
+  RunGeneration("PonerTodas");
+  const std::string added = "Prueba huecos y alternancia (70,30,20,60,10)";
+  Application->OnModalShow = [&](TForm& form) {
+    ShowForInput(form);
+    if (form.Name == "FormConfGenAv2") {
+      RealClick(*FormConfGenAv2->DBNavigator->Button(nbInsert));
+      RealClick(*FormConfGenAv2->DBEditDescrip);
+      RealType(added);
+      const std::pair<TDBSpinEdit*, const char*> weights[] = {
+          {FormConfGenAv2->DBSpinHuecos, "70"}, {FormConfGenAv2->DBSpinProhib, "30"},
+          {FormConfGenAv2->DBSpinPrefer, "20"}, {FormConfGenAv2->DBSpinAlter, "60"},
+          {FormConfGenAv2->DBSpinPonder, "10"}};
+      for (const auto& [spin, value] : weights) {
+        RealClick(*spin);
+        RealKey(VK_HOME);
+        RealKey(VK_END, ssShift);
+        RealType(value);
+      }
+      RealClick(*FormConfGenAv2->BOK);
+      return;
+    }
+    ASSERT_EQ(form.Name, "FormGenerar");
+    if (!FormGenerar->CBGenAvanzada->Checked()) RealClick(*FormGenerar->CBGenAvanzada);
+    RealClick(*FormGenerar->BConfGenAv);
+    ShowForInput(form);
+    EXPECT_EQ(Cp1252ToUtf8(FormGenerar->wwDBEditConfGen->Lines()[0]), added);
+    RealClick(*FormGenerar->BSalir);
+  };
+  RunGeneration("PonerTodas");
+
+  for (int s : {0, 40, 80}) RemoveChain(s);
+  std::string shown;
+  Application->OnModalShow = [&](TForm& form) {
+    ASSERT_EQ(form.Name, "FormGenerar");
+    ShowForInput(form);
+    shown = Cp1252ToUtf8(FormGenerar->wwDBEditConfGen->Lines()[0]);
+    RealClick(*FormGenerar->BGenerar);
+    RealClick(*FormGenerar->BSalir);
+  };
+  RunGeneration("PonerNoColocadas");
+  EXPECT_EQ(shown, added);
+  EXPECT_EQ(AdvancedGeneration, 1);
+  EXPECT_EQ((std::vector<int>{WeightGaps, WeightProhib, WeightPrefer, WeightAlter, WeightPonder}),
+            (std::vector<int>{70, 30, 20, 60, 10}));
   EXPECT_EQ(UnplacedLessons(), 0);
 }
 

@@ -19,7 +19,8 @@ class GenerationWindowTest : public DataWindowTest {
     Application->Scripted = true;
     Application->ClearScript();
     SetTestClock();
-    saved_ = {Potencia, MaxMinutesPerSession, StopSeconds, AdvancedGeneration, ShowChanges, HalfHourStarts};
+    saved_ = {Potencia, MaxMinutesPerSession, StopSeconds, AdvancedGeneration, ShowChanges, HalfHourStarts,
+              WeightGaps, WeightProhib, WeightPrefer, WeightAlter, WeightPonder};
     MaxMinutesPerSession = 0;
     StopSeconds = 10;
     StopStamp = NoStopStamp;
@@ -37,6 +38,8 @@ class GenerationWindowTest : public DataWindowTest {
     AdvancedGeneration = saved_.advanced;
     ShowChanges = static_cast<unsigned char>(saved_.changes);
     HalfHourStarts = saved_.halfHour;
+    WeightGaps = saved_.gaps, WeightProhib = saved_.prohib, WeightPrefer = saved_.prefer;
+    WeightAlter = saved_.alter, WeightPonder = saved_.ponder;
     DataWindowTest::TearDown();
   }
 
@@ -60,5 +63,6 @@ class GenerationWindowTest : public DataWindowTest {
  private:
   struct {
     int potencia, minutes, seconds, advanced, changes, halfHour;
+    int gaps, prohib, prefer, alter, ponder;
   } saved_{};
 };

@@ -114,13 +114,17 @@ TEST_F(CellEditorTest, TheFirstKeyOfALookupCellBoundOnEnterIsKept) {
 }
 
 // The data set's handler writes "1" as "001" and posts, as the change
-// comes in; each way of leaving the cell keeps "001".
+// comes in, and hears no change of its own making; each way of leaving
+// the cell keeps "001".
 TEST_F(CellEditorTest, AValueStoredInAnotherFormStaysSoHoweverTheCellIsLeft) {
-  source.OnDataChange = [this](TComponent*, TField* field) {
-    if (!field || field->FieldName() != "NOMBRE" || field->AsString() != "1") return;
+  bool storing = false;
+  source.OnDataChange = [this, &storing](TComponent*, TField* field) {
+    if (storing || !field || field->FieldName() != "NOMBRE" || field->AsString() != "1") return;
+    storing = true;
     table->Edit();
     field->SetAsString("001");
     table->Post();
+    storing = false;
   };
   const struct {
     const char* how;

@@ -283,7 +283,10 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   view->SetFilter(ConnectionFilter(abrev));
   view->SetFiltered(true);
   SortBy(view, TabSortFields[seConnections]);
-  FilterAssignmentView(view->Filter());
+  view->First();
+  // Numbered in the sort order, the view lists its lines by N: a line
+  // edited keeps its row.
+  if (!view->IsEmpty()) RenumberLines();
   ResolveAssignmentKeys();
   DBGridAsigEstructExit(nullptr);
   ShowConnectionPanel();

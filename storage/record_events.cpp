@@ -266,11 +266,13 @@ void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {
   if (filled) MarkDataPageChanged();
 }
 
-// As an assignment line, the line stays open until it is typed into.
+// As an assignment line, the line stays open until it is typed into. It
+// is numbered after the department's lines: the number the other pages
+// leave belongs to their tables.
 void TDataMod::TablaAsigDepartNewRecord(TDataSet* d) {
   if (Filling) return;
   const bool filled = FillNewLineAt(*this, d, FreeDepartmentLineSlot(TablaAsigDepart), [&](int slot) {
-    if (NewRecordNumber <= 0) NewRecordNumber = d->RecordCount() + 1;
+    NewRecordNumber = d->RecordCount() + 1;
     d->FieldByName("MARCA")->SetAsBoolean(true);
     const bool department = TablaDepart->Active() && !TablaDepart->IsEmpty();
     Set(d, "DEPART", department ? TablaDepart->FieldByName("DEP")->AsString() : "");

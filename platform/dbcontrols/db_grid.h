@@ -216,6 +216,12 @@ class TDBGrid : public TDrawGrid {
     ~TActing() { --g.acting_; }
     TDBGrid& g;
   };
+  struct TCommitting {
+    explicit TCommitting(TDBGrid& grid) : g(grid), was(grid.committing_) { g.committing_ = true; }
+    ~TCommitting() { g.committing_ = was; }
+    TDBGrid& g;
+    bool was;
+  };
   int countBeforeStart_ = 0;
   mutable long rowsRead_ = 0;
 
@@ -230,6 +236,7 @@ class TDBGrid : public TDrawGrid {
   bool CanEditCell() const;
   bool CheckBoxColumn(int column) const;
   bool StartRowEdit();
+  void LimitEditor();
   void ToggleCheckBox();
   void DrawCheckBox(const TRect& rect, bool checked);
   void Layout();

@@ -108,12 +108,26 @@ bool TDBGrid::BeginCellEdit(const std::string& text) {
   editing_ = true;
   editSession_ = DataSet()->EditSession();
   if (editor_->Parent() != this) editor_->SetParent(this);  // a column editor moves to the grid using it
-  editor_->SetText(text);
   ShowCellEditor(editor_);
   // Keys go to a lookup's text box, not to the panel holding it.
   if (TWinControl* keys = KeyControl(editor_); keys != editor_ && keys->CanFocus()) keys->SetFocus();
+  // Set once the editor is entered: an enter handler that binds it to the
+  // cell's field shows the field's value, which the first key replaces.
+  LimitEditor();
+  editor_->SetText(text);
   Invalidate();
   return true;
+}
+
+// The editor takes no more characters than the text column holds, so a
+// text is never refused for its length, nor does a refusal hold back the
+// keys typed after it.
+void TDBGrid::LimitEditor() {
+  TEdit* keys = dynamic_cast<TEdit*>(KeyControl(editor_));
+  if (!keys) return;
+  const TField* field = SelectedField();
+  const bool text = field && field->FieldKind() == fkData && field->DataType() == ftString;
+  keys->SetMaxLength(text ? field->Size() : 0);
 }
 
 // The current row in edit state, a new one in an empty table; false when
@@ -152,6 +166,9 @@ bool TDBGrid::CommitCellEdit() {
   const std::string text = editor_->Text();
   if (field && text != field->AsString()) {
     if (RefuseTypedText(*field, text, ColumnTitle(field->FieldName()))) return false;
+    // The field's handlers may post the row and put the value in its
+    // stored form: the post must not write the typed text over it again.
+    TCommitting committing(*this);
     field->SetText(text);
     if (OnFieldChanged) OnFieldChanged(this, field);
   }

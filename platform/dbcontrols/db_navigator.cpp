@@ -197,7 +197,7 @@ void TDBNavigator::Act(TNavigateBtn b) {
     case nbInsert: return data->Insert();
     case nbDelete:
       if (ConfirmDelete &&
-          Application->MessageBox(DeleteRecordQuestion(), "", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+          Application->MessageBox(DeleteRecordQuestion(), Application->Title, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
       return data->Delete();
     case nbEdit: return data->Edit();

@@ -92,20 +92,16 @@ TEST_F(RealTypingTest, GridKeysWorkAsOnADesktopGrid) {
   RealKey(VK_TAB);
   EXPECT_EQ(g.Row() - g.FixedRows(), 1);
   EXPECT_EQ(g.SelectedFieldName(), "ABREV");
-  // A name longer than its field is refused, not cut.
+  // A name longer than its field stops at the field's width, and the
+  // keys after it go on to the next cell.
   Application->MessageBoxes.clear();
   ASSERT_TRUE(ClickField(g, "ABREV8", 1));
-  RealType("Educación\t");
-  ASSERT_EQ(Application->MessageBoxes.size(), 1u);
-  EXPECT_NE(Application->MessageBoxes[0].Text.find("admite 8"), std::string::npos);
-  EXPECT_TRUE(g.EditorMode());
-  RealKey(VK_ESCAPE);
-  RealKey(VK_ESCAPE);
+  RealType("Educación\tBio\t");
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+  EXPECT_FALSE(g.EditorMode());
   EXPECT_EQ(Sorted(Rows(g)),
-            (std::vector<std::string>{"BIO/BI/Biología", "EF/EF/Educación física", "MAT/MA/Matemáticas"}));
+            (std::vector<std::string>{"BIO/Educació/Bio", "EF/EF/Educación física", "MAT/MA/Matemáticas"}));
   // Edits leave the numbers shown as they were.
-  ASSERT_TRUE(ClickField(g, "NOMBRE", 1));
-  RealType("Bio\t");
   EXPECT_EQ(Rows(g, {"N", "ABREV"}), order);
 }
 

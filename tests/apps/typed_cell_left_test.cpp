@@ -173,9 +173,9 @@ TEST_F(TypedCellLeftTest, InsertingALineKeepsTheTypedCell) {
   }
 }
 
-// A code too long for its column, then a command, a click on another
-// control or on another page's tab: the column's message once, and the
-// command or the move given up, the text left in the cell for correction.
+// A value its column refuses, then a command, a click on another control
+// or on another page's tab: the column's message once, and the command or
+// the move given up, the text left in the cell for correction.
 TEST_F(TypedCellLeftTest, ARefusedCellKeepsItsTextAndStopsWhatLeavesIt) {
   TMarcoDatos& w = SchoolWithALine();
   TDBGrid& g = *w.DBGridAsig;
@@ -190,16 +190,17 @@ TEST_F(TypedCellLeftTest, ARefusedCellKeepsItsTextAndStopsWhatLeavesIt) {
   };
   for (const auto& l : leavings) {
     SCOPED_TRACE(l.how);
-    TypeInto(g, "ASIG", 0, "MATEM");
+    TypeInto(g, "SESI", 0, "2x");
     Application->MessageBoxes.clear();
     l.leave();
     ASSERT_EQ(Application->MessageBoxes.size(), 1u);
     EXPECT_EQ(Cp1252ToUtf8(Application->MessageBoxes[0].Text),
-              "Asig.: \"MATEM\" no cabe en este campo: admite 4 caracteres.");
+              "Sesiones: \"2x\" no es un valor válido para este campo: admite una cifra por sesión, sus horas, "
+              "con ½ detrás para media hora.");
     EXPECT_EQ(w.PageControl->ActivePage(), w.TabAsig);
     ASSERT_TRUE(g.EditorMode());
-    EXPECT_EQ(g.ActiveEditor()->Text(), "MATEM");
-    EXPECT_EQ(RealFocusedControl(), w.wwDBLookupComboDlgNomAsg->Edit());
+    EXPECT_EQ(g.ActiveEditor()->Text(), "2x");
+    EXPECT_EQ(RealFocusedControl(), g.ActiveEditor());
     EXPECT_FALSE(std::filesystem::exists(start.Path() + "/dejado.dat"));
     EXPECT_EQ(ModelLines(), (std::vector<std::string>{"MAT 1A GAR A1 4"}));
     RealKey(VK_ESCAPE);

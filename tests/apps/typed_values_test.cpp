@@ -45,7 +45,6 @@ TEST_F(TypedValuesTest, AGridCellRefusesWhatItsColumnCannotHold) {
   } cases[] = {
       {"POND", "x2", "Pond.: \"x2\" no es un valor válido para este campo: admite un número entero."},
       {"POND", "99999", "Pond.: \"99999\" no cabe en este campo: admite números de -32768 a 32767."},
-      {"ABREV", "MATEM", "Abrev: \"MATEM\" no cabe en este campo: admite 4 caracteres."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -60,20 +59,26 @@ TEST_F(TypedValuesTest, AGridCellRefusesWhatItsColumnCannotHold) {
   RealType("2\t");
   EXPECT_EQ(OnlyBox(), "boxes shown: 0");
   EXPECT_EQ(Current(g, "POND"), "2");
+  // A text cell takes no more than its column holds: nothing to refuse.
+  ASSERT_TRUE(ClickField(g, "ABREV", 0));
+  RealType("MATEM\t");
+  EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+  EXPECT_EQ(Current(g, "ABREV"), "MATE");
 }
 
-// A code cell types into its lookup: refused the same way, and Escape
-// leaves nothing of it for the row's post.
-TEST_F(TypedValuesTest, ACodeCellRefusesAndEscapeDropsTheText) {
+// A code cell types into its lookup, which holds what the column does,
+// and Escape leaves nothing of it for the row's post.
+TEST_F(TypedValuesTest, ACodeCellHoldsWhatItsColumnDoesAndEscapeDropsTheText) {
   TMarcoDatos& w = NewSchool();
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
   TDBGrid& g = *w.DBGridAsig;
   ASSERT_TRUE(ClickField(g, "ASIG", 0));
   Application->MessageBoxes.clear();
-  RealType("MATEM\t");
-  EXPECT_EQ(OnlyBox(), "Asig.: \"MATEM\" no cabe en este campo: admite 4 caracteres.");
+  RealType("MATEM");
   ASSERT_TRUE(g.EditorMode());
+  EXPECT_EQ(g.ActiveEditor()->Text(), "MATE");
   RealKey(VK_ESCAPE);
+  EXPECT_EQ(OnlyBox(), "boxes shown: 0");
   TabTo(g, "GRUP");
   RealType("1A\t");
   TabTo(g, "SESI");
@@ -88,13 +93,15 @@ TEST_F(TypedValuesTest, ACodeCellRefusesAndEscapeDropsTheText) {
   EXPECT_EQ(g.CellText(ColumnOf(g, "ASIG") - 1, row).find("MATE"), std::string::npos);
 }
 
-// A code cell's refused text stops a change of page and the program's
-// close: the message comes first and alone, and the window stays as it
-// was, the text in its cell for correction; corrected, both go ahead.
-TEST_F(TypedValuesTest, ARefusedCodeCellStopsThePageChangeAndTheClose) {
+// A cell's refused text stops a change of page and the program's close:
+// the message comes first and alone, and the window stays as it was, the
+// text in its cell for correction; corrected, both go ahead.
+TEST_F(TypedValuesTest, ARefusedCellStopsThePageChangeAndTheClose) {
   TMarcoDatos& w = NewSchool();
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
   TDBGrid& g = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(g, "ASIG", 0));
+  RealType("MAT\t");
   const struct {
     const char* how;
     void (*leave)(TMainForm& main, TMarcoDatos& w);
@@ -104,12 +111,13 @@ TEST_F(TypedValuesTest, ARefusedCodeCellStopsThePageChangeAndTheClose) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
-    ASSERT_TRUE(ClickField(g, "ASIG", 0));
-    RealType("MATEM");
+    ASSERT_TRUE(ClickField(g, "SESI", 0));
+    RealType("2x");
     Application->MessageBoxes.clear();
     const bool viewOpen = DataMod->TablaAsigEstruct->Active();
     way.leave(*main, w);
-    EXPECT_EQ(OnlyBox(), "Asig.: \"MATEM\" no cabe en este campo: admite 4 caracteres.");
+    EXPECT_EQ(OnlyBox(), "Sesiones: \"2x\" no es un valor válido para este campo: admite una cifra por sesión, sus "
+                         "horas, con ½ detrás para media hora.");
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(DataEntryWindow(), &w);
     EXPECT_EQ(w.PageControl->ActivePage(), w.TabAsig);
@@ -117,14 +125,14 @@ TEST_F(TypedValuesTest, ARefusedCodeCellStopsThePageChangeAndTheClose) {
     EXPECT_TRUE(DataMod->TablaAsig->Active());
     EXPECT_EQ(DataMod->TablaAsigEstruct->Active(), viewOpen);
     ASSERT_TRUE(g.EditorMode());
-    EXPECT_EQ(g.ActiveEditor()->Text(), "MATEM");
+    EXPECT_EQ(g.ActiveEditor()->Text(), "2x");
     RealKey(VK_BACK);
     RealKey(VK_TAB);
     EXPECT_EQ(OnlyBox(), "boxes shown: 0");
   }
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
   EXPECT_EQ(w.PageControl->ActivePage(), w.TabProfes);
-  EXPECT_EQ(ModelLines(), std::vector<std::string>{"MATE    "});
+  EXPECT_EQ(ModelLines(), std::vector<std::string>{"MAT    "});
 }
 
 TEST_F(TypedValuesTest, TheTeacherPanelRefusesWhatItsFieldsCannotHold) {

@@ -58,10 +58,9 @@ TEST_F(WholeTextsProgramTest, ALookupCellShowsTheWholeTextTyped) {
   RealKey(VK_ESCAPE);
 
   ASSERT_TRUE(ClickField(grid, "ASIG", 0));
-  RealType("GIMNA");
-  RealKey(VK_TAB);  // no such subject: refused, kept for correction
-  ASSERT_FALSE(Application->MessageBoxes.empty());
+  RealType("GIMNA");  // the column holds four characters
   ASSERT_NE(grid.ActiveEditor(), nullptr);
+  EXPECT_EQ(grid.ActiveEditor()->Text(), "GIMN");
   EXPECT_EQ(RealCutTexts(*grid.ActiveEditor()), TTexts{});
 }
 

@@ -162,13 +162,19 @@ void RepairBrokenRings() {
 void RemoveClashes() {
   const int n = SessionsInUse();
   for (int i = 0; i < n; ++i) Sessions[i].Matched = 0;
-  // The rings are whole here: a ring is known by its lowest member, and
-  // its window by that member's.
-  std::vector<int> rings(n);
+  // The rings are whole here: each is walked once, and known by its
+  // lowest member.
+  std::vector<int> rings(n, -1);
   std::vector<TRingWindow> windows(n);
   for (int i = 0; i < n; ++i) {
-    rings[i] = SmallestRingMember(i);
-    windows[i] = rings[i] < i ? windows[rings[i]] : WindowOf(RingOf(i));
+    if (rings[i] >= 0) continue;
+    const std::vector<int> members = RingOf(i);
+    const TRingWindow window = WindowOf(members);
+    for (int m : members) {
+      if (m >= n) continue;
+      rings[m] = i;
+      windows[m] = window;
+    }
   }
   for (int d = 0; d < n; ++d)
     if (Placed(d)) RemoveClashesWith(d, windows, rings);

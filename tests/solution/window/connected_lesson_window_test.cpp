@@ -133,13 +133,16 @@ class ConnectedLessonWindowTest : public SolutionWindowTest {
     ShowForInput(*main);
     main->SetBounds(0, 0, 800, 780);
     main->PanelInfo->SetWidth(200);
-    main->PanelSol->SetHeight(400);
+    savedPaneHeight = SolutionPaneHeightSaved;
+    SolutionPaneHeightSaved = 250;  // what the panes come back to
+    main->PanelSol->SetHeight(250);
     ProcessInput();
     data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
     ASSERT_NE(data, nullptr);
   }
   void TearDown() override {
     PlacementReportDialog = nullptr;
+    SolutionPaneHeightSaved = savedPaneHeight;
     SolutionWindowTest::TearDown();
   }
 
@@ -156,6 +159,7 @@ class ConnectedLessonWindowTest : public SolutionWindowTest {
 
   TMarcoSoluc* solution = nullptr;
   TMarcoDatos* data = nullptr;
+  int savedPaneHeight = 0;
 };
 
 TEST_F(ConnectedLessonWindowTest, TheLessonStaysWholeThroughAnEditADragASaveAndAReopening) {

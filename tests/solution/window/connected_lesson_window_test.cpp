@@ -13,6 +13,7 @@
 #include "kernel/text_helpers.h"
 #include "platform/core/message_box.h"
 #include "solution/manual_placement.h"
+#include "solution/window/form_info_sesion.h"
 #include "storage/project_file.h"
 #include "data_pane_fixture.h"
 
@@ -187,6 +188,11 @@ TEST_F(ConnectedLessonWindowTest, TheLessonStaysWholeThroughAnEditADragASaveAndA
     if (Sessions[m].Group == solution->CurrentRow && Sessions[m].UnitIndex == 0) member = m;
   ASSERT_GE(member, 0);
   const int from = Sessions[member].Start;
+  // The panel shows the whole lesson, not one split hour.
+  ASSERT_TRUE(RealClickCell(grid, from / (HourCount * 2) + 1, from % (HourCount * 2) / 2 + 1));
+  const std::string shown = SessionPanel()->labses->Caption();
+  EXPECT_EQ(shown.find("disgregada"), std::string::npos) << shown;
+  EXPECT_EQ(shown.substr(shown.size() - 3), ": 5") << shown;
   const int to = (from / (HourCount * 2) + 1) % DayCount * HourCount * 2;
   PlacementReportDialog = [](const TPlacementReport&) { return 1; };
   DispatchMouse(&grid, maDown, Cell(grid, from).Left + 3, Cell(grid, from).Top + 3);

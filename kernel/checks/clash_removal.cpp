@@ -88,7 +88,7 @@ bool RingsClash(const std::vector<int>& ringD, int e) {
 // The later rings that clash with d's: a session of the same line at the
 // same time, or any member meeting one of d's ring on a group, a teacher or
 // a room already full. d's handling ends at the first clash of rings.
-void RemoveClashesWith(int d, const std::vector<TRingWindow>& windows) {
+void RemoveClashesWith(int d, const std::vector<TRingWindow>& windows, const std::vector<int>& rings) {
   const std::vector<int> ringD = RingOf(d);
   const TRingWindow wd = WindowOf(ringD);
   for (int e = d + 1; e < SessionsInUse(); ++e) {
@@ -98,7 +98,7 @@ void RemoveClashesWith(int d, const std::vector<TRingWindow>& windows) {
       continue;
     }
     if (windows[e].To <= wd.From || wd.To <= windows[e].From) continue;
-    if (SameChain(d, e)) continue;
+    if (rings[e] == rings[d]) continue;
     if (RingsClash(ringD, e)) {
       RemoveChain(e);
       return;
@@ -119,18 +119,37 @@ int RoomRuleTeacher(const TSessionRec& s) {
   return -1;
 }
 
+// Whether the walk from each session through Next comes back to it, for
+// rings of any size: every walk is followed once, so the whole list costs
+// one pass.
+std::vector<bool> MembersOfClosedRings(int n) {
+  enum : unsigned char { Unseen, OnWalk, Done };
+  std::vector<unsigned char> state(n, Unseen);
+  std::vector<bool> closed(n, false);
+  std::vector<int> walk;
+  for (int d = 0; d < n; ++d) {
+    walk.clear();
+    int at = d;
+    for (; at >= 0 && at < n && state[at] == Unseen; at = Sessions[at].Next) {
+      state[at] = OnWalk;
+      walk.push_back(at);
+    }
+    // Meeting its own walk again closes a ring from that member on; a walk
+    // that leaves the list or runs into an earlier one never comes back.
+    if (at >= 0 && at < n && state[at] == OnWalk)
+      for (auto m = std::find(walk.begin(), walk.end(), at); m != walk.end(); ++m) closed[*m] = true;
+    for (int m : walk) state[m] = Done;
+  }
+  return closed;
+}
+
 }  // namespace
 
-void RepairLongRings() {
-  for (int d = 0; d < SessionsInUse(); ++d) {
-    int at = d;
-    bool back = false;
-    for (int steps = 0; steps < 201 && !back; ++steps) {
-      at = Sessions[at].Next;
-      if (at < 0 || at >= SessionsInUse()) break;
-      back = at == d;
-    }
-    if (back) continue;
+void RepairBrokenRings() {
+  const int n = SessionsInUse();
+  const std::vector<bool> closed = MembersOfClosedRings(n);
+  for (int d = 0; d < n; ++d) {
+    if (closed[d]) continue;
     TSessionRec& s = Sessions[d];
     s.Next = d;
     s.UnitIndex = 0;
@@ -143,10 +162,22 @@ void RepairLongRings() {
 void RemoveClashes() {
   const int n = SessionsInUse();
   for (int i = 0; i < n; ++i) Sessions[i].Matched = 0;
+  // The rings are whole here: each is walked once, and known by its
+  // lowest member.
+  std::vector<int> rings(n, -1);
   std::vector<TRingWindow> windows(n);
-  for (int i = 0; i < n; ++i) windows[i] = WindowOf(RingOf(i));
+  for (int i = 0; i < n; ++i) {
+    if (rings[i] >= 0) continue;
+    const std::vector<int> members = RingOf(i);
+    const TRingWindow window = WindowOf(members);
+    for (int m : members) {
+      if (m >= n) continue;
+      rings[m] = i;
+      windows[m] = window;
+    }
+  }
   for (int d = 0; d < n; ++d)
-    if (Placed(d)) RemoveClashesWith(d, windows);
+    if (Placed(d)) RemoveClashesWith(d, windows, rings);
   for (int i = 0; i < n; ++i)
     if (TeacherNeverChosen(Sessions[i])) RemoveChain(i);
 }

@@ -15,18 +15,19 @@ struct RingExtent {
   int size;
 };
 
-// Size and lowest index of the ring through i, walked through Next at most
-// 1000 steps; size 0 when the walk does not come back.
+// Size and lowest index of the ring through i, whatever its size; size 0
+// when the walk does not come back.
 RingExtent ExtentOf(int i) {
+  const int last = std::min(LastSession, SessionCapacity - 1);
   int low = i, size = 0, at = i;
-  for (int steps = 0; steps < 1000; ++steps) {
-    low = std::min(low, at);
+  ForEachRingMember(i, [&](int m) {
+    low = std::min(low, m);
     ++size;
-    at = Sessions[at].Next;
-    if (at == i) return {low, size};
-    if (at < 0 || at > std::min(LastSession, SessionCapacity - 1)) break;
-  }
-  return {i, 0};
+    at = Sessions[m].Next;
+    return at >= 0 && at <= last;
+  });
+  if (at != i) return {i, 0};
+  return {low, size};
 }
 
 // Each old record in order takes the first untaken member that fits it;

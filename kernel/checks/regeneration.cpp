@@ -70,7 +70,7 @@ int Regenerate() {
   for (int i = 0; i < SessionsInUse(); ++i) Sessions[i].Matched = 0;
   for (int i = 0; i <= old.Last; ++i) old.Records[i].Matched = 0;
   CarryOverLessons(old);
-  RepairLongRings();
+  RepairBrokenRings();
   ShowBusyStatus(WorkingStatus, " 3/4");
   RemoveClashes();
   KernelWindow().SetMeterPercent(0);

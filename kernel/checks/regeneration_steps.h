@@ -29,8 +29,10 @@ void EnterTimetableAgain();
 // The passes of matching old rings to new ones, placed lessons first,
 // with the placements entered into the grids.
 void CarryOverLessons(TOldSessions old);
-// Every ring that does not come back within 201 steps becomes rings of one.
-void RepairLongRings();
+// Every session whose walk through Next does not come back to it (a link
+// outside the list or into another ring) becomes a ring of one; a ring
+// that closes stays whole, whatever its size.
+void RepairBrokenRings();
 // Later rings that clash with earlier ones on a group, a teacher or a full
 // room are taken out, then sessions whose teacher was never chosen.
 void RemoveClashes();

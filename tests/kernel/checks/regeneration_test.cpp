@@ -1,6 +1,8 @@
 #include "kernel/checks/regeneration.h"
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "kernel/check_data.h"
@@ -322,19 +324,95 @@ TEST_F(RegenerationTest, OlderProjectsAreRaisedToTheCurrentLayout) {
   }
 }
 
-TEST_F(RegenerationTest, RingsThatDoNotCloseSoonBecomeRingsOfOne) {
-  LastSession = 259;
-  for (int i = 0; i < 250; ++i) Sessions[i].Next = i == 0 ? 249 : i - 1;  // a ring of 250
-  for (int i = 250; i < 260; ++i) Sessions[i].Next = i == 250 ? 259 : i - 1;  // and one of 10
-  Sessions[255].Next = 5000;  // broken by a link out of the list
-  RepairLongRings();
-  for (int i = 0; i < 250; ++i) {
-    EXPECT_EQ(Sessions[i].Next, i) << i;
-    EXPECT_EQ(Sessions[i].Split, 1) << i;
-    EXPECT_EQ(Sessions[i].UnitCount, 1) << i;
-  }
-  EXPECT_EQ(Sessions[255].Next, 255);
-  EXPECT_EQ(Sessions[252].Next, 252);  // its walk leaves through 255
+// A ring that closes stays whole whatever its size; a session whose walk
+// leaves the list or runs into another ring becomes a ring of one.
+TEST_F(RegenerationTest, OnlyRingsThatDoNotComeBackAreBrokenUp) {
+  const auto ring = [](int first, int size) {
+    for (int i = first; i < first + size; ++i) Sessions[i].Next = i == first ? first + size - 1 : i - 1;
+  };
+  LastSession = 1299;
+  ring(0, 1000);    // a connection of 100 lines of ten hours
+  ring(1000, 250);  // of 50 lines of five hours
+  ring(1250, 10);
+  Sessions[1255].Next = 5000;  // out of the list
+  ring(1260, 5);
+  Sessions[1260].Next = 7;  // into the first ring
+  ring(1265, 35);
+  for (int i = 0; i <= LastSession; ++i) Sessions[i].UnitCount = 5;
+  RepairBrokenRings();
+  const struct {
+    int first, last;
+    bool kept;
+  } cases[] = {{0, 999, true}, {1000, 1249, true}, {1250, 1259, false}, {1260, 1264, false}, {1265, 1299, true}};
+  for (const auto& c : cases)
+    for (int i = c.first; i <= c.last; ++i) {
+      EXPECT_EQ(Sessions[i].Next == i, !c.kept) << i;
+      EXPECT_EQ(Sessions[i].Split, c.kept ? 0 : 1) << i;
+      EXPECT_EQ(Sessions[i].UnitCount, c.kept ? 5 : 1) << i;
+    }
+  EXPECT_EQ(Sessions[0].Next, 999);
+  EXPECT_EQ(Sessions[1000].Next, 1249);
 }
+
+// A lesson given at the same time to many groups is one ring of every
+// unit of every line; an edit of another line leaves it whole where it
+// was, and the user is told nothing.
+struct TConnectedLesson {
+  int lines;
+  const char* hours;
+  const char* sessions;
+  const char* connSessions;
+  int units;  // of every line
+  int hoursPerDay;
+};
+
+class ConnectedLessonTest : public RegenerationTest, public ::testing::WithParamInterface<TConnectedLesson> {};
+
+TEST_P(ConnectedLessonTest, StaysOneRingWhereItWasAfterAnEdit) {
+  const TConnectedLesson c = GetParam();
+  HourCount = c.hoursPerDay;
+  AddSubject("OP");
+  for (int k = 0; k < c.lines; ++k) {
+    const std::string group = "C" + std::to_string(k), teacher = "P" + std::to_string(k);
+    AddGroup(group.c_str());
+    AddTeacher(teacher.c_str());
+    Connect(AddLine("OP", group.c_str(), teacher.c_str(), c.hours, c.sessions), 7, c.connSessions);
+  }
+  TAssignmentRec& other = AddLine("MA", "G1", "T1", "1", "1");
+  Build();
+  int member = 0;
+  while (Sessions[member].Connection != 7) ++member;
+  PlaceChain(member, 0);
+  const auto ringOf = [](int session) {
+    std::vector<int> members;
+    ForEachRingMember(session, [&](int m) { return members.push_back(m), true; });
+    return members;
+  };
+  ASSERT_EQ(static_cast<int>(ringOf(member).size()), c.lines * c.units);
+  std::map<std::pair<int, int>, int> unitCounts;  // by grid cell
+  for (int m : ringOf(member)) unitCounts[{Sessions[m].GridRow, Sessions[m].GridColumn}] = Sessions[m].UnitCount;
+
+  CopyField(other.TeacherCode, sizeof other.TeacherCode, "T2");
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  member = 0;
+  while (Sessions[member].Connection != 7) ++member;
+  const std::vector<int> ring = ringOf(member);
+  EXPECT_EQ(static_cast<int>(ring.size()), c.lines * c.units);
+  int connected = 0;
+  for (int i = 0; i <= LastSession; ++i) connected += Sessions[i].Connection == 7;
+  EXPECT_EQ(connected, c.lines * c.units);
+  for (int m : ring) {
+    EXPECT_EQ(Sessions[m].Start, Sessions[m].GridColumn * 2) << m;
+    EXPECT_EQ(Sessions[m].Split, 0) << m;
+    EXPECT_EQ(Sessions[m].UnitCount, (unitCounts[{Sessions[m].GridRow, Sessions[m].GridColumn}])) << m;
+  }
+  for (const TRecordedBox& box : Boxes()) ADD_FAILURE() << box.Text;
+  ExpectGridsMatchSessions();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ConnectedLessonTest,
+                         ::testing::Values(TConnectedLesson{50, "5", "5", "5", 5, 6},
+                                           TConnectedLesson{65, "5", "5", "5", 5, 6},
+                                           TConnectedLesson{99, "11", "551", "(551)", 11, 12}));
 
 }  // namespace

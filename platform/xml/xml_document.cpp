@@ -1,6 +1,7 @@
 #include "platform/xml/xml_document.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -65,6 +66,22 @@ struct TStringWriter : pugi::xml_writer {
   std::string Out;
   void write(const void* data, size_t size) override { Out.append(static_cast<const char*>(data), size); }
 };
+
+// The bytes go to a file beside path that takes its place only once they
+// are all written, so a failed save leaves an earlier file whole.
+bool WriteAside(const std::string& path, const std::string& bytes) {
+  const std::string aside = path + ".nuevo";
+  bool written = false;
+  {
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    written = static_cast<bool>(out.flush());
+  }
+  std::error_code error;
+  if (written) std::filesystem::rename(aside, path, error);
+  if (!written || error) std::filesystem::remove(aside, error);
+  return written && !error;
+}
 
 }  // namespace
 
@@ -170,10 +187,7 @@ bool TXmlDocument::Save(const std::string& path) const {
     if (child.type() == pugi::node_declaration) encoding = child.attribute("encoding").value();
     child.print(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string bytes = XmlUtf8AsEncoding(writer.Out, encoding);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  return WriteAside(path, XmlUtf8AsEncoding(writer.Out, encoding));
 }
 
 TXmlNode TXmlDocument::DocumentElement() const {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "platform/system/scoped_temp_folder.h"
 #include "platform/text/cp1252.h"
@@ -84,6 +89,38 @@ TEST_F(XmlDocumentTest, EncodingsInAndOut) {
     doc.DocumentElement().SetText(cp1252);
     EXPECT_NE(Saved().find(c.written), std::string::npos);
   }
+}
+
+// Files may grow to limit bytes while it lives; past it a write fails.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit small = old_;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(XmlDocumentTest, ASaveThatFailsLeavesTheEarlierFileWhole) {
+  folder.Write("out.xml", "<earlier/>");
+  ASSERT_TRUE(LoadText("<a>" + std::string(4096, 'x') + "</a>"));
+  {
+    const TFileSizeLimit limit(1024);
+    EXPECT_FALSE(doc.Save(folder / "out.xml"));
+  }
+  EXPECT_EQ(folder.Read("out.xml"), "<earlier/>");
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+  EXPECT_EQ(Saved(), "<a>" + std::string(4096, 'x') + "</a>\n");
 }
 
 TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadAsQuestionMarks) {

@@ -170,7 +170,14 @@ bool TXmlDocument::Load(const std::string& path) {
     loadError_ = SourceText("No se puede leer el archivo ") + Utf8ToCp1252(path) + ".";
     return false;
   }
-  const std::string text = XmlTextAsUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::optional<std::string> decoded = XmlTextAsUtf8(bytes);
+  if (!decoded) {
+    loadError_ = SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no se puede leer en la codificación ") +
+                 Utf8ToCp1252(XmlDeclaredEncoding(bytes)) + SourceText(" que declara.");
+    return false;
+  }
+  const std::string& text = *decoded;
   const pugi::xml_parse_result result =
       d_->Doc.load_buffer(text.data(), text.size(), ParseFlags, pugi::encoding_utf8);
   if (result) return true;

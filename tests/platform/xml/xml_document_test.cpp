@@ -81,6 +81,9 @@ TEST_F(XmlDocumentTest, EncodingsInAndOut) {
        std::string("P\0\xE9\0\xAC\x20", 6)},
       {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>P\xE9\x80</a>", "P\xE9&#8364;"},
       {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><a>P\xE9\x80</a>", "P\xE9\x80"},
+      {"ISO-8859-15", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>P\xE9\xA4</a>", "P\xE9\xA4"},
+      {"windows-1250", "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>P\xE9\x80</a>", "P\xE9\x80"},
+      {"IBM858", "<?xml version=\"1.0\" encoding=\"IBM858\"?><a>P\x82\xD5</a>", "P\x82\xD5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,6 +124,18 @@ TEST_F(XmlDocumentTest, ASaveThatFailsLeavesTheEarlierFileWhole) {
   // Nothing is left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
   EXPECT_EQ(Saved(), "<a>" + std::string(4096, 'x') + "</a>\n");
+}
+
+// Characters of the declared encoding that CP1252 lacks go out again as
+// they came in; an encoding no converter knows is refused by name.
+TEST_F(XmlDocumentTest, OtherDeclaredEncodingsAreDecodedOrRefused) {
+  ASSERT_TRUE(LoadText("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xA9tefan</a>")) << doc.LoadError();
+  EXPECT_NE(Saved().find("<a>\xA9tefan</a>"), std::string::npos);
+
+  EXPECT_FALSE(LoadText("<?xml version=\"1.0\" encoding=\"X-NINGUNA\"?><a>x</a>"));
+  EXPECT_NE(doc.LoadError().find("in.xml"), std::string::npos) << doc.LoadError();
+  EXPECT_NE(doc.LoadError().find("X-NINGUNA"), std::string::npos) << doc.LoadError();
+  EXPECT_FALSE(doc.DocumentElement());
 }
 
 TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadAsQuestionMarks) {

@@ -1,5 +1,6 @@
 // "exportar": the school-management system's XML file becomes the
 // exchange tables. The subject, activity, teacher and room steps.
+#include "converter/changed_texts.h"
 #include "converter/codes.h"
 #include "converter/exchange_files.h"
 #include "converter/mform.h"
@@ -30,7 +31,7 @@ void TMForm::BExportarClick(TComponent*) {
     staged.PutInPlace({"JORNADAS.DBF"});
   });
   stepsFolder_ = ConverterExchangeFolder;
-  if (done) Finish();
+  if (done) Finish(ChangedTextsNote(Xml().ChangedTexts()));
 }
 
 void TMForm::CrearAsignaturas() {

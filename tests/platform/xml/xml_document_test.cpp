@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -136,6 +137,24 @@ TEST_F(XmlDocumentTest, OtherDeclaredEncodingsAreDecodedOrRefused) {
   EXPECT_NE(doc.LoadError().find("in.xml"), std::string::npos) << doc.LoadError();
   EXPECT_NE(doc.LoadError().find("X-NINGUNA"), std::string::npos) << doc.LoadError();
   EXPECT_FALSE(doc.DocumentElement());
+}
+
+// Texts CP1252 cannot hold lose the marks it lacks, and a counter keeps
+// them apart from every other text of the file, whatever its case.
+TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadApartFromEveryOtherText) {
+  ASSERT_TRUE(LoadText("<r><a>数学</a><a>物理</a><a> 数学 </a><a>?" "?</a><a>Ștefan Bălan</a><a>STEFAN BALAN</a>"
+                       "<a>🎵</a><a>Niño</a></r>"));
+  std::vector<std::string> texts;
+  for (const TXmlNode& a : doc.DocumentElement().ChildElements()) texts.push_back(Cp1252ToUtf8(a.Text()));
+  EXPECT_EQ(texts, (std::vector<std::string>{"?? (2)", "?? (3)", " ?? (2) ", "??", "Stefan Balan (2)", "STEFAN BALAN",
+                                             "?", "Niño"}));
+  std::vector<std::string> changes;
+  for (const TXmlTextChange& change : doc.ChangedTexts())
+    changes.push_back(change.Original + " > " + Cp1252ToUtf8(change.Kept));
+  EXPECT_EQ(changes, (std::vector<std::string>{"数学 > ?? (2)", "物理 > ?? (3)", "Ștefan Bălan > Stefan Balan (2)",
+                                               "🎵 > ?"}));
+  ASSERT_TRUE(LoadText("<a>Niño</a>"));
+  EXPECT_TRUE(doc.ChangedTexts().empty());
 }
 
 TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadAsQuestionMarks) {

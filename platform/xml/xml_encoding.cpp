@@ -120,7 +120,9 @@ std::optional<std::string> XmlTextAsUtf8(std::string bytes) {
   if (view.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(view.substr(2), true);
   const std::string_view name = XmlDeclaredEncoding(view);
   switch (EncodingNamed(name)) {
-    case TEncoding::Utf8: return bytes;
+    // A declaration readable byte by byte is no UTF-16 one: the name is wrong.
+    case TEncoding::Utf8:
+    case TEncoding::Utf16: return bytes;
     case TEncoding::Latin1:
     case TEncoding::Cp1252: return Cp1252ToUtf8(bytes);
     default: return DecodedFrom(std::string(name), view);

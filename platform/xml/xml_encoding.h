@@ -9,7 +9,8 @@
 // order) decides; without one, a declaration naming ISO-8859-1 or
 // windows-1252 makes the bytes CP1252 (a superset of the printable
 // ISO-8859-1), any other name the system's converters know is decoded
-// from that encoding, and without a name the bytes are UTF-8 already.
+// from that encoding, and without a name (or with UTF-8 or UTF-16, which
+// a declaration readable byte by byte cannot be) the bytes are UTF-8.
 // None when the named encoding is unknown or the bytes are not valid in it.
 std::optional<std::string> XmlTextAsUtf8(std::string bytes);
 

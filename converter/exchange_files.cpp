@@ -2,23 +2,22 @@
 
 #include "platform/system/files.h"
 
-std::string ExchangePath(const std::string& name) { return std::string(ConverterExchangeFolder) + "\\" + name; }
+std::string ExchangePath(const std::string& name, const std::string& folder) { return folder + "\\" + name; }
 
-void CreateExchangeTable(const char* name, TExchangeTable layout, bool keepFiles) {
-  ForceFolders(ConverterExchangeFolder);
-  if (!keepFiles)
-    for (const char* extension : {".DBF", ".MDX"})
-      if (const std::string file = ExchangePath(name) + extension; FileExists(file)) DeleteFile(file);
+void CreateExchangeTable(const char* name, TExchangeTable layout, const std::string& folder) {
+  ForceFolders(folder);
+  for (const char* extension : {".DBF", ".MDX"})
+    if (const std::string file = ExchangePath(name, folder) + extension; FileExists(file)) DeleteFile(file);
   TTable table;
-  table.SetDatabaseName(ConverterExchangeFolder);
+  table.SetDatabaseName(folder);
   table.SetTableName(name);
   DeclareExchangeTable(table, layout);
   table.CreateTable();
 }
 
-std::unique_ptr<TTable> OpenExchangeTable(const char* name) {
+std::unique_ptr<TTable> OpenExchangeTable(const char* name, const std::string& folder) {
   auto table = std::make_unique<TTable>();
-  table->SetDatabaseName(ConverterExchangeFolder);
+  table->SetDatabaseName(folder);
   table->SetTableName(name);
   table->SetExclusive(true);
   table->Open();

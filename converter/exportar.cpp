@@ -1,36 +1,42 @@
 // "exportar": the school-management system's XML file becomes the
 // exchange tables. The subject, activity, teacher and room steps.
+#include "converter/changed_texts.h"
 #include "converter/codes.h"
 #include "converter/exchange_files.h"
 #include "converter/mform.h"
+#include "converter/staged_tables.h"
 #include "converter/xml_records.h"
 #include "platform/system/files.h"
 #include "platform/text/cp1252.h"
 #include "platform/xml/xml_document.h"
 
 void TMForm::BExportarClick(TComponent*) {
-  MakeTableComponents();
+  MakeTableComponents(ConverterExchangeFolder);
   ListaCodigos.clear();
   ListaNombres.clear();
   if (!ChooseXmlFile()) return;
   if (!FileExists(ExecutableFolder + "/" + profile_.LevelTable)) return Message(profile_.MissingLevelTable);
   if (!LoadXml()) return;
-  if (!RunSteps([this] {
-        CrearAsignaturas();
-        AnadirActividades();
-        CrearProfesores();
-        CrearAulas();
-        CrearCursosYGrupos();
-        CrearAsignaciones();
-        CrearTramosYPeriodos();
-      }))
-    return;
-  Finish();
+  TStagedTables staged;
+  stepsFolder_ = staged.Folder();
+  MakeTableComponents(stepsFolder_);
+  const bool done = RunSteps([&] {
+    CrearAsignaturas();
+    AnadirActividades();
+    CrearProfesores();
+    CrearAulas();
+    CrearCursosYGrupos();
+    CrearAsignaciones();
+    CrearTramosYPeriodos();
+    staged.PutInPlace({"JORNADAS.DBF"});
+  });
+  stepsFolder_ = ConverterExchangeFolder;
+  if (done) Finish(ChangedTextsNote(Xml().ChangedTexts()));
 }
 
 void TMForm::CrearAsignaturas() {
-  CreateExchangeTable("ASIGNOMT", TExchangeTable::AsigNomT);
-  const std::unique_ptr<TTable> table = OpenExchangeTable("ASIGNOMT");
+  CreateExchangeTable("ASIGNOMT", TExchangeTable::AsigNomT, stepsFolder_);
+  const std::unique_ptr<TTable> table = OpenExchangeTable("ASIGNOMT", stepsFolder_);
   for (const TXmlRecord& record : FullRecords(Xml(), "MATERIAS")) {
     const std::string name = record.Value(2);
     if (!ListaNombres.insert(UpperCase(name)).second) continue;
@@ -41,7 +47,7 @@ void TMForm::CrearAsignaturas() {
 }
 
 void TMForm::AnadirActividades() {
-  const std::unique_ptr<TTable> table = OpenExchangeTable("ASIGNOMT");
+  const std::unique_ptr<TTable> table = OpenExchangeTable("ASIGNOMT", stepsFolder_);
   for (const TXmlRecord& record : FullRecords(Xml(), "ACTIVIDADES")) {
     const std::string key = record.Value(1);
     const std::string name = record.Value(2);
@@ -56,8 +62,8 @@ void TMForm::AnadirActividades() {
 }
 
 void TMForm::CrearProfesores() {
-  CreateExchangeTable("PROFT", TExchangeTable::ProfT);
-  const std::unique_ptr<TTable> table = OpenExchangeTable("PROFT");
+  CreateExchangeTable("PROFT", TExchangeTable::ProfT, stepsFolder_);
+  const std::unique_ptr<TTable> table = OpenExchangeTable("PROFT", stepsFolder_);
   std::set<std::string> codes;
   for (const TXmlRecord& record : FullRecords(Xml(), "EMPLEADOS")) {
     // The initials come from the texts as given, before trimming.
@@ -73,8 +79,8 @@ void TMForm::CrearProfesores() {
 }
 
 void TMForm::CrearAulas() {
-  CreateExchangeTable("AULAT", TExchangeTable::AulaT);
-  const std::unique_ptr<TTable> table = OpenExchangeTable("AULAT");
+  CreateExchangeTable("AULAT", TExchangeTable::AulaT, stepsFolder_);
+  const std::unique_ptr<TTable> table = OpenExchangeTable("AULAT", stepsFolder_);
   std::set<std::string> codes;
   for (const TXmlRecord& record : FullRecords(Xml(), "DEPENDENCIAS")) {
     const std::string name = record.Value(1);

@@ -30,9 +30,9 @@ std::string NonBlank(const std::string& name, std::size_t count) {
 }  // namespace
 
 void TMForm::CrearCursosYGrupos() {
-  CreateExchangeTable("GRUPOST", TExchangeTable::GruposT);
-  CreateExchangeTable("CURSOST", TExchangeTable::CursosT);
-  const std::unique_ptr<TTable> courses = OpenExchangeTable("CURSOST");
+  CreateExchangeTable("GRUPOST", TExchangeTable::GruposT, stepsFolder_);
+  CreateExchangeTable("CURSOST", TExchangeTable::CursosT, stepsFolder_);
+  const std::unique_ptr<TTable> courses = OpenExchangeTable("CURSOST", stepsFolder_);
   wwTableNIVELEX->SetDatabaseName(ExecutableFolder);
   wwTableNIVELEX->Open();
   for (const TXmlRecord& record : FullRecords(Xml(), "CURSOS_DEL_CENTRO")) {
@@ -48,7 +48,7 @@ void TMForm::CrearCursosYGrupos() {
   delete wwTableNIVELEX;
   wwTableNIVELEX = nullptr;
 
-  const std::unique_ptr<TTable> groups = OpenExchangeTable("GRUPOST");
+  const std::unique_ptr<TTable> groups = OpenExchangeTable("GRUPOST", stepsFolder_);
   std::set<std::string> codes;
   for (const TXmlRecord& record : FullRecords(Xml(), "UNIDADES")) {
     const std::string name = record.Value(1);
@@ -80,8 +80,8 @@ void TMForm::CrearCursosYGrupos() {
 }
 
 void TMForm::CrearAsignaciones() {
-  CreateExchangeTable("ASIGT", TExchangeTable::AsigT);
-  const std::unique_ptr<TTable> lines = OpenExchangeTable("ASIGT");
+  CreateExchangeTable("ASIGT", TExchangeTable::AsigT, stepsFolder_);
+  const std::unique_ptr<TTable> lines = OpenExchangeTable("ASIGT", stepsFolder_);
   wwTableGrupos->Open();
   wwTableNomAsg->Open();
   for (const TXmlRecord& record : FullRecords(Xml(), "MATERIAS")) {

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* DataBlock = "/SERVICIO/BLOQUE_DATOS";
-
 struct TSlot {
   std::string Day, Key, From, To;
 };
@@ -145,12 +143,10 @@ void CountUnwritten(TTable& soluc, TTable& teachers, TTimetableTally& tally) {
 }  // namespace
 
 void TMForm::BImportarClick(TComponent*) {
-  MakeTableComponents();
+  MakeTableComponents(ConverterExchangeFolder);
   if (!ChooseXmlFile()) return;
   if (!FileExists(ExchangePath("PERIODOS.DBF"))) return Message(profile_.MissingPeriods);
   if (!LoadXml()) return;
-  if (!Xml().SelectSingleNode(DataBlock))
-    return Message(SourceText("El archivo ") + FicheroXML + SourceText(" no tiene el elemento ") + DataBlock + ".");
   std::string fechaInicio, fechaFin;
   {
     const std::unique_ptr<TTable> periods = OpenExchangeTable("PERIODOS");
@@ -175,10 +171,10 @@ std::string TMForm::BuildTimetableXml(const std::string& fechaInicio, const std:
     table->Open();
   const TKeys keys = ReadKeys(*wwTableAsig, *wwTableNomAsg, *wwTableTramos, *wwTableGrupos);
   const std::string year =
-      xml_->SelectSingleNode(DataBlock).FirstChild().Text().substr(0, static_cast<std::size_t>(profile_.YearLength));
+      xml_->SelectSingleNode(DataBlockPath).FirstChild().Text().substr(0, static_cast<std::size_t>(profile_.YearLength));
 
   TXmlNode old = xml_->DocumentElement();
-  old.RemoveChild(xml_->SelectSingleNode(DataBlock));
+  old.RemoveChild(xml_->SelectSingleNode(DataBlockPath));
   xml_->RemoveChild(old);
   TTimetableXml out(*xml_);
   TXmlNode root = xml_->AppendChild(xml_->CreateElement("SERVICIO"));

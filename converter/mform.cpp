@@ -95,8 +95,12 @@ bool TMForm::ChooseXmlFile() {
 
 bool TMForm::LoadXml() {
   xml_ = std::make_unique<TXmlDocument>();
-  if (xml_->Load(ResolvePath(FicheroXML))) return true;
-  Message(xml_->LoadError());
+  if (!xml_->Load(ResolvePath(FicheroXML))) {
+    Message(xml_->LoadError());
+    return false;
+  }
+  if (xml_->SelectSingleNode(DataBlockPath)) return true;
+  Message(SourceText("El archivo ") + FicheroXML + SourceText(" no tiene el elemento ") + DataBlockPath + ".");
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "converter/profile.h"
+#include "exchange/tables/exchange_tables.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
@@ -82,13 +83,18 @@ class TMForm : public TForm {
   std::vector<std::string> params_;
   std::unique_ptr<TXmlDocument> xml_;
 
+  // Where the steps of "exportar" write their tables.
+  std::string stepsFolder_ = ConverterExchangeFolder;
+
   void BuildComponents();
-  void MakeTableComponents();
+  // The exchange-table components on the tables of folder.
+  void MakeTableComponents(const std::string& folder);
   void FreeTableComponents();
   // The file dialog, then the test that the file exists; false (after the
   // message and, embedded, the close with -1) when it does not.
   bool ChooseXmlFile();
-  // Loads FicheroXML into a new document; false after a message.
+  // Loads FicheroXML into a new document; false after a message when the
+  // file cannot be read, is not well-formed or holds no data block.
   bool LoadXml();
   // Runs the steps under the busy cursor; an error stops them with its
   // message, and false.

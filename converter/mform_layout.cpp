@@ -27,10 +27,10 @@ void Heading(TLabel* label) {
   label->Font().SetStyle(fsBold);
 }
 
-TTable* MakeTable(TForm* form, const char* name, const char* table) {
+TTable* MakeTable(TForm* form, const char* name, const char* table, const std::string& folder) {
   auto* t = new TTable(form);
   t->Name = name;
-  t->SetDatabaseName(ConverterExchangeFolder);
+  t->SetDatabaseName(folder);
   t->SetTableName(table);
   t->SetExclusive(true);
   return t;
@@ -76,7 +76,7 @@ void TMForm::BuildComponents() {
   OpenDialogXML->DefaultExt = "xml";
   OpenDialogXML->Filter = "*.xml|*.xml";
   OpenDialogXML->Title = "Archivo XML";
-  MakeTableComponents();
+  MakeTableComponents(ConverterExchangeFolder);
 
   KeyPreview = true;
   OnKeyDown = [this](TComponent*, int& key, TShiftState) {
@@ -95,17 +95,17 @@ void TMForm::BuildComponents() {
 
 // Made anew for every operation, so that a second one in a run finds them
 // as the first did.
-void TMForm::MakeTableComponents() {
+void TMForm::MakeTableComponents(const std::string& folder) {
   FreeTableComponents();
-  wwTableNomAsg = MakeTable(this, "wwTableNomAsg", "ASIGNOMT");
-  wwTableProfesor = MakeTable(this, "wwTableProfesor", "PROFT");
-  wwTableAulas = MakeTable(this, "wwTableAulas", "AULAT");
-  wwTableCursos = MakeTable(this, "wwTableCursos", "CURSOST");
-  wwTableGrupos = MakeTable(this, "wwTableGrupos", "GRUPOST");
-  wwTableAsig = MakeTable(this, "wwTableAsig", "ASIGT");
-  wwTableTramos = MakeTable(this, "wwTableTramos", "DIASHORAST");
-  wwTableSoluc = MakeTable(this, "wwTableSoluc", "SOLUC");
-  wwTableNIVELEX = MakeTable(this, "wwTableNIVELEX", profile_.LevelTable.c_str());
+  wwTableNomAsg = MakeTable(this, "wwTableNomAsg", "ASIGNOMT", folder);
+  wwTableProfesor = MakeTable(this, "wwTableProfesor", "PROFT", folder);
+  wwTableAulas = MakeTable(this, "wwTableAulas", "AULAT", folder);
+  wwTableCursos = MakeTable(this, "wwTableCursos", "CURSOST", folder);
+  wwTableGrupos = MakeTable(this, "wwTableGrupos", "GRUPOST", folder);
+  wwTableAsig = MakeTable(this, "wwTableAsig", "ASIGT", folder);
+  wwTableTramos = MakeTable(this, "wwTableTramos", "DIASHORAST", folder);
+  wwTableSoluc = MakeTable(this, "wwTableSoluc", "SOLUC", folder);
+  wwTableNIVELEX = MakeTable(this, "wwTableNIVELEX", profile_.LevelTable.c_str(), folder);
   wwTableNIVELEX->SetExclusive(false);
 }
 

@@ -25,11 +25,9 @@ void TMForm::CrearTramosYPeriodos() {
   if (templates.empty())
     throw std::runtime_error(SourceText("El archivo ") + FicheroXML +
                              SourceText(" no tiene ninguna plantilla horaria (JORNADAS_ESCOLARES)."));
-  for (const char* file : {"DIASHORAST.DBF", "DIASHORAST.MDX", "DIASHORAST2.DBF", "DIASHORAST2.MDX", "JORNADAS.DBF"})
-    if (FileExists(ExchangePath(file))) DeleteFile(ExchangePath(file));
-  CreateExchangeTable("DIASHORAST", TExchangeTable::DiasHorasT);
-  CreateExchangeTable("DIASHORAST2", TExchangeTable::DiasHorasT2);
-  CreateExchangeTable("PERIODOS", TExchangeTable::Periodos, true);
+  CreateExchangeTable("DIASHORAST", TExchangeTable::DiasHorasT, stepsFolder_);
+  CreateExchangeTable("DIASHORAST2", TExchangeTable::DiasHorasT2, stepsFolder_);
+  CreateExchangeTable("PERIODOS", TExchangeTable::Periodos, stepsFolder_);
 
   if (templates.size() < 2) {
     JornadaElegida = templates[0].Value(0);
@@ -40,7 +38,7 @@ void TMForm::CrearTramosYPeriodos() {
   }
 
   {
-    const std::unique_ptr<TTable> slots = OpenExchangeTable("DIASHORAST2");
+    const std::unique_ptr<TTable> slots = OpenExchangeTable("DIASHORAST2", stepsFolder_);
     int n = 1;
     for (const TXmlRecord& record : FullRecords(Xml(), "TRAMOS_HORARIOS")) {
       if (record.Value(4) == JornadaElegida) {
@@ -62,9 +60,9 @@ void TMForm::CrearTramosYPeriodos() {
   }
 
   {
-    const std::unique_ptr<TTable> sorted = OpenExchangeTable("DIASHORAST2");
+    const std::unique_ptr<TTable> sorted = OpenExchangeTable("DIASHORAST2", stepsFolder_);
     sorted->SetIndexName("ORDEN");
-    const std::unique_ptr<TTable> hours = OpenExchangeTable("DIASHORAST");
+    const std::unique_ptr<TTable> hours = OpenExchangeTable("DIASHORAST", stepsFolder_);
     sorted->First();
     int current = sorted->Eof() ? 0 : sorted->FieldByName("ORDEN")->AsInteger();
     int hour = 1;
@@ -85,7 +83,7 @@ void TMForm::CrearTramosYPeriodos() {
     }
   }
 
-  const std::unique_ptr<TTable> periods = OpenExchangeTable("PERIODOS");
+  const std::unique_ptr<TTable> periods = OpenExchangeTable("PERIODOS", stepsFolder_);
   for (const TXmlRecord& record : templates)
     if (record.Value(0) == JornadaElegida)
       AppendRow(*periods, {{"CJORNADA", record.Value(0)},

@@ -15,7 +15,7 @@ std::string TXmlRecord::Value(int position) const { return Trim(Raw(position)); 
 
 std::vector<TXmlRecord> SequenceRecords(const TXmlDocument& xml, const std::string& sequence) {
   const TXmlNodeList nodes =
-      xml.SelectNodes("/SERVICIO/BLOQUE_DATOS/grupo_datos[@seq='" + sequence + "']/grupo_datos");
+      xml.SelectNodes(std::string(DataBlockPath) + "/grupo_datos[@seq='" + sequence + "']/grupo_datos");
   std::vector<TXmlRecord> records(nodes.Length());
   for (int i = 0; i < nodes.Length(); ++i)
     for (const TXmlNode& dato : nodes.Item(i).ChildElements("dato")) records[i].Datos.push_back(dato.Text());

@@ -8,6 +8,9 @@
 
 class TXmlDocument;
 
+// The element that holds every data sequence.
+inline constexpr const char* DataBlockPath = "/SERVICIO/BLOQUE_DATOS";
+
 struct TXmlRecord {
   std::vector<std::string> Datos;  // CP1252, as the file gives them
 

@@ -73,6 +73,13 @@ std::vector<std::string> FileNamesIn(std::string_view folder) {
   return names;
 }
 
+bool DeleteFolder(std::string_view path) {
+  const std::string folder = ResolvePath(path);
+  std::error_code error;
+  fs::remove_all(folder, error);
+  return !fs::exists(folder, error);
+}
+
 bool ForceFolders(std::string_view path) {
   const std::string folder = ResolvePath(path);
   std::error_code error;

@@ -25,6 +25,8 @@ bool SamePlace(std::string_view a, std::string_view b);
 std::string LowerCaseName(std::string name);
 // The names of the files of a folder, its sub-folders left out, sorted.
 std::vector<std::string> FileNamesIn(std::string_view folder);
+// Deletes the folder with everything in it; true when it is gone.
+bool DeleteFolder(std::string_view path);
 // Creates the folder and the missing folders above it; true when it exists
 // afterwards.
 bool ForceFolders(std::string_view path);

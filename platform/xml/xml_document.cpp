@@ -1,12 +1,15 @@
 #include "platform/xml/xml_document.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
 
 #include "platform/text/cp1252.h"
+#include "platform/xml/xml_code_page.h"
 #include "platform/xml/xml_encoding.h"
 
 namespace {
@@ -29,6 +32,18 @@ bool IsHolder(const pugi::xml_node& node) {
 void AppendText(const pugi::xml_node& node, std::string& out) {
   if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
   for (const pugi::xml_node& child : node.children()) AppendText(child, out);
+}
+
+// The text nodes below node and their texts without the blanks around.
+void CollectTexts(const pugi::xml_node& node, std::vector<pugi::xml_node>& nodes, std::vector<std::string>& cores) {
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+    const std::string_view value = node.value();
+    const std::size_t begin = value.find_first_not_of(" \t\r\n");
+    const std::size_t end = value.find_last_not_of(" \t\r\n");
+    nodes.push_back(node);
+    cores.emplace_back(begin == std::string_view::npos ? "" : value.substr(begin, end - begin + 1));
+  }
+  for (const pugi::xml_node& child : node.children()) CollectTexts(child, nodes, cores);
 }
 
 const char* StatusText(pugi::xml_parse_status status) {
@@ -65,6 +80,22 @@ struct TStringWriter : pugi::xml_writer {
   std::string Out;
   void write(const void* data, size_t size) override { Out.append(static_cast<const char*>(data), size); }
 };
+
+// The bytes go to a file beside path that takes its place only once they
+// are all written, so a failed save leaves an earlier file whole.
+bool WriteAside(const std::string& path, const std::string& bytes) {
+  const std::string aside = path + ".nuevo";
+  bool written = false;
+  {
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    written = static_cast<bool>(out.flush());
+  }
+  std::error_code error;
+  if (written) std::filesystem::rename(aside, path, error);
+  if (!written || error) std::filesystem::remove(aside, error);
+  return written && !error;
+}
 
 }  // namespace
 
@@ -153,13 +184,40 @@ bool TXmlDocument::Load(const std::string& path) {
     loadError_ = SourceText("No se puede leer el archivo ") + Utf8ToCp1252(path) + ".";
     return false;
   }
-  const std::string text = XmlTextAsUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::optional<std::string> decoded = XmlTextAsUtf8(bytes);
+  if (!decoded) {
+    loadError_ = SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no se puede leer en la codificación ") +
+                 Utf8ToCp1252(XmlDeclaredEncoding(bytes)) + SourceText(" que declara.");
+    return false;
+  }
+  const std::string& text = *decoded;
   const pugi::xml_parse_result result =
       d_->Doc.load_buffer(text.data(), text.size(), ParseFlags, pugi::encoding_utf8);
-  if (result) return true;
-  d_->Doc.reset();
-  loadError_ = ErrorText(path, text, result);
-  return false;
+  if (!result) {
+    d_->Doc.reset();
+    loadError_ = ErrorText(path, text, result);
+    return false;
+  }
+  KeepTextsInCodePage();
+  return true;
+}
+
+// Each text node reads as its text's form, the blanks around it kept.
+void TXmlDocument::KeepTextsInCodePage() {
+  std::vector<pugi::xml_node> nodes;
+  std::vector<std::string> cores;
+  CollectTexts(d_->Doc, nodes, cores);
+  changedTexts_ = CodePageForms(cores);
+  std::map<std::string, std::string> kept;
+  for (const TXmlTextChange& change : changedTexts_) kept[change.Original] = Utf8(change.Kept);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto found = kept.find(cores[i]);
+    if (found == kept.end()) continue;
+    const std::string value = nodes[i].value();
+    const std::size_t at = value.find(cores[i]);
+    nodes[i].set_value((value.substr(0, at) + found->second + value.substr(at + cores[i].size())).c_str());
+  }
 }
 
 bool TXmlDocument::Save(const std::string& path) const {
@@ -170,10 +228,7 @@ bool TXmlDocument::Save(const std::string& path) const {
     if (child.type() == pugi::node_declaration) encoding = child.attribute("encoding").value();
     child.print(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string bytes = XmlUtf8AsEncoding(writer.Out, encoding);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  return WriteAside(path, XmlUtf8AsEncoding(writer.Out, encoding));
 }
 
 TXmlNode TXmlDocument::DocumentElement() const {

@@ -1,9 +1,12 @@
 // An XML document object: load and save a file, select nodes by XPath,
-// read and build elements. Texts, names and XPath come and go as CP1252
-// (characters outside it read as '?').
+// read and build elements. Texts, names and XPath come and go as CP1252.
+// A text of the file loaded that CP1252 cannot hold is read as its
+// nearest form, kept apart from every other text of the file (see
+// ChangedTexts); other characters outside CP1252 read as '?'.
 //
 // Load accepts UTF-8 (with or without a byte-order mark), UTF-16 with a
-// mark, and files whose declaration names ISO-8859-1 or windows-1252.
+// mark, and files in any encoding their declaration names that the
+// system's converters know.
 // Text made only of white space between elements is dropped. Nodes
 // outside the root element (the declaration, comments) are kept, and Save
 // writes the encoding the kept declaration names (UTF-8 when none).
@@ -19,6 +22,12 @@
 #include <vector>
 
 class TXmlDocument;
+
+// A text of a loaded file that CP1252 cannot hold, and the text it reads as.
+struct TXmlTextChange {
+  std::string Original;  // UTF-8
+  std::string Kept;      // CP1252
+};
 
 class TXmlNode {
  public:
@@ -76,6 +85,9 @@ class TXmlDocument {
   // well-formed; the document is empty then.
   bool Load(const std::string& path);
   const std::string& LoadError() const { return loadError_; }
+  // The texts of the file loaded that read otherwise than written, in
+  // document order, each once.
+  const std::vector<TXmlTextChange>& ChangedTexts() const { return changedTexts_; }
   // False when the file cannot be written.
   bool Save(const std::string& path) const;
 
@@ -94,4 +106,7 @@ class TXmlDocument {
   struct TImpl;
   std::unique_ptr<TImpl> d_;
   std::string loadError_;
+  std::vector<TXmlTextChange> changedTexts_;
+
+  void KeepTextsInCodePage();
 };

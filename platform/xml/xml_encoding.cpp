@@ -1,36 +1,60 @@
 #include "platform/xml/xml_encoding.h"
 
+#include <iconv.h>
+
 #include <cctype>
+#include <cerrno>
 
 #include "platform/text/cp1252.h"
 
 namespace {
 
-enum class TEncoding { Utf8, Utf16, Latin1, Cp1252 };
+enum class TEncoding { Utf8, Utf16, Latin1, Cp1252, Other };
 
 TEncoding EncodingNamed(std::string_view name) {
   std::string lower;
   for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.empty() || lower == "utf-8" || lower == "utf8") return TEncoding::Utf8;
   if (lower == "utf-16" || lower == "utf16" || lower == "utf-16le") return TEncoding::Utf16;
   if (lower == "iso-8859-1" || lower == "iso8859-1" || lower == "iso_8859-1" || lower == "latin1" ||
       lower == "latin-1")
     return TEncoding::Latin1;
   if (lower == "windows-1252" || lower == "cp1252") return TEncoding::Cp1252;
-  return TEncoding::Utf8;
+  return TEncoding::Other;
 }
 
-// The encoding="..." of a declaration at the start of the bytes.
-std::string_view DeclaredEncoding(std::string_view bytes) {
-  if (bytes.substr(0, 5) != "<?xml") return {};
-  const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
-  std::size_t at = declaration.find("encoding");
-  if (at == std::string_view::npos) return {};
-  at = declaration.find_first_of("\"'", at);
-  if (at == std::string_view::npos) return {};
-  const std::size_t end = declaration.find(declaration[at], at + 1);
-  if (end == std::string_view::npos) return {};
-  return declaration.substr(at + 1, end - at - 1);
-}
+// One conversion of the system's converters; invalid when it knows
+// neither name.
+class TIconv {
+ public:
+  TIconv(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
+  ~TIconv() {
+    if (Valid()) iconv_close(cd_);
+  }
+  TIconv(const TIconv&) = delete;
+  TIconv& operator=(const TIconv&) = delete;
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts from in as far as it can: false at a sequence it cannot
+  // convert (in then starts with it), true once in is used up.
+  bool Convert(std::string_view& in, std::string& out) {
+    char* source = const_cast<char*>(in.data());
+    std::size_t left = in.size();
+    char buffer[4096];
+    for (;;) {
+      char* target = buffer;
+      std::size_t room = sizeof buffer;
+      const std::size_t result = iconv(cd_, &source, &left, &target, &room);
+      out.append(buffer, static_cast<std::size_t>(target - buffer));
+      if (result != static_cast<std::size_t>(-1) || errno != E2BIG) break;
+    }
+    in = std::string_view(source, left);
+    return left == 0;
+  }
+
+ private:
+  iconv_t cd_;
+};
 
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   std::string out;
@@ -52,23 +76,63 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+std::optional<std::string> DecodedFrom(const std::string& encoding, std::string_view bytes) {
+  TIconv decoder("UTF-8", std::string(encoding));
+  std::string out;
+  if (!decoder.Valid() || !decoder.Convert(bytes, out)) return std::nullopt;
+  return out;
+}
+
 void AppendReference(std::string& out, char32_t cp) { out += "&#" + std::to_string(cp) + ";"; }
+
+// Through the system's converter; what it cannot hold as references.
+std::string EncodedAs(std::string_view encoding, std::string_view utf8) {
+  TIconv encoder(std::string(encoding), "UTF-8");
+  if (!encoder.Valid()) return std::string(utf8);
+  std::string out;
+  while (!encoder.Convert(utf8, out)) {
+    std::size_t pos = 0;
+    char32_t cp = 0;
+    AppendReference(out, DecodeUtf8(utf8, pos, cp) ? cp : U'\uFFFD');
+    utf8.remove_prefix(pos);
+  }
+  return out;
+}
 
 }  // namespace
 
-std::string XmlTextAsUtf8(std::string bytes) {
+std::string_view XmlDeclaredEncoding(std::string_view bytes) {
+  if (bytes.substr(0, 5) != "<?xml") return {};
+  const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+  std::size_t at = declaration.find("encoding");
+  if (at == std::string_view::npos) return {};
+  at = declaration.find_first_of("\"'", at);
+  if (at == std::string_view::npos) return {};
+  const std::size_t end = declaration.find(declaration[at], at + 1);
+  if (end == std::string_view::npos) return {};
+  return declaration.substr(at + 1, end - at - 1);
+}
+
+std::optional<std::string> XmlTextAsUtf8(std::string bytes) {
   const std::string_view view(bytes);
   if (view.substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
   if (view.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(view.substr(2), false);
   if (view.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(view.substr(2), true);
-  const TEncoding declared = EncodingNamed(DeclaredEncoding(view));
-  if (declared == TEncoding::Latin1 || declared == TEncoding::Cp1252) return Cp1252ToUtf8(bytes);
-  return bytes;
+  const std::string_view name = XmlDeclaredEncoding(view);
+  switch (EncodingNamed(name)) {
+    // A declaration readable byte by byte is no UTF-16 one: the name is wrong.
+    case TEncoding::Utf8:
+    case TEncoding::Utf16: return bytes;
+    case TEncoding::Latin1:
+    case TEncoding::Cp1252: return Cp1252ToUtf8(bytes);
+    default: return DecodedFrom(std::string(name), view);
+  }
 }
 
 std::string XmlUtf8AsEncoding(std::string_view utf8, std::string_view encoding) {
   const TEncoding target = EncodingNamed(encoding);
   if (target == TEncoding::Utf8) return std::string(utf8);
+  if (target == TEncoding::Other) return EncodedAs(encoding, utf8);
   std::string out = target == TEncoding::Utf16 ? "\xFF\xFE" : "";
   for (std::size_t pos = 0; pos < utf8.size();) {
     char32_t cp = 0;

@@ -1,17 +1,24 @@
 // The encodings of XML files as the document object reads and writes them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // A file's bytes as UTF-8. A byte-order mark (UTF-8, UTF-16 in either
 // order) decides; without one, a declaration naming ISO-8859-1 or
 // windows-1252 makes the bytes CP1252 (a superset of the printable
-// ISO-8859-1); otherwise they are taken as UTF-8 already.
-std::string XmlTextAsUtf8(std::string bytes);
+// ISO-8859-1), any other name the system's converters know is decoded
+// from that encoding, and without a name (or with UTF-8 or UTF-16, which
+// a declaration readable byte by byte cannot be) the bytes are UTF-8.
+// None when the named encoding is unknown or the bytes are not valid in it.
+std::optional<std::string> XmlTextAsUtf8(std::string bytes);
+
+// The encoding a declaration at the start of the bytes names ("" none).
+std::string_view XmlDeclaredEncoding(std::string_view bytes);
 
 // UTF-8 text in the encoding a declaration names: UTF-16 (little-endian,
-// with a mark), ISO-8859-1, windows-1252, or UTF-8 for any other name and
-// for none. A character the encoding cannot hold is written as a
-// character reference ("&#8364;").
+// with a mark), ISO-8859-1, windows-1252, any other the system knows, or
+// UTF-8 for none and for an unknown one. A character the encoding cannot
+// hold is written as a character reference ("&#8364;").
 std::string XmlUtf8AsEncoding(std::string_view utf8, std::string_view encoding);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "platform/system/scoped_temp_folder.h"
 #include "platform/text/cp1252.h"
@@ -76,6 +82,9 @@ TEST_F(XmlDocumentTest, EncodingsInAndOut) {
        std::string("P\0\xE9\0\xAC\x20", 6)},
       {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>P\xE9\x80</a>", "P\xE9&#8364;"},
       {"windows-1252", "<?xml version='1.0' encoding='windows-1252'?><a>P\xE9\x80</a>", "P\xE9\x80"},
+      {"ISO-8859-15", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>P\xE9\xA4</a>", "P\xE9\xA4"},
+      {"windows-1250", "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>P\xE9\x80</a>", "P\xE9\x80"},
+      {"IBM858", "<?xml version=\"1.0\" encoding=\"IBM858\"?><a>P\x82\xD5</a>", "P\x82\xD5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +93,68 @@ TEST_F(XmlDocumentTest, EncodingsInAndOut) {
     doc.DocumentElement().SetText(cp1252);
     EXPECT_NE(Saved().find(c.written), std::string::npos);
   }
+}
+
+// Files may grow to limit bytes while it lives; past it a write fails.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t limit) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit small = old_;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST_F(XmlDocumentTest, ASaveThatFailsLeavesTheEarlierFileWhole) {
+  folder.Write("out.xml", "<earlier/>");
+  ASSERT_TRUE(LoadText("<a>" + std::string(4096, 'x') + "</a>"));
+  {
+    const TFileSizeLimit limit(1024);
+    EXPECT_FALSE(doc.Save(folder / "out.xml"));
+  }
+  EXPECT_EQ(folder.Read("out.xml"), "<earlier/>");
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+  EXPECT_EQ(Saved(), "<a>" + std::string(4096, 'x') + "</a>\n");
+}
+
+// Characters of the declared encoding that CP1252 lacks go out again as
+// they came in; an encoding no converter knows is refused by name.
+TEST_F(XmlDocumentTest, OtherDeclaredEncodingsAreDecodedOrRefused) {
+  ASSERT_TRUE(LoadText("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a>\xA9tefan</a>")) << doc.LoadError();
+  EXPECT_NE(Saved().find("<a>\xA9tefan</a>"), std::string::npos);
+
+  EXPECT_FALSE(LoadText("<?xml version=\"1.0\" encoding=\"X-NINGUNA\"?><a>x</a>"));
+  EXPECT_NE(doc.LoadError().find("in.xml"), std::string::npos) << doc.LoadError();
+  EXPECT_NE(doc.LoadError().find("X-NINGUNA"), std::string::npos) << doc.LoadError();
+  EXPECT_FALSE(doc.DocumentElement());
+}
+
+// Texts CP1252 cannot hold lose the marks it lacks, and a counter keeps
+// them apart from every other text of the file, whatever its case.
+TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadApartFromEveryOtherText) {
+  ASSERT_TRUE(LoadText("<r><a>数学</a><a>物理</a><a> 数学 </a><a>?" "?</a><a>Ștefan Bălan</a><a>STEFAN BALAN</a>"
+                       "<a>🎵</a><a>Niño</a></r>"));
+  std::vector<std::string> texts;
+  for (const TXmlNode& a : doc.DocumentElement().ChildElements()) texts.push_back(Cp1252ToUtf8(a.Text()));
+  EXPECT_EQ(texts, (std::vector<std::string>{"?? (2)", "?? (3)", " ?? (2) ", "??", "Stefan Balan (2)", "STEFAN BALAN",
+                                             "?", "Niño"}));
+  std::vector<std::string> changes;
+  for (const TXmlTextChange& change : doc.ChangedTexts())
+    changes.push_back(change.Original + " > " + Cp1252ToUtf8(change.Kept));
+  EXPECT_EQ(changes, (std::vector<std::string>{"数学 > ?? (2)", "物理 > ?? (3)", "Ștefan Bălan > Stefan Balan (2)",
+                                               "🎵 > ?"}));
+  ASSERT_TRUE(LoadText("<a>Niño</a>"));
+  EXPECT_TRUE(doc.ChangedTexts().empty());
 }
 
 TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadAsQuestionMarks) {

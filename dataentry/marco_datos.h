@@ -179,6 +179,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TEntityRec* CurrentEntities = nullptr;
   TTable* ExchangeSubjectTable = nullptr;  // MatIB.dbf of the exchange folder, when there is one
   int WasActivated = 0;
+  // The column the grid was in when the window was left: entering the grid
+  // on the way back keeps it.
+  std::string ReturnColumn;
   // The line the user was on in the active page's grid, taken back when
   // the page is next shown (after another page, a generation).
   void KeepActivePageLine();
@@ -405,8 +408,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
-  // asig.dbf numbered as a whole in the order of a view of its lines.
-  void NumberLinesInViewOrder(TTable* view);
+  // asig.dbf numbered as a whole in the assignment page's order, from
+  // any view of its lines.
+  void NumberEveryLine(TTable* view);
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();
@@ -458,6 +462,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void MemoToComment();
   void EnableFilterCommands(bool enabled);
   void LiftAssignmentFilter();
+  // The error jump's row: the assignment line numbered line + 1, or the
+  // row at that place of a table.
+  void GoToNumberedLine(int line);
+  void EnterGridColumn(TDBGrid* grid);
+  static void GoToPosition(TDataSet* table, int line);
   void ShowEntityPage(int kind);
   void FilterAssignmentView(const std::string& filter);
   void SetCodeTitles(TDBGrid* grid, const std::string& sortField);

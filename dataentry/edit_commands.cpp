@@ -176,7 +176,7 @@ void TMarcoDatos::InsertLine() {
     table->Edit();
   }
   PutNumber(table, "N", n);
-  if (table != DataMod->TablaAsigEstruct) table->SetIndexName("N");  // a record's lines keep their page's order
+  table->SetIndexName("N");
 }
 
 // Step 5 of the delete runs with TDataMod.Filling clear: the data module's

@@ -262,10 +262,9 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   if (filled) MarkDataPageChanged();
 }
 
-// A new line of "Asignaturas" shows in line-number order, after the lines
-// already there; a record's lines keep their page's order.
+// A new line shows in line-number order, after the lines already there.
 void TDataMod::LinesBeforeInsert(TDataSet* d) {
-  if (!Filling && d == TablaAsig && d->Active() && !d->IsEmpty()) d->SetIndexName("N");
+  if (!Filling && d->Active() && !d->IsEmpty()) d->SetIndexName("N");
 }
 
 void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {

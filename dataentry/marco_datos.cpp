@@ -195,7 +195,6 @@ void TMarcoDatos::TakeFocus() {
 }
 
 void TMarcoDatos::FormDeactivate(TComponent*) {
-  ReturnColumn = CurrentGrid ? CurrentGrid->SelectedFieldName() : "";
   RecheckActivePage();
   CurrentEntities = nullptr;
 }

@@ -179,9 +179,6 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TEntityRec* CurrentEntities = nullptr;
   TTable* ExchangeSubjectTable = nullptr;  // MatIB.dbf of the exchange folder, when there is one
   int WasActivated = 0;
-  // The column the grid was in when the window was left: entering the grid
-  // on the way back keeps it.
-  std::string ReturnColumn;
   // The line the user was on in the active page's grid, taken back when
   // the page is next shown (after another page, a generation).
   void KeepActivePageLine();

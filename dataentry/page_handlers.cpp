@@ -162,11 +162,10 @@ void TMarcoDatos::TabAsigShow(TComponent*) {
   DBGridAsig->SetSelectedField("EDIFICIO");
 }
 
-// Within the window the grid is entered in Edif; coming back to the
-// window it stays in the cell it was left in.
+// A grid entered again, also on coming back to the window, stays in the
+// cell it was left in; the page's show handler put it in Edif first.
 void TMarcoDatos::EnterGridColumn(TDBGrid* grid) {
-  grid->SetSelectedField(ReturnColumn.empty() ? "EDIFICIO" : ReturnColumn);
-  ReturnColumn.clear();
+  if (grid->SelectedFieldName().empty()) grid->SetSelectedField("EDIFICIO");
 }
 
 void TMarcoDatos::DBGridAsigEnter(TComponent*) {

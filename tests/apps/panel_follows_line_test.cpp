@@ -1,10 +1,12 @@
 // The preferences panel of "Asignaturas" shows the line under the grid
 // when the filter bar takes the grid to another line on its first row; a
-// macro typed there is that line's, in the saved file.
+// macro typed there is that line's, in the saved file. Coming back to the
+// window keeps the grid's cell.
 #include <string>
 #include <vector>
 
 #include "apps/real_typing_fixture.h"
+#include "dataentry/form_buscar.h"
 #include "kernel/condition_codec.h"
 #include "platform/forms/dialogs.h"
 #include "storage/project_file.h"
@@ -91,6 +93,25 @@ TEST_F(PanelFollowsLineTest, TheMacroTypedAfterTheFilterBarMovedTheGridIsTheShow
   ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
   EXPECT_EQ(LineConditions("GEH"), typed);
   EXPECT_EQ(LineConditions("BYG"), "");
+}
+
+// The find window opened by its key and closed by its close box, and the
+// page's tab clicked: the grid stays on the line and in the teacher's
+// column it was left in, and the panel on the teacher.
+TEST_F(PanelFollowsLineTest, ComingBackToTheWindowKeepsTheCell) {
+  TMarcoDatos& w = SchoolWithLines({{"ANA", "1A", "GAR", "A1", "2"}, {"BIO", "1A", "ROD", "A1", "3"}});
+  TDBGrid& g = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(g, "PROF", RowOf(g, "ASIG", "BIO")));
+  ASSERT_EQ(Preferences().OwnerKind, 'p');
+  RealKey('U', ssCtrl);
+  ASSERT_NE(FormBuscar, nullptr);
+  ASSERT_TRUE(FormBuscar->Visible());
+  RealCloseBox(*FormBuscar);
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
+  EXPECT_EQ(Current(g, "ASIG"), "BIO");
+  EXPECT_EQ(g.SelectedFieldName(), "PROF");
+  EXPECT_EQ(Preferences().OwnerKind, 'p');
+  EXPECT_EQ(FieldString(Preferences().OwnerAbbrev, 5), "ROD");
 }
 
 }  // namespace

@@ -22,10 +22,9 @@ void TMarcoDatos::ShowTeacherAssignmentPage() {
   if (!TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
 }
 
-// With a faulty line the list's line numbers must match the rows shown,
-// so every filter of the assignment table goes and the lines are numbered
-// in subject order. The bar stays usable and keeps what was typed into
-// it: its next change checks again.
+// With a faulty line every line must be on show to be found, so every
+// filter of the assignment table goes. The bar stays usable and keeps
+// what was typed into it: its next change checks again.
 void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
   EnableFilterCommands(true);
   if (!lineErrors) return;
@@ -33,15 +32,9 @@ void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
   TTable* lines = DataMod->TablaAsig;
   if (CurrentDataSet == lines && (lines->Filtered() || wwFilterDialogAsig->ConditionCount() > 0)) {
     LiftAssignmentFilter();
-    lines->SetIndexName("ASIG");
     RenumberLines();
   } else if (CurrentDataSet == DataMod->TablaAsigEstruct) {
     LiftAssignmentFilter();
-    TDataSet* previous = CurrentDataSet;
-    CurrentDataSet = lines;
-    lines->SetIndexName("ASIG");
-    RenumberLines();
-    CurrentDataSet = previous;
   }
 }
 

@@ -235,9 +235,12 @@ void TMarcoDatos::DataSourceNomAsgDataChange(TComponent*, TField*) {
   ShowSubjectColourPanel();
 }
 
-void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField*) {
+void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField* field) {
   TTable* table = DataMod->TablaAsig;
   if (Quiet() || DataMod->NewRecordId >= 0 || !table->Active()) return;
+  // The panel follows the record under the grid however it got there: a
+  // filter, a sort, a jump or a find can leave the grid on its first row.
+  if (!field && CurrentGrid == DBGridAsig && table->State() == dsBrowse) ShowLinePreferences();
   if (CurrentGrid != DBGridAsig || (table->IsEmpty() && table->State() != dsInsert) || !table->Modified()) return;
   // A new line goes into its slot as soon as it is typed in, so that the
   // next new line takes another slot.

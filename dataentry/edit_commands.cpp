@@ -4,16 +4,19 @@
 // slot of its own, so no two lines of a table share an ID.
 #include "dataentry/edit_commands.h"
 
+#include <memory>
 #include <vector>
 
 #include "dataentry/connection_panel.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
+#include "kernel/checks/table_numbering.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
+#include "platform/db/kept_place.h"
 #include "storage/department_line_slot.h"
 #include "storage/model_slots.h"
 #include "storage/settings.h"
@@ -136,20 +139,43 @@ void TMarcoDatos::DeleteSelection() {
     DataModified = 1;
 }
 
+namespace {
+
+// Room at N = m for a line inserted there: every line of the file from m
+// on moves one place on, so that N names one line.
+void MakeRoomForLine(TTable* view, int m) {
+  const std::unique_ptr<TTable> whole = WholeTableCursor(view);
+  VisitRows(whole.get(), [&] {
+    const int n = Number(whole.get(), "N");
+    if (n < m) return;
+    whole->Edit();
+    PutNumber(whole.get(), "N", n + 1);
+    whole->Post();
+  });
+}
+
+}  // namespace
+
 void TMarcoDatos::InsertLine() {
   TDataSet* table = CurrentDataSet;
   if (!table || !table->Active()) return;
   const int m = table->IsEmpty() ? 0 : Number(table, "N");
   const int rows = table->RecordCount();
+  // A new line of asig.dbf comes after the current one.
+  const bool lines = table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct;
+  const int n = lines ? m + 1 : m;
+  if (lines) {
+    TKeptPlace kept(table);
+    MakeRoomForLine(table, n);
+  }
   table->Insert();
-  if (CurrentGrid && (table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct))
-    CurrentGrid->SetSelectedField("EDIFICIO");
+  if (CurrentGrid && lines) CurrentGrid->SetSelectedField("EDIFICIO");
   if (table->State() != dsInsert) {
     // The new-record event posted the row, or gave it up for want of a slot.
     if (table->RecordCount() == rows) return;
     table->Edit();
   }
-  PutNumber(table, "N", m);
+  PutNumber(table, "N", n);
   table->SetIndexName("N");
 }
 

@@ -5,6 +5,7 @@
 
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
+#include "kernel/checks/table_numbering.h"
 #include "storage/data_entry_state.h"
 #include "platform/forms/typed_texts.h"
 #include "storage/error_table.h"
@@ -71,8 +72,10 @@ void TMarcoDatos::gridErroresDblClick(TComponent*) {
     jump->page->SetTabVisible(true);
     PageControl->SetActivePage(jump->page);
     if (table->Active()) {
-      table->First();
-      if (line > 0) table->MoveBy(line);
+      if (jump->page == TabAsig)
+        GoToNumberedLine(line);
+      else
+        GoToPosition(table, line);
       const std::string field = FaultyField(table, jump->page == TabAsig, item);
       if (jump->grid && !field.empty()) SelectFoundColumn(jump->grid, field);
     }
@@ -80,6 +83,29 @@ void TMarcoDatos::gridErroresDblClick(TComponent*) {
     ResumeControls(jump->also);
   }
   ShowPreferencesPanel();  // on the lines page, for the line jumped to
+}
+
+// The checks name an assignment line by its N, which counts every line
+// whatever a filter hides: a line hidden by the page's filter brings all
+// lines on show.
+void TMarcoDatos::GoToNumberedLine(int line) {
+  TTable* table = DataMod->TablaAsig;
+  if (line < 0) return GoToPosition(table, line);
+  if (table->Locate("N", {TValue(line + 1)})) return;
+  if (HidesRows(table)) {
+    for (TComboBox* box : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) box->SetText("");
+    LiftAssignmentFilter();
+    ShowFilterBar();
+    EnableFilterCommands(!HasAssignmentErrors);
+    if (table->Locate("N", {TValue(line + 1)})) return;
+  }
+  GoToPosition(table, line);
+}
+
+// A heading stays on the first row, a place past the end on the last.
+void TMarcoDatos::GoToPosition(TDataSet* table, int line) {
+  table->First();
+  if (line > 0) table->MoveBy(line);
 }
 
 // Only a list with errors under its heading can be used.

@@ -10,6 +10,7 @@
 #include "dataentry/table_fields.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/checks.h"
+#include "kernel/checks/table_numbering.h"
 #include "kernel/lookups.h"
 #include "kernel/model.h"
 #include "storage/error_table.h"
@@ -60,6 +61,7 @@ void TMarcoDatos::DBGridTitleButtonClick(TComponent*, const std::string& FieldNa
   ShowBusyStatus(WorkingStatus);
   SortBy(CurrentDataSet, field);
   TabSortFields[entry] = field;
+  if (entry == seAssignments) AssignmentLineOrder = field;  // the checks number the lines so too
   RenumberLines();
   ResetErrorTable();
   AdjustPanes();

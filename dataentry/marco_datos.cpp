@@ -170,10 +170,13 @@ void TMarcoDatos::FormActivate(TComponent*) {
   if (page == TabProfes || page == TabGrupos || page == TabAulas || page == TabAsig) {
     {
       // The show handler sets the page up again; its grid stays on the
-      // line the user left, scrolled as it was.
-      TKeptPlace kept(PageGrid(page)->DataSet());
+      // line and in the column the user left, scrolled as it was.
+      TDBGrid* grid = PageGrid(page);
+      TKeptPlace kept(grid->DataSet());
+      const std::string column = grid->SelectedFieldName();
       CurrentGrid = nullptr;
       if (page->OnShow) page->OnShow(page);
+      if (!column.empty()) grid->SetSelectedField(column);
     }
     ShowPreferencesPanel();  // for the record the page stands on now
   } else if (page == TabPGA || page == TabDepart) {

@@ -405,8 +405,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
-  // asig.dbf numbered as a whole in the order of a view of its lines.
-  void NumberLinesInViewOrder(TTable* view);
+  // asig.dbf numbered as a whole in the assignment page's order, from
+  // any view of its lines.
+  void NumberEveryLine(TTable* view);
   void BuildComponents();
   void BuildPages();
   void BuildSubjectPage();
@@ -458,6 +459,11 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void MemoToComment();
   void EnableFilterCommands(bool enabled);
   void LiftAssignmentFilter();
+  // The error jump's row: the assignment line numbered line + 1, or the
+  // row at that place of a table.
+  void GoToNumberedLine(int line);
+  void EnterGridColumn(TDBGrid* grid);
+  static void GoToPosition(TDataSet* table, int line);
   void ShowEntityPage(int kind);
   void FilterAssignmentView(const std::string& filter);
   void SetCodeTitles(TDBGrid* grid, const std::string& sortField);

@@ -1,5 +1,6 @@
 // Committing the active page, renumbering the lines of a table and the
 // assignment columns the project does not need.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ void TMarcoDatos::CommitActivePage() {
   const std::uint64_t before = DataDigest();
   const std::string page = ActivePageName();
   const std::string& sortField = TabSortFields[PageSortEntry(PageControl->ActivePage())];
+  const std::string& lineOrder = TabSortFields[seAssignments];
   if (page == "TabNomAsg") {
     CurrentDataSet = DataMod->TablaNomAsg;
     SortBy(CurrentDataSet, sortField);
@@ -75,7 +77,7 @@ void TMarcoDatos::CommitActivePage() {
       DataMod->TablaAsigEstruct->Close();
       DataMod->TablaAsig->Open();
       CurrentDataSet = DataMod->TablaAsig;
-      SortBy(CurrentDataSet, sortField);
+      SortBy(CurrentDataSet, lineOrder);
       RenumberLines();
       DataMod->TablaAsigEstruct->Open();
     }
@@ -143,23 +145,25 @@ void RenumberRows(TDataSet* table) {
 
 void TMarcoDatos::RenumberLines() {
   TDataSet* table = CurrentDataSet;
-  if ((table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct) && HidesRows(table))
-    NumberLinesInViewOrder(table);
+  if (table == DataMod->TablaAsig || table == DataMod->TablaAsigEstruct)
+    NumberEveryLine(table);
   else
     RenumberRows(table);
 }
 
-// The lines shown of asig.dbf are never numbered among themselves: the
-// whole table is numbered, on a cursor of its own, in the view's order, so
-// the lines hidden keep their places among the others, and the view lists
-// its lines by N. Every line keeps an N of its own; the grids of one
-// record's lines count them 1..k.
-void TMarcoDatos::NumberLinesInViewOrder(TTable* view) {
+// Whatever page, sort or filter a view of asig.dbf has, the whole table is
+// numbered, on a cursor of its own, in the order of "Asignaturas": N names
+// one line for the checks, the error list, the save and the export. That
+// page lists its lines by N; a record's page keeps its own order and
+// counts its lines 1..k.
+void TMarcoDatos::NumberEveryLine(TTable* view) {
   if (!view->Active()) return;
   view->FlushBuffers();
   TKeptPlace kept(view);
-  RenumberRows(WholeTableCursor(view).get());
-  view->SetIndexName("N");
+  const std::unique_ptr<TTable> whole = WholeTableCursor(view);
+  SortBy(whole.get(), TabSortFields[seAssignments]);
+  RenumberRows(whole.get());
+  if (view == DataMod->TablaAsig) view->SetIndexName("N");
 }
 
 // Never shows a column again: a project that needed it once keeps it.

@@ -7,6 +7,7 @@
 #include "dataentry/main_window_parts.h"
 #include "dataentry/marco_datos.h"
 #include "dataentry/table_fields.h"
+#include "kernel/checks/table_numbering.h"
 #include "kernel/flexible_arrangements.h"
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
@@ -46,22 +47,7 @@ TSortEntry TMarcoDatos::PageSortEntry(const TTabSheet* page) const {
   return seAssignments;
 }
 
-// An index whose first field is the sort field keeps or becomes the order;
-// any other field sorts by itself (asig.dbf has no tag for NALUM).
-void TMarcoDatos::SortBy(TDataSet* table, const std::string& field) {
-  if (!table || !table->Active() || field.empty()) return;
-  if (table->IndexFieldCount() > 0 && table->IndexFields(0)->FieldName() == field) return;
-  for (int i = 0; i < table->IndexDefs.Count(); ++i) {
-    const TIndexDef& index = table->IndexDefs.Items(i);
-    const std::string& fields = index.Fields;
-    if (fields.compare(0, field.size(), field) == 0 &&
-        (fields.size() == field.size() || fields[field.size()] == ';' || fields[field.size()] == '+')) {
-      table->SetIndexName(index.Name);
-      return;
-    }
-  }
-  table->SetIndexFieldNames(field);
-}
+void TMarcoDatos::SortBy(TDataSet* table, const std::string& field) { SortByField(table, field); }
 
 void TMarcoDatos::HideDockedPanels() {
   for (TForm* panel : {FormDistriConex, FormColorNomAsg, FormInfoSesion, FormPref}) HideIfThere(panel);
@@ -176,8 +162,14 @@ void TMarcoDatos::TabAsigShow(TComponent*) {
   DBGridAsig->SetSelectedField("EDIFICIO");
 }
 
+// A grid entered again, also on coming back to the window, stays in the
+// cell it was left in; the page's show handler put it in Edif first.
+void TMarcoDatos::EnterGridColumn(TDBGrid* grid) {
+  if (grid->SelectedFieldName().empty()) grid->SetSelectedField("EDIFICIO");
+}
+
 void TMarcoDatos::DBGridAsigEnter(TComponent*) {
-  DBGridAsig->SetSelectedField("EDIFICIO");
+  EnterGridColumn(DBGridAsig);
   EnableFilterCommands(!HasAssignmentErrors && !DataMod->TablaAsig->Filtered());
   ShowFilterBar();
 }
@@ -192,7 +184,7 @@ void TMarcoDatos::DBGridAsigEstructEnter(TComponent*) {
   if (CurrentDataSet && CurrentDataSet->Active() && CurrentDataSet->IsEmpty() &&
       CurrentDataSet->State() == dsBrowse)
     CurrentDataSet->Insert();
-  if (CurrentGrid) CurrentGrid->SetSelectedField("EDIFICIO");
+  if (CurrentGrid) EnterGridColumn(CurrentGrid);
   MSuprimirLinea->SetEnabled(true);
   MainWindowParts::EnableCommands({"MSuprimirLinea"}, true);
 }

@@ -71,6 +71,18 @@ void StartLine(TDataSet* d, int slot, int number) {
   Set(d, "ASIG", ".");
 }
 
+// One past the largest N of the lines' file, whatever the view hides and
+// however it is sorted: a new line never takes another line's number.
+int NextLineNumber(const TTable* d) {
+  TTable whole;
+  whole.SetDatabaseName(d->DatabaseName());
+  whole.SetTableName(d->TableName());
+  whole.Open();
+  whole.SetIndexName("N");
+  whole.Last();
+  return whole.IsEmpty() ? 1 : whole.FieldByName("N")->AsInteger() + 1;
+}
+
 std::string Trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -221,7 +233,7 @@ void TDataMod::TablaAulaNewRecord(TDataSet* d) {
 void TDataMod::TablaAsigNewRecord(TDataSet* d) {
   if (Filling) return;
   const bool filled = FillNewLine(*this, d, Assignments, AssignmentCapacity, [&](int slot) {
-    NewRecordNumber = d->RecordCount() + 1;
+    NewRecordNumber = NextLineNumber(d);
     StartLine(d, slot, NewRecordNumber);
     if (TDataEntryLink* link = DataEntryLink(); link && !CopyAssignmentFilters(d, *link)) {
       d->Cancel();
@@ -243,7 +255,7 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
       TDataSet* d;
       ~TEnable() { d->EnableControls(); }
     } enable{d};
-    StartLine(d, slot, NewRecordNumber);
+    StartLine(d, slot, NextLineNumber(d));
     FillFromOwner(*this, d, page);
     return true;
   });

@@ -1,6 +1,7 @@
 #include "kernel/checks/table_numbering.h"
 
 #include "kernel/model.h"
+#include "platform/db/field.h"
 #include "platform/db/table.h"
 #include "storage/data_module.h"
 
@@ -32,9 +33,7 @@ void WalkRows(TTable* table, int capacity, Number number) {
   table->EnableControls();
 }
 
-void WriteInOrder(TTable* table, const char* index, const char* field,
-                  int (*value)(TTable*, int)) {
-  table->SetIndexName(index);
+void WriteInOrder(TTable* table, const char* field, int (*value)(TTable*, int)) {
   int n = 1;
   for (table->First(); !table->Eof(); table->Next()) {
     table->Edit();
@@ -44,6 +43,22 @@ void WriteInOrder(TTable* table, const char* index, const char* field,
 }
 
 }  // namespace
+
+std::string AssignmentLineOrder = "ASIG";
+
+void SortByField(TTable* table, const std::string& field) {
+  if (!table || !table->Active() || field.empty()) return;
+  if (table->IndexFieldCount() > 0 && table->IndexFields(0)->FieldName() == field) return;
+  for (int i = 0; i < table->IndexDefs.Count(); ++i) {
+    const std::string& fields = table->IndexDefs.Items(i).Fields;
+    if (fields.compare(0, field.size(), field) == 0 &&
+        (fields.size() == field.size() || fields[field.size()] == ';' || fields[field.size()] == '+')) {
+      table->SetIndexName(table->IndexDefs.Items(i).Name);
+      return;
+    }
+  }
+  table->SetIndexFieldNames(field);
+}
 
 bool HidesRows(const TTable* table) { return table->Filtered() || !table->ExtraFilter().empty(); }
 
@@ -65,8 +80,9 @@ void NumberRows(TTable* table, int* map, int capacity) {
 
 void NumberAssignmentLines(TTable* table) {
   if (!AssignmentWork || !table || !table->Active()) return;
-  const std::unique_ptr<TTable> whole = HidesRows(table) ? WholeTableCursor(table) : nullptr;
-  WalkRows(whole ? whole.get() : table, AssignmentCapacity, [](int id, int n) { AssignmentWork[id].LineNo = n; });
+  const std::unique_ptr<TTable> whole = WholeTableCursor(table);
+  whole->SetIndexName("N");
+  WalkRows(whole.get(), AssignmentCapacity, [](int id, int n) { AssignmentWork[id].LineNo = n; });
 }
 
 void RenumberAssignmentTable(TTable* table) {
@@ -77,9 +93,10 @@ void RenumberAssignmentTable(TTable* table) {
     table->First();
     return;
   }
-  WriteInOrder(table, "ASIG", "N2", [](TTable*, int n) { return n; });
-  WriteInOrder(table, "N2", "N",
-               [](TTable* t, int) { return t->FieldByName("N2")->AsInteger(); });
+  SortByField(table, AssignmentLineOrder);
+  WriteInOrder(table, "N2", [](TTable*, int n) { return n; });
+  table->SetIndexName("N2");
+  WriteInOrder(table, "N", [](TTable* t, int) { return t->FieldByName("N2")->AsInteger(); });
   table->First();
   table->SetIndexName("N");
 }

@@ -12,6 +12,9 @@
 
 #include "apps/real_typing_fixture.h"
 #include "exchange/exchange_export.h"
+#include "kernel/checks/checks.h"
+#include "kernel/checks/table_numbering.h"
+#include "mainwindow/child_windows.h"
 #include "platform/forms/dialogs.h"
 #include "storage/project_file.h"
 
@@ -114,6 +117,15 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
 };
 
 using Strings = std::vector<std::string>;
+
+// The sorts as the program starts with them, for its life (the window
+// keeps them from one school to the next): a title clicked again would
+// sort by number.
+struct TStartSorts {
+  TStartSorts() { Reset(); }
+  ~TStartSorts() { Reset(); }
+  static void Reset() { TabSortFields[seAssignments] = TabSortFields[seTeachers] = AssignmentLineOrder = "ASIG"; }
+};
 const std::vector<int> EveryLineOnce = {1, 2, 3, 4};
 
 void LeftPageLineNumbersTest::SaveAndReadBack() {
@@ -170,10 +182,11 @@ TEST_F(LeftPageLineNumbersTest, ALineInsertedOnTheTeachersPageIsCountedWhereItSh
   ASSERT_TRUE(ClickField(lines, "ASIG", 1));
   Click("MInsertar");
   ASSERT_EQ(lines.RecordRows(), 3);
-  ASSERT_TRUE(ClickField(lines, "ASIG", 2));
+  TabTo(lines, "ASIG");
   ASSERT_EQ(Current(lines, "ASIG"), "-") << "the new line";
   RealType("CAB");
   RealKey(VK_UP);
+  EXPECT_EQ(Numbers(start.Path()), (std::vector<int>{1, 2, 3, 4, 5})) << "on the page";
   EXPECT_EQ(Column(lines, "ASIG"), (Strings{"CUL", "DIB", "CAB"}));
   EXPECT_EQ(Column(lines, "N"), (Strings{"1", "2", "3"}));
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabComent));
@@ -235,6 +248,104 @@ TEST_F(LeftPageLineNumbersTest, TheAssignmentPageFilteredByTheDialogNumbersEvery
     RealKey('F', ssCtrl);
     Application->OnModalShow = nullptr;
   });
+}
+
+// "Asignaturas" sorted or not by its "Prof." title, another page visited,
+// perhaps sorted by its hours title, and left; the error's double click
+// from another page or from "Asignaturas": the list, the jump and the
+// grid's N name one line, numbered as "Asignaturas" lists it.
+TEST_F(LeftPageLineNumbersTest, TheListTheJumpAndTheGridNameOneLineWhateverTheSorts) {
+  struct TCase {
+    const char* name;
+    TTabSheet* TMarcoDatos::*page;
+    TDBGrid* TMarcoDatos::*grid;
+    bool byTeacher;   // "Asignaturas" sorted by its teacher title
+    bool pageByHours; // the page left sorted by its hours title
+    bool fromLines;   // the double click with "Asignaturas" in front
+    const char* line; // BIO's number
+  };
+  const TCase cases[] = {
+      {"teachers", &TMarcoDatos::TabProfes, &TMarcoDatos::DBGridAsigProf, true, false, false, "4"},
+      {"groups", &TMarcoDatos::TabGrupos, &TMarcoDatos::DBGridAsigGrup, true, false, false, "4"},
+      {"rooms", &TMarcoDatos::TabAulas, &TMarcoDatos::DBGridAsigAula, true, false, true, "4"},
+      {"connections", &TMarcoDatos::TabConex, &TMarcoDatos::DBGridConex, true, false, false, "4"},
+      {"teachers by hours", &TMarcoDatos::TabProfes, &TMarcoDatos::DBGridAsigProf, false, true, false, "2"},
+      {"both sorted", &TMarcoDatos::TabProfes, &TMarcoDatos::DBGridAsigProf, true, true, true, "4"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TStartSorts sorts;
+    TMarcoDatos& w = School();
+    TDBGrid& g = *w.DBGridAsig;
+    if (c.byTeacher) ASSERT_TRUE(RealClickCell(g, ColumnOf(g, "PROF"), 0));
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *(w.*c.page)));
+    TDBGrid& lines = *(w.*c.grid);
+    if (c.pageByHours) ASSERT_TRUE(RealClickCell(lines, ColumnOf(lines, "NHORAS"), 0));
+    EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "on the page";
+    ASSERT_TRUE(RealClickTab(*w.PageControl, c.fromLines ? *w.TabAsig : *w.TabComent));
+    TDBGrid& errors = *w.gridErrores;
+    const std::string wrongHours = std::string("Nº de horas incorrecto en línea nº ") + c.line;
+    int row = -1;
+    ASSERT_EQ(ErrorText(errors, "horas incorrecto", &row), wrongHours);
+    EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "page left";
+    ASSERT_TRUE(RealDblClickCell(errors, 1, errors.FixedRows() + row));
+    ASSERT_EQ(w.PageControl->ActivePage(), w.TabAsig);
+    EXPECT_EQ(Current(g, "ASIG"), "BIO");
+    EXPECT_EQ(Current(g, "N"), c.line);
+    EXPECT_EQ(Column(g, "N"), (Strings{"1", "2", "3", "4"}));
+  }
+}
+
+// A check's finding about a line while "Asignaturas" is filtered: the
+// line shown is jumped to among the rows shown; a hidden one brings every
+// line on show.
+TEST_F(LeftPageLineNumbersTest, TheJumpOnAFilteredAssignmentPageFindsTheLineByItsNumber) {
+  struct TCase {
+    int line;
+    const char* subject;
+    std::size_t shown;
+  };
+  for (const TCase& c : {TCase{2, "CUL", 2}, TCase{3, "DIB", 2}, TCase{0, "ANA", 4}}) {
+    SCOPED_TRACE(c.subject);
+    TMarcoDatos& w = School(true);
+    TDBGrid& g = *w.DBGridAsig;
+    RealClick(*w.CBGrupFiltro);
+    RealType("2B");
+    ASSERT_EQ(Column(g, "ASIG"), (Strings{"CUL", "DIB"}));
+    ASSERT_TRUE(ClickField(g, "ASIG", 0));
+    AddError("ADVERTENCIAS", "", -1, -1);
+    AddError(("huecos insuficiente para asig. " + std::to_string(c.line + 1)).c_str(), "ASIG", c.line, -1);
+    AdjustPanes();
+    TDBGrid& errors = *w.gridErrores;
+    int row = -1;
+    ASSERT_NE(ErrorText(errors, "huecos insuficiente", &row), "");
+    ASSERT_TRUE(RealDblClickCell(errors, 1, errors.FixedRows() + row));
+    EXPECT_EQ(Current(g, "ASIG"), c.subject);
+    EXPECT_EQ(Current(g, "N"), std::to_string(c.line + 1));
+    EXPECT_EQ(Column(g, "ASIG").size(), c.shown);
+  }
+}
+
+// A line typed at the end of "Asignaturas" filtered to 2B takes a number of
+// its own at once: in the working table and in an export from the page.
+TEST_F(LeftPageLineNumbersTest, ALineTypedOnAFilteredPageTakesANumberOfItsOwn) {
+  TMarcoDatos& w = School(true);
+  TDBGrid& g = *w.DBGridAsig;
+  RealClick(*w.CBGrupFiltro);
+  RealType("2B");
+  ASSERT_EQ(Column(g, "ASIG"), (Strings{"CUL", "DIB"}));
+  ASSERT_TRUE(ClickField(g, "ASIG", 1));
+  RealKey(VK_END, ssCtrl);
+  RealKey(VK_DOWN);
+  TabTo(g, "ASIG");
+  RealType("ANA");
+  TabTo(g, "NHORAS");
+  RealType("2");
+  RealKey(VK_UP);
+  const std::vector<int> five = {1, 2, 3, 4, 5};
+  EXPECT_EQ(Numbers(start.Path()), five) << "typed";
+  ASSERT_EQ(Exportar(), 1);
+  EXPECT_EQ(Numbers(start.Path() + "/Export"), five) << "exported";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -300,7 +300,7 @@ void TDrawGrid::Resized() {
 void TDrawGrid::Paint(TCanvas& canvas) {
   paintCanvas_ = &canvas;
   canvas.Brush.Color = Color();
-  canvas.FillRect(ClientRect());
+  canvas.FillRect({0, 0, Width(), Height()});  // with the corner the bars leave
   // CellRect of every cell, from offsets summed once per paint.
   const std::vector<int> lefts = Offsets(colWidths_, fixedCols_, leftCol_, gridLineWidth_);
   const std::vector<int> tops = Offsets(rowHeights_, fixedRows_, topRow_, gridLineWidth_);

@@ -30,5 +30,8 @@ void TMarcoDatos::ReturnToKeptLine(TTabSheet* page) {
     if (!table->Locate("ID", {TValue(kept->second.Id)}) && table->BookmarkValid(shown)) table->GotoBookmark(shown);
     table->EnableControls();
   }
-  if (Number(table, "ID") == kept->second.Id) grid->SetTopRow(grid->Row() - kept->second.FromTop);
+  if (Number(table, "ID") != kept->second.Id) return;
+  // A pane made smaller meanwhile shows fewer lines: the line stays in sight.
+  grid->SetTopRow(grid->Row() - kept->second.FromTop);
+  grid->MakeVisible();
 }

@@ -94,7 +94,9 @@ TFormRespaldo::TFormRespaldo(TComponent* owner) : TForm(owner) {
   SpinIntervalo->SetMaxValue(100);
   SpinIntervalo->SetValue(10);
   BOK = MakeButton(this, "BOK", "OK", 60, 90, mrOk);
+  BOK->SetDefault(true);
   BCancelar = MakeButton(this, "BCancelar", "Cancelar", 160, 90, mrCancel);
+  BCancelar->Cancel = true;
   DoCreate();
 }
 

@@ -233,7 +233,9 @@ void TDBGrid::Layout() {
     int others = 0;
     for (int c = 0; c + 1 < ColCount(); ++c) others += ColWidths(c) + GridLineWidth();
     const int last = ColCount() - 1;
-    SetColWidth(last, std::max(20, ClientWidth() - others - 2 * GridLineWidth() - 18));
+    // Room for the vertical bar, shown or not: the stretch never makes the
+    // horizontal one show.
+    SetColWidth(last, std::max(20, Width() - others - 2 * GridLineWidth() - 18));
   }
   if (DefaultRowHeight() != rowLines_ * lineHeight + 6) SetDefaultRowHeight(rowLines_ * lineHeight + 6);
   SetRowHeight(0, titleLines * lineHeight + 6);

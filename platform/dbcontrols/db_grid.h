@@ -172,6 +172,9 @@ class TDBGrid : public TDrawGrid {
  protected:
   void DrawCell(int col, int row, const TRect& rect, TGridDrawState state) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  // Each notch moves the record one row, as Up and Down do (no row is
+  // appended).
+  bool MouseWheel(int delta, TShiftState shift) override;
   void Resized() override;
   void CellEntered() override;
   void DoExit() override;
@@ -223,6 +226,7 @@ class TDBGrid : public TDrawGrid {
     bool was;
   };
   int countBeforeStart_ = 0;
+  int wheelDelta_ = 0;  // of a notch not yet whole
   mutable long rowsRead_ = 0;
 
   void ComputeShownColumns();

@@ -389,6 +389,24 @@ void TDBGrid::NextCell(bool back) {
   MoveTo(back ? ColCount() - 1 : FixedCols(), Row());
 }
 
+bool TDBGrid::MouseWheel(int delta, TShiftState shift) {
+  constexpr int kNotch = 120;
+  if (!link_.Active()) return TDrawGrid::MouseWheel(delta, shift);
+  wheelDelta_ += delta;
+  const int notches = wheelDelta_ / kNotch;
+  wheelDelta_ %= kNotch;
+  if (notches == 0) return true;
+  if (!FocusWithin() && CanFocus()) {
+    SetFocus();
+    if (!FocusWithin()) return true;  // the control left kept the focus
+  }
+  TActing acting(*this);
+  if (!CommitCellEdit()) return true;
+  MoveRecordBy(-notches);
+  CellMoved();
+  return true;
+}
+
 void TDBGrid::KeyDown(int& key, TShiftState shift) {
   TActing acting(*this);
   TWinControl::KeyDown(key, shift);

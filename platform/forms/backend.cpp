@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -85,6 +86,7 @@ bool TEventFilter::Handled(QEvent::Type type) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Wheel:
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::FocusIn:
@@ -107,6 +109,14 @@ bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
       return HandleMouse(control, widget, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
       return HandleMouse(control, widget, static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      if (!control->Usable() ||
+          !TBackend::MouseWheel(control, wheel->angleDelta().y(), ShiftOf(wheel->modifiers(), wheel->buttons())))
+        return false;
+      wheel->accept();  // the containers do not get it too
+      return true;
+    }
     case QEvent::Enter:
       if (!control->Hint().empty()) Application->SetHint(control->Hint());
       return false;
@@ -199,7 +209,7 @@ constexpr TKeyPair kKeys[] = {
     {Qt::Key_Space, VK_SPACE},    {Qt::Key_PageUp, VK_PRIOR},    {Qt::Key_PageDown, VK_NEXT},
     {Qt::Key_End, VK_END},        {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},          {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Insert, VK_INSERT},  {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Menu, VK_APPS},
 };
 
 }  // namespace
@@ -283,6 +293,7 @@ void TBackend::MouseUp(TControl* c, TMouseButton b, TShiftState s, int x, int y)
 }
 void TBackend::MouseMove(TControl* c, TShiftState s, int x, int y) { c->MouseMove(s, x, y); }
 void TBackend::DblClick(TControl* c) { c->DblClick(); }
+bool TBackend::MouseWheel(TControl* c, int delta, TShiftState s) { return c->MouseWheel(delta, s); }
 
 void VeilUnusable(TCanvas& canvas, const TControl& control) {
   QPainter* painter = canvas.Target().painter;

@@ -72,6 +72,7 @@ class TBackend {
   static void MouseUp(TControl* control, TMouseButton b, TShiftState s, int x, int y);
   static void MouseMove(TControl* control, TShiftState s, int x, int y);
   static void DblClick(TControl* control);
+  static bool MouseWheel(TControl* control, int delta, TShiftState s);
 };
 
 // Greys what a control drew when it is not usable (see TControl::Usable),

@@ -110,6 +110,9 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void DblClick();
+  // The wheel turned by delta (120 a notch, more than 0 away from the
+  // person); true when the control used it, else its container gets it.
+  virtual bool MouseWheel(int, TShiftState) { return false; }
   virtual void Resized();
   virtual void CaptionChanged();
   virtual void FontChanged();

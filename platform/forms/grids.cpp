@@ -253,31 +253,43 @@ void TDrawGrid::MakeVisible() {
   while (col_ > leftCol_ && ColLeft(col_) + colWidths_[col_] > ClientWidth()) SetLeftCol(leftCol_ + 1);
 }
 
-void TDrawGrid::PushScrollBars() {
-  QScrollBar* v = BarOf(this, Qt::Vertical);
-  QScrollBar* h = BarOf(this, Qt::Horizontal);
-  if (!v || !h) return;
-  // A bar shows only while the cells do not all fit (or are scrolled).
-  // Summed only until they pass the grid's size: a grid of many rows
-  // pushes its bars at every move.
+int TDrawGrid::ClientWidth() const { return std::max(0, Width() - (barV_ ? kBarSize : 0)); }
+
+int TDrawGrid::ClientHeight() const { return std::max(0, Height() - (barH_ ? kBarSize : 0)); }
+
+// A bar shows only while the cells do not all fit (or are scrolled) in the
+// room the other bar leaves. Summed only until they pass the grid's size:
+// a grid of many rows chooses its bars at every move.
+void TDrawGrid::ChooseScrollBars() {
   int height = 0;
   int width = 0;
   for (std::size_t r = 0; r < rowHeights_.size() && height <= Height(); ++r) height += rowHeights_[r] + gridLineWidth_;
   for (std::size_t c = 0; c < colWidths_.size() && width <= Width(); ++c) width += colWidths_[c] + gridLineWidth_;
-  const bool showV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1 &&
-                     (height > Height() || topRow_ > fixedRows_);
-  const bool showH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1 &&
-                     (width > Width() || leftCol_ > fixedCols_);
+  const bool canV = (scrollBars_ == sbVertical || scrollBars_ == sbBoth) && RowCount() > fixedRows_ + 1;
+  const bool canH = (scrollBars_ == sbHorizontal || scrollBars_ == sbBoth) && ColCount() > fixedCols_ + 1;
+  barV_ = barH_ = false;
+  // Twice: a bar that shows may leave the other too little room.
+  for (int pass = 0; pass < 2; ++pass) {
+    barV_ = canV && (height > ClientHeight() || topRow_ > fixedRows_);
+    barH_ = canH && (width > ClientWidth() || leftCol_ > fixedCols_);
+  }
+}
+
+void TDrawGrid::PushScrollBars() {
+  ChooseScrollBars();
+  QScrollBar* v = BarOf(this, Qt::Vertical);
+  QScrollBar* h = BarOf(this, Qt::Horizontal);
+  if (!v || !h) return;
   QSignalBlocker blockV(v);
   QSignalBlocker blockH(h);
   v->setRange(fixedRows_, std::max(fixedRows_, RowCount() - 1));
   v->setValue(topRow_);
   h->setRange(fixedCols_, std::max(fixedCols_, ColCount() - 1));
   h->setValue(leftCol_);
-  v->setGeometry(Width() - kBarSize, 0, kBarSize, Height() - (showH ? kBarSize : 0));
-  h->setGeometry(0, Height() - kBarSize, Width() - (showV ? kBarSize : 0), kBarSize);
-  v->setVisible(showV);
-  h->setVisible(showH);
+  v->setGeometry(Width() - kBarSize, 0, kBarSize, ClientHeight());
+  h->setGeometry(0, Height() - kBarSize, ClientWidth(), kBarSize);
+  v->setVisible(barV_);
+  h->setVisible(barH_);
 }
 
 void TDrawGrid::Resized() {
@@ -288,7 +300,7 @@ void TDrawGrid::Resized() {
 void TDrawGrid::Paint(TCanvas& canvas) {
   paintCanvas_ = &canvas;
   canvas.Brush.Color = Color();
-  canvas.FillRect(ClientRect());
+  canvas.FillRect({0, 0, Width(), Height()});  // with the corner the bars leave
   // CellRect of every cell, from offsets summed once per paint.
   const std::vector<int> lefts = Offsets(colWidths_, fixedCols_, leftCol_, gridLineWidth_);
   const std::vector<int> tops = Offsets(rowHeights_, fixedRows_, topRow_, gridLineWidth_);

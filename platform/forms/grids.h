@@ -84,6 +84,11 @@ class TDrawGrid : public TWinControl {
   void SetLeftCol(int col);
   int VisibleRowCount() const;
   int VisibleColCount() const;
+  // Scrolls the least that shows the current cell whole.
+  void MakeVisible();
+  // The room the cells have: the scroll bars on show take theirs.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
 
   // The cell under a point of the client area; -1, -1 when none.
   void MouseToCell(int x, int y, int& col, int& row) const;
@@ -144,13 +149,15 @@ class TDrawGrid : public TWinControl {
   bool onSizingLine_ = false;
   bool selecting_ = false;  // the left button went down on a cell
   TCursor ownCursor_ = crDefault;
+  bool barV_ = false;  // the scroll bars on show
+  bool barH_ = false;
   bool SizingLineAt(int x, int y, int& col, int& row) const;
   bool TabKey(int& key, TShiftState shift);
   int ColLeft(int col) const;
   int RowTop(int row) const;
   void ClampPosition();
+  void ChooseScrollBars();
   void PushScrollBars();
-  void MakeVisible();
 };
 
 class TStringGrid : public TDrawGrid {

@@ -1,6 +1,7 @@
 #include "platform/forms/help_viewer.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,6 +12,21 @@
 #include "platform/system/help_pages.h"
 
 namespace {
+
+// Escape closes the help, as it closes a dialog.
+class THelpBrowser : public QTextBrowser {
+ public:
+  explicit THelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
 
 // The window that asked: a modal dialog blocks every window but its own
 // children, so the viewer belongs to it and opens in front of it.
@@ -28,7 +44,7 @@ QTextBrowser* ViewerFor(QWidget* asker) {
     viewer = nullptr;
   }
   if (!viewer) {
-    viewer = new QTextBrowser(asker);
+    viewer = new THelpBrowser(asker);
     // A dialog of the window that asked, with a window's frame: the window
     // manager keeps it above that window, also above one kept on top.
     viewer->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -7,6 +7,7 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
@@ -202,6 +203,32 @@ bool ControlTab(const TForm& form, TWinControl* focused, bool forward) {
   return grid != nullptr;
 }
 
+bool ContextMenuKey(int key, TShiftState shift) {
+  const TShiftState held = shift & (ssShift | ssCtrl | ssAlt);
+  return (key == VK_F10 && held == ssShift) || (key == VK_APPS && !(held & (ssCtrl | ssAlt)));
+}
+
+// The pop-up menu of the focused control, else of the nearest container
+// with one, as a right press shows it: at the current cell of a grid,
+// whose commands act on that cell, else at the control's top left.
+bool PopUpByKey(TWinControl* focused) {
+  for (TControl* c = focused; c; c = c->Parent()) {
+    TPopupMenu* menu = c->PopupMenu();
+    QWidget* w = TBackend::Widget(c);
+    if (!menu || !w) continue;
+    QPoint at(0, 0);
+    if (const auto* grid = dynamic_cast<const TDrawGrid*>(c)) {
+      const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+      if (cell.Width() > 0) at = QPoint(cell.Left, cell.Bottom);
+    }
+    menu->PopupComponent = c;
+    const QPoint global = w->mapToGlobal(at);
+    menu->Popup(global.x(), global.y());
+    return true;
+  }
+  return false;
+}
+
 char MnemonicLetter(int key, TShiftState shift) {
   if ((shift & (ssAlt | ssCtrl)) != ssAlt) return 0;
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<char>(key);
@@ -236,6 +263,7 @@ bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift
     return true;
   }
   if (key == VK_TAB && (shift & (ssCtrl | ssAlt)) == ssCtrl) return ControlTab(form, focused, !(shift & ssShift));
+  if (ContextMenuKey(key, shift)) return PopUpByKey(focused);
   if (IsArrow(key) && !(shift & (ssCtrl | ssAlt)))
     if (auto* radio = dynamic_cast<TRadioButton*>(focused)) return ArrowInRadios(*radio, key);
   const char letter = MnemonicLetter(key, shift);

@@ -1,8 +1,9 @@
 // The keys every window answers as the platform's dialogs do: Tab and
 // Shift+Tab move the focus along the tab order (a group of radio buttons
 // is one stop), the arrows move within radio buttons, Ctrl+Tab changes
-// the page, and Alt+an underlined letter presses its button or check box
-// or focuses the control its label names.
+// the page, Alt+an underlined letter presses its button or check box or
+// focuses the control its label names, and Shift+F10 and the Menu key pop
+// up the focused control's pop-up menu.
 #pragma once
 
 #include <string>
@@ -30,6 +31,8 @@ bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter);
 // or the menu bar underlines (in TakesMnemonic's order), or Ctrl+Tab and
 // Ctrl+Shift+Tab (out of a grid that takes Tab to the next or previous
 // control of the window holding it; else, or when that window has none, to
-// the next or previous page of the pages holding the focus), for the
-// focused control; true when the key was used.
+// the next or previous page of the pages holding the focus), or Shift+F10
+// and the Menu key (the pop-up menu of the focused control or of its
+// nearest container with one, at a grid's current cell), for the focused
+// control; true when the key was used.
 bool NavigationKey(TForm& form, TWinControl* focused, int key, TShiftState shift);

@@ -1,7 +1,9 @@
 #include "platform/forms/page_control.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -11,7 +13,8 @@
 namespace {
 
 // A tab bar whose clicks go to the page control, which decides; -1 for a
-// click beside the tabs.
+// click beside the tabs. Its keys and wheel are the page control's too:
+// the tab highlighted is always the page shown.
 class TTabBarWidget : public QTabBar {
  public:
   explicit TTabBarWidget(QWidget* parent) : QTabBar(parent) {}
@@ -22,6 +25,8 @@ class TTabBarWidget : public QTabBar {
     const int tab = tabAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && onPress) onPress(tab);
   }
+  void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 // The sheets shown inside a sheet: the active page of each page control
@@ -119,6 +124,21 @@ TTabSheet* TPageControl::NextPage(bool forward) const {
     if (page->TabVisible() && page->Enabled()) return page;
   }
   return nullptr;
+}
+
+TTabSheet* TPageControl::PageBeside(bool forward) const {
+  const int step = forward ? 1 : -1;
+  for (int i = ActivePageIndex() + step; active_ && i >= 0 && i < PageCount(); i += step)
+    if (pages_[i]->TabVisible() && pages_[i]->Enabled()) return pages_[i];
+  return nullptr;
+}
+
+void TPageControl::KeyDown(int& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if ((key != VK_LEFT && key != VK_RIGHT) || (shift & (ssCtrl | ssAlt))) return;
+  TTabSheet* page = PageBeside(key == VK_RIGHT);
+  key = 0;
+  SelectPage(page);
 }
 
 bool TPageControl::TakeFocus() {

@@ -29,6 +29,9 @@ class TPageControl : public TWinControl {
   TRect AlignRect() const override;
   // Where the page's tab is drawn in the client area; empty when hidden.
   TRect TabRect(const TTabSheet* page) const;
+  // Left and Right on the focused tabs: as a click on the tab beside,
+  // no further than the first and last that can be chosen.
+  void KeyDown(int& key, TShiftState shift) override;
   // As a click gives it: the focus on the page control, or where its
   // enter handler sent it; false when a control losing it kept it.
   bool TakeFocus();
@@ -52,6 +55,7 @@ class TPageControl : public TWinControl {
   void PlacePages();
   int TabHeight() const;
   TTabSheet* NextPage(bool forward) const;
+  TTabSheet* PageBeside(bool forward) const;
 };
 
 // Library internal: a click on a control that takes no focus (the page

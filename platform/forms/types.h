@@ -84,8 +84,10 @@ constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_INSERT = 45;
 constexpr int VK_DELETE = 46;
+constexpr int VK_APPS = 93;  // the Menu key
 constexpr int VK_F1 = 112;
 constexpr int VK_F2 = 113;
+constexpr int VK_F10 = 121;
 
 // A menu shortcut: the key code with the modifier bits below.
 using TShortCut = int;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -236,6 +237,11 @@ bool RealClickTab(TPageControl& pages, const TTabSheet& page) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return false;
   RealClick(pages, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   return true;
+}
+
+std::string RealHighlightedTab(const TPageControl& pages) {
+  const auto* bar = WidgetOf(pages)->findChild<QTabBar*>();
+  return bar && bar->currentIndex() >= 0 ? FromQ(bar->tabText(bar->currentIndex())) : std::string();
 }
 
 namespace {

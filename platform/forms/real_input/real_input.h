@@ -66,6 +66,8 @@ bool RealDblClickCell(TDrawGrid& grid, int col, int row);
 // A click on the tab of a page; false, and nothing sent, when the tab is
 // not on show.
 bool RealClickTab(TPageControl& pages, const TTabSheet& page);
+// The caption of the tab the tab bar draws highlighted (CP1252), or empty.
+std::string RealHighlightedTab(const TPageControl& pages);
 
 // The texts the control shows that do not show whole (UTF-8), each with
 // the room it has: a button's or radio item's caption, an edit's text (its

@@ -203,6 +203,44 @@ TEST_F(KeyboardTest, ReturnAndEscapePressTheDefaultAndCancelButtonsUnlessTheFocu
   }
 }
 
+// The pop-up menu of the focused control, else of its nearest container
+// with one; a grid's commands then act on its current cell.
+TEST_F(KeyboardTest, ShiftF10AndTheMenuKeyPopUpTheMenuOfTheFocusedControl) {
+  auto* gridMenu = new TPopupMenu(&form);
+  auto* formMenu = new TPopupMenu(&form);
+  std::vector<std::string> popped;
+  for (TPopupMenu* menu : {gridMenu, formMenu}) {
+    NewItem(&form, menu->Items(), "", "Uno");
+    menu->OnPopup = [&popped, menu, gridMenu, this](TComponent*) {
+      const std::string cell = std::to_string(grid->Col()) + "," + std::to_string(grid->Row());
+      popped.push_back(static_cast<TComponent*>(menu->PopupComponent)->Name + (menu == gridMenu ? " " + cell : ""));
+    };
+  }
+  grid->SetPopupMenu(gridMenu);
+  struct Case {
+    TWinControl* focus;
+    int key;
+    TShiftState shift;
+    std::vector<std::string> popped;
+  } cases[] = {
+      {grid, VK_F10, ssShift, {"Grid 2,3"}}, {grid, VK_APPS, 0, {"Grid 2,3"}},
+      {grid, VK_F10, 0, {}},                 {grid, VK_F10, ssShift | ssCtrl, {}},
+      {edit, VK_F10, ssShift, {}},           {grid, VK_APPS, ssCtrl, {}},
+  };
+  grid->MoveTo(2, 3);
+  for (const Case& c : cases) {
+    popped.clear();
+    c.focus->SetFocus();
+    RealKey(c.key, c.shift);
+    EXPECT_EQ(popped, c.popped) << c.focus->Name << " key " << c.key << " shift " << c.shift;
+  }
+  form.SetPopupMenu(formMenu);
+  popped.clear();
+  edit->SetFocus();
+  RealKey(VK_APPS);
+  EXPECT_EQ(popped, std::vector<std::string>{"Dialog"});
+}
+
 TEST_F(KeyboardTest, SpacePressesTheFocusedDrawnButton) {
   next->SetFocus();
   RealKey(VK_SPACE);
@@ -442,6 +480,47 @@ TEST_F(PageKeysTest, CtrlTabLeavesAGridThatTakesTab) {
     EXPECT_EQ(RealFocusedControl(), c.to) << c.shift;
     EXPECT_EQ(notes->text, "7") << c.shift;
     EXPECT_EQ(pages->ActivePage(), sheets[0]) << c.shift;
+  }
+}
+
+// A click on the tab of the page on show puts the focus on the tabs;
+// Left and Right then choose the page beside whose tab is on show, as a
+// click on its tab does, and stop at the first and the last.
+TEST_F(PageKeysTest, LeftAndRightOnTheFocusedTabsTurnThePages) {
+  ASSERT_TRUE(RealClickTab(*pages, *sheets[0]));
+  log.clear();
+  struct Step {
+    int key;
+    int page;
+  } steps[] = {{VK_RIGHT, 1}, {VK_RIGHT, 3}, {VK_RIGHT, 3}, {VK_LEFT, 1}, {VK_LEFT, 0}, {VK_LEFT, 0}};
+  for (const Step& s : steps) {
+    const TTabSheet* before = pages->ActivePage();
+    RealKey(s.key);
+    const std::string when = std::string(s.key == VK_RIGHT ? "Right" : "Left") + " to " + sheets[s.page]->Name;
+    EXPECT_EQ(pages->ActivePage(), sheets[s.page]) << when;
+    EXPECT_EQ(RealHighlightedTab(*pages), sheets[s.page]->Caption()) << when;
+    const std::vector<std::string> events =
+        before == sheets[s.page] ? std::vector<std::string>{} : std::vector<std::string>{"changing", "change"};
+    EXPECT_EQ(log, events) << when;
+    log.clear();
+  }
+}
+
+// Nothing but the page shown moves the highlight: not the wheel over the
+// tabs, nor keys the tabs had while the change was refused.
+TEST_F(PageKeysTest, TheTabHighlightedIsAlwaysThePageShown) {
+  ASSERT_TRUE(RealClickTab(*pages, *sheets[1]));
+  const TRect tab = pages->TabRect(sheets[1]);
+  for (const int notches : {-1, 1, 1}) {
+    RealWheel(*pages, (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2, notches);
+    EXPECT_EQ(pages->ActivePage(), sheets[1]) << notches;
+    EXPECT_EQ(RealHighlightedTab(*pages), "Dos") << notches;
+  }
+  refuseChange = true;
+  for (const int key : {VK_RIGHT, VK_LEFT, VK_END, VK_HOME}) {
+    RealKey(key);
+    EXPECT_EQ(pages->ActivePage(), sheets[1]) << key;
+    EXPECT_EQ(RealHighlightedTab(*pages), "Dos") << key;
   }
 }
 

@@ -114,6 +114,21 @@ TEST_F(WindowStackingTest, HelpOpensAboveTheWindowThatAskedForIt) {
   }
 }
 
+// Escape closes the help as it closes a dialog; the window that asked
+// stays, with the keys.
+TEST_F(WindowStackingTest, EscapeClosesTheHelp) {
+  ShowForInput(main);
+  Application->Scripted = false;
+  RealKey(VK_F1);
+  ProcessInput();
+  Application->Scripted = true;
+  ASSERT_TRUE(Shown("Ayuda").Active);
+  RealKey(VK_ESCAPE);
+  ProcessInput();
+  for (const TShownWindow& window : RealShownWindows()) EXPECT_NE(window.Title, "Ayuda");
+  EXPECT_TRUE(main.Visible());
+}
+
 // Each opener shows its window, notes what the window is kept above once it
 // is up and closes it.
 TEST_F(WindowStackingTest, ABoxOrDialogOpensAboveAWindowKeptOnTop) {

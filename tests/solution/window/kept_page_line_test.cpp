@@ -89,6 +89,26 @@ TEST_P(KeptPageLineTest, ThePagesGridStandsOnTheUsersLineWhenTheUserComesBack) {
   }
 }
 
+// The user's line was the last one the grid showed whole; meanwhile the
+// data pane got smaller: back on the page the line is still in sight.
+TEST_F(DataPaneTest, TheKeptLineStaysInSightOfAPaneMadeSmaller) {
+  TDBGrid& grid = *data->DBGridAsig;
+  ASSERT_GE(ClickALineFarDown(*data, *data->TabAsig, grid, nullptr, "NALUM"), 0);
+  const int row = grid.TopRow() + grid.VisibleRowCount() - 1;
+  ASSERT_TRUE(RealClickCell(grid, Column(grid, "NALUM"), row));
+  const int id = Id(grid.DataSet());
+  VisitCrossTable(*data);
+  main->PanelSol->SetHeight(main->PanelSol->Height() + 150);
+  ProcessInput();
+  ASSERT_TRUE(RealClickTab(*data->PageControl, *data->TabAsig));
+  EXPECT_EQ(Id(grid.DataSet()), id);
+  const TRect cell = grid.CellRect(grid.Col(), grid.Row());
+  EXPECT_GT(cell.Height(), 0);
+  EXPECT_LE(cell.Bottom, grid.ClientHeight());
+  EXPECT_TRUE(RealClickCell(grid, grid.Col(), grid.Row()));
+  EXPECT_EQ(Id(grid.DataSet()), id);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PagesAndPaths, KeptPageLineTest,
     ::testing::Combine(

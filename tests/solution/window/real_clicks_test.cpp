@@ -210,6 +210,48 @@ TEST_F(RealClicksTest, CuttingFromThePopUpShowsTheLessonUnplacedInThePanel) {
   EXPECT_EQ(SelectedSession, lesson);
 }
 
+// Shift+F10 and the Menu key pop up the timetable's menu on the cell the
+// arrows moved to: its "Marcar" marks that cell's lesson, not the one
+// clicked before.
+TEST_F(RealClicksTest, TheKeyboardPopsUpTheMenuOnTheCurrentCell) {
+  const std::vector<int> slots = PlainLessonSlots();
+  ASSERT_GE(slots.size(), 3u);
+  const int* week = GridOf(Teachers[w->CurrentRow]);
+  TDrawGrid& grid = *w->ActiveGrid;
+  int popped = 0;
+  const TNotifyEvent shown = w->PopupMenuSol->OnPopup;
+  w->PopupMenuSol->OnPopup = [&](TComponent* sender) {
+    ++popped;
+    EXPECT_EQ(w->PopupMenuSol->PopupComponent, static_cast<TComponent*>(&grid));
+    shown(sender);
+  };
+  const struct {
+    int key;
+    TShiftState shift;
+  } keys[] = {{VK_F10, ssShift}, {VK_APPS, 0}};
+  ClickSlot(slots[0]);
+  for (int i = 0; i < 2; ++i) {
+    int col = 0, row = 0;
+    CellOfSlot(slots[i + 1], col, row);
+    const auto reach = [&](int key, auto short_of) {
+      for (int n = 0; n < 60 && short_of(); ++n) RealKey(key);
+    };
+    reach(VK_RIGHT, [&] { return grid.Col() < col; });
+    reach(VK_LEFT, [&] { return grid.Col() > col; });
+    reach(VK_DOWN, [&] { return grid.Row() < row; });
+    reach(VK_UP, [&] { return grid.Row() > row; });
+    ASSERT_EQ(grid.Col(), col);
+    ASSERT_EQ(grid.Row(), row);
+    RealKey(keys[i].key, keys[i].shift);
+    EXPECT_EQ(popped, i + 1);
+    EXPECT_TRUE(w->MMarcar->Enabled());
+    w->MMarcar->Click();  // the pop-up's item, which the scripted run does not show
+  }
+  EXPECT_FALSE(Sessions[week[slots[0]]].Flags & MarkedFlag);
+  EXPECT_TRUE(Sessions[week[slots[1]]].Flags & MarkedFlag);
+  EXPECT_TRUE(Sessions[week[slots[2]]].Flags & MarkedFlag);
+}
+
 // A left click on one lesson, then a right press on another: the pop-up
 // menu's "Marcar" marks the lesson pressed, its "Cortar (Quitar)" takes
 // that one out; the lesson clicked before stays as it was.

@@ -1,0 +1,139 @@
+// A data grid keeps its current row in sight: the keys never make a row
+// the horizontal bar covers current, and the wheel moves the record a row
+// a notch, with the open cell written first, as the keys do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/db/data_source.h"
+#include "platform/db/db_fixture.h"
+#include "platform/dbcontrols/db_grid.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/real_input/real_input.h"
+#include "platform/forms/std_controls.h"
+
+namespace {
+
+constexpr int kBar = 16;  // the scroll bars' thickness
+constexpr int kRows = 40;
+constexpr int NameCol = 3;  // past the indicator, ABREV and N
+
+class GridInSightTest : public DbTest {
+ protected:
+  void SetUp() override {
+    InitApplication();
+    Application->Scripted = true;
+    Application->ClearScript();
+    std::vector<std::tuple<std::string, int, std::string>> rows;
+    for (int n = 1; n <= kRows; ++n) rows.emplace_back("A" + std::to_string(n), n, "Nombre" + std::to_string(n));
+    MakeNames("names", rows);
+    names = OpenTable("names", "N");
+    source.SetDataSet(names.get());
+    form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(0, 0, 420, 260);
+    edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(10, 8, 120, 24);
+    grid = new TDBGrid(form.get());
+    grid->SetParent(form.get());
+    grid->SetBounds(0, 40, 400, 200);
+    grid->ReadOnly = false;
+    grid->SetDataSource(&source);
+    ShowForInput(*form);
+  }
+  void TearDown() override {
+    form.reset();
+    Application->ClearScript();
+  }
+  int N() const { return names->FieldByName("N")->AsInteger(); }
+  // As a fresh look at the file.
+  std::string SavedName(int n) {
+    auto saved = OpenTable("names", "N");
+    saved->First();
+    while (!saved->Eof() && saved->FieldByName("N")->AsInteger() != n) saved->Next();
+    return saved->Eof() ? "" : saved->FieldByName("NOMBRE")->AsString();
+  }
+  // The current row shows whole above `bottom`.
+  void ExpectCurrentRowInSight(int bottom, const std::string& when) {
+    const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+    EXPECT_GT(cell.Height(), 0) << when;
+    EXPECT_LE(cell.Bottom, bottom) << when;
+  }
+
+  std::unique_ptr<TTable> names;
+  TDataSource source;
+  std::unique_ptr<TForm> form;
+  TEdit* edit = nullptr;
+  TDBGrid* grid = nullptr;
+};
+
+// The focus elsewhere, the wheel over the grid takes it there first; at
+// the last record the wheel appends no row.
+TEST_F(GridInSightTest, EachNotchOfTheWheelMovesTheRecordARowAndTheGridFollows) {
+  RealClick(*edit);
+  const struct {
+    int notches;
+    int n;
+  } turns[] = {{-1, 2}, {-3, 5}, {2, 3}, {-20, 23}, {-30, kRows}, {-1, kRows}, {50, 1}};
+  for (const auto& t : turns) {
+    const std::string when = std::to_string(t.notches) + " notches";
+    RealWheel(*grid, 100, 60, t.notches);
+    EXPECT_EQ(RealFocusedControl(), grid) << when;
+    EXPECT_EQ(N(), t.n) << when;
+    EXPECT_EQ(grid->Row(), t.n) << when;
+    ExpectCurrentRowInSight(grid->Height(), when);
+  }
+  EXPECT_EQ(names->RecordCount(), kRows);
+  EXPECT_EQ(names->State(), dsBrowse);
+}
+
+TEST_F(GridInSightTest, TheWheelWritesTheOpenCellAsTheKeysDo) {
+  ASSERT_TRUE(RealClickCell(*grid, NameCol, 2));
+  ASSERT_EQ(N(), 2);
+  RealType("Zoe");
+  ASSERT_TRUE(grid->EditorMode());
+  RealWheel(*grid, 100, 60, -1);
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_EQ(N(), 3);
+  EXPECT_EQ(SavedName(2), "Zoe");
+  EXPECT_EQ(SavedName(3), "Nombre3");
+}
+
+// A grid narrower than its columns shows the horizontal bar: each row the
+// keys reach is whole above it, and what is typed there goes into the
+// record of that row, in the file.
+TEST_F(GridInSightTest, WithTheHorizontalBarTheKeysNeverStopOnACoveredRow) {
+  grid->SetWidth(120);
+  ProcessInput();
+  int columns = 0;
+  for (int c = 0; c < grid->ColCount(); ++c) columns += grid->ColWidths(c) + grid->GridLineWidth();
+  ASSERT_GT(columns, grid->Width());
+  const struct {
+    const char* what;
+    int key;
+    int presses;
+  } ways[] = {{"Down", VK_DOWN, kRows / 2}, {"PgDn", VK_NEXT, 4}};
+  for (const auto& w : ways) {
+    names->First();
+    grid->SetTopRow(1);
+    grid->SetLeftCol(1);
+    ASSERT_TRUE(RealClickCell(*grid, 1, 1)) << w.what;
+    for (int i = 1; i <= w.presses; ++i) {
+      RealKey(w.key);
+      ExpectCurrentRowInSight(grid->Height() - kBar, std::string(w.what) + " " + std::to_string(i));
+    }
+    const int n = N();
+    RealKey(VK_END);
+    ASSERT_EQ(grid->SelectedFieldName(), "NOMBRE") << w.what;
+    ExpectCurrentRowInSight(grid->Height() - kBar, w.what);
+    RealType(w.what);
+    RealKey(VK_UP);
+    EXPECT_EQ(SavedName(n), w.what);
+  }
+}
+
+}  // namespace

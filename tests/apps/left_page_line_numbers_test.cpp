@@ -277,10 +277,14 @@ TEST_F(LeftPageLineNumbersTest, TheListTheJumpAndTheGridNameOneLineWhateverTheSo
     const TStartSorts sorts;
     TMarcoDatos& w = School();
     TDBGrid& g = *w.DBGridAsig;
-    if (c.byTeacher) ASSERT_TRUE(RealClickCell(g, ColumnOf(g, "PROF"), 0));
+    if (c.byTeacher) {
+      ASSERT_TRUE(RealClickCell(g, ColumnOf(g, "PROF"), 0));
+    }
     ASSERT_TRUE(RealClickTab(*w.PageControl, *(w.*c.page)));
     TDBGrid& lines = *(w.*c.grid);
-    if (c.pageByHours) ASSERT_TRUE(RealClickCell(lines, ColumnOf(lines, "NHORAS"), 0));
+    if (c.pageByHours) {
+      ASSERT_TRUE(RealClickCell(lines, ColumnOf(lines, "NHORAS"), 0));
+    }
     EXPECT_EQ(Numbers(start.Path()), EveryLineOnce) << "on the page";
     ASSERT_TRUE(RealClickTab(*w.PageControl, c.fromLines ? *w.TabAsig : *w.TabComent));
     TDBGrid& errors = *w.gridErrores;

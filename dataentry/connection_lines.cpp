@@ -12,6 +12,15 @@ void TMarcoDatos::RenumberConnectionLines() {
   view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
   view->SetFiltered(true);
   SortBy(view, TabSortFields[seConnections]);
-  if (!view->IsEmpty()) RenumberLines();
+  ListConnectionLinesByNumber();
   DBGridConex->Repaint();
+}
+
+// Numbered with every other line, the connection's lines are listed by N:
+// a line edited keeps its row, whatever its new subject sorts after.
+void TMarcoDatos::ListConnectionLinesByNumber() {
+  TTable* view = DataMod->TablaAsigEstruct;
+  if (view->IsEmpty()) return;
+  RenumberLines();
+  view->SetIndexName("N");
 }

@@ -287,9 +287,7 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   view->SetFiltered(true);
   SortBy(view, TabSortFields[seConnections]);
   view->First();
-  // Numbered in the sort order, the view lists its lines by N: a line
-  // edited keeps its row.
-  if (!view->IsEmpty()) RenumberLines();
+  ListConnectionLinesByNumber();
   ResolveAssignmentKeys();
   DBGridAsigEstructExit(nullptr);
   ShowConnectionPanel();

@@ -207,6 +207,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void RenumberLines();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();
+  void ListConnectionLinesByNumber();
   void HideUnusedAssignmentColumns();
   void TranslateDataWindow() override;
   void DisableEditCommands();

@@ -237,7 +237,7 @@ void TMarcoDatos::TabConexShow(TComponent*) {
   view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
   view->SetFiltered(true);
   SortBy(view, TabSortFields[seConnections]);
-  if (!view->IsEmpty()) RenumberLines();
+  ListConnectionLinesByNumber();
   CurrentGrid = DBGridConex;
   for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
     lookup->SetDataSource(DataSourceAsigEstruct);

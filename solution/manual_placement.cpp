@@ -74,14 +74,30 @@ TFreeTextRec AttachedToRow(TFreeTextRec text, const TEntityRec* rows, int row) {
   return text;
 }
 
+// The record of the row's own text at the slot, which a text put there
+// takes over (a second record would lie hidden behind it); a text shared
+// with other rows stays theirs and lets go of this row. -1 when none.
+int RowsOwnText(int slot, const TEntityRec* rows, int row) {
+  const int index = FindFreeText(slot / (HourCount * 2), slot % (HourCount * 2), rows, row);
+  TFreeTextRec* f = FreeTextAt(index);
+  if (!f) return -1;
+  const auto other = [&](int id, const TEntityRec* kind) { return rows != kind && id >= 0 && id < ChooseId; };
+  if (!other(f->Teacher, Teachers) && !other(f->Group, Groups) && !other(f->Room, Rooms)) return index;
+  (rows == Teachers ? f->Teacher : rows == Groups ? f->Group : f->Room) = NoneId;
+  return -1;
+}
+
 // FreeTextToPlace at the cell; dropped when it names no entity or has no
 // text.
-void PutFreeText(int slot, int id) {
-  TFreeTextRec* f = FreeTextAt(NewFreeText());
+void PutFreeText(int slot, const TEntityRec* rows, int row) {
+  int index = RowsOwnText(slot, rows, row);
+  if (index < 0) index = NewFreeText();
+  TFreeTextRec* f = FreeTextAt(index);
   if (!f) return;
   *f = FreeTextToPlace;
   f->Slot = static_cast<int16_t>(slot);
   const bool hasText = std::any_of(std::begin(f->Lines), std::end(f->Lines), [](const char* l) { return l[0]; });
+  const int id = RowId(rows, row);
   if (id < 0 || id >= ChooseId || !hasText) return EmptyFreeText(*f);
   SolutionModified = 1;
 }
@@ -101,7 +117,7 @@ int PlaceFreeText(int slot, const TEntityRec* rows, int row) {
   const int result = Analyze(slot, displaced);
   if (result != NotPut) {
     RemoveDisplaced(displaced);
-    PutFreeText(slot, RowId(rows, row));
+    PutFreeText(slot, rows, row);
   }
   FreeTextToPlace = copied;
   return result;

@@ -130,6 +130,7 @@ class TFormInfoSesion : public TForm, public TSessionFields {
   void PlaceWithNewReassignment(int session);
   void RemoveShownRing(int session);
   std::string FreeTextLine(int line) const;
+  int BroughtFreeText();
   static void ReportFreeTextLimit();
 };
 

@@ -105,6 +105,12 @@ void TMarcoSoluc::DrawGridKeyUp(TComponent* Sender, int&, TShiftState) {
     if (entity < 0) return;
     Layout->CurrentRow = CurrentRow = entity;
   }
+  ShowCursorCell();
+}
+
+// The cell under the grid's cursor becomes the current one, and the
+// panel's when there is a panel.
+void TMarcoSoluc::ShowCursorCell() {
   if (CurrentRow < 0 || CurrentRow >= EntityCountOf(Rows) || Rows[CurrentRow].Id == NoneId) return;
   Layout->CurrentSession = -1;
   if (Layout->CurrentRow >= 0)

@@ -297,8 +297,23 @@ void TFormInfoSesion::PlaceWithNewReassignment(int session) {
 void TFormInfoSesion::BEditarClick(TComponent*) {
   if (RefuseLeavingLesson()) return;
   PanelSession = SelectedSession;
-  PanelFreeText = SelectedFreeText;
+  PanelFreeText = BroughtFreeText();
   ShowSelection();
+}
+
+// A stored text placed in another cell comes in as an unplaced copy: what
+// is typed over it is put in the clicked cell and leaves that text as it
+// was.
+int TFormInfoSesion::BroughtFreeText() {
+  const TFreeTextRec* stored = FreeTextAt(SelectedFreeText);
+  if (!stored || stored->Slot == -1 || SelectedFreeText == FindFreeText(CellDay, CellHalf, Rows, CellRow))
+    return SelectedFreeText;
+  const TFreeTextRec kept = *stored;
+  TFreeTextRec* copy = FreeTextAt(NewFreeText());
+  if (!copy) return -1;
+  *copy = kept;
+  copy->Slot = -1;
+  return static_cast<int>(copy - FreeTexts);
 }
 
 // Only the user's typing or choice makes the shown session the stored one.

@@ -249,6 +249,12 @@ void TMarcoSoluc::FollowTable(TTable& table, TEntityRec* rows, int count, bool s
   UpdateSummaryLine();
   if (DataMod->Syncing || !ActiveGrid) return;
   if (ActiveGrid->CanFocus()) ActiveGrid->SetFocus();
+  // The panel stays on the hour chosen, in the row now shown: what is put
+  // from it goes to that row.
+  const TFormInfoSesion* panel = SessionPanel();
+  if (!panel || !panel->Visible() || !Layout || ViewKind < 1 || ViewKind > 3) return;
+  Layout->CurrentRow = CurrentRow;
+  ShowCursorCell();
 }
 
 void TMarcoSoluc::DataSourceProfDataChange(TComponent*, TField* Field) {

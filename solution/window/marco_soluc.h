@@ -299,6 +299,7 @@ class TMarcoSoluc : public TSolutionWindow {
   void ActivationSteps();
   void MoveByDrop(int day, int halfSlot);
   void ShowCellInPanel(int row, int day, int half, TFormInfoSesion* panel);
+  void ShowCursorCell();
 };
 
 // The list table component's name and the field of the last sort by a

@@ -116,10 +116,9 @@ void ExpectOneLessonAt(int start, const char* when) {
   }
 }
 
-class ConnectedLessonWindowTest : public SolutionWindowTest {
+class ConnectedLessonWindowTest : public DataPaneTest {
  protected:
-  void SetUp() override {
-    SolutionWindowTest::SetUp();
+  TMarcoSoluc* OpenSchool() override {
     const std::string file = start.Path() + "/conexion.dat";
     WriteConnectedSchool(file);
     TDialogAnswer chosen;
@@ -128,39 +127,17 @@ class ConnectedLessonWindowTest : public SolutionWindowTest {
     main->FileOpen(main.get());
     RunDrivenGeneration(1);
     main->Show();
-    solution = Window(0);
-    ASSERT_NE(solution, nullptr);
-    main->SetWindowState(wsNormal);
-    ShowForInput(*main);
-    main->SetBounds(0, 0, 800, 780);
-    main->PanelInfo->SetWidth(200);
-    savedPaneHeight = SolutionPaneHeightSaved;
-    SolutionPaneHeightSaved = 250;  // what the panes come back to
-    main->PanelSol->SetHeight(250);
-    ProcessInput();
-    data = dynamic_cast<TMarcoDatos*>(MarcoDatos);
-    ASSERT_NE(data, nullptr);
+    return Window(0);
   }
   void TearDown() override {
     PlacementReportDialog = nullptr;
-    SolutionPaneHeightSaved = savedPaneHeight;
-    SolutionWindowTest::TearDown();
+    DataPaneTest::TearDown();
   }
 
-  // The grid column (fixed ones counted) of a field.
-  static int Column(const TDBGrid& grid, const std::string& field) {
-    for (int c = 0; c < grid.ColumnCount(); ++c)
-      if (grid.ColumnField(c) == field) return c + 1;
-    return -1;
-  }
   // The grid cell of a slot in a single timetable: days are columns.
   TRect Cell(TDrawGrid& grid, int slot) {
     return grid.CellRect(slot / (HourCount * 2) + 1, slot % (HourCount * 2) / 2 + 1);
   }
-
-  TMarcoSoluc* solution = nullptr;
-  TMarcoDatos* data = nullptr;
-  int savedPaneHeight = 0;
 };
 
 TEST_F(ConnectedLessonWindowTest, TheLessonStaysWholeThroughAnEditADragASaveAndAReopening) {

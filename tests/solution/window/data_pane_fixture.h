@@ -16,7 +16,8 @@ class DataPaneTest : public SolutionWindowTest {
  protected:
   void SetUp() override {
     SolutionWindowTest::SetUp();
-    solution = &OpenGeneratedSample();
+    solution = OpenSchool();
+    ASSERT_NE(solution, nullptr);
     main->SetWindowState(wsNormal);
     ShowForInput(*main);
     main->SetBounds(0, 0, 800, 780);
@@ -32,6 +33,8 @@ class DataPaneTest : public SolutionWindowTest {
     SolutionPaneHeightSaved = savedPaneHeight;
     SolutionWindowTest::TearDown();
   }
+  // The school shown, with its solution window.
+  virtual TMarcoSoluc* OpenSchool() { return &OpenGeneratedSample(); }
 
   // The grid column (fixed ones counted) of a field; -1 when not shown.
   static int Column(const TDBGrid& grid, const std::string& field) {

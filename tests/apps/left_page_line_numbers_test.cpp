@@ -118,14 +118,6 @@ class LeftPageLineNumbersTest : public RealTypingTest, public ::testing::WithPar
 
 using Strings = std::vector<std::string>;
 
-// The sorts as the program starts with them, for its life (the window
-// keeps them from one school to the next): a title clicked again would
-// sort by number.
-struct TStartSorts {
-  TStartSorts() { Reset(); }
-  ~TStartSorts() { Reset(); }
-  static void Reset() { TabSortFields[seAssignments] = TabSortFields[seTeachers] = AssignmentLineOrder = "ASIG"; }
-};
 const std::vector<int> EveryLineOnce = {1, 2, 3, 4};
 
 void LeftPageLineNumbersTest::SaveAndReadBack() {

@@ -15,6 +15,7 @@
 #include "dataentry/form_pref.h"
 #include "dataentry/marco_datos.h"
 #include "generation/parameters/form_para_gen.h"
+#include "kernel/checks/table_numbering.h"
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
@@ -197,6 +198,15 @@ class RealTypingTest : public ProgramTest {
   void Shoot(const std::string& name) { main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/" + name + ".png"); }
 
   std::unique_ptr<TMainForm> main;
+};
+
+// The sorts as the program starts with them, for its life (the window
+// keeps them from one school to the next): a title clicked again would
+// sort by number.
+struct TStartSorts {
+  TStartSorts() { Reset(); }
+  ~TStartSorts() { Reset(); }
+  static void Reset() { TabSortFields[seAssignments] = TabSortFields[seTeachers] = AssignmentLineOrder = "ASIG"; }
 };
 
 // The model's lines as "ASIG GRUP PROF AULA0 NHORAS", sorted.

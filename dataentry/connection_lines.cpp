@@ -8,12 +8,18 @@
 void TMarcoDatos::RenumberConnectionLines() {
   TDataSet* view = CurrentDataSet;
   if (!view || !view->Active() || DataMod->TablaConex->IsEmpty()) return;
-  view->SetFiltered(false);
-  view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
-  view->SetFiltered(true);
-  SortBy(view, TabSortFields[seConnections]);
+  FilterConnectionLines(ColumnText(DataMod->TablaConex, "ABREV"));
   ListConnectionLinesByNumber();
   DBGridConex->Repaint();
+}
+
+// The lines of one connection, in the page's sort.
+void TMarcoDatos::FilterConnectionLines(const std::string& abrev) {
+  TTable* view = DataMod->TablaAsigEstruct;
+  view->SetFiltered(false);
+  view->SetFilter(ConnectionFilter(abrev));
+  view->SetFiltered(true);
+  SortBy(view, TabSortFields[seConnections]);
 }
 
 // Numbered with every other line, the connection's lines are listed by N:

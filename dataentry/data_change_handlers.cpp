@@ -282,10 +282,7 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   LFlex->SetCaption(n > 0 && n < 1000 && Connections && Connections[n].Kind ? "Flex" : "");
   TTable* view = DataMod->TablaAsigEstruct;
   if (!view->Active()) return;
-  view->SetFiltered(false);
-  view->SetFilter(ConnectionFilter(abrev));
-  view->SetFiltered(true);
-  SortBy(view, TabSortFields[seConnections]);
+  FilterConnectionLines(abrev);
   view->First();
   ListConnectionLinesByNumber();
   ResolveAssignmentKeys();

@@ -208,6 +208,7 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();
   void ListConnectionLinesByNumber();
+  void FilterConnectionLines(const std::string& abrev);
   void HideUnusedAssignmentColumns();
   void TranslateDataWindow() override;
   void DisableEditCommands();

@@ -234,9 +234,7 @@ void TMarcoDatos::TabConexShow(TComponent*) {
     return;
   }
   DBGridConex->SetEnabled(true);
-  view->SetFilter(ConnectionFilter(ColumnText(DataMod->TablaConex, "ABREV")));
-  view->SetFiltered(true);
-  SortBy(view, TabSortFields[seConnections]);
+  FilterConnectionLines(ColumnText(DataMod->TablaConex, "ABREV"));
   ListConnectionLinesByNumber();
   CurrentGrid = DBGridConex;
   for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "apps/real_typing_fixture.h"
-#include "kernel/condition_codec.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menus.h"
 #include "storage/project_file.h"
@@ -24,16 +23,6 @@ class ErrorJumpPanelTest : public RealTypingTest {
     for (int r = 0; r < errors.RecordRows(); ++r)
       if (Cp1252ToUtf8(errors.CellText(0, r)).find(part) != std::string::npos) return r;
     return -1;
-  }
-  // The conditions of the model's line of a subject, as text.
-  static std::string LineConditions(const char* subject) {
-    for (int i = 0; i < AssignmentCount; ++i)
-      if (Assignments[i].Id != NoneId && FieldString(Assignments[i].SubjectCode, 5) == subject) {
-        char text[ConditionTextSize] = {};
-        ConditionsToText(Assignments[i].Conditions, text);
-        return text;
-      }
-    return "no line";
   }
   std::string File() const { return start.Path() + "/salto.dat"; }
   void Save() {

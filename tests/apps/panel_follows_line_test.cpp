@@ -9,7 +9,6 @@
 
 #include "apps/real_typing_fixture.h"
 #include "dataentry/form_buscar.h"
-#include "kernel/condition_codec.h"
 #include "kernel/checks/checks.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/dialogs.h"
@@ -44,16 +43,6 @@ class PanelFollowsLineTest : public RealTypingTest {
     if (Rows(g, {"ASIG"}).size() != 3) throw std::logic_error("not three lines");
     if (!ClickField(g, "NHORAS", 0)) throw std::logic_error("no first row");
     return w;
-  }
-  // The conditions of the model's line of a subject, as text.
-  static std::string LineConditions(const char* subject) {
-    for (int i = 0; i < AssignmentCount; ++i)
-      if (Assignments[i].Id != NoneId && FieldString(Assignments[i].SubjectCode, 5) == subject) {
-        char text[ConditionTextSize] = {};
-        ConditionsToText(Assignments[i].Conditions, text);
-        return text;
-      }
-    return "no line";
   }
   static std::string PanelLine() {
     const TFormPref& pref = Preferences();

@@ -16,6 +16,7 @@
 #include "dataentry/marco_datos.h"
 #include "generation/parameters/form_para_gen.h"
 #include "kernel/checks/table_numbering.h"
+#include "kernel/condition_codec.h"
 #include "kernel/model.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
@@ -193,6 +194,17 @@ class RealTypingTest : public ProgramTest {
       rows.push_back(row);
     }
     return rows;
+  }
+
+  // The conditions of the model's line of a subject, as text.
+  static std::string LineConditions(const char* subject) {
+    for (int i = 0; i < AssignmentCount; ++i)
+      if (Assignments[i].Id != NoneId && FieldString(Assignments[i].SubjectCode, 5) == subject) {
+        char text[ConditionTextSize] = {};
+        ConditionsToText(Assignments[i].Conditions, text);
+        return text;
+      }
+    return "no line";
   }
 
   void Shoot(const std::string& name) { main->SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/" + name + ".png"); }

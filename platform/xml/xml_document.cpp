@@ -30,7 +30,8 @@ bool IsHolder(const pugi::xml_node& node) {
 }
 
 // Visits top and every node below it in document order, with each node's
-// depth below top. Iterative: a file may nest far deeper than the stack.
+// depth below top. Iterative: Load walks a file before it refuses it for
+// its depth, and a tree built in code has no bound.
 template <typename Visit>
 void WalkBelow(const pugi::xml_node& top, Visit visit) {
   pugi::xml_node node = top;

@@ -6,6 +6,7 @@
 
 #include "converter/exchange_files.h"
 #include "converter_fixture.h"
+#include "platform/core/message_box.h"
 #include "platform/forms/real_input/real_input.h"
 
 namespace {
@@ -116,6 +117,8 @@ class RefusedFileTest : public ConverterTest, public ::testing::WithParamInterfa
   void ExpectRefused(const TMForm& f, const TBadFile& bad) {
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts()[0].find(bad.Message), std::string::npos) << BoxTexts()[0];
+    EXPECT_EQ(Application->MessageBoxes[0].Caption, f.Profile().Title);
+    EXPECT_EQ(Application->MessageBoxes[0].Buttons(), MB_OK);
     EXPECT_EQ(f.ResultadoProceso, 0);
   }
 };

@@ -15,6 +15,7 @@
 #include "kernel/rings.h"
 #include "platform/text/cp1252.h"
 #include "solution/cell_edits.h"
+#include "solution/ring_moves.h"
 #include "connected_school.h"
 #include "data_pane_fixture.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int Lines = 56;
 constexpr int Monday1 = 0, Tuesday1 = 12, Tuesday3 = 16, Tuesday6 = 22, Thursday1 = 36;
+// Tuesday's hours other than the third, for the mathematics.
+constexpr int MathsSlots[] = {Tuesday1, 14, 18, 20};
 
 // The first member of unit 0 of each ring of a line's sessions, in
 // session order.
@@ -70,7 +73,7 @@ class ConnectedExchangeReportTest : public DataPaneTest {
     for (int g = 0; g < 4; ++g) {
       const std::vector<int> maths = LessonsOf(g, "MA");
       ASSERT_EQ(maths.size(), 2u);
-      Put(maths[0], g == shown ? Tuesday6 : Tuesday1 + 2 * g);
+      Put(maths[0], g == shown ? Tuesday6 : MathsSlots[g]);
       Put(maths[1], Thursday1);
     }
   }
@@ -111,7 +114,7 @@ TEST_F(ConnectedExchangeReportTest, TheReportNamesEveryLessonThePutDisplaces) {
   RealKey('I', ssCtrl);
   Application->OnModalShow = nullptr;
 
-  ASSERT_GT(report.size(), 2u * Lines) << "every group's lesson has its lines";
+  EXPECT_GT(report.size(), 2u * Lines) << "every group's lesson has its lines";
   EXPECT_TRUE(putEnabled);
   EXPECT_NE(std::find(report.begin(), report.end(), "Es necesario desplazar: "), report.end());
   const int moved = LessonsOf(shown, "OP")[Sessions[LessonsOf(shown, "OP")[0]].UnitCount == 5 ? 0 : 1];

@@ -10,6 +10,7 @@
 
 #include "kernel/field_text.h"
 #include "kernel/model.h"
+#include "kernel/text_helpers.h"
 #include "storage/project_file.h"
 
 struct TConnectedSchoolShape {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generation/session_description.h"
@@ -32,11 +33,19 @@ std::vector<int> LessonsOf(int group, const char* subject) {
   std::vector<int> lessons;
   for (int i = 0; i <= LastSession; ++i) {
     const TSessionRec& s = Sessions[i];
-    if (s.Group != group || s.UnitIndex > 0 || std::string(FieldText(SubjectNames[s.Subject].Abbrev).c_str()) != subject)
-      continue;
+    const std::string abbrev = FieldText(SubjectNames[s.Subject].Abbrev).c_str();
+    if (s.Group != group || s.UnitIndex > 0 || abbrev != subject) continue;
     if (std::none_of(lessons.begin(), lessons.end(), [&](int l) { return SameChain(l, i); })) lessons.push_back(i);
   }
   return lessons;
+}
+
+// The group's five-hour lesson of the connection, then its one-hour one.
+std::pair<int, int> OptionalLessons(int group) {
+  const std::vector<int> lessons = LessonsOf(group, "OP");
+  if (lessons.size() != 2) return {-1, -1};
+  const bool longFirst = Sessions[lessons[0]].UnitCount == 5;
+  return {lessons[longFirst ? 0 : 1], lessons[longFirst ? 1 : 0]};
 }
 
 class ConnectedExchangeReportTest : public DataPaneTest {
@@ -59,17 +68,17 @@ class ConnectedExchangeReportTest : public DataPaneTest {
   }
 
   // The week laid out by hand: the five-hour lesson on Monday from the
-  // first hour, the one-hour one on Tuesday's third; the mathematics of
-  // the other groups with lines of it on Tuesday's first hours, that of
-  // the group shown out of the way, the second ones on Thursday.
+  // first hour, the one-hour one on Tuesday's third; the first lesson of
+  // mathematics of each group that has it on another of Tuesday's first
+  // five hours, that of the group shown on the sixth, the second ones on
+  // Thursday.
   void LayOutTheWeek(int shown) {
     for (int i = 0; i <= LastSession; ++i)
       if (Sessions[i].Start >= 0) RemoveChain(i);
-    const std::vector<int> optional = LessonsOf(0, "OP");
-    ASSERT_EQ(optional.size(), 2u);
-    const bool longFirst = Sessions[optional[0]].UnitCount == 5;
-    Put(optional[longFirst ? 0 : 1], Monday1);
-    Put(optional[longFirst ? 1 : 0], Tuesday3);
+    const auto [fiveHours, oneHour] = OptionalLessons(0);
+    ASSERT_GE(fiveHours, 0);
+    Put(fiveHours, Monday1);
+    Put(oneHour, Tuesday3);
     for (int g = 0; g < 4; ++g) {
       const std::vector<int> maths = LessonsOf(g, "MA");
       ASSERT_EQ(maths.size(), 2u);
@@ -117,8 +126,7 @@ TEST_F(ConnectedExchangeReportTest, TheReportNamesEveryLessonThePutDisplaces) {
   EXPECT_GT(report.size(), 2u * Lines) << "every group's lesson has its lines";
   EXPECT_TRUE(putEnabled);
   EXPECT_NE(std::find(report.begin(), report.end(), "Es necesario desplazar: "), report.end());
-  const int moved = LessonsOf(shown, "OP")[Sessions[LessonsOf(shown, "OP")[0]].UnitCount == 5 ? 0 : 1];
-  EXPECT_EQ(RingStart(moved), Tuesday1);
+  EXPECT_EQ(RingStart(OptionalLessons(shown).first), Tuesday1);
   int unplaced = 0;
   for (const auto& [session, description] : placedBefore) {
     if (Sessions[session].Start >= 0) continue;

@@ -53,18 +53,32 @@ void FindLineAgain(TSessionRec& s) {
 }
 
 // The grid cells the session takes: its group's, its teacher's and the
-// first layer of its room's. Null entries are skipped.
-std::vector<int*> CellsOf(int x) {
+// first roomLayers layers of its room's. Null entries are skipped.
+std::vector<int*> CellsOf(int x, int roomLayers = 1) {
   const TSessionRec& s = Sessions[x];
   std::vector<int*> cells;
   const int group = CarriedGroup(s), teacher = CarriedTeacher(s), room = CarriedRoom(s);
-  int* grids[3] = {group >= 0 ? GridOf(Groups[group]) : nullptr,
-                   teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr,
-                   room >= 0 ? GridOf(Rooms[room]) : nullptr};
-  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot)
-    for (int* grid : grids)
+  int* const groupGrid = group >= 0 ? GridOf(Groups[group]) : nullptr;
+  int* const teacherGrid = teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr;
+  int* const roomGrid = room >= 0 ? GridOf(Rooms[room]) : nullptr;
+  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
+    for (int* grid : {groupGrid, teacherGrid})
       if (grid) cells.push_back(&grid[slot]);
+    for (int layer = 0; roomGrid && layer < roomLayers; ++layer)
+      cells.push_back(&roomGrid[layer * SlotsPerWeek + slot]);
+  }
   return cells;
+}
+
+// The carry-over matched flexible rings without their cells, so a ring
+// may hold another cell's placement: its entries go before the rings take
+// their own cells' records back, or they would bar them.
+void ReleaseCarriedCells() {
+  for (int x = 0; x < SessionsInUse(); ++x) {
+    if (!InConnectionTable(Sessions[x].FlexConnection) || Sessions[x].Start < 0) continue;
+    for (int* cell : CellsOf(x, RoomLayers))
+      if (*cell == x) *cell = -1;
+  }
 }
 
 // Enters a placed session whose cells are free or its ring's own; else
@@ -84,6 +98,7 @@ bool EnterFlexible(int x) {
 }  // namespace
 
 void RestoreFlexibleSessions(TOldSessions old) {
+  ReleaseCarriedCells();
   std::vector<bool> takenOut(SessionsInUse(), false);
   for (int x = 0; x < SessionsInUse(); ++x) {
     TSessionRec& s = Sessions[x];

@@ -1,6 +1,9 @@
 // "Archivos > Asistentes > Combinar horarios" in the main window with the
 // merge wizard registered.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "dataentry/marco_datos.h"
@@ -11,6 +14,8 @@
 #include "mainwindow/main_form.h"
 #include "merge_fixture.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/text/cp1252.h"
 #include "solution/window/marco_soluc.h"
 #include "storage/create_tables.h"
@@ -122,6 +127,49 @@ TEST_P(MergeSideBySide, PassesTheChecksAndTheEndNamesWhatIsLost) {
 
 // The second file the first itself (seed 11) or a copy placed apart.
 INSTANTIATE_TEST_SUITE_P(Second, MergeSideBySide, ::testing::Values(11u, 29u));
+
+// The lessons of expected that placed lacks.
+std::vector<TPlaced> Missing(const std::multiset<TPlaced>& expected, const std::multiset<TPlaced>& placed) {
+  std::vector<TPlaced> missing;
+  std::set_difference(expected.begin(), expected.end(), placed.begin(), placed.end(), std::back_inserter(missing));
+  return missing;
+}
+
+// The sample placed and merged with itself, the second day from hour 16:
+// the day's end cuts a column of a flexible connection and keeps a later
+// one. The merged project saved, opened again and clicked (which rebuilds
+// its sessions) keeps every lesson and says nothing was lost.
+TEST_F(MergeCommandTest, TheMergedTimetableOpenedAgainKeepsEveryLesson) {
+  WriteSchool(morning, false, 3);
+  std::filesystem::copy_file(morning, afternoon);
+  MergeThroughTheMenu("16");
+  ASSERT_EQ(DataLoaded, 1);
+  const std::multiset<TPlaced> merged = PlacedSessions();
+  ASSERT_GT(merged.size(), 500u);
+
+  const std::string saved = Path("combinado.dat");
+  auto menu = [&](const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); };
+  DialogAnswers.push_back(FileAnswer(saved));
+  menu("MSalvarDatosComo");
+  DialogAnswers.push_back(FileAnswer(saved));
+  menu("MAbrirDatos");
+  ASSERT_TRUE(DialogAnswers.empty());
+  ASSERT_EQ(SessionsInStep, 0);
+  ShowForInput(*main);
+  RealClick(*main->SBLayout1);  // the timetable docked below the data
+  TMarcoSoluc* w = ActiveSolutionWindow();
+  ASSERT_NE(w, nullptr);
+  Application->MessageBoxes.clear();
+  RealClick(*w->ActiveGrid);
+  ASSERT_EQ(SessionsInStep, 1);  // the click rebuilt the sessions
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+  EXPECT_EQ(Missing(merged, PlacedSessions()), std::vector<TPlaced>{});
+
+  menu("MSalvarDatos");
+  ASSERT_EQ(ReadDataFile(saved.c_str(), false), 1);
+  EXPECT_EQ(Missing(merged, PlacedSessions()), std::vector<TPlaced>{});
+  EXPECT_EQ(PlacedSessions().size(), merged.size());
+}
 
 // A first file that cannot be read ends the merge: the second one is not
 // read, so its own fault is not told.

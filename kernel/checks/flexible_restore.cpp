@@ -52,21 +52,17 @@ void FindLineAgain(TSessionRec& s) {
   s.Room = Assignments[a].Room;
 }
 
-// The grid cells the session takes: its group's, its teacher's and the
-// first roomLayers layers of its room's. Null entries are skipped.
-std::vector<int*> CellsOf(int x, int roomLayers = 1) {
+// The cells of its group's and its teacher's grids that the session
+// takes.
+std::vector<int*> GroupAndTeacherCells(int x) {
   const TSessionRec& s = Sessions[x];
   std::vector<int*> cells;
-  const int group = CarriedGroup(s), teacher = CarriedTeacher(s), room = CarriedRoom(s);
-  int* const groupGrid = group >= 0 ? GridOf(Groups[group]) : nullptr;
-  int* const teacherGrid = teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr;
-  int* const roomGrid = room >= 0 ? GridOf(Rooms[room]) : nullptr;
-  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
-    for (int* grid : {groupGrid, teacherGrid})
+  const int group = CarriedGroup(s), teacher = CarriedTeacher(s);
+  int* const grids[2] = {group >= 0 ? GridOf(Groups[group]) : nullptr,
+                         teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr};
+  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot)
+    for (int* grid : grids)
       if (grid) cells.push_back(&grid[slot]);
-    for (int layer = 0; roomGrid && layer < roomLayers; ++layer)
-      cells.push_back(&roomGrid[layer * SlotsPerWeek + slot]);
-  }
   return cells;
 }
 
@@ -75,22 +71,43 @@ std::vector<int*> CellsOf(int x, int roomLayers = 1) {
 // their own cells' records back, or they would bar them.
 void ReleaseCarriedCells() {
   for (int x = 0; x < SessionsInUse(); ++x) {
-    if (!InConnectionTable(Sessions[x].FlexConnection) || Sessions[x].Start < 0) continue;
-    for (int* cell : CellsOf(x, RoomLayers))
+    const TSessionRec& s = Sessions[x];
+    if (!InConnectionTable(s.FlexConnection) || s.Start < 0) continue;
+    for (int* cell : GroupAndTeacherCells(x))
       if (*cell == x) *cell = -1;
+    const int room = CarriedRoom(s);
+    int* grid = room >= 0 ? GridOf(Rooms[room]) : nullptr;
+    for (int slot = s.Start; grid && slot < s.Start + SlotsInStartDay(s); ++slot)
+      for (int layer = 0; layer < RoomLayers; ++layer)
+        if (grid[layer * SlotsPerWeek + slot] == x) grid[layer * SlotsPerWeek + slot] = -1;
   }
 }
 
-// Enters a placed session whose cells are free or its ring's own; else
-// takes its ring out and tells so.
+// The room cells the session takes, one a slot in a layer its room's
+// capacity allows; false when a slot has none left.
+bool RoomCells(int x, std::vector<int*>& cells) {
+  const TSessionRec& s = Sessions[x];
+  const int room = CarriedRoom(s);
+  if (room < 0 || !GridOf(Rooms[room])) return true;
+  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
+    int* cell = RoomLayerFor(x, room, slot);
+    if (!cell) return false;
+    cells.push_back(cell);
+  }
+  return true;
+}
+
+// Enters a placed session whose group's and teacher's cells are free or
+// its ring's own, and whose room has a layer left; else takes its ring out.
 bool EnterFlexible(int x) {
-  const std::vector<int*> cells = CellsOf(x);
-  for (int* cell : cells)
-    if (*cell >= 0 && !SameChain(*cell, x)) {
-      RemoveChain(x);
-      Sessions[x].Start = -1;
-      return false;
-    }
+  std::vector<int*> cells = GroupAndTeacherCells(x);
+  bool free = std::all_of(cells.begin(), cells.end(), [x](int* cell) { return *cell < 0 || SameChain(*cell, x); });
+  free = free && RoomCells(x, cells);
+  if (!free) {
+    RemoveChain(x);
+    Sessions[x].Start = -1;
+    return false;
+  }
   for (int* cell : cells) *cell = x;
   return true;
 }

@@ -301,6 +301,25 @@ TEST_F(RegenerationTest, AFlexibleColumnKeepsItsPlacementWhenAnEarlierOneIsUnpla
   ExpectGridsMatchSessions();
 }
 
+// A room that holds two classes at once keeps a flexible lesson beside
+// another one: the lesson takes the room's second layer back.
+TEST_F(RegenerationTest, AFlexibleLessonSharesARoomOfTwoClasses) {
+  const int room = AddRoom("R2");
+  std::memset(Rooms[room].Availability, '2', SlotsPerWeek);
+  AddLine("MA", "G1", "T1", "1", "1", "R2");
+  ConnectFlexible(AddLine("LE", "G2", "T2", "1", "1", "R2"), 7, 1, "1");
+  Build();
+  PlaceChain(SessionOf(0), 4);
+  PlaceChain(SessionOf(1), 4);
+  ASSERT_EQ(StartOf(1), 4);
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(StartOf(0), 4);
+  EXPECT_EQ(StartOf(1), 4);
+  EXPECT_TRUE(Boxes().empty());
+  ExpectGridsMatchSessions();
+}
+
 TEST_F(RegenerationTest, AFailureBringsTheOldTimetableBack) {
   AddLine("MA", "G1", "T1", "2", "11");
   Build();

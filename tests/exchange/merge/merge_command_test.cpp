@@ -2,8 +2,10 @@
 // merge wizard registered.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 #include <memory>
 
 #include "dataentry/marco_datos.h"
@@ -135,24 +137,56 @@ std::vector<TPlaced> Missing(const std::multiset<TPlaced>& expected, const std::
   return missing;
 }
 
-// The sample placed and merged with itself, the second day from hour 16:
-// the day's end cuts a column of a flexible connection and keeps a later
-// one. The merged project saved, opened again and clicked (which rebuilds
-// its sessions) keeps every lesson and says nothing was lost.
-TEST_F(MergeCommandTest, TheMergedTimetableOpenedAgainKeepsEveryLesson) {
-  WriteSchool(morning, false, 3);
-  std::filesystem::copy_file(morning, afternoon);
-  MergeThroughTheMenu("16");
+// The lessons the end box says were left out: the sum of the numbers its
+// lines begin with.
+int LeftOutInTheBox(const std::vector<TShownBox>& boxes) {
+  int sum = 0;
+  for (const TShownBox& box : boxes) {
+    std::istringstream lines(box.Text);
+    for (std::string line; std::getline(lines, line);) sum += std::atoi(line.c_str());
+  }
+  return sum;
+}
+
+struct TReopenCase {
+  const char* what;
+  bool roomsOfTwoClasses;
+  uint32_t seed;
+  const char* start2;
+};
+
+class MergedFileReopened : public MergeCommandTest, public ::testing::WithParamInterface<TReopenCase> {
+ protected:
+  // The sample placed, written as both files; its placed lessons.
+  int WriteSample(const TReopenCase& c) {
+    BuildSampleSchool(2);
+    for (int r = 0; c.roomsOfTwoClasses && r < RoomCount; ++r)
+      std::memset(Rooms[r].Availability, '2', SlotsPerWeek);
+    PrepareGenerationRun("PonerTodas");
+    SeedRandom(c.seed);
+    StartFreshRun();
+    EXPECT_EQ(WriteDataFile(morning.c_str()), 1);
+    std::filesystem::copy_file(morning, afternoon);
+    return static_cast<int>(PlacedSessions().size());
+  }
+  void Menu(const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); }
+};
+
+// The sample merged with itself, saved, opened again and clicked (which
+// rebuilds its sessions), then saved again: every lesson the merge placed
+// stays, and the merge's end box named every one it left out.
+TEST_P(MergedFileReopened, KeepsEveryLessonTheMergePlaced) {
+  const int inEachFile = WriteSample(GetParam());
+  MergeThroughTheMenu(GetParam().start2);
   ASSERT_EQ(DataLoaded, 1);
   const std::multiset<TPlaced> merged = PlacedSessions();
-  ASSERT_GT(merged.size(), 500u);
+  EXPECT_EQ(LeftOutInTheBox(Application->MessageBoxes), 2 * inEachFile - static_cast<int>(merged.size()));
 
   const std::string saved = Path("combinado.dat");
-  auto menu = [&](const char* item) { static_cast<TMenuItem*>(main->FindComponent(item))->Click(); };
   DialogAnswers.push_back(FileAnswer(saved));
-  menu("MSalvarDatosComo");
+  Menu("MSalvarDatosComo");
   DialogAnswers.push_back(FileAnswer(saved));
-  menu("MAbrirDatos");
+  Menu("MAbrirDatos");
   ASSERT_TRUE(DialogAnswers.empty());
   ASSERT_EQ(SessionsInStep, 0);
   ShowForInput(*main);
@@ -165,11 +199,20 @@ TEST_F(MergeCommandTest, TheMergedTimetableOpenedAgainKeepsEveryLesson) {
   EXPECT_TRUE(Application->MessageBoxes.empty());
   EXPECT_EQ(Missing(merged, PlacedSessions()), std::vector<TPlaced>{});
 
-  menu("MSalvarDatos");
+  Menu("MSalvarDatos");
   ASSERT_EQ(ReadDataFile(saved.c_str(), false), 1);
   EXPECT_EQ(Missing(merged, PlacedSessions()), std::vector<TPlaced>{});
   EXPECT_EQ(PlacedSessions().size(), merged.size());
 }
+
+// From hour 16 the day's end cuts a column of a flexible connection and
+// keeps a later one. From hour 8 the rooms, the first file's records, hold
+// one class at a time in the second day's hours, where the second file
+// placed two: a connected ring's later lesson can meet a full room.
+INSTANTIATE_TEST_SUITE_P(Sample, MergedFileReopened,
+                         ::testing::Values(TReopenCase{"FlexibleColumnCut", false, 3, "16"},
+                                           TReopenCase{"RoomsOfTwoClasses", true, 1, "8"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // A first file that cannot be read ends the merge: the second one is not
 // read, so its own fault is not told.

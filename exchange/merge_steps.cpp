@@ -84,7 +84,8 @@ bool RingHoldsItsCells(int head) {
     const int* teacher = TeacherGrid(EffectiveTeacher(s, true));
     const int* room = RoomGrid(EffectiveRoom(s, true));
     for (int slot = std::max<int>(s.Start, 0); s.Start >= 0 && slot < s.Start + s.Length; ++slot)
-      holds = holds && HoldsSlot(group, slot, m) && HoldsSlot(teacher, slot, m) && RoomHoldsSlot(room, slot, m);
+      holds = holds && HoldsSlot(group, slot, m) && HoldsSlot(teacher, slot, m) &&
+              RoomHoldsSlot(room, slot, m);
   });
   return holds;
 }

@@ -101,9 +101,9 @@ bool RoomCells(int x, std::vector<int*>& cells) {
 // its ring's own, and whose room has a layer left; else takes its ring out.
 bool EnterFlexible(int x) {
   std::vector<int*> cells = GroupAndTeacherCells(x);
-  bool free = std::all_of(cells.begin(), cells.end(), [x](int* cell) { return *cell < 0 || SameChain(*cell, x); });
-  free = free && RoomCells(x, cells);
-  if (!free) {
+  const bool free =
+      std::all_of(cells.begin(), cells.end(), [x](int* cell) { return *cell < 0 || SameChain(*cell, x); });
+  if (!free || !RoomCells(x, cells)) {
     RemoveChain(x);
     Sessions[x].Start = -1;
     return false;

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Second, MergeSideBySide, ::testing::Values(11u, 29u));
 // The lessons of expected that placed lacks.
 std::vector<TPlaced> Missing(const std::multiset<TPlaced>& expected, const std::multiset<TPlaced>& placed) {
   std::vector<TPlaced> missing;
-  std::set_difference(expected.begin(), expected.end(), placed.begin(), placed.end(), std::back_inserter(missing));
+  std::set_difference(expected.begin(), expected.end(), placed.begin(), placed.end(),
+                      std::back_inserter(missing));
   return missing;
 }
 

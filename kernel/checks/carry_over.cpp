@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "kernel/availability.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/regeneration.h"
 #include "kernel/checks/regeneration_steps.h"
@@ -73,23 +72,14 @@ bool TakeOldRecord(int at, const TSessionRec& o, int j, int first, int n) {
   return x.Start >= 0;
 }
 
-// The layer of the room that x takes at slot: one that holds its ring
-// already or the first free one; false when every usable layer is taken.
+// x into its room's grid at slot, unless its ring is there already; false
+// when every usable layer is taken.
 bool EnterRoomSlot(int x, int room, int slot) {
-  int* grid = GridOf(Rooms[room]);
-  if (!grid) return true;
-  const TSessionRec& s = Sessions[x];
-  const int layers = std::clamp(RoomCapacityAt(Rooms[room].Availability, s.Start, s.Length), 0,
-                                RoomLayers);
-  for (int layer = 0; layer < layers; ++layer) {
-    int& cell = grid[layer * SlotsPerWeek + slot];
-    if (cell >= 0 && SameChain(cell, x)) return true;
-    if (cell == -1) {
-      cell = x;
-      return true;
-    }
-  }
-  return false;
+  if (!GridOf(Rooms[room])) return true;
+  int* cell = RoomLayerFor(x, room, slot);
+  if (!cell) return false;
+  if (*cell == -1) *cell = x;
+  return true;
 }
 
 // x into the grids of its group, teacher and room; false when the room had

@@ -1,5 +1,6 @@
 // The clash removal after a rebuild: which later rings go, in which order,
-// on a session list laid out by hand.
+// and which rings go for a room chosen twice, on a session list laid out by
+// hand.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -25,6 +26,7 @@ struct TMember {
   int start, length = 2;
   int chosenTeacher = None;
   unsigned char flags = 0;
+  int chosenRoom = None;
 };
 
 struct TCase {
@@ -57,6 +59,7 @@ class ClashRemovalTest : public SchoolTest, public ::testing::WithParamInterface
       s.Teacher = m.teacher;
       s.Room = m.room;
       s.ChosenTeacher = m.chosenTeacher;
+      s.ChosenRoom = m.chosenRoom;
       s.Start = m.start;
       s.Length = static_cast<uint8_t>(m.length);
       s.Flags = m.flags;
@@ -150,5 +153,46 @@ const TCase Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClashRemovalTest, ::testing::ValuesIn(Cases));
+
+class SharedChosenRoomTest : public ClashRemovalTest {};
+
+TEST_P(SharedChosenRoomTest, LeavesTheRingsTheRuleKeeps) {
+  const TCase& c = GetParam();
+  LayOut(c.members);
+  RemoveSharedChosenRooms();
+  EXPECT_EQ(Placed(), c.placed) << c.what;
+}
+
+// Every member on its own group and teacher, all at one time: only the
+// chosen rooms (the last field) matter.
+const TCase ChosenRoomCases[] = {
+    {"two teachers of a ring in one chosen room",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'a', 1, 1, 1, None, 0, 2, None, 0, 1}, {'b', 2, 2, 2, None, 0}},
+     "001"},
+    {"one teacher twice in one chosen room",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'a', 1, 1, 0, None, 4, 2, None, 0, 1}},
+     "11"},
+    {"a third member under another teacher",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'a', 1, 1, 0, None, 0, 2, None, 0, 1},
+      {'a', 2, 2, 1, None, 0, 2, None, 0, 1}},
+     "000"},
+    {"other chosen rooms",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'a', 1, 1, 1, None, 0, 2, None, 0, 2}},
+     "11"},
+    {"a member without a teacher",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'a', 1, 1, None, None, 0, 2, None, 0, 1}},
+     "11"},
+    {"the chosen teacher where none is plain",
+     {{'a', 0, 0, Choose, None, 0, 2, 3, 0, 1}, {'a', 1, 1, 1, None, 0, 2, None, 0, 1}},
+     "00"},
+    {"the same chosen room in two rings",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, 1}, {'b', 1, 1, 1, None, 0, 2, None, 0, 1}},
+     "11"},
+    {"no room chosen",
+     {{'a', 0, 0, 0, None, 0, 2, None, 0, None}, {'a', 1, 1, 1, None, 0, 2, None, 0, None}},
+     "11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SharedChosenRoomTest, ::testing::ValuesIn(ChosenRoomCases));
 
 }  // namespace

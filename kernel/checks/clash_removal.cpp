@@ -280,19 +280,31 @@ void RemoveClashes() {
     if (TeacherNeverChosen(Sessions[i])) RemoveChain(i);
 }
 
+// A ring goes when two of its members chose one room under different
+// teachers: for each ring and chosen room, the first teacher found and
+// whether another one was, gathered in one pass over the list.
 void RemoveSharedChosenRooms() {
-  for (int x = 0; x < SessionsInUse(); ++x) {
-    const TSessionRec& s = Sessions[x];
-    const int teacher = RoomRuleTeacher(s);
-    if (!Placed(x) || teacher < 0) continue;
-    bool shared = false;
-    ForEachRingMember(x, [&](int y) {
-      const TSessionRec& m = Sessions[y];
-      const int other = RoomRuleTeacher(m);
-      shared = y != x && other >= 0 && m.ChosenRoom < ChooseId && m.ChosenRoom == s.ChosenRoom &&
-               other != teacher;
-      return !shared;
-    });
-    if (shared) RemoveChain(x);
+  const int n = SessionsInUse();
+  std::vector<int> rings(n, -1);
+  for (int i = 0; i < n; ++i)
+    if (rings[i] < 0)
+      ForEachRingMember(i, [&](int m) {
+        if (m < n) rings[m] = i;
+        return true;
+      });
+  struct TTeachers {
+    int first;
+    bool another;
+  };
+  std::map<std::pair<int, int>, TTeachers> byRoom;  // by ring and chosen room
+  for (int y = 0; y < n; ++y) {
+    const int teacher = RoomRuleTeacher(Sessions[y]);
+    if (teacher < 0 || Sessions[y].ChosenRoom >= ChooseId) continue;
+    const auto [at, added] = byRoom.try_emplace({rings[y], Sessions[y].ChosenRoom}, TTeachers{teacher, false});
+    at->second.another = at->second.another || at->second.first != teacher;
+  }
+  for (int x = 0; x < n; ++x) {
+    if (!Placed(x) || RoomRuleTeacher(Sessions[x]) < 0 || Sessions[x].ChosenRoom >= ChooseId) continue;
+    if (byRoom.at({rings[x], Sessions[x].ChosenRoom}).another) RemoveChain(x);
   }
 }

@@ -1,6 +1,7 @@
 #include "bench/connected_school.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ constexpr int Hours = 12;
 constexpr int Block = 10;         // groups sharing ten teachers
 constexpr int ConnectedUnits = 5;  // a five-hour lesson
 constexpr int MostLines = 65;
+// Rooms that hold several lessons at a time: the connected lines share
+// thirteen of five places, the last teacher of each block takes its groups
+// to one of four gyms of four.
+constexpr int SharedRooms = 13;
+constexpr int Gyms = 4;
 
 template <size_t N>
 void Put(char (&field)[N], const std::string& text) {
@@ -37,6 +43,10 @@ int AddEntity(TEntityRec* records, int& count, const std::string& code) {
   Put(e.Name, code);
   e.MaxPerDay = Hours;
   return count++;
+}
+
+void AddSharedRoom(const std::string& code, char places) {
+  std::memset(Rooms[AddEntity(Rooms, RoomCount, code)].Availability, places, SlotsPerWeek);
 }
 
 void AddSubject(const std::string& code) {
@@ -99,7 +109,8 @@ TPlan AddLines(const TConnectedSchoolShape& shape, const std::vector<TConnection
       for (int slot = (g % Block - i + Block) % Block; slot < Days * Hours; slot += Block)
         if (!InConnection(connections, g, slot, shape.Groups)) hours.push_back(slot);
       if (hours.empty()) continue;
-      AddLine(Code("S", i), g, Code("T", g / Block * Block + i), Code("R", g), static_cast<int>(hours.size()),
+      const std::string room = i == Block - 1 ? Code("GY", g / Block % Gyms) : Code("R", g);
+      AddLine(Code("S", i), g, Code("T", g / Block * Block + i), room, static_cast<int>(hours.size()),
               std::string(hours.size(), '1'));
       plan.hoursOfLine.push_back(hours);
       plan.connectionOfLine.push_back(-1);
@@ -107,7 +118,7 @@ TPlan AddLines(const TConnectedSchoolShape& shape, const std::vector<TConnection
   for (int k = 0; k < static_cast<int>(connections.size()); ++k)
     for (int i = 0; i < connections[k].lines; ++i) {
       TAssignmentRec& a = AddLine(Code("OP", k), (connections[k].firstGroup + i) % shape.Groups, Code("C", i),
-                                  Code("Q", i), ConnectedUnits, "5");
+                                  Code("Q", i % SharedRooms), ConnectedUnits, "5");
       a.Connection = static_cast<int16_t>(k + 1);
       Put(a.ConnSessions, "5");
       plan.hoursOfLine.emplace_back();
@@ -131,10 +142,9 @@ void AddData(const TConnectedSchoolShape& shape) {
     AddEntity(Rooms, RoomCount, Code("R", g));
   }
   for (int t = 0; t < shape.Groups; ++t) AddEntity(Teachers, TeacherCount, Code("T", t));
-  for (int i = 0; i < MostLines; ++i) {
-    AddEntity(Teachers, TeacherCount, Code("C", i));
-    AddEntity(Rooms, RoomCount, Code("Q", i));
-  }
+  for (int i = 0; i < MostLines; ++i) AddEntity(Teachers, TeacherCount, Code("C", i));
+  for (int i = 0; i < SharedRooms; ++i) AddSharedRoom(Code("Q", i), '5');
+  for (int i = 0; i < Gyms; ++i) AddSharedRoom(Code("GY", i), '4');
 }
 
 // Every lesson of a line at its hour, every connected lesson at its window

@@ -1,7 +1,8 @@
 // A school of the shape that stresses the rebuild after reading a file: a
 // week of 5 days of 12 hours, thousands of one-hour lessons, and lessons of
 // five hours connected across 50 to 65 groups (rings of up to 325 units),
-// every lesson placed without a clash.
+// rooms shared by several lessons at a time, every lesson placed without a
+// clash.
 #pragma once
 
 struct TConnectedSchoolShape {

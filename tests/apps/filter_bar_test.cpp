@@ -40,6 +40,8 @@ class FilterBarTest : public RealTypingTest {
       RealType(line[1]);
       TabTo(g, "NHORAS");
       RealType("2");
+      TabTo(g, "SESI");
+      RealType("11");
     }
     RealKey(VK_UP);
     RealClick(*w.CBGrupFiltro);

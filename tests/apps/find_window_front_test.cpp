@@ -45,7 +45,7 @@ TEST_F(FindWindowFrontTest, TheFindCommandBringsTheWindowToTheFrontReadyToType) 
     command.give(*main);
     EXPECT_EQ(Screen->ActiveForm(), find);
     EXPECT_EQ(RealFocusedControl(), find->TextoBuscar);
-    EXPECT_EQ(Cp1252ToUtf8(find->Caption()), "Buscar Aula1");
+    EXPECT_EQ(Cp1252ToUtf8(find->Caption()), "Buscar Aula");
     RealType("Pr02\tGAR");
     EXPECT_EQ(find->TextoBuscar->Text(), "Pr02");  // over the text selected
     EXPECT_EQ(find->TextoReemplazar->Text(), "GAR");

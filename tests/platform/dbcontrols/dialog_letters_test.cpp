@@ -40,20 +40,22 @@ class DialogLettersTest : public DbTest {
 TEST_F(DialogLettersTest, ALabelsLetterFocusesItsBox) {
   struct TCase {
     const char* dialog;
+    const char* from;   // clicked first
     char letter;
     const char* box;    // focused after Alt+letter
     const char* typed;  // then typed, when not empty
   };
   const TCase cases[] = {
-      {"filter", 'V', "EValor", "va"},
-      {"search", 'B', "EBuscar", "va"},
-      {"search", 'P', "CBCampo", ""},
+      {"filter", "LBCampos", 'V', "EValor", "va"},
+      {"search", "LBFilas", 'B', "EBuscar", "va"},
+      {"search", "EBuscar", 'P', "CBCampo", ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " Alt+" + c.letter);
     std::string focused, text;
     Application->OnModalShow = [&](TForm& form) {
       ShowForInput(form);
+      RealClick(*static_cast<TControl*>(form.FindComponent(c.from)));
       RealKey(c.letter, ssAlt);
       TWinControl* now = RealFocusedControl();
       focused = now ? now->Name : "";

@@ -45,7 +45,7 @@ class FilterBarTest : public RealTypingTest {
     }
     RealKey(VK_UP);
     RealClick(*w.CBGrupFiltro);
-    RealType("1EA");
+    RealKey(VK_DOWN);  // from the empty item to 1EA
     if (Subjects(g) != std::vector<std::string>{"ING", "MAT"}) throw std::logic_error("not filtered to 1EA");
     if (!ClickField(g, "NHORAS", 0)) throw std::logic_error("no first row");
     return w;
@@ -64,7 +64,7 @@ class FilterBarTest : public RealTypingTest {
   const std::vector<std::string> noFilter = {"", "", "", "", ""};
 };
 
-// ING's hours made 99 (a faulty line), Return, Down; then 1EB typed into
+// ING's hours made 99 (a faulty line), Return, Down; then 1EB chosen in
 // the group box: the change is refused and every line shows, the bar
 // empty, the panel on the grid's line.
 TEST_F(FilterBarTest, ARefusedChangeShowsNoFilterAndThePanelTheGridsLine) {
@@ -75,9 +75,7 @@ TEST_F(FilterBarTest, ARefusedChangeShowsNoFilterAndThePanelTheGridsLine) {
   ASSERT_EQ(Current(g, "ASIG"), "MAT");
   ASSERT_EQ(PanelLine(), "MAT");
   RealClick(*w.CBGrupFiltro);
-  RealKey(VK_HOME);
-  RealKey(VK_END, ssShift);
-  RealType("1EB");
+  RealKey(VK_DOWN);  // 1EB chosen
   EXPECT_EQ(Status(), "Filtro sin aplicar: hay errores en las líneas de asignaturas");
   EXPECT_FALSE(DataMod->TablaAsig->Filtered());
   EXPECT_EQ(Subjects(g), (std::vector<std::string>{"ANA", "ING", "MAT"}));

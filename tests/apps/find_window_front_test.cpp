@@ -1,6 +1,7 @@
 // The find command on "Asignaturas" after a click in the grid: the find
 // window comes to the front with its text selected, so that what is typed
-// next is the search's and never reaches a line; Escape closes it.
+// next is the search's and never reaches a line; Escape or Alt+F4 closes
+// it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class FindWindowFrontTest : public RealTypingTest {};
 struct TFindCommand {
   const char* name;
   std::function<void(TMainForm&)> give;
+  int closeKey;  // with closeShift, closes the find window
+  TShiftState closeShift;
 };
 
 TEST_F(FindWindowFrontTest, TheFindCommandBringsTheWindowToTheFrontReadyToType) {
@@ -22,13 +25,14 @@ TEST_F(FindWindowFrontTest, TheFindCommandBringsTheWindowToTheFrontReadyToType) 
   TDBGrid& g = *w.DBGridAsig;
   const std::vector<std::string> lines = ModelLines();
   const TFindCommand commands[] = {
-      {"Ctrl+U", [](TMainForm&) { RealKey('U', ssCtrl); }},
-      {"the magnifier", [](TMainForm& main) { RealClick(*main.SpeedButtonBusca); }},
+      {"Ctrl+U", [](TMainForm&) { RealKey('U', ssCtrl); }, VK_ESCAPE, 0},
+      {"the magnifier", [](TMainForm& main) { RealClick(*main.SpeedButtonBusca); }, VK_F4, ssAlt},
       {"Editar > Buscar",
        [](TMainForm&) {
          RealKey('E', ssAlt);
          RealKey('U');
-       }},
+       },
+       VK_ESCAPE, 0},
   };
   for (const TFindCommand& command : commands) {
     SCOPED_TRACE(command.name);
@@ -51,7 +55,7 @@ TEST_F(FindWindowFrontTest, TheFindCommandBringsTheWindowToTheFrontReadyToType) 
     EXPECT_EQ(find->TextoReemplazar->Text(), "GAR");
     EXPECT_EQ(ModelLines(), lines);
     EXPECT_EQ(Current(g, "ASIG"), "BIO");
-    RealKey(VK_ESCAPE);
+    RealKey(command.closeKey, command.closeShift);
     EXPECT_FALSE(find->Visible());
     EXPECT_EQ(Screen->ActiveForm(), main.get());
     find->TextoReemplazar->SetText("");

@@ -148,10 +148,17 @@ class TDrawGrid : public TWinControl {
   int sizingRow_ = -1;
   bool onSizingLine_ = false;
   bool selecting_ = false;  // the left button went down on a cell
+  // The point of the last pointer event the current cell followed, and how
+  // far the grid's scroll moved that cell.
+  int pointerX_ = -1;
+  int pointerY_ = -1;
+  int pointerShiftX_ = 0;
+  int pointerShiftY_ = 0;
   TCursor ownCursor_ = crDefault;
   bool barV_ = false;  // the scroll bars on show
   bool barH_ = false;
   bool SizingLineAt(int x, int y, int& col, int& row) const;
+  bool FollowPointer(int& x, int& y);
   bool TabKey(int& key, TShiftState shift);
   int ColLeft(int col) const;
   int RowTop(int row) const;

@@ -460,6 +460,30 @@ bool TDrawGrid::TabKey(int& key, TShiftState shift) {
   return true;
 }
 
+// Each notch is an Up or Down key, so that the handlers of the keys follow
+// the current cell as they do for the keys, and it stays in sight.
+bool TDrawGrid::MouseWheel(int delta, TShiftState) {
+  constexpr int kNotch = 120;
+  wheelRest_ += delta;
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ %= kNotch;
+  if (notches == 0) return true;
+  if (!FocusWithin() && CanFocus()) {
+    SetFocus();
+    if (!FocusWithin()) return true;  // the control left kept the focus
+  }
+  for (int n = 0; n < std::abs(notches); ++n) {
+    const int arrow = notches > 0 ? VK_UP : VK_DOWN;
+    Dispatch([&] {
+      int key = arrow;
+      KeyDown(key, 0);
+      key = arrow;
+      KeyUp(key, 0);
+    });
+  }
+  return true;
+}
+
 void TDrawGrid::KeyDown(int& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
   if (TabKey(key, shift)) return;

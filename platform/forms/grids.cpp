@@ -362,20 +362,39 @@ void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     TControl::MouseDown(button, shift, x, y);
     return;
   }
-  // A press of any button makes the pressed cell current, so that the
-  // pop-up menu shown after a right press acts on the cell pressed.
-  int col = -1;
-  int row = -1;
-  MouseToCell(x, y, col, row);
-  const bool moved = col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_);
   if (CanFocus()) {
     SetFocus();
     // A control that refused to be left kept the focus: the press is given up.
     if (!FocusWithin()) return;
   }
   selecting_ = button == mbLeft;
-  if (moved && MoveTo(col, row)) TControl::Click();
+  // A press of any button makes the pressed cell current, so that the
+  // pop-up menu shown after a right press acts on the cell pressed.
+  if (FollowPointer(x, y)) TControl::Click();
   TControl::MouseDown(button, shift, x, y);
+}
+
+// The data cell under the pointer becomes current and is scrolled whole
+// into sight; the point moves with it, so that the handlers of the event
+// read the cell the grid acted on, not the one the scroll brought there.
+bool TDrawGrid::FollowPointer(int& x, int& y) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointerShiftX_ = pointerShiftY_ = 0;
+  int col = -1;
+  int row = -1;
+  MouseToCell(x, y, col, row);
+  if (col < fixedCols_ || row < fixedRows_) return false;
+  const TRect before = CellRect(col, row);
+  const bool moved = (col != col_ || row != row_) && MoveTo(col, row);
+  if (col != col_ || row != row_) return false;
+  if (!moved) MakeVisible();
+  const TRect after = CellRect(col, row);
+  pointerShiftX_ = after.Left - before.Left;
+  pointerShiftY_ = after.Top - before.Top;
+  x += pointerShiftX_;
+  y += pointerShiftY_;
+  return moved;
 }
 
 void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
@@ -384,10 +403,7 @@ void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
   int col = -1;
   int row = -1;
   // Moved with the button down, the current cell follows the mouse.
-  if (selecting_ && sizingCol_ < 0 && sizingRow_ < 0) {
-    MouseToCell(x, y, col, row);
-    if (col >= fixedCols_ && row >= fixedRows_ && (col != col_ || row != row_)) MoveTo(col, row);
-  }
+  if (selecting_ && sizingCol_ < 0 && sizingRow_ < 0) FollowPointer(x, y);
   // The sizing cursor over a line; the grid's own cursor elsewhere.
   if (sizingCol_ < 0 && sizingRow_ < 0 && SizingLineAt(x, y, col, row) != onSizingLine_) {
     onSizingLine_ = !onSizingLine_;
@@ -397,7 +413,18 @@ void TDrawGrid::MouseMove(TShiftState shift, int x, int y) {
   TControl::MouseMove(shift, x, y);
 }
 
+// Released where the pointer last was, the point is where its cell went;
+// released elsewhere, the cell there is followed first.
+// (The release of a double click's second press too, which Qt reports
+// with no point of its own.)
 void TDrawGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool sizing = sizingCol_ >= 0 || sizingRow_ >= 0;
+  if (button == mbLeft && !sizing && x == pointerX_ && y == pointerY_) {
+    x += pointerShiftX_;
+    y += pointerShiftY_;
+  } else if (selecting_ && button == mbLeft && !sizing) {
+    FollowPointer(x, y);
+  }
   sizingCol_ = sizingRow_ = -1;
   selecting_ = false;
   TControl::MouseUp(button, shift, x, y);
@@ -430,6 +457,30 @@ bool TDrawGrid::TabKey(int& key, TShiftState shift) {
   if (row < 0 || col < 0) return false;
   key = 0;
   if (MoveTo(col, row)) TControl::Click();
+  return true;
+}
+
+// Each notch is an Up or Down key, so that the handlers of the keys follow
+// the current cell as they do for the keys, and it stays in sight.
+bool TDrawGrid::MouseWheel(int delta, TShiftState) {
+  constexpr int kNotch = 120;
+  wheelRest_ += delta;
+  const int notches = wheelRest_ / kNotch;
+  wheelRest_ %= kNotch;
+  if (notches == 0) return true;
+  if (!FocusWithin() && CanFocus()) {
+    SetFocus();
+    if (!FocusWithin()) return true;  // the control left kept the focus
+  }
+  for (int n = 0; n < std::abs(notches); ++n) {
+    const int arrow = notches > 0 ? VK_UP : VK_DOWN;
+    Dispatch([&] {
+      int key = arrow;
+      KeyDown(key, 0);
+      key = arrow;
+      KeyUp(key, 0);
+    });
+  }
   return true;
 }
 

@@ -108,6 +108,8 @@ class TDrawGrid : public TWinControl {
 
   void KeyDown(int& key, TShiftState shift) override;
   bool WantsTab() const override { return (options_ & goTabs) != 0; }
+  // Each notch moves the current cell a row, as Up and Down do.
+  bool MouseWheel(int delta, TShiftState shift) override;
 
  protected:
   void Paint(TCanvas& canvas) override;
@@ -148,10 +150,18 @@ class TDrawGrid : public TWinControl {
   int sizingRow_ = -1;
   bool onSizingLine_ = false;
   bool selecting_ = false;  // the left button went down on a cell
+  int wheelRest_ = 0;       // of a notch not yet whole
+  // The point of the last pointer event the current cell followed, and how
+  // far the grid's scroll moved that cell.
+  int pointerX_ = -1;
+  int pointerY_ = -1;
+  int pointerShiftX_ = 0;
+  int pointerShiftY_ = 0;
   TCursor ownCursor_ = crDefault;
   bool barV_ = false;  // the scroll bars on show
   bool barH_ = false;
   bool SizingLineAt(int x, int y, int& col, int& row) const;
+  bool FollowPointer(int& x, int& y);
   bool TabKey(int& key, TShiftState shift);
   int ColLeft(int col) const;
   int RowTop(int row) const;

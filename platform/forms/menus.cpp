@@ -238,10 +238,11 @@ void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) Dispatch([this] { OnPopup(this); });
   TMenuItem* root = Items();
   if (Application->Scripted || root->Count() == 0) return;
-  QMenu* menu = NewMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (int i = 0; i < root->Count(); ++i) menu->addAction(root->Items(i)->Link().action);
-  menu->popup(QPoint(x, y));
+  // The root's own menu, which lives as long as this one. A menu freed as
+  // it closes is freed while it still handles the key or click that chose
+  // the command, when the command handles events (a dialog): Qt then
+  // writes into the freed menu.
+  if (QMenu* menu = root->Link().menu) menu->popup(QPoint(x, y));
 }
 
 TMenuItem* NewItem(TComponent* owner, TMenuItem* parent, const std::string& name,

@@ -81,11 +81,15 @@ void TMarcoSoluc::MPonerClick(TComponent*) {
 }
 
 // The editor opens on the cell's session, or on the selected one when the
-// cell is empty and that one waits unplaced.
+// cell is empty and that one waits unplaced. The grid is disabled while it
+// is open, which sends the focus on to another control: a grid that had the
+// focus gets it back, so that the keys go on moving through the timetable.
 void TMarcoSoluc::MEditarClick(TComponent*) {
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
-  ActiveGrid->SetEnabled(false);
+  TDrawGrid* grid = ActiveGrid;
+  const bool focused = grid->FocusWithin();
+  grid->SetEnabled(false);
   int session = CellSession(Rows, row, day, half);
   if (session < 0 && SelectedSession >= 0 && SelectedSession <= LastSession && SelectedSession < SessionCapacity &&
       Sessions[SelectedSession].Start == -1)
@@ -93,6 +97,7 @@ void TMarcoSoluc::MEditarClick(TComponent*) {
   SelectedSession = session;
   SelectedFreeText = FindFreeText(day, half, Rows, row);
   OpenSessionEditor(row, day, half);
-  ActiveGrid->SetEnabled(true);
+  grid->SetEnabled(true);
+  if (focused && ActiveGrid->CanFocus()) ActiveGrid->SetFocus();
   UpdateSummaryLine();
 }

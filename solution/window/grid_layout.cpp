@@ -72,7 +72,11 @@ int TMarcoSoluc::CellHitTest(TDrawGrid* grid, TCellLayout& layout, int y, int x)
   if (col < 0 || row < 0) return 0;
   const TRect rect = grid->CellRect(col, row);
   const TRect clip = grid->ClientRect();
-  if (rect.Width() <= 0 || rect.Right >= clip.Right || rect.Bottom > clip.Bottom) return 0;
+  // A cell cut by the edge is none, unless the grid made it current (a
+  // cell larger than the grid stays cut): the cell the grid highlights is
+  // always the one its window acts on.
+  const bool current = col == grid->Col() && row == grid->Row();
+  if (rect.Width() <= 0 || (!current && (rect.Right >= clip.Right || rect.Bottom > clip.Bottom))) return 0;
   const int c = std::max(col, 1) - 1;
   const int r = std::max(row, 1) - 1;
   const TShownHours shown = ::ShownHours(layout);

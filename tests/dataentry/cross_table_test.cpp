@@ -254,6 +254,26 @@ TEST_F(CrossTableTest, ADragOntoAnOccupiedCellMovesTheLineAndKeepsTheOccupant) {
   ExpectCommittedAndSaved({"FIS/1B/P2", "LEN/1B/P2", "MAT/1A/P1"});
 }
 
+// A press on a cell the table's bottom edge cuts scrolls it into sight and
+// takes its line; the release moves that line, not one of the cell the
+// scroll brought under the pointer.
+TEST_F(CrossTableTest, ALineDraggedFromACutRowIsTheOneOfTheCellScrolledIntoSight) {
+  Show();
+  Drag(1, 1, 1, 1);  // the first release only clears the page's entry flag
+  const TRect cut = Table().CellRect(2, 2);
+  const int bars = Table().Height() - Table().ClientHeight();
+  Table().SetAlign(alNone);
+  Table().SetHeight(cut.Top + cut.Height() / 2 + bars);
+  ASSERT_GT(Table().CellRect(2, 2).Bottom, Table().ClientHeight()) << "the row shows whole";
+  DispatchMouse(&Table(), maDown, cut.Left + 2, cut.Top + 2);
+  EXPECT_EQ(Table().ActiveRow(), 2);
+  EXPECT_LE(Table().CellRect(2, 2).Bottom, Table().ClientHeight());
+  const TRect to = Table().CellRect(1, 2);
+  DispatchMouse(&Table(), maUp, to.Left + 2, to.Top + 2);
+  EXPECT_EQ(Cell(2, 1), "LEN");
+  EXPECT_EQ(Cell(2, 2), "");
+}
+
 TEST_F(CrossTableTest, CutPasteAndDeleteMoveAndFreeLines) {
   Show();
   Activate(1, 1);

@@ -91,4 +91,44 @@ TEST_F(GridScrollBarsTest, KeysAndAClickOnACutCellBringItWholeIntoSight) {
   ExpectCurrentWhole("a click on the row the bar cuts");
 }
 
+// The handlers of a press, a drag and a release on a cut cell read a point
+// on the cell the grid made current and scrolled into sight, not on the
+// one the scroll brought under the pointer.
+TEST_F(GridScrollBarsTest, MouseHandlersReadThePointOnTheCellTheGridScrolledTo) {
+  Shape(12, 20);
+  ShowForInput(form);
+  std::string seen;
+  const auto cellOf = [&](const char* what, int x, int y) {
+    int col = -1, row = -1;
+    grid->MouseToCell(x, y, col, row);
+    seen += std::string(what) + " " + std::to_string(col) + "," + std::to_string(row) + "; ";
+  };
+  grid->OnMouseDown = [&](TComponent*, TMouseButton, TShiftState, int x, int y) { cellOf("down", x, y); };
+  grid->OnMouseUp = [&](TComponent*, TMouseButton, TShiftState, int x, int y) { cellOf("up", x, y); };
+  const struct {
+    const char* what;
+    int fromRow;  // the row pressed first, dragged from
+    int row;      // the cut row released on
+    const char* seen;
+  } cases[] = {
+      {"a click", 8, 8, "down 1,8; up 1,8; "},
+      {"a drag from a whole row", 3, 8, "down 1,3; up 1,8; "},
+  };
+  for (const auto& c : cases) {
+    grid->SetTopRow(1);
+    grid->MoveTo(1, 1);
+    ProcessInput();
+    seen.clear();
+    const TRect from = grid->CellRect(1, c.fromRow);
+    RealMouseDown(*grid, from.Left + 5, from.Top + 2);
+    const TRect cut = grid->CellRect(1, c.row);
+    ASSERT_LT(cut.Top + 2, grid->ClientHeight()) << c.what;
+    RealMouseMove(*grid, cut.Left + 5, cut.Top + 2);
+    RealMouseUp(*grid, cut.Left + 5, cut.Top + 2);
+    EXPECT_EQ(seen, c.seen) << c.what;
+    EXPECT_EQ(grid->Row(), c.row) << c.what;
+    ExpectCurrentWhole(c.what);
+  }
+}
+
 }  // namespace

@@ -235,7 +235,7 @@ void TMarcoDatos::TabConexShow(TComponent*) {
   }
   DBGridConex->SetEnabled(true);
   FilterConnectionLines(ColumnText(DataMod->TablaConex, "ABREV"));
-  ListConnectionLinesByNumber();
+  ListConnectionLinesInOrder();
   CurrentGrid = DBGridConex;
   for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
     lookup->SetDataSource(DataSourceAsigEstruct);

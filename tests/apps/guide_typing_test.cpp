@@ -407,4 +407,21 @@ TEST_F(GuideSampleTest, AfterCerrarTheCurrentLineIsInSightAndTakesTheTyping) {
   EXPECT_EQ(Cp1252ToUtf8(g.CellText(ColumnOf(g, "NALUM") - 1, g.Row() - g.FixedRows())), "31");
 }
 
+// On the rooms' step, a day's title of the preferences grid clicked (the
+// grid keeps the focus) and the step left with Siguiente: the departments'
+// page, which has no owner for the grid's cells, comes with no message.
+TEST_F(GuideSampleTest, ADayTitleOfThePreferencesThenSiguienteGoesOnQuietly) {
+  TFormAsistenteEntrarDatos& guide = SampleGuideOnStep(4);
+  TMarcoDatos& w = Data();
+  RealClick(*w.wwDBNavigator3->Button(nbNext));
+  TFormPref& pref = Preferences();
+  ASSERT_EQ(pref.OwnerKind, 'a');
+  ASSERT_TRUE(RealClickCell(*pref.gridPref, 1, 0));
+  Application->MessageBoxes.clear();
+  RealClick(*guide.BSiguiente);
+  EXPECT_EQ(guide.Step, 5);
+  EXPECT_EQ(w.PageControl->ActivePage(), w.TabDepart);
+  EXPECT_TRUE(Application->MessageBoxes.empty()) << Cp1252ToUtf8(Application->MessageBoxes.front().Text);
+}
+
 }  // namespace

@@ -23,12 +23,13 @@ void TMarcoDatos::ShowTeacherAssignmentPage() {
 }
 
 // With a faulty line every line must be on show to be found, so every
-// filter of the assignment table goes. The bar stays usable and keeps
-// what was typed into it: its next change checks again.
+// filter of the assignment table goes, and the bar shows none. It stays
+// usable: its next change checks again.
 void TMarcoDatos::AfterAssignmentChecks(bool lineErrors) {
   EnableFilterCommands(true);
   if (!lineErrors) return;
   Draw3D8->SetVisible(true);  // no filter of the dialog is left to give way to
+  ClearFilterBar();
   TTable* lines = DataMod->TablaAsig;
   if (CurrentDataSet == lines && (lines->Filtered() || wwFilterDialogAsig->ConditionCount() > 0)) {
     LiftAssignmentFilter();
@@ -44,6 +45,10 @@ void TMarcoDatos::EnableFilterCommands(bool enabled) {
   if (!MainForm) return;
   MainForm->SpeedButtonFiltro->SetEnabled(enabled);
   MainForm->MFiltro->SetEnabled(enabled);
+}
+
+void TMarcoDatos::ClearFilterBar() {
+  for (TComboBox* box : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) box->SetText("");
 }
 
 void TMarcoDatos::LiftAssignmentFilter() {

@@ -93,7 +93,7 @@ void TMarcoDatos::GoToNumberedLine(int line) {
   if (line < 0) return GoToPosition(table, line);
   if (table->Locate("N", {TValue(line + 1)})) return;
   if (HidesRows(table)) {
-    for (TComboBox* box : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) box->SetText("");
+    ClearFilterBar();
     LiftAssignmentFilter();
     ShowFilterBar();
     EnableFilterCommands(!HasAssignmentErrors);

@@ -6,15 +6,16 @@
 #include "kernel/text_lookup.h"
 #include "mainwindow/translate_form.h"
 
+// Shown or not, the dialog comes to the front ready for a new text: keys
+// typed after the command are the search's, never the grid's.
 void TMarcoDatos::MBuscarClick(TComponent*) {
   if (!FormBuscar) {
     FormBuscar = new TFormBuscar(Owner());
     TranslateForm(FormBuscar);
-    FormBuscar->Show();
-  } else if (!FormBuscar->Visible()) {
-    FormBuscar->Show();
   }
+  FormBuscar->Show();
   UpdateFindCaption();
+  static_cast<TFormBuscar*>(FormBuscar)->FocusSearchText();
 }
 
 // "Buscar" and the title of the column under the grid's cursor, its line

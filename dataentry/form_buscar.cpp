@@ -63,6 +63,8 @@ TFormBuscar::TFormBuscar(TComponent* owner) : TForm(owner) {
   BReemplazaTodo = MakeControl<TShapeButton>(this, back, "BReemplazaTodo", 250, 150, 105, 30, "Reemplazar &todo");
   BReemplazaTodo->OnClick = [this](TComponent* s) { ReemplazaTodo0Click(s); };
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
+  KeyPreview = true;
+  OnKeyDown = [this](TComponent* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
 
 TFormBuscar::~TFormBuscar() {
@@ -133,6 +135,19 @@ void TFormBuscar::ReemplazaTodo0Click(TComponent*) {
   };
   if (!table->IsEmpty() && TextMatches(field->AsString(), TextoBuscar->Text())) replace();
   while (FindNext() == 1) replace();
+}
+
+void TFormBuscar::FocusSearchText() {
+  if (!TextoBuscar->CanFocus()) return;
+  TextoBuscar->SetFocus();
+  TextoBuscar->SelectAll();
+}
+
+// The dialog has no cancel button: Escape closes it as its close box does.
+void TFormBuscar::FormKeyDown(TComponent*, int& Key, TShiftState Shift) {
+  if (Key != VK_ESCAPE || Shift != 0) return;
+  Key = 0;
+  Close();
 }
 
 void TFormBuscar::FormClose(TComponent*, TCloseAction& Action) {

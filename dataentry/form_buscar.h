@@ -35,9 +35,12 @@ class TFormBuscar : public TForm {
   int FindNext();
   // 1 when value matches searched under the dialog's options.
   int TextMatches(const std::string& value, const std::string& searched) const;
+  // The text searched focused and selected, so that typing replaces it.
+  void FocusSearchText();
 
   void BBuscaClick(TComponent* Sender);
   void BReemplazarClick(TComponent* Sender);
   void ReemplazaTodo0Click(TComponent* Sender);
   void FormClose(TComponent* Sender, TCloseAction& Action);
+  void FormKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
 };

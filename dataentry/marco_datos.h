@@ -462,6 +462,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void MemoToComment();
   void EnableFilterCommands(bool enabled);
   void LiftAssignmentFilter();
+  // The filter bar's boxes emptied: no filter of theirs holds.
+  void ClearFilterBar();
   // The error jump's row: the assignment line numbered line + 1, or the
   // row at that place of a table.
   void GoToNumberedLine(int line);

@@ -97,6 +97,9 @@ void TMarcoDatos::CommitActivePage() {
   LinesChanged = 0;
   ShowErrorLines();
   if (HasErrors != hadErrors) AdjustPanes();
+  // The sort, the numbering and the checks (a faulty line lifts the filter)
+  // move the lines grid unheard: its panel follows it now.
+  if (page == "TabAsig") ShowLinePreferences();
 }
 
 // The commit rewrites the error list, so each finding shows once.

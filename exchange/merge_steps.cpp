@@ -63,6 +63,33 @@ bool RingFitsItsDay(int head) {
   return fits;
 }
 
+bool HoldsSlot(const int* grid, int slot, int m) { return !grid || SameChain(grid[slot], m); }
+
+bool RoomHoldsSlot(const int* grid, int slot, int m) {
+  if (!grid) return true;
+  for (int layer = 0; layer < RoomLayers; ++layer)
+    if (SameChain(grid[layer * SlotsPerWeek + slot], m)) return true;
+  return false;
+}
+
+// Every placed unit of the ring holds its slots in its group's, teacher's
+// and room's grids. PlaceChain leaves a unit after the head that meets a
+// taken cell placed without them, and reading the file back takes such a
+// ring out.
+bool RingHoldsItsCells(int head) {
+  bool holds = true;
+  ForEachRealMember(head, [&](int m) {
+    const TSessionRec& s = Sessions[m];
+    const int* group = GroupGrid(EffectiveGroup(s));
+    const int* teacher = TeacherGrid(EffectiveTeacher(s, true));
+    const int* room = RoomGrid(EffectiveRoom(s, true));
+    for (int slot = std::max<int>(s.Start, 0); s.Start >= 0 && slot < s.Start + s.Length; ++slot)
+      holds = holds && HoldsSlot(group, slot, m) && HoldsSlot(teacher, slot, m) &&
+              RoomHoldsSlot(room, slot, m);
+  });
+  return holds;
+}
+
 // The ring's placed lessons, now unplaced.
 int UnplaceRing(int head) {
   int placed = 0;
@@ -90,8 +117,8 @@ void AddLine(std::string& text, const char* key, const char* defaultText, int co
 }  // namespace
 
 // From the last session down, each ring at its head's start; a ring that
-// runs past its day stays unplaced whole, and rings that meet placed ones
-// follow PlaceChain's conflict rule.
+// runs past its day stays unplaced whole, and so does a ring that meets
+// placed ones, whichever of its units meets them.
 void TFileMerge::PlaceAgain() {
   for (int i = LastSession; i >= 0;) {
     const TSessionRec& s = Sessions[i];
@@ -100,9 +127,10 @@ void TFileMerge::PlaceAgain() {
       continue;
     }
     const int head = ChainHead(i);
-    if (RingFitsItsDay(head))
+    if (RingFitsItsDay(head)) {
       PlaceChain(head, Sessions[head].Start);
-    else
+      if (!RingHoldsItsCells(head)) RemoveChain(head);
+    } else
       pastTheDay_ += UnplaceRing(head);
     const int below = SkipToPrevChain(head);
     i = below < i ? below : i - 1;

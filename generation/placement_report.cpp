@@ -25,11 +25,7 @@ TCombinationMove RingRemoval(int ring) {
 }
 
 void AddReportLine(TPlacementReport& report, const char* text) {
-  if (report.LineCount < 0 || report.LineCount >= ReportLineCount) return;
-  char* line = report.Lines[report.LineCount++];
-  const std::size_t n = strnlen(text, ReportLineSize - 1);
-  std::memcpy(line, text, n);
-  line[n] = '\0';
+  report.Lines.emplace_back(text, strnlen(text, ReportLineSize - 1));
 }
 
 namespace {

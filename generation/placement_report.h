@@ -3,17 +3,20 @@
 // the working combination record, and whether it is impossible.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "generation/combinations.h"
 #include "kernel/model.h"  // SessionToPlace: the session to put, else FreeTextToPlace
 #include "solution/placement_rules.h"  // FreeTextToPlace
 
-constexpr int ReportLineCount = 100;
 constexpr int ReportLineSize = 100;  // a line keeps 99 characters
 
-// The lines of one report; the report dialog shows them.
+// The lines of one report, however many its analyses give: a placement
+// that moves a connection of many groups names every lesson it displaces,
+// and the report dialog shows them all.
 struct TPlacementReport {
-  int LineCount = 0;
-  char Lines[ReportLineCount][ReportLineSize] = {};
+  std::vector<std::string> Lines;
 };
 
 // 1 when the last analysis found the placement impossible.
@@ -23,7 +26,7 @@ extern int PlacementImpossible;
 // lowest start (1000 when no member is placed).
 TCombinationMove RingRemoval(int ring);
 
-// Keeps the first 99 characters of text; a report already full drops it.
+// Appends the first 99 characters of text as a line.
 void AddReportLine(TPlacementReport& report, const char* text);
 
 // Analyses putting SessionToPlace (else FreeTextToPlace) at slot (-1: the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "kernel/availability.h"
 #include "kernel/class_hours.h"
@@ -14,20 +15,35 @@ namespace {
 void FillClassHours(int* table, const TEntityRec* records, int count, int capacity,
                     unsigned char kind) {
   if (!table || !records) return;
+  TClassHoursOfKind hours(kind);
   for (int i = 0; i < std::clamp(count, 0, capacity); ++i)
-    if (records[i].Id != NoneId) table[i] = ClassHours(kind, i);
+    if (records[i].Id != NoneId) table[i] = hours.Of(i);
 }
 
+int FreeSlotsOf(const TAssignmentRec& a) {
+  char week[SlotsPerWeek];
+  std::memset(week, '.', sizeof week);
+  BuildAssignmentAvailability(&a, week, 0);
+  return CountUsableSlots(week, nullptr);
+}
+
+// The lines of a connection share its availability (all of its lines
+// merged): it is counted once for them all.
 void FillOrderEntries() {
   if (!AssignmentOrder) return;
+  std::unordered_map<int, int> connectionSlots;
   for (int i = 0; i < AssignmentLines(); ++i) {
     TOrderEntry& entry = AssignmentOrder[i];
     entry.Assignment = i;
-    if (Assignments[i].Id == NoneId) continue;
-    char week[SlotsPerWeek];
-    std::memset(week, '.', sizeof week);
-    BuildAssignmentAvailability(&Assignments[i], week, 0);
-    entry.FreeSlots = CountUsableSlots(week, nullptr);
+    const TAssignmentRec& a = Assignments[i];
+    if (a.Id == NoneId) continue;
+    if (!InConnectionTable(a.Connection)) {
+      entry.FreeSlots = FreeSlotsOf(a);
+      continue;
+    }
+    const auto [known, added] = connectionSlots.try_emplace(a.Connection, 0);
+    if (added) known->second = FreeSlotsOf(a);
+    entry.FreeSlots = known->second;
   }
 }
 

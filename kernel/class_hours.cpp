@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "kernel/availability.h"
 #include "kernel/field_text.h"
@@ -40,7 +41,26 @@ int GridShare(int connection, LineRef ref, int index) {
   return sum;
 }
 
-int LineClassHours(LineRef ref, int index) {
+// The same for every entity the grid names, in one reading of the grid.
+std::unordered_map<int, int> GridShares(int connection, LineRef ref) {
+  const TConnectionRec& c = Connections[connection];
+  std::unordered_map<int, int> sums, longest;
+  for (int k = 0; k < c.Columns; ++k) {
+    longest.clear();
+    for (int r = 0; r < c.Rows; ++r) {
+      const TDistributionCell* cell = ConnectionCellAt(connection, r, k);
+      if (!cell || !IsAssignmentIndex(cell->Assignment)) continue;
+      int& l = longest[Assignments[cell->Assignment].*ref];
+      l = std::max<int>(l, cell->Length);
+    }
+    for (const auto& [index, l] : longest) sums[index] += l;
+  }
+  return sums;
+}
+
+// share(connection) gives what that connection's grid gives the entity.
+template <typename Share>
+int LineClassHours(LineRef ref, int index, Share share) {
   int counted[ConnectionTableSize] = {};
   int total = 0;
   for (int i = 0; i < AssignmentLines(); ++i) {
@@ -53,25 +73,32 @@ int LineClassHours(LineRef ref, int index) {
     }
     total += std::max(0, SumOfLengths(a.Sessions) - SumOfLengths(a.ConnSessions));
     if (counted[conn] <= 0) {
-      counted[conn] = GridShare(conn, ref, index);
+      counted[conn] = share(conn);
       total += counted[conn];
     }
   }
   return total;
 }
 
+int LineClassHours(LineRef ref, int index) {
+  return LineClassHours(ref, index, [&](int conn) { return GridShare(conn, ref, index); });
+}
+
+LineRef LineRefOf(unsigned char kind) {
+  switch (kind) {
+    case 1: return &TAssignmentRec::Group;
+    case 2: return &TAssignmentRec::Teacher;
+    default: return &TAssignmentRec::Room;
+  }
+}
+
 bool GroupIs(const TEntityRec& g, const char* level, const char* course) {
   return FieldText<6>(g.Name + 2, 6) == level && FieldText<4>(g.Name + 8, 4) == course;
 }
 
-}  // namespace
-
-int GroupClassHours(int group) { return LineClassHours(&TAssignmentRec::Group, group); }
-
-int RoomClassHours(int room) { return LineClassHours(&TAssignmentRec::Room, room); }
-
-int TeacherClassHours(int teacher) {
-  int total = LineClassHours(&TAssignmentRec::Teacher, teacher);
+// total with the hours of the teacher's rows of "*" lines added, each
+// truncated as it is added.
+int WithTeacherRowHours(int teacher, int total) {
   if (!IsRealTeacher(teacher)) return total;
   const FieldText<7> abbrev(Teachers[teacher].Abbrev);
   if (abbrev.empty()) return total;
@@ -87,6 +114,29 @@ int TeacherClassHours(int teacher) {
   }
   return total;
 }
+
+}  // namespace
+
+int GroupClassHours(int group) { return LineClassHours(&TAssignmentRec::Group, group); }
+
+int RoomClassHours(int room) { return LineClassHours(&TAssignmentRec::Room, room); }
+
+int TeacherClassHours(int teacher) {
+  return WithTeacherRowHours(teacher, LineClassHours(&TAssignmentRec::Teacher, teacher));
+}
+
+int TClassHoursOfKind::Of(int index) {
+  if (kind_ < 1 || kind_ > 3) return 0;
+  const LineRef ref = LineRefOf(kind_);
+  const int total = LineClassHours(ref, index, [&](int conn) {
+    auto shares = shares_.find(conn);
+    if (shares == shares_.end()) shares = shares_.emplace(conn, GridShares(conn, ref)).first;
+    const auto share = shares->second.find(index);
+    return share == shares->second.end() ? 0 : share->second;
+  });
+  return kind_ == 2 ? WithTeacherRowHours(index, total) : total;
+}
+
 
 int ClassHours(unsigned char kind, int index) {
   switch (kind) {

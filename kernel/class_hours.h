@@ -2,6 +2,8 @@
 // of the slots where lessons may or may not go. Hours are half-hour units.
 #pragma once
 
+#include <unordered_map>
+
 // One hour of the week: how many allow and how many forbid each half.
 struct TSlotCounts {
   int AllowedFirst;
@@ -15,6 +17,18 @@ int ClassHours(unsigned char kind, int index);
 int GroupClassHours(int group);
 int TeacherClassHours(int teacher);
 int RoomClassHours(int room);
+
+// ClassHours of one kind for many entities in a row: each connection's
+// grid is read once for them all. The data must not change meanwhile.
+class TClassHoursOfKind {
+ public:
+  explicit TClassHoursOfKind(unsigned char kind) : kind_(kind) {}
+  int Of(int index);
+
+ private:
+  unsigned char kind_;
+  std::unordered_map<int, std::unordered_map<int, int>> shares_;  // by connection, then entity
+};
 
 // 1 + (weighting x hours over the group's lines) / divisor; 1 when the
 // divisor is not positive. A normal connection counts once.

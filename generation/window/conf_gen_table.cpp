@@ -61,3 +61,11 @@ void StandOnWeightsInForce(TTable& table) {
     if (HoldsWeightsInForce(table)) return;
   table.First();
 }
+
+void WriteWeightsInForce(TTable& table) {
+  table.FieldByName("HUECOS")->SetAsInteger(WeightGaps);
+  table.FieldByName("PROHIB")->SetAsInteger(WeightProhib);
+  table.FieldByName("PREFER")->SetAsInteger(WeightPrefer);
+  table.FieldByName("ALTER")->SetAsInteger(WeightAlter);
+  table.FieldByName("PONDER")->SetAsInteger(WeightPonder);
+}

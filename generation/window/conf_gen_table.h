@@ -26,3 +26,6 @@ bool HoldsWeightsInForce(TTable& table);
 // The table stands on the first record of the weights in force, else on
 // its first record: the configuration shown is the one a run uses.
 void StandOnWeightsInForce(TTable& table);
+// Writes the weights in force into the table's current record (being
+// edited or inserted).
+void WriteWeightsInForce(TTable& table);

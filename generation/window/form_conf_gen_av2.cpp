@@ -47,6 +47,7 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   DBNavigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
   BOK = MakeModalButton<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK", mrOk);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
+  DBNavigator->OnNavClick = [this](TComponent* s, TNavigateBtn b) { DBNavigatorClick(s, b); };
   DBEditDescrip->SetDataSource(DataSourceConfGen);
   DBEditDescrip->SetDataField("DESCRIP");
   DBNavigator->SetDataSource(DataSourceConfGen);
@@ -66,4 +67,12 @@ void TFormConfGenAv2::BOKClick(TComponent*) {
   if (!DataMod) return;
   TTable* table = DataMod->TablaConfGen;
   if (table->Active() && (table->State() == dsEdit || table->State() == dsInsert)) table->Post();
+}
+
+// A new configuration starts from the weights in force: "+" then OK
+// leaves them in force, never a configuration of zeros.
+void TFormConfGenAv2::DBNavigatorClick(TComponent*, TNavigateBtn Button) {
+  if (Button != nbInsert || !DataMod) return;
+  TTable* table = DataMod->TablaConfGen;
+  if (table->State() == dsInsert) WriteWeightsInForce(*table);
 }

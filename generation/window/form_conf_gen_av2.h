@@ -1,6 +1,6 @@
 // The dialog that edits the stored weight configurations of the advanced
 // generation, on the data module's TablaConfGen. It opens on the
-// configuration whose weights are in force.
+// configuration whose weights are in force; a new one starts from them.
 #pragma once
 
 #include "platform/db/data_source.h"
@@ -32,6 +32,7 @@ class TFormConfGenAv2 : public TForm {
   TButton* BOK;
 
   void BOKClick(TComponent* Sender);
+  void DBNavigatorClick(TComponent* Sender, TNavigateBtn Button);
 };
 
 extern TFormConfGenAv2* FormConfGenAv2;

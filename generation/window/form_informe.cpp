@@ -39,7 +39,7 @@ TFormInforme::~TFormInforme() {
 void TFormInforme::FormActivate(TComponent*) {
   ListBox->Items().BeginUpdate();
   ListBox->Items().Clear();
-  for (int i = 0; i < LineCount && i < ReportLineCount; ++i) ListBox->Items().Add(Lines[i]);
+  for (const std::string& line : Lines) ListBox->Items().Add(line);
   ListBox->Items().EndUpdate();
   if (PlacementImpossible) {
     BPoner->SetEnabled(false);

@@ -8,9 +8,9 @@
 // it was split from; after the passes on its own line, a split one that
 // found none goes to any lesson of its line left.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
-#include "kernel/availability.h"
 #include "kernel/busy_status.h"
 #include "kernel/checks/regeneration.h"
 #include "kernel/checks/regeneration_steps.h"
@@ -73,23 +73,14 @@ bool TakeOldRecord(int at, const TSessionRec& o, int j, int first, int n) {
   return x.Start >= 0;
 }
 
-// The layer of the room that x takes at slot: one that holds its ring
-// already or the first free one; false when every usable layer is taken.
+// x into its room's grid at slot, unless its ring is there already; false
+// when every usable layer is taken.
 bool EnterRoomSlot(int x, int room, int slot) {
-  int* grid = GridOf(Rooms[room]);
-  if (!grid) return true;
-  const TSessionRec& s = Sessions[x];
-  const int layers = std::clamp(RoomCapacityAt(Rooms[room].Availability, s.Start, s.Length), 0,
-                                RoomLayers);
-  for (int layer = 0; layer < layers; ++layer) {
-    int& cell = grid[layer * SlotsPerWeek + slot];
-    if (cell >= 0 && SameChain(cell, x)) return true;
-    if (cell == -1) {
-      cell = x;
-      return true;
-    }
-  }
-  return false;
+  if (!GridOf(Rooms[room])) return true;
+  int* cell = RoomLayerFor(x, room, slot);
+  if (!cell) return false;
+  if (*cell == -1) *cell = x;
+  return true;
 }
 
 // x into the grids of its group, teacher and room; false when the room had
@@ -159,13 +150,34 @@ TOldKind KindOf(const TSessionRec& o) {
 // go with the placed ones, as the placed walk takes them.
 bool StartsGroup(const TSessionRec& o, TOldKind kind) { return o.Matched != 1 && KindOf(o) == kind; }
 
+// The new sessions of each line, in index order: what a line's own pass
+// looks at.
+using TSessionsByLine = std::unordered_map<int, std::vector<int>>;
+
+TSessionsByLine SessionsByLine() {
+  TSessionsByLine byLine;
+  for (int i = 0; i <= std::min(LastSession, SessionCapacity - 1); ++i) byLine[Sessions[i].Assignment].push_back(i);
+  return byLine;
+}
+
+const std::vector<int>* LineSessions(const TSessionsByLine& byLine, int line) {
+  static const std::vector<int> none;
+  const auto sessions = byLine.find(line);
+  return sessions == byLine.end() ? &none : &sessions->second;
+}
+
+struct TMatchLists {
+  std::vector<int> splitRuns, newIndex, oldPosition;
+  TSessionsByLine byLine;
+};
+
 // Matches the old group of n records at i and carries it over when the
 // pass counts the result.
 void MatchGroup(TOldSessions old, int i, int n, int mode, TLineScope lines, int splitUnits,
-                std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+                std::vector<int>& newIndex, std::vector<int>& oldPosition, const TSessionsByLine& byLine) {
   int count = n;
-  const int result =
-      MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode, lines, splitUnits);
+  const int result = MatchOldChain(&old.Records[i], newIndex.data(), oldPosition.data(), &count, mode, lines,
+                                   splitUnits, LineSessions(byLine, old.Records[i].Assignment));
   if (mode == 1 ? result == 15 : result != 0)
     CarryOverGroup(old, i, n, newIndex, oldPosition, std::clamp(count, 0, static_cast<int>(newIndex.size())));
 }
@@ -188,45 +200,39 @@ void ForEachGroup(TOldSessions old, TOldKind kind, Take take) {
 
 // The whole lessons first: a split group takes any unit of a lesson of its
 // length, and so could take one that a whole lesson needs.
-void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, const std::vector<int>& splitRuns,
-               std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+void MatchPass(TOldSessions old, TOldKind kind, int mode, TLineScope lines, TMatchLists& m) {
   for (const bool split : {false, true})
     ForEachGroup(old, kind, [&](int i, int n) {
       if ((old.Records[i].Split != 0) == split)
-        MatchGroup(old, i, n, mode, lines, splitRuns[i], newIndex, oldPosition);
+        MatchGroup(old, i, n, mode, lines, m.splitRuns[i], m.newIndex, m.oldPosition, m.byLine);
     });
 }
 
 // The split units held to a lesson of their length that found none on
 // their line take any of its lessons left.
-void MatchSplitUnitsToAnyLength(TOldSessions old, TOldKind kind, int mode, const std::vector<int>& splitRuns,
-                                std::vector<int>& newIndex, std::vector<int>& oldPosition) {
+void MatchSplitUnitsToAnyLength(TOldSessions old, TOldKind kind, int mode, TMatchLists& m) {
   ForEachGroup(old, kind, [&](int i, int n) {
-    if (splitRuns[i] > 0) MatchGroup(old, i, n, mode, TLineScope::OwnLine, 0, newIndex, oldPosition);
+    if (m.splitRuns[i] > 0) MatchGroup(old, i, n, mode, TLineScope::OwnLine, 0, m.newIndex, m.oldPosition, m.byLine);
   });
 }
 
-struct TMatchLists {
-  std::vector<int> splitRuns, newIndex, oldPosition;
-};
-
 void MatchOnOwnLine(TOldSessions old, TOldKind kind, TMatchLists& m) {
-  MatchPass(old, kind, 1, TLineScope::OwnLine, m.splitRuns, m.newIndex, m.oldPosition);
-  MatchPass(old, kind, 2, TLineScope::OwnLine, m.splitRuns, m.newIndex, m.oldPosition);
-  MatchSplitUnitsToAnyLength(old, kind, 1, m.splitRuns, m.newIndex, m.oldPosition);
-  MatchSplitUnitsToAnyLength(old, kind, 2, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchPass(old, kind, 1, TLineScope::OwnLine, m);
+  MatchPass(old, kind, 2, TLineScope::OwnLine, m);
+  MatchSplitUnitsToAnyLength(old, kind, 1, m);
+  MatchSplitUnitsToAnyLength(old, kind, 2, m);
 }
 
 void MatchOnAnyLine(TOldSessions old, TOldKind kind, TMatchLists& m) {
-  MatchPass(old, kind, 1, TLineScope::AnyLine, m.splitRuns, m.newIndex, m.oldPosition);
-  MatchPass(old, kind, 2, TLineScope::AnyLine, m.splitRuns, m.newIndex, m.oldPosition);
+  MatchPass(old, kind, 1, TLineScope::AnyLine, m);
+  MatchPass(old, kind, 2, TLineScope::AnyLine, m);
 }
 
 }  // namespace
 
 void CarryOverLessons(TOldSessions old) {
   const size_t lists = std::max<size_t>(MatchListSize, LargestGroup(old) + 1);
-  TMatchLists m{SplitRuns(old), std::vector<int>(lists, -1), std::vector<int>(lists, 0)};
+  TMatchLists m{SplitRuns(old), std::vector<int>(lists, -1), std::vector<int>(lists, 0), SessionsByLine()};
   // An edited line no longer matches itself exactly: its lessons go back
   // to it before an identical line could take them exactly, split units
   // to a lesson of any length when none of theirs is left. A line that

@@ -1,8 +1,10 @@
 // The entities a session's placement occupies, as the carry-over reads them.
 #include <algorithm>
 
+#include "kernel/availability.h"
 #include "kernel/checks/regeneration_steps.h"
 #include "kernel/model.h"
+#include "kernel/rings.h"
 #include "kernel/window_services.h"
 
 int CarriedGroup(const TSessionRec& s) {
@@ -16,6 +18,18 @@ int CarriedTeacher(const TSessionRec& s, bool chosenAlways) {
 
 int CarriedRoom(const TSessionRec& s, bool chosenAlways) {
   return EffectiveEntity(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, chosenAlways, true);
+}
+
+int* RoomLayerFor(int x, int room, int slot) {
+  int* grid = GridOf(Rooms[room]);
+  if (!grid) return nullptr;
+  const TSessionRec& s = Sessions[x];
+  const int layers = std::clamp(RoomCapacityAt(Rooms[room].Availability, s.Start, s.Length), 0, RoomLayers);
+  for (int layer = 0; layer < layers; ++layer) {
+    int& cell = grid[layer * SlotsPerWeek + slot];
+    if (cell == -1 || (cell >= 0 && SameChain(cell, x))) return &cell;
+  }
+  return nullptr;
 }
 
 int SlotsInStartDay(const TSessionRec& s) {

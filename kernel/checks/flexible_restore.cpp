@@ -52,31 +52,62 @@ void FindLineAgain(TSessionRec& s) {
   s.Room = Assignments[a].Room;
 }
 
-// The grid cells the session takes: its group's, its teacher's and the
-// first layer of its room's. Null entries are skipped.
-std::vector<int*> CellsOf(int x) {
+// The cells of its group's and its teacher's grids that the session
+// takes.
+std::vector<int*> GroupAndTeacherCells(int x) {
   const TSessionRec& s = Sessions[x];
   std::vector<int*> cells;
-  const int group = CarriedGroup(s), teacher = CarriedTeacher(s), room = CarriedRoom(s);
-  int* grids[3] = {group >= 0 ? GridOf(Groups[group]) : nullptr,
-                   teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr,
-                   room >= 0 ? GridOf(Rooms[room]) : nullptr};
+  const int group = CarriedGroup(s), teacher = CarriedTeacher(s);
+  int* const grids[2] = {group >= 0 ? GridOf(Groups[group]) : nullptr,
+                         teacher >= 0 ? GridOf(Teachers[teacher]) : nullptr};
   for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot)
     for (int* grid : grids)
       if (grid) cells.push_back(&grid[slot]);
   return cells;
 }
 
-// Enters a placed session whose cells are free or its ring's own; else
-// takes its ring out and tells so.
+// The carry-over matched flexible rings without their cells, so a ring
+// may hold another cell's placement: its entries go before the rings take
+// their own cells' records back, or they would bar them.
+void ReleaseCarriedCells() {
+  for (int x = 0; x < SessionsInUse(); ++x) {
+    const TSessionRec& s = Sessions[x];
+    if (!InConnectionTable(s.FlexConnection) || s.Start < 0) continue;
+    for (int* cell : GroupAndTeacherCells(x))
+      if (*cell == x) *cell = -1;
+    const int room = CarriedRoom(s);
+    int* grid = room >= 0 ? GridOf(Rooms[room]) : nullptr;
+    for (int slot = s.Start; grid && slot < s.Start + SlotsInStartDay(s); ++slot)
+      for (int layer = 0; layer < RoomLayers; ++layer)
+        if (grid[layer * SlotsPerWeek + slot] == x) grid[layer * SlotsPerWeek + slot] = -1;
+  }
+}
+
+// The room cells the session takes, one a slot in a layer its room's
+// capacity allows; false when a slot has none left.
+bool RoomCells(int x, std::vector<int*>& cells) {
+  const TSessionRec& s = Sessions[x];
+  const int room = CarriedRoom(s);
+  if (room < 0 || !GridOf(Rooms[room])) return true;
+  for (int slot = s.Start; slot < s.Start + SlotsInStartDay(s); ++slot) {
+    int* cell = RoomLayerFor(x, room, slot);
+    if (!cell) return false;
+    cells.push_back(cell);
+  }
+  return true;
+}
+
+// Enters a placed session whose group's and teacher's cells are free or
+// its ring's own, and whose room has a layer left; else takes its ring out.
 bool EnterFlexible(int x) {
-  const std::vector<int*> cells = CellsOf(x);
-  for (int* cell : cells)
-    if (*cell >= 0 && !SameChain(*cell, x)) {
-      RemoveChain(x);
-      Sessions[x].Start = -1;
-      return false;
-    }
+  std::vector<int*> cells = GroupAndTeacherCells(x);
+  const bool free =
+      std::all_of(cells.begin(), cells.end(), [x](int* cell) { return *cell < 0 || SameChain(*cell, x); });
+  if (!free || !RoomCells(x, cells)) {
+    RemoveChain(x);
+    Sessions[x].Start = -1;
+    return false;
+  }
   for (int* cell : cells) *cell = x;
   return true;
 }
@@ -84,6 +115,7 @@ bool EnterFlexible(int x) {
 }  // namespace
 
 void RestoreFlexibleSessions(TOldSessions old) {
+  ReleaseCarriedCells();
   std::vector<bool> takenOut(SessionsInUse(), false);
   for (int x = 0; x < SessionsInUse(); ++x) {
     TSessionRec& s = Sessions[x];

@@ -49,10 +49,27 @@ int Pair(const TSessionRec* old, RingExtent ring, int mode) {
   return smallest;
 }
 
+// The ring through i when it is not matched yet, fits the old group and
+// pairs with it: newIndex and oldPosition filled, the pairing's result;
+// else 0.
+int MatchRingAt(int i, const TSessionRec* oldGroup, int* newIndex, int* oldPosition, int count, int mode) {
+  const int last = std::min(LastSession, SessionCapacity - 1);
+  if (Sessions[i].Matched == 1 || !Fits(CompareOldSession(&Sessions[i], oldGroup), mode)) return 0;
+  const RingExtent ring = ExtentOf(i);
+  if (ring.size != count || ring.low + ring.size - 1 > last) return 0;
+  const int result = Pair(oldGroup, ring, mode);
+  if (!result) return 0;
+  for (int j = 0; j < ring.size; ++j) {
+    newIndex[j] = ring.low + j;
+    oldPosition[j] = j;
+  }
+  return result;
+}
+
 }  // namespace
 
 int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
-                  TLineScope lines, int splitUnits) {
+                  TLineScope lines, int splitUnits, const std::vector<int>* lineSessions) {
   if (!Sessions || !oldGroup || !newIndex || !oldPosition || !count || *count < 1) return 0;
   if (oldGroup->Split)
     return MatchOldChainSplit(oldGroup, newIndex, oldPosition, count, mode, lines, splitUnits);
@@ -60,21 +77,17 @@ int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* c
   const int last = std::min(LastSession, SessionCapacity - 1);
   // A line keeps its lessons: its own new ring comes before any other that
   // fits (lines without teacher or room share "none").
-  for (const bool ownLine : {true, false}) {
-    if (!ownLine && lines == TLineScope::OwnLine) break;
-    for (int i = 0; i <= last; ++i) {
-      if (ownLine && Sessions[i].Assignment != oldGroup->Assignment) continue;
-      if (Sessions[i].Matched == 1 || !Fits(CompareOldSession(&Sessions[i], oldGroup), mode)) continue;
-      const RingExtent ring = ExtentOf(i);
-      if (ring.size != *count || ring.low + ring.size - 1 > last) continue;
-      const int result = Pair(oldGroup, ring, mode);
-      if (!result) continue;
-      for (int j = 0; j < ring.size; ++j) {
-        newIndex[j] = ring.low + j;
-        oldPosition[j] = j;
-      }
-      return result;
-    }
+  if (lineSessions) {
+    for (int i : *lineSessions)
+      if (i <= last)
+        if (const int result = MatchRingAt(i, oldGroup, newIndex, oldPosition, *count, mode)) return result;
+  } else {
+    for (int i = 0; i <= last; ++i)
+      if (Sessions[i].Assignment == oldGroup->Assignment)
+        if (const int result = MatchRingAt(i, oldGroup, newIndex, oldPosition, *count, mode)) return result;
   }
+  if (lines == TLineScope::OwnLine) return 0;
+  for (int i = 0; i <= last; ++i)
+    if (const int result = MatchRingAt(i, oldGroup, newIndex, oldPosition, *count, mode)) return result;
   return 0;
 }

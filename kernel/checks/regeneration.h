@@ -3,6 +3,8 @@
 // lends it its placement; what no longer fits is left unplaced.
 #pragma once
 
+#include <vector>
+
 #include "kernel/model_records.h"
 #include "kernel/rings.h"
 
@@ -23,6 +25,8 @@ int RegenerateWhenOutOfStep();
 // The lists hold at least count entries (MatchListSize for the older
 // layouts' matchers). lines says whether rings of other lines may be taken;
 // splitUnits bounds the lessons a split group may go to
-// (MatchOldChainSplit).
+// (MatchOldChainSplit). lineSessions, when given, are the new sessions of
+// the old group's line in index order (else the whole list is searched).
 int MatchOldChain(TSessionRec* oldGroup, int* newIndex, int* oldPosition, int* count, int mode,
-                  TLineScope lines = TLineScope::AnyLine, int splitUnits = 0);
+                  TLineScope lines = TLineScope::AnyLine, int splitUnits = 0,
+                  const std::vector<int>* lineSessions = nullptr);

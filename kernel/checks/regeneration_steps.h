@@ -18,6 +18,11 @@ int CarriedGroup(const TSessionRec& s);
 int CarriedTeacher(const TSessionRec& s, bool chosenAlways = false);
 int CarriedRoom(const TSessionRec& s, bool chosenAlways = false);
 
+// The cell of room's grid that session x takes at slot: among the layers
+// its availability allows there, one its ring holds already or the first
+// free one; null when every one is another ring's, or the room has no
+// grid.
+int* RoomLayerFor(int x, int room, int slot);
 // The half slots of a session that lie in its start day.
 int SlotsInStartDay(const TSessionRec& s);
 // Shows the progress meter at i of the session list (even percents only).

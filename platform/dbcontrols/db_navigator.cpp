@@ -157,7 +157,8 @@ bool TDBNavigator::Allowed(TNavigateBtn b) const {
     case nbNext:
     case nbLast: return !editing && recNo < count;
     case nbInsert: return !editing;
-    case nbDelete: return !editing && count > 0;
+    // A new record not yet posted is taken back by it, as by Cancel.
+    case nbDelete: return data->State() == dsInsert || (!editing && count > 0);
     case nbEdit: return !editing && count > 0;
     case nbPost:
     case nbCancel: return editing;

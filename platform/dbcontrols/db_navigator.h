@@ -1,7 +1,8 @@
 // A row of buttons that moves through the data set of its data source
 // (also ten rows at a time, to a saved bookmark and through a search
 // dialog), inserts, deletes, edits, posts, cancels and refreshes rows.
-// Buttons are enabled as the position and the state allow; the moving
+// Buttons are enabled as the position and the state allow (delete also
+// while a new record is inserted: it drops that record); the moving
 // buttons repeat while held down.
 #pragma once
 

@@ -42,6 +42,7 @@ class TFilterDialogForm : public TForm {
     LValor = MakeControl<TLabel>(this, this, "LValor", 196, 8, 236, 16);
     LValor->SetCaption(DBText(TDBString::FieldValue));
     EValor = MakeControl<TEdit>(this, this, "EValor", 196, 26, 236, 22);
+    LValor->FocusControl = EValor;  // its "&" letter goes to the value
     RGTipo = MakeControl<TRadioGroup>(this, this, "RGTipo", 196, 56, 236, 92);
     RGTipo->SetCaption(DBText(TDBString::SearchType));
     for (TDBString kind : {TDBString::MatchExact, TDBString::MatchStart, TDBString::MatchAnywhere})

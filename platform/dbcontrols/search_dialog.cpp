@@ -75,6 +75,8 @@ class TSearchForm : public TForm {
     LBuscarCar = MakeControl<TLabel>(this, this, "LBuscarCar", 156, 8, 196, 16);
     LBuscarCar->SetCaption(DBText(TDBString::SearchCharacters));
     EBuscar = MakeControl<TEdit>(this, this, "EBuscar", 156, 26, 196, 22);
+    LBuscarPor->FocusControl = CBCampo;  // the labels' "&" letters go to their boxes
+    LBuscarCar->FocusControl = EBuscar;
     LBFilas = MakeControl<TListBox>(this, this, "LBFilas", 8, 56, 344, listHeight);
     OKBtn = MakeModalButton<TButton>(this, this, "OKBtn", 196, listHeight + 64, 75, 25, "Aceptar", mrOk);
     OKBtn->SetDefault(true);

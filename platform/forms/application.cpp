@@ -348,6 +348,12 @@ bool ShowControlHelp(const TControl* control) {
   return false;
 }
 
+// Alt+F4 asks the window to close as its close box does, with a window
+// manager or without one.
+bool IsCloseKey(int key, TShiftState shift) {
+  return key == VK_F4 && (shift & (ssShift | ssCtrl | ssAlt)) == ssAlt;
+}
+
 bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift) {
   if (key == 0) return false;  // a character without a key code
   if (form && form->KeyPreview && form != target) {
@@ -359,6 +365,10 @@ bool KeyDownStage(TWinControl* target, TForm* form, int& key, TShiftState shift)
   if (key == 0) return true;
   if (form && NavigationKey(*form, target, key, shift)) return true;
   if (key == VK_F1 && shift == 0) return ShowControlHelp(target);
+  if (form && IsCloseKey(key, shift)) {
+    form->Close();
+    return true;
+  }
   return form && (key == VK_RETURN || key == VK_ESCAPE) && !(shift & (ssCtrl | ssAlt)) &&
          form->DialogKey(key, target);
 }

@@ -236,9 +236,18 @@ void TForm::Activate() {
   const QWidget* modal = QApplication::activeModalWidget();
   if (w && (!modal || modal == w)) {
     w->raise();
+    if (!OnTop(this)) RaiseFormsOnTop();
     w->activateWindow();
   }
   TakeActivation();
+}
+
+// Without a window manager nothing keeps a window on top but the program:
+// a form raised goes back under the forms that stay on top.
+void TForm::RaiseFormsOnTop() const {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (TForm* form = Screen->Forms(i); form != this && OnTop(form))
+      if (QWidget* top = TBackend::Widget(form)) top->raise();
 }
 
 // The window system's word that the window is active: the form follows it

@@ -171,6 +171,7 @@ class TForm : public TWinControl {
   TForm* DockedFormOf(TWinControl* control) const;
   void PlaceOnFirstShow();
   void KeepAboveOpener();
+  void RaiseFormsOnTop() const;
   void PushVisibleWindow();
   void LayoutClientArea();
 };

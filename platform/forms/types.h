@@ -87,6 +87,7 @@ constexpr int VK_DELETE = 46;
 constexpr int VK_APPS = 93;  // the Menu key
 constexpr int VK_F1 = 112;
 constexpr int VK_F2 = 113;
+constexpr int VK_F4 = 115;
 constexpr int VK_F10 = 121;
 
 // A menu shortcut: the key code with the modifier bits below.

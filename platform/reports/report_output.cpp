@@ -62,6 +62,14 @@ constexpr double ColumnSlack = 3;
 
 bool IsText(const TPlacedItem& item) { return item.Kind != pkBand && item.Kind != pkShape; }
 
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// The column a left edge stands in.
+std::size_t ColumnAt(double left, const std::vector<double>& edges) {
+  const auto after = std::upper_bound(edges.begin(), edges.end(), left + ColumnSlack);
+  return after == edges.begin() ? 0 : static_cast<std::size_t>(after - edges.begin() - 1);
+}
+
 // The left edges of the columns of a page that draws a table (framed
 // texts): those of its framed or filled texts (a timetable's hour labels,
 // day names and day cells), left to right. None on other pages.
@@ -92,13 +100,57 @@ std::vector<std::string> ColumnFields(const TLineTexts& line, const std::vector<
   std::vector<std::string> fields;
   for (const TPlacedItem* item : line) {
     const std::string text = item->Text();
-    if (text.find_first_not_of(' ') == std::string::npos) continue;
-    const auto after = std::upper_bound(edges.begin(), edges.end(), item->Rect.Left + ColumnSlack);
-    const std::size_t column = after == edges.begin() ? 0 : static_cast<std::size_t>(after - edges.begin() - 1);
+    if (IsBlank(text)) continue;
+    const std::size_t column = ColumnAt(item->Rect.Left, edges);
     if (fields.size() <= column) fields.resize(column + 1);
     fields[column] += (fields[column].empty() ? "" : " ") + text;
   }
   return fields;
+}
+
+// A framed text with no top line that reaches over its band's top edge
+// goes on with the cell of the band above: a lesson of several hours
+// drawn as one cell.
+bool ContinuesCellAbove(const TPlacedItem& item, double bandTop) {
+  return IsText(item) && item.Frame.Any() && !item.Frame.DrawTop && item.Rect.Top < bandTop - 0.5;
+}
+
+// The fields of a table page, line by line. A cell that goes on from the
+// band above repeats that cell's texts in its column, so that a reader
+// finds the lesson under every hour it takes, as the print shows it.
+// above: per column, the texts of the cell last written there, line by
+// line; kept from page to page.
+std::vector<std::vector<std::string>> TableFields(const TReportPage& page, const std::vector<double>& edges,
+                                                  std::vector<std::vector<std::string>>& above) {
+  above.resize(edges.size());
+  std::vector<double> tops(page.BandCount);
+  std::vector<std::vector<const TPlacedItem*>> texts(page.BandCount);
+  for (const TPlacedItem& item : page.Items)
+    if (item.Kind == pkBand) tops[item.Band] = item.Rect.Top;
+    else if (IsText(item) && !IsBlank(item.Text())) texts[item.Band].push_back(&item);
+  std::vector<std::vector<std::string>> rows;
+  for (int band = 0; band < page.BandCount; ++band) {
+    std::vector<TLineTexts> lines;
+    SplitIntoLines(texts[band], lines);
+    std::vector<std::vector<std::string>> fields;
+    for (const TLineTexts& line : lines) fields.push_back(ColumnFields(line, edges));
+    for (const TPlacedItem& item : page.Items) {
+      if (item.Band != band || !ContinuesCellAbove(item, tops[band])) continue;
+      const std::size_t column = ColumnAt(item.Rect.Left, edges);
+      for (std::size_t i = 0; i < above[column].size(); ++i) {
+        if (fields.size() <= i) fields.emplace_back();
+        if (fields[i].size() <= column) fields[i].resize(column + 1);
+        if (fields[i][column].empty()) fields[i][column] = above[column][i];
+      }
+    }
+    for (std::size_t column = 0; column < edges.size(); ++column) {
+      above[column].clear();
+      for (const std::vector<std::string>& line : fields)
+        above[column].push_back(column < line.size() ? line[column] : std::string());
+    }
+    rows.insert(rows.end(), fields.begin(), fields.end());
+  }
+  return rows;
 }
 
 // A text's character column: its left edge in widths of its font's "0".
@@ -143,10 +195,15 @@ bool PaintPages(TDevice& device, const TReportPages& pages) {
 
 std::string PagesAsCsv(const TReportPages& pages) {
   std::string csv;
+  std::vector<std::vector<std::string>> above;
   for (const TReportPage& page : pages) {
     const std::vector<double> columns = ColumnEdges(page);
-    for (const TLineTexts& line : LinesOf(page)) {
-      const std::vector<std::string> fields = columns.empty() ? TextsOf(line) : ColumnFields(line, columns);
+    std::vector<std::vector<std::string>> rows;
+    if (columns.empty())
+      for (const TLineTexts& line : LinesOf(page)) rows.push_back(TextsOf(line));
+    else
+      rows = TableFields(page, columns, above);
+    for (const std::vector<std::string>& fields : rows) {
       for (std::size_t i = 0; i < fields.size(); ++i) csv += (i ? "," : "") + CsvField(fields[i]);
       csv += "\n";
     }

@@ -1,7 +1,8 @@
 // The page model's way out: PDF, CSV and text files, and the printer.
 // CSV: one line per printed line of a band (texts side by side), its
 // texts left to right joined by ","; on a page with framed texts (a
-// table), one field per column of its framed or filled texts instead.
+// table), one field per column of its framed or filled texts instead,
+// and a cell drawn on over several bands gives its texts in each.
 // Text: the same lines, each text at its character column.
 // Both UTF-8.
 //

@@ -29,21 +29,72 @@ bool IsHolder(const pugi::xml_node& node) {
   return node.type() == pugi::node_element && std::string_view(node.name()) == HolderName;
 }
 
+// Visits top and every node below it in document order, with each node's
+// depth below top. Iterative: Load walks a file before it refuses it for
+// its depth, and a tree built in code has no bound.
+template <typename Visit>
+void WalkBelow(const pugi::xml_node& top, Visit visit) {
+  pugi::xml_node node = top;
+  int depth = 0;
+  for (;;) {
+    visit(node, depth);
+    if (node.first_child()) {
+      node = node.first_child();
+      ++depth;
+      continue;
+    }
+    while (node != top && !node.next_sibling()) node = node.parent(), --depth;
+    if (node == top) return;
+    node = node.next_sibling();
+  }
+}
+
+bool IsText(const pugi::xml_node& node) {
+  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
 void AppendText(const pugi::xml_node& node, std::string& out) {
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
-  for (const pugi::xml_node& child : node.children()) AppendText(child, out);
+  WalkBelow(node, [&](const pugi::xml_node& below, int) {
+    if (IsText(below)) out += below.value();
+  });
 }
 
 // The text nodes below node and their texts without the blanks around.
 void CollectTexts(const pugi::xml_node& node, std::vector<pugi::xml_node>& nodes, std::vector<std::string>& cores) {
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-    const std::string_view value = node.value();
+  WalkBelow(node, [&](const pugi::xml_node& below, int) {
+    if (!IsText(below)) return;
+    const std::string_view value = below.value();
     const std::size_t begin = value.find_first_not_of(" \t\r\n");
     const std::size_t end = value.find_last_not_of(" \t\r\n");
-    nodes.push_back(node);
+    nodes.push_back(below);
     cores.emplace_back(begin == std::string_view::npos ? "" : value.substr(begin, end - begin + 1));
+  });
+}
+
+// The deepest element's level (the root element's is 1).
+int ElementDepth(const pugi::xml_document& doc) {
+  int deepest = 0;
+  WalkBelow(doc, [&](const pugi::xml_node& node, int depth) {
+    if (node.type() == pugi::node_element) deepest = std::max(deepest, depth);
+  });
+  return deepest;
+}
+
+// pugixml frees a removed node's subtree recursively, so the subtree goes
+// leaf by leaf first. Nothing happens when child is not parent's.
+void RemoveTree(pugi::xml_node parent, pugi::xml_node child) {
+  if (!child || child.parent() != parent) return;
+  pugi::xml_node node = child;
+  while (node != child || node.first_child()) {
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    pugi::xml_node up = node.parent();
+    up.remove_child(node);
+    node = up;
   }
-  for (const pugi::xml_node& child : node.children()) CollectTexts(child, nodes, cores);
+  parent.remove_child(child);
 }
 
 const char* StatusText(pugi::xml_parse_status status) {
@@ -147,7 +198,7 @@ void TXmlNode::SetText(std::string_view text) {
     node.set_value(Utf8(text).c_str());
     return;
   }
-  while (node.first_child()) node.remove_child(node.first_child());
+  while (node.first_child()) RemoveTree(node, node.first_child());
   if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(Utf8(text).c_str());
 }
 
@@ -169,7 +220,7 @@ TXmlNode TXmlNode::AppendChild(TXmlNode child) {
   return TXmlNode(moved.internal_object());
 }
 
-void TXmlNode::RemoveChild(TXmlNode child) { NodeOf(node_).remove_child(NodeOf(child.node_)); }
+void TXmlNode::RemoveChild(TXmlNode child) { RemoveTree(NodeOf(node_), NodeOf(child.node_)); }
 
 // --- TXmlDocument
 
@@ -197,6 +248,12 @@ bool TXmlDocument::Load(const std::string& path) {
   if (!result) {
     d_->Doc.reset();
     loadError_ = ErrorText(path, text, result);
+    return false;
+  }
+  if (ElementDepth(d_->Doc) > MaxDepth) {
+    d_->Doc.reset();
+    loadError_ = SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" anida sus elementos a más de ") +
+                 std::to_string(MaxDepth) + SourceText(" niveles.");
     return false;
   }
   KeepTextsInCodePage();
@@ -260,4 +317,4 @@ TXmlNode TXmlDocument::AppendChild(TXmlNode child) {
   return TXmlNode(d_->Doc.append_move(NodeOf(child.node_)).internal_object());
 }
 
-void TXmlDocument::RemoveChild(TXmlNode child) { d_->Doc.remove_child(NodeOf(child.node_)); }
+void TXmlDocument::RemoveChild(TXmlNode child) { RemoveTree(d_->Doc, NodeOf(child.node_)); }

@@ -80,9 +80,14 @@ class TXmlDocument {
   TXmlDocument(const TXmlDocument&) = delete;
   TXmlDocument& operator=(const TXmlDocument&) = delete;
 
+  // A file whose elements nest deeper than this is refused: exchange files
+  // nest six levels, and the bound keeps a hostile file from exhausting
+  // the stack of whatever walks the document.
+  static constexpr int MaxDepth = 64;
+
   // Replaces the content with the file's. False, with LoadError saying
-  // why (file and line), when the file cannot be read or is not
-  // well-formed; the document is empty then.
+  // why (file and line), when the file cannot be read, is not well-formed
+  // or nests deeper than MaxDepth; the document is empty then.
   bool Load(const std::string& path);
   const std::string& LoadError() const { return loadError_; }
   // The texts of the file loaded that read otherwise than written, in

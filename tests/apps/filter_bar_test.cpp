@@ -1,6 +1,8 @@
-// The filter bar of "Asignaturas" through real keys: what is typed into it
-// stays there; it filters the lines once they are sound and says why not,
-// whole on the status line, while one is faulty.
+// The filter bar of "Asignaturas" through real keys: it filters the lines
+// once they are sound and says why not, whole on the status line, while
+// one is faulty; its boxes show the filter in force, and the line panel
+// the grid's line, whatever lifted the filter.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,96 @@ class FilterBarTest : public RealTypingTest {
   // The subjects column of the rows on show.
   static std::vector<std::string> Subjects(const TDBGrid& g) { return Rows(g, {"ASIG"}); }
   std::string Status() const { return Cp1252ToUtf8(main->StatusLine->Panels(0)->Text()); }
+
+  // Subjects ANA, ING and MAT, groups 1EA and 1EB, and the sound lines
+  // "ANA 1EB", "ING 1EA", "MAT 1EA" typed on "Asignaturas", filtered to
+  // 1EA by the bar's group box; the grid on ING's hours.
+  TMarcoDatos& FilteredTo1EA() {
+    TMarcoDatos& w = NewSchool();
+    TypeSubjects(w, {"ANA\tAN\tAnatomía", "ING\tIN\tInglés", "MAT\tMA\tMatemáticas"});
+    if (!RealClickTab(*w.PageControl, *w.TabGrupos)) throw std::logic_error("no group tab");
+    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1EA"}});
+    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1EB"}});
+    if (!RealClickTab(*w.PageControl, *w.TabAsig)) throw std::logic_error("no assignment tab");
+    TDBGrid& g = *w.DBGridAsig;
+    const char* lines[][2] = {{"ANA", "1EB"}, {"ING", "1EA"}, {"MAT", "1EA"}};
+    for (const auto& line : lines) {
+      if (&line == &lines[0] && !ClickField(g, "ASIG", 0)) throw std::logic_error("no row");
+      if (&line != &lines[0]) {
+        RealKey(VK_END, ssCtrl);
+        RealKey(VK_DOWN);
+      }
+      TabTo(g, "ASIG");
+      RealType(line[0]);
+      TabTo(g, "GRUP");
+      RealType(line[1]);
+      TabTo(g, "NHORAS");
+      RealType("2");
+      TabTo(g, "SESI");
+      RealType("11");
+    }
+    RealKey(VK_UP);
+    RealClick(*w.CBGrupFiltro);
+    RealKey(VK_DOWN);  // from the empty item to 1EA
+    if (Subjects(g) != std::vector<std::string>{"ING", "MAT"}) throw std::logic_error("not filtered to 1EA");
+    if (!ClickField(g, "NHORAS", 0)) throw std::logic_error("no first row");
+    return w;
+  }
+  // The line the preferences panel shows.
+  static std::string PanelLine() {
+    const TFormPref& pref = Preferences();
+    return pref.OwnerKind == 's' && pref.Assignment ? FieldString(pref.Assignment->SubjectCode, 5) : "not a line";
+  }
+  static std::vector<std::string> BarTexts(const TMarcoDatos& w) {
+    std::vector<std::string> texts;
+    for (const TComboBox* box : {w.CBAsigFiltro, w.CBProfFiltro, w.CBGrupFiltro, w.CBAulaFiltro, w.CBConexFiltro})
+      texts.push_back(box->Text());
+    return texts;
+  }
+  const std::vector<std::string> noFilter = {"", "", "", "", ""};
 };
 
-TEST_F(FilterBarTest, TheBarKeepsWhatIsTypedAndFiltersOnceTheLinesAreSound) {
+// ING's hours made 99 (a faulty line), Return, Down; then 1EB chosen in
+// the group box: the change is refused and every line shows, the bar
+// empty, the panel on the grid's line.
+TEST_F(FilterBarTest, ARefusedChangeShowsNoFilterAndThePanelTheGridsLine) {
+  TMarcoDatos& w = FilteredTo1EA();
+  TDBGrid& g = *w.DBGridAsig;
+  RealType("99\r");
+  RealKey(VK_DOWN);
+  ASSERT_EQ(Current(g, "ASIG"), "MAT");
+  ASSERT_EQ(PanelLine(), "MAT");
+  RealClick(*w.CBGrupFiltro);
+  RealKey(VK_DOWN);  // 1EB chosen
+  EXPECT_EQ(Status(), "Filtro sin aplicar: hay errores en las líneas de asignaturas");
+  EXPECT_FALSE(DataMod->TablaAsig->Filtered());
+  EXPECT_EQ(Subjects(g), (std::vector<std::string>{"ANA", "ING", "MAT"}));
+  EXPECT_EQ(BarTexts(w), noFilter);
+  EXPECT_EQ(PanelLine(), Current(g, "ASIG"));
+}
+
+// The same faulty line left by a click on "Grupos", and its error double
+// clicked there: back on the lines, every line shows and the bar says so;
+// the panel is on the line jumped to.
+TEST_F(FilterBarTest, AJumpToAFaultyLineShowsEveryLineAndNoFilter) {
+  TMarcoDatos& w = FilteredTo1EA();
+  TDBGrid& g = *w.DBGridAsig;
+  RealType("99\r");
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabGrupos));
+  TDBGrid& errors = *w.gridErrores;
+  int row = -1;
+  for (int r = 0; r < errors.RecordRows(); ++r)
+    if (Cp1252ToUtf8(errors.CellText(0, r)).find("horas incorrecto") != std::string::npos) row = r;
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(RealDblClickCell(errors, 1, errors.FixedRows() + row));
+  ASSERT_EQ(w.PageControl->ActivePage(), w.TabAsig);
+  EXPECT_EQ(Current(g, "ASIG"), "ING");
+  EXPECT_EQ(Subjects(g), (std::vector<std::string>{"ANA", "ING", "MAT"}));
+  EXPECT_EQ(BarTexts(w), noFilter);
+  EXPECT_EQ(PanelLine(), "ING");
+}
+
+TEST_F(FilterBarTest, TheBarFiltersOnceTheLinesAreSoundAndShowsNoFilterMeanwhile) {
   TMarcoDatos& w = NewSchool();
   TypeSubjects(w, {"MAT\tMA\tMatemáticas", "LEN\tLE\tLengua"});
   ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabAsig));
@@ -35,7 +124,7 @@ TEST_F(FilterBarTest, TheBarKeepsWhatIsTypedAndFiltersOnceTheLinesAreSound) {
 
   RealClick(*w.CBAsigFiltro);
   RealType("MAT");
-  EXPECT_EQ(w.CBAsigFiltro->Text(), "MAT");
+  EXPECT_EQ(w.CBAsigFiltro->Text(), "");  // no filter holds
   EXPECT_EQ(HasAssignmentErrors, 1);
   EXPECT_FALSE(DataMod->TablaAsig->Filtered());
   EXPECT_EQ(Subjects(g).size(), 3u);
@@ -47,9 +136,7 @@ TEST_F(FilterBarTest, TheBarKeepsWhatIsTypedAndFiltersOnceTheLinesAreSound) {
   ASSERT_TRUE(ClickField(g, "ASIG", faulty));
   RealType("LEN\t");
   RealClick(*w.CBAsigFiltro);
-  RealKey(VK_END);
-  RealKey(VK_BACK);
-  RealType("T");
+  RealType("MAT");
   EXPECT_EQ(w.CBAsigFiltro->Text(), "MAT");
   EXPECT_EQ(HasAssignmentErrors, 0);
   EXPECT_TRUE(DataMod->TablaAsig->Filtered());

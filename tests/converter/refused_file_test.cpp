@@ -6,6 +6,8 @@
 
 #include "converter/exchange_files.h"
 #include "converter_fixture.h"
+#include "platform/core/message_box.h"
+#include "platform/forms/real_input/real_input.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ std::vector<std::string> Changed(const TFolderBytes& before, const TFolderBytes&
   return names;
 }
 
+// An exchange file whose data block nests records levels deep.
+std::string Nested(int levels) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SERVICIO><BLOQUE_DATOS>";
+  for (int i = 0; i < levels; ++i) text += "<grupo_datos>";
+  text += "<dato>1</dato>";
+  for (int i = 0; i < levels; ++i) text += "</grupo_datos>";
+  return text + "</BLOQUE_DATOS></SERVICIO>\n";
+}
+
 struct TBadFile {
   const char* Name;
   std::string Bytes;
@@ -66,6 +77,7 @@ std::vector<TBadFile> BadFiles() {
       {"cut", good.substr(0, good.size() / 2), "no es un XML bien formado", true},
       {"not XML", "Esto no es un archivo XML.\n", "no es un XML bien formado", true},
       {"empty", "", "no tiene elemento raíz", true},
+      {"nested 300,000 deep", Nested(300'000), "anida sus elementos a más de 64 niveles", true},
       {"another root", Replaced(good, "SERVICIO", "SERVICIOS"), "no tiene el elemento /SERVICIO/BLOQUE_DATOS", true},
       {"no template", SchoolWith("JORNADAS_ESCOLARES", {}), "no tiene ninguna plantilla horaria", false},
       {"course key", SchoolWith("CURSOS_DEL_CENTRO", {{"6x", "1º ESO"}}), "'6x' no es un número entero", false},
@@ -105,6 +117,8 @@ class RefusedFileTest : public ConverterTest, public ::testing::WithParamInterfa
   void ExpectRefused(const TMForm& f, const TBadFile& bad) {
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts()[0].find(bad.Message), std::string::npos) << BoxTexts()[0];
+    EXPECT_EQ(Application->MessageBoxes[0].Caption, f.Profile().Title);
+    EXPECT_EQ(Application->MessageBoxes[0].Buttons(), MB_OK);
     EXPECT_EQ(f.ResultadoProceso, 0);
   }
 };
@@ -117,7 +131,8 @@ TEST_P(RefusedFileTest, ExportarLeavesEveryExchangeTableAsItWas) {
     SCOPED_TRACE(bad.Name);
     Choose(bad);
     TMForm& f = Form(GetParam()());
-    f.BExportarClick(&f);
+    ShowForInput(f);
+    RealClick(*f.BExportar);
     ExpectRefused(f, bad);
     EXPECT_EQ(Changed(before, Snapshot()), std::vector<std::string>{});
   }
@@ -132,7 +147,8 @@ TEST_P(RefusedFileTest, ImportarWritesNothingOverTheLastTimetable) {
     SCOPED_TRACE(bad.Name);
     Choose(bad);
     TMForm& f = Form(GetParam()());
-    f.BImportarClick(&f);
+    ShowForInput(f);
+    RealClick(*f.BImportar);
     ExpectRefused(f, bad);
     EXPECT_EQ(Changed(before, Snapshot()), std::vector<std::string>{});
     EXPECT_EQ(data.Read("ResultadoMirtalmalo.xml"), "<SERVICIO>anterior</SERVICIO>");

@@ -90,7 +90,7 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
     w->CurrentDataSet = current;
     DataEntryLink()->AfterAssignmentChecks(true);
     EXPECT_EQ(w->CurrentDataSet, current);
-    EXPECT_EQ(w->CBProfFiltro->Text(), "ANA");  // kept for when the lines are sound
+    EXPECT_EQ(w->CBProfFiltro->Text(), "");  // no filter of the bar holds
     EXPECT_TRUE(w->Draw3D8->Visible());  // the dialog's condition is gone
     EXPECT_TRUE(w->Draw3D8->Enabled());
     EXPECT_FALSE(w->MFiltro->Enabled());
@@ -102,12 +102,13 @@ TEST_F(AssignmentFilterTest, AFaultyLineShowsEveryLineInSubjectOrder) {
   }
 }
 
-// An unfiltered assignment page is left in its order, the bar as it is.
+// An unfiltered assignment page is left in its order; the bar shows no
+// filter, as none holds.
 TEST_F(AssignmentFilterTest, AnUnfilteredAssignmentPageKeepsItsOrder) {
   w->CurrentDataSet = lines;
   w->CBAsigFiltro->SetText("X");
   DataEntryLink()->AfterAssignmentChecks(true);
-  EXPECT_EQ(w->CBAsigFiltro->Text(), "X");
+  EXPECT_EQ(w->CBAsigFiltro->Text(), "");
   EXPECT_TRUE(w->Draw3D8->Visible());
   EXPECT_TRUE(w->Draw3D8->Enabled());
   EXPECT_TRUE(w->MFiltro->Enabled());

@@ -64,7 +64,7 @@ class PlacementReportTest : public OneLessonTest {
     AnalyzePlacement(report, slot, impossible, conflicts, list);
     return Lines();
   }
-  TLines Lines() const { return TLines(report.Lines, report.Lines + report.LineCount); }
+  TLines Lines() const { return report.Lines; }
   static std::vector<TMove> Moves() {
     std::vector<TMove> moves;
     for (int i = 0; i < DisplacedCount; ++i)
@@ -76,15 +76,16 @@ class PlacementReportTest : public OneLessonTest {
   }
 };
 
-TEST_F(PlacementReportTest, LinesKeep99CharactersAndTheReportAHundredLines) {
+// However many lines the analyses give, the report keeps them all.
+TEST_F(PlacementReportTest, LinesKeep99CharactersAndTheReportEveryLine) {
   const std::string longText(150, 'a');
   AddReportLine(report, "corta");
   AddReportLine(report, longText.c_str());
   EXPECT_EQ(Lines(), (TLines{"corta", std::string(99, 'a')}));
-  for (int i = 2; i < 100; ++i) AddReportLine(report, "x");
-  AddReportLine(report, "la 101");
-  EXPECT_EQ(report.LineCount, 100);
-  EXPECT_STREQ(report.Lines[99], "x");
+  for (int i = 2; i < 1000; ++i) AddReportLine(report, "x");
+  AddReportLine(report, "la 1001");
+  ASSERT_EQ(report.Lines.size(), 1001u);
+  EXPECT_EQ(report.Lines.back(), "la 1001");
 }
 
 struct TFlagCase {

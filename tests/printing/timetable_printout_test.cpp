@@ -229,15 +229,17 @@ std::vector<std::string> CsvFields(const std::string& line) {
 
 // The teacher's timetable saved as CSV and read back as a table: the day
 // names head columns 1 to the week's days, and each hour's line has the
-// lesson that starts there under its day and nothing where the teacher is
-// free.
-TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDay) {
+// lesson held then under its day (a lesson of two hours, printed as one
+// cell, under both) and nothing where the teacher is free.
+TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDayAndHours) {
   ShowView(1);
   const std::string current = Trimmed(w->TablaProf->FieldByName("ABREV")->AsString());
   int teacher = -1;
   for (int t = 0; t < TeacherCount; ++t)
     if (FieldText(Teachers[t].Abbrev) == current.c_str()) teacher = t;
   ASSERT_GE(teacher, 0);
+  int room = -1, day = 0, hour = 0;
+  ASSERT_TRUE(AddDoubleLesson(teacher, room, day, hour));
   const auto lines = PrintThroughPreview(1, [](TFormSelecImprimir& d) { d.CBHorActual->SetChecked(true); });
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : lines) rows.push_back(CsvFields(line));
@@ -269,18 +271,17 @@ TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDay) {
     for (int d = 0; d < DayCount; ++d) {
       const int slot = d * HourCount * 2 + 2 * h;
       const std::string field = d + 1 < static_cast<int>(row.size()) ? row[d + 1] : "";
-      bool busy = false;
-      std::string starting;
+      std::string held;
       for (int s = 0; s <= LastSession; ++s) {
         const TSessionRec& r = Sessions[s];
         if (!HasRealAssignment(r) || r.Start < 0 || EffectiveTeacher(r, true) != teacher) continue;
-        busy = busy || (r.Start <= slot && slot < r.Start + r.Length);
-        if (r.Start == slot) starting = Cp1252ToUtf8(FieldText(SubjectNames[r.Subject].Abbrev).c_str());
+        if (r.Start <= slot && slot < r.Start + r.Length)
+          held = Cp1252ToUtf8(FieldText(SubjectNames[r.Subject].Abbrev).c_str());
       }
-      if (!starting.empty()) {
+      if (!held.empty()) {
         ++lessons;
-        EXPECT_NE(field.find(starting), std::string::npos) << "day " << d << " hour " << h << ": " << field;
-      } else if (!busy) {
+        EXPECT_NE(field.find(held), std::string::npos) << "day " << d << " hour " << h << ": " << field;
+      } else {
         EXPECT_EQ(field, "") << "day " << d << " hour " << h;
       }
     }

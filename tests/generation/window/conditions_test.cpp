@@ -10,7 +10,9 @@
 #include "generation/window/conf_gen_table.h"
 #include "generation/window/form_conf_gen_av2.h"
 #include "kernel/model.h"
+#include "platform/core/message_box.h"
 #include "platform/db/table.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/text/cp1252.h"
 #include "window_fixture.h"
 
@@ -259,6 +261,49 @@ TEST_F(ConditionsTest, ConfigurationDialogOpensOnTheWeightsInForceAndPostsEdits)
   Application->OnModalShow = [&](TForm&) { shownOn = DataMod->TablaConfGen->RecNo(); };
   f.BConfGenAv->Click();
   EXPECT_EQ(shownOn, 1);
+}
+
+// "+" starts a new configuration from the weights in force and leaves "-"
+// to take it back; OK after either keeps those weights in force, never
+// a configuration of zeros.
+TEST_F(ConditionsTest, ANewConfigurationStartsFromTheWeightsInForce) {
+  const struct {
+    const char* name;
+    bool takeBack;
+    int added;
+  } cases[] = {{"+, OK", false, 1}, {"+, -, OK", true, 0}};
+  AdvancedGeneration = 1;
+  TFormGenerar& f = OpenWindow();
+  ShowForInput(f);
+  const TWeightConfiguration& third = DeliveredConfigurations()[2];
+  const std::vector<int> inForce{third.Gaps, third.Prohib, third.Prefer, third.Alter, third.Ponder};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WeightGaps = third.Gaps, WeightProhib = third.Prohib, WeightPrefer = third.Prefer;
+    WeightAlter = third.Alter, WeightPonder = third.Ponder;
+    TTable& table = *DataMod->TablaConfGen;
+    const int before = table.RecordCount();
+    bool takeBackEnabled = false;
+    std::string shownGaps;
+    Application->OnModalShow = [&](TForm& dialog) {
+      ShowForInput(dialog);
+      TDBNavigator& navigator = *FormConfGenAv2->DBNavigator;
+      RealClick(*navigator.Button(nbInsert));
+      takeBackEnabled = navigator.Button(nbDelete)->Enabled();
+      shownGaps = FormConfGenAv2->DBSpinHuecos->Text();
+      if (c.takeBack) {
+        Application->MessageBoxAnswers = {IDOK};
+        RealClick(*navigator.Button(nbDelete));
+      }
+      RealClick(*FormConfGenAv2->BOK);
+    };
+    RealClick(*f.BConfGenAv);
+    EXPECT_TRUE(takeBackEnabled);
+    EXPECT_EQ(shownGaps, std::to_string(third.Gaps));
+    EXPECT_EQ((std::vector<int>{WeightGaps, WeightProhib, WeightPrefer, WeightAlter, WeightPonder}), inForce);
+    EXPECT_EQ(table.RecordCount(), before + c.added);
+    EXPECT_EQ(table.State(), dsBrowse);
+  }
 }
 
 }  // namespace

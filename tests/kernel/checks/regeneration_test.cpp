@@ -279,6 +279,47 @@ TEST_F(RegenerationTest, AFlexibleLessonWhoseCellsAreTakenGoesOutWhole) {
   ExpectGridsMatchSessions();
 }
 
+// The carry-over gives the placed later column's lesson to the first ring
+// of the connection, which then takes back its own cell's record,
+// unplaced: the later column's ring takes its placement back all the same.
+TEST_F(RegenerationTest, AFlexibleColumnKeepsItsPlacementWhenAnEarlierOneIsUnplaced) {
+  AddRoom("R2");
+  ConnectFlexible(AddLine("MA", "G1", "T1", "2", "11", "R1"), 7, 1, "11");
+  ConnectFlexible(AddLine("LE", "G2", "T2", "2", "11", "R2"), 7, 2, "11");
+  Build();
+  std::map<int, std::vector<int>> columns;  // column -> its sessions
+  for (int i = 0; i <= LastSession; ++i) columns[Sessions[i].GridColumn].push_back(i);
+  ASSERT_EQ(columns.size(), 2u);
+  ASSERT_EQ(columns[1].size(), 2u);
+  ASSERT_TRUE(SameChain(columns[1][0], columns[1][1]));
+  PlaceChain(columns[1][0], 4);
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  for (int i = 0; i <= LastSession; ++i)
+    EXPECT_EQ(Sessions[i].Start, Sessions[i].GridColumn == 1 ? 4 : -1) << "session " << i;
+  EXPECT_TRUE(HeadlessKernelWindow().Boxes.empty());
+  ExpectGridsMatchSessions();
+}
+
+// A room that holds two classes at once keeps a flexible lesson beside
+// another one: the lesson takes the room's second layer back.
+TEST_F(RegenerationTest, AFlexibleLessonSharesARoomOfTwoClasses) {
+  const int room = AddRoom("R2");
+  std::memset(Rooms[room].Availability, '2', SlotsPerWeek);
+  AddLine("MA", "G1", "T1", "1", "1", "R2");
+  ConnectFlexible(AddLine("LE", "G2", "T2", "1", "1", "R2"), 7, 1, "1");
+  Build();
+  PlaceChain(SessionOf(0), 4);
+  PlaceChain(SessionOf(1), 4);
+  ASSERT_EQ(StartOf(1), 4);
+
+  ASSERT_EQ(RegenerateAfterEdit(), 1);
+  EXPECT_EQ(StartOf(0), 4);
+  EXPECT_EQ(StartOf(1), 4);
+  EXPECT_TRUE(Boxes().empty());
+  ExpectGridsMatchSessions();
+}
+
 TEST_F(RegenerationTest, AFailureBringsTheOldTimetableBack) {
   AddLine("MA", "G1", "T1", "2", "11");
   Build();

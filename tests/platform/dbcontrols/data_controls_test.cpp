@@ -56,6 +56,28 @@ TEST_F(DataControlsTest, NavigatorMovesAndEnablesItsButtons) {
   EXPECT_EQ(Column(*table, "N"), (Strings{"1", "3"}));
 }
 
+// While a new record is inserted, delete is the one way back from it
+// (edit and post may be hidden): it takes the record back, nothing stored
+// goes, and the buttons come back.
+TEST_F(DataControlsTest, NavigatorDeleteTakesBackANewRecord) {
+  TDBNavigator navigator(nullptr);
+  navigator.SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
+  navigator.SetDataSource(&source);
+  navigator.BtnClick(nbNext);
+  navigator.BtnClick(nbInsert);
+  ASSERT_EQ(table->State(), dsInsert);
+  EXPECT_FALSE(navigator.Button(nbNext)->Enabled());
+  EXPECT_TRUE(navigator.Button(nbDelete)->Enabled());
+  table->FieldByName("ABREV")->SetAsString("QUI");
+  Application->MessageBoxAnswers = {IDOK};
+  navigator.Button(nbDelete)->Click();
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "FIS");
+  EXPECT_TRUE(navigator.Button(nbNext)->Enabled());
+  EXPECT_TRUE(navigator.Button(nbInsert)->Enabled());
+  EXPECT_EQ(Column(*table, "N"), (Strings{"1", "2", "3"}));
+}
+
 TEST_F(DataControlsTest, MemoShowsTheFieldOfTheCurrentRow) {
   TDBMemo memo(nullptr);
   memo.SetReadOnly(true);

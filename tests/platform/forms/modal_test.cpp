@@ -5,6 +5,7 @@
 #include "platform/core/abort.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/form.h"
+#include "platform/forms/real_input/real_input.h"
 #include "platform/forms/std_controls.h"
 
 namespace {
@@ -59,6 +60,7 @@ TEST_F(ModalTest, KeysAndCloseBoxGiveTheirResults) {
       {"Return presses the default button", [](TDialog& d) { DispatchKey(&d, VK_RETURN, 0, 0); }, mrOk},
       {"Escape presses the cancel button", [](TDialog& d) { DispatchKey(&d, VK_ESCAPE, 0, 0); }, mrCancel},
       {"the close box", [](TDialog& d) { d.Close(); }, mrCancel},
+      {"Alt+F4", [](TDialog& d) { DispatchKey(d.ok, VK_F4, ssAlt, 0); }, mrCancel},
       {"a script that leaves it open", [](TDialog&) {}, mrCancel},
   };
   for (const TCase& c : cases) {
@@ -135,6 +137,34 @@ TEST_F(ModalTest, CloseActionsOfAModelessForm) {
   EXPECT_FALSE(destroyed);  // freed once the handler is over
   Application->ProcessMessages();
   EXPECT_TRUE(destroyed);
+}
+
+// Alt+F4 on a control of a window asks the window to close, as its close
+// box does: OnClose decides; Ctrl+Alt+F4 and Shift+Alt+F4 are no such key.
+TEST_F(ModalTest, AltF4AsksTheWindowToCloseAsItsCloseBoxDoes) {
+  std::unique_ptr<TForm> main;
+  if (!Application->MainForm()) main = std::make_unique<TForm>(nullptr);
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  int asked = 0;
+  TCloseAction action = caNone;
+  form.OnClose = [&](TComponent*, TCloseAction& a) {
+    ++asked;
+    a = action;
+  };
+  ShowForInput(form);
+  RealClick(*edit);
+  for (TShiftState other : {ssCtrl, ssShift}) RealKey(VK_F4, ssAlt | other);
+  EXPECT_EQ(asked, 0);
+  RealKey(VK_F4, ssAlt);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form.Visible());
+  action = caHide;
+  RealKey(VK_F4, ssAlt);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(form.Visible());
 }
 
 TEST_F(ModalTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {

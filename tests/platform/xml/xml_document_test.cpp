@@ -202,4 +202,67 @@ TEST_F(XmlDocumentTest, AFileThatIsNotWellFormedIsAnErrorNamingFileAndLine) {
   EXPECT_NE(doc.LoadError().find("missing.xml"), std::string::npos);
 }
 
+// Elements nested levels deep around one text.
+std::string Nested(int levels, const std::string& text) {
+  std::string xml;
+  for (int i = 0; i < levels; ++i) xml += "<g>";
+  xml += text;
+  for (int i = 0; i < levels; ++i) xml += "</g>";
+  return xml;
+}
+
+TEST_F(XmlDocumentTest, AFileNestedDeeperThanTheBoundIsRefusedByName) {
+  ASSERT_TRUE(LoadText(Nested(TXmlDocument::MaxDepth, "x"))) << doc.LoadError();
+  EXPECT_EQ(doc.DocumentElement().Text(), "x");
+  Saved();
+  TXmlDocument again;
+  ASSERT_TRUE(again.Load(folder / "out.xml")) << again.LoadError();
+  EXPECT_EQ(again.DocumentElement().Text(), "x");
+
+  for (const int levels : {TXmlDocument::MaxDepth + 1, 300'000}) {
+    SCOPED_TRACE(levels);
+    EXPECT_FALSE(LoadText(Nested(levels, "x")));
+    EXPECT_NE(doc.LoadError().find("in.xml"), std::string::npos) << doc.LoadError();
+    EXPECT_NE(doc.LoadError().find(SourceText("a más de 64 niveles")), std::string::npos) << doc.LoadError();
+    EXPECT_FALSE(doc.DocumentElement());
+  }
+}
+
+// A tree built in code has no bound: reading its text, replacing it and
+// removing it go without recursion however deep it is.
+TEST_F(XmlDocumentTest, ADeepTreeBuiltInCodeIsReadAndRemovedWithoutRecursion) {
+  constexpr int Levels = 1'000'000;
+  TXmlNode root = doc.AppendChild(doc.CreateElement("r"));
+  // Built from the bottom up: each append then stays near the top.
+  const auto build = [&] {
+    TXmlNode deepest = doc.CreateElement("g");
+    deepest.SetText("x");
+    TXmlNode chain = deepest;
+    for (int i = 1; i < Levels; ++i) {
+      TXmlNode up = doc.CreateElement("g");
+      up.AppendChild(chain);
+      chain = up;
+    }
+    root.AppendChild(chain);
+    return deepest;
+  };
+  const TXmlNode deepest = build();
+  EXPECT_EQ(root.Text(), "x");
+  root.RemoveChild(deepest);  // not root's: stays
+  EXPECT_EQ(root.Text(), "x");
+
+  root.SetText("y");
+  EXPECT_EQ(root.FirstChild().NodeName(), "#text");
+  EXPECT_EQ(root.Text(), "y");
+
+  root.SetText("");
+  build();
+  root.RemoveChild(root.FirstChild());
+  EXPECT_FALSE(root.FirstChild());
+
+  build();
+  doc.RemoveChild(root);
+  EXPECT_FALSE(doc.DocumentElement());
+}
+
 }  // namespace

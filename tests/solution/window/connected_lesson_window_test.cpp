@@ -15,80 +15,15 @@
 #include "solution/manual_placement.h"
 #include "solution/window/form_info_sesion.h"
 #include "storage/project_file.h"
+#include "connected_school.h"
 #include "data_pane_fixture.h"
 
 namespace {
 
+// Fifty groups, a five-hour lesson; four groups with another line, so
+// that a drop displaces fewer than ten lessons.
 constexpr int Lines = 50;
-constexpr int Units = 5;  // a five-hour lesson
-// Groups with another line: a drop may displace fewer than ten lessons.
-constexpr int OtherLines = 4;
-
-template <size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  CopyField(field, static_cast<int>(N), text.c_str());
-}
-
-void AddEntity(TEntityRec* records, int& count, const std::string& code) {
-  TEntityRec& e = records[count];
-  e.Id = count;
-  e.LineNo = count + 1;
-  Put(e.Abbrev, code);
-  Put(e.Name, code);
-  e.MaxPerDay = 6;
-  ++count;
-}
-
-void AddLine(const char* subject, const std::string& group, const std::string& teacher, const char* hours,
-             const char* sessions) {
-  TAssignmentRec& a = Assignments[AssignmentCount];
-  a.Id = AssignmentCount++;
-  Put(a.SubjectCode, subject);
-  Put(a.GroupCode, group);
-  Put(a.TeacherCode, teacher);
-  Put(a.Hours, hours);
-  Put(a.Sessions, sessions);
-  a.Pupils = 20;
-}
-
-// Fifty groups, each with a line of the optional subject in connection 1
-// (a five-hour lesson, every group at the same time), the first few with
-// two hours of mathematics, in a week of five days of six hours; no
-// timetable yet.
-void WriteConnectedSchool(const std::string& file) {
-  ResetModel();
-  ResetSessions(1);
-  DayCount = 5;
-  HourCount = 6;
-  HalfHourMode = 0;
-  for (const char* subject : {"OP", "MA"}) {
-    TSubjectNameRec& s = SubjectNames[SubjectNameCount];
-    s.Id = SubjectNameCount++;
-    Put(s.Abbrev, subject);
-    Put(s.Abbrev8, subject);
-    Put(s.Name, subject);
-    s.Weighting = 1;
-  }
-  for (int k = 0; k < Lines; ++k) {
-    const std::string code = std::to_string(k);
-    TEntityRec& g = Groups[GroupCount];
-    AddEntity(Groups, GroupCount, "C" + code);
-    CopyField(g.Level(), 6, k < 26 ? "1ESO" : "2ESO");
-    CopyField(g.Course(), 4, "LOM");
-    CopyField(g.Letter(), 2, std::string(1, static_cast<char>('A' + k % 26)).c_str());
-    AddEntity(Teachers, TeacherCount, "P" + code);
-    AddEntity(Teachers, TeacherCount, "Q" + code);
-    AddLine("OP", "C" + code, "P" + code, "5", "5");
-    Assignments[AssignmentCount - 1].Connection = 1;
-    Put(Assignments[AssignmentCount - 1].ConnSessions, "5");
-    if (k < OtherLines) AddLine("MA", "C" + code, "Q" + code, "2", "11");
-  }
-  KeysDirty = 1;
-  ASSERT_EQ(WriteDataFile(file.c_str()), 1);
-  // Only the file holds the school: nothing to save before it is opened.
-  ResetModel();
-  DataLoaded = DataModified = SolutionModified = 0;
-}
+constexpr int Units = 5;
 
 std::vector<int> RingOf(int session) {
   std::vector<int> members;

@@ -42,7 +42,7 @@ class PastedFreeTextTest : public SolutionWindowTest {
     Application->OnModalShow = [this](TForm& form) {
       auto* report = dynamic_cast<TFormInforme*>(&form);
       if (!report) return;
-      for (int i = 0; i < report->LineCount; ++i) reportLines.emplace_back(report->Lines[i]);
+      reportLines.insert(reportLines.end(), report->Lines.begin(), report->Lines.end());
       RealClick(*report->BPoner);
     };
   }

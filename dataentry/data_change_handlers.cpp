@@ -284,7 +284,7 @@ void TMarcoDatos::DataSourceConexDataChange(TComponent*, TField*) {
   if (!view->Active()) return;
   FilterConnectionLines(abrev);
   view->First();
-  ListConnectionLinesByNumber();
+  ListConnectionLinesInOrder();
   ResolveAssignmentKeys();
   DBGridAsigEstructExit(nullptr);
   ShowConnectionPanel();

@@ -128,7 +128,6 @@ void TMarcoDatos::BuildDepartmentPage() {
   PanelDepart->OnResize = [this](TComponent*) { ArrangeDepartmentPanel(*this); };
   ArrangeDepartmentPanel(*this);
   DBGridAsigDepart = MakeAssignmentGrid(TabDepart, "DBGridAsigDepart", DataSourceAsigDepart);
-  DBGridAsigDepart->FitTitles = true;
   DBGridAsigDepart->SetColumns(DepartmentLineColumns());
   DBGridAsigDepart->SetColumnReadOnly("THORAS");
   for (const char* flag : {"MARCA", "PROFINDET"}) DBGridAsigDepart->SetColumnCheckBox(flag);

@@ -174,11 +174,12 @@ void TFormPref::gridPrefDoneEdit(TComponent*, int RowNum, int ColNum) {
   gridPrefExit(gridPref);
 }
 
-// The owner's cells go into its record only while that record is current.
+// The owner's cells go into its record only while that record is current;
+// a page whose table holds no owners (the departments') takes none.
 void TFormPref::gridPrefExit(TComponent*) {
   const unsigned char kept = DataModified;
   TDataSet* master = MasterTable ? MasterTable() : nullptr;
-  if (!master || !master->Active() || master->IsEmpty()) return;
+  if (!master || !master->Active() || master->IsEmpty() || !master->FindField("ABREV")) return;
   if (ColumnText(master, "ABREV") != FieldString(OwnerAbbrev, sizeof OwnerAbbrev)) return;
   DataMod->Filling = 1;
   if (OwnerKind == 'p' || OwnerKind == 'g' || OwnerKind == 'a')

@@ -66,6 +66,7 @@ void TMarcoDatos::DBGridTitleButtonClick(TComponent*, const std::string& FieldNa
   ResetErrorTable();
   AdjustPanes();
   RereadAfterSort();
+  if (CurrentGrid == DBGridConex) KeepConnectionLinesOrder();
   EndBusyStatus();
   SessionsInStep = 0;
   AdjustPanes();

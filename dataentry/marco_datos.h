@@ -207,7 +207,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   void RenumberLines();
   // The connections page's lines filtered again and numbered after a rebuild.
   void RenumberConnectionLines();
-  void ListConnectionLinesByNumber();
+  void ListConnectionLinesInOrder();
+  void KeepConnectionLinesOrder();
   void FilterConnectionLines(const std::string& abrev);
   void HideUnusedAssignmentColumns();
   void TranslateDataWindow() override;

@@ -30,9 +30,10 @@ TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* caption, i
 }
 
 // The columns of every grid of assignment lines. The lines of one record
-// count 1..k by their place; N numbers every line of asig.dbf.
+// count 1..k by their place; N numbers every line of asig.dbf, up to the
+// 10000 the model holds.
 std::vector<TDBGridColumn> AssignmentColumns(bool assignmentPage) {
-  return {{"N", assignmentPage ? "N" : SourceText("Nº"), 3, !assignmentPage},
+  return {{"N", assignmentPage ? "N" : SourceText("Nº"), 5, !assignmentPage},
           {"ASIG", "Asig.", 5},
           {"GRUP", "Grupo", 5},
           {"PROF", "Prof.", 5},
@@ -55,7 +56,7 @@ std::vector<TDBGridColumn> AssignmentColumns(bool assignmentPage) {
 
 std::vector<TDBGridColumn> TeacherAssignmentColumns() {
   std::vector<TDBGridColumn> columns = {
-      {"N", SourceText("Nº"), 3}, {"ASIG", "Asig", 5}, {"NIVEL", "Nivel", 6}, {"CURSO", "Cur", 4}};
+      {"N", SourceText("Nº"), 4}, {"ASIG", "Asig", 5}, {"NIVEL", "Nivel", 6}, {"CURSO", "Cur", 4}};
   for (int k = 1; k <= 10; ++k) {
     columns.push_back({"PR" + std::to_string(k), "Prof", 5});
     columns.push_back({"NGR" + std::to_string(k), "NGr", 3});
@@ -205,6 +206,7 @@ TDBGrid* TMarcoDatos::MakeAssignmentGrid(TWinControl* parent, const char* name, 
   TDBGrid* grid = MakeGrid(parent, name, source);
   grid->ReadOnly = false;
   grid->TitleButtons = true;
+  grid->FitTitles = true;  // a title in another language shows whole too
   grid->TitleColor = TitleColour;
   grid->SetColor(GridColour);
   grid->AlternateColor = AlternateColour;

@@ -235,7 +235,7 @@ void TMarcoDatos::TabConexShow(TComponent*) {
   }
   DBGridConex->SetEnabled(true);
   FilterConnectionLines(ColumnText(DataMod->TablaConex, "ABREV"));
-  ListConnectionLinesByNumber();
+  ListConnectionLinesInOrder();
   CurrentGrid = DBGridConex;
   for (TLookupComboDlg* lookup : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgProfes})
     lookup->SetDataSource(DataSourceAsigEstruct);
@@ -297,7 +297,8 @@ void TMarcoDatos::PageControlChange(TComponent*) {
     SetCodeTitles(CurrentGrid, TabSortFields[PageSortEntry(page)]);
   if (page != TabDepart && DataMod->TablaProfList->Active()) DataMod->TablaProfList->SetFiltered(false);
   StorageWindow().UpdateCaption();
-  if (CurrentGrid && CurrentGrid->CanFocus()) CurrentGrid->SetFocus();
+  // A page turned by the arrows on the focused tabs leaves them the focus.
+  if (CurrentGrid && CurrentGrid->CanFocus() && !PageControl->TurningByArrows()) CurrentGrid->SetFocus();
   SyncSolutionToData();
 }
 

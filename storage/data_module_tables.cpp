@@ -1,6 +1,8 @@
 // The module's components, as its resource would hold them.
 #include "storage/data_module.h"
 
+#include <string>
+
 #include "platform/db/field.h"
 #include "platform/text/cp1252.h"
 
@@ -102,6 +104,9 @@ void TDataMod::AttachMasks() {
   Mask(TablaAsigCurPl, "SESIONES", "*14[#,\xBD,.]", "una cifra por sesión, sus horas, con ½ detrás para media hora");
   Mask(TablaAsigCurPl, "NHORAS", "*3[#,\xBD]", "las horas en cifras, con ½ para media hora");
   Mask(TablaAsigDepart, "TIPO", "{ ,G,B}", "G, B o un blanco");
+  // The groups each candidate teacher takes: a number, as every count typed.
+  for (TTable* t : {TablaAsigProf, TablaAsigDepart})
+    for (int k = 1; k <= 10; ++k) Mask(t, ("NGR" + std::to_string(k)).c_str(), "#[#]", "de 1 a 2 cifras");
 }
 
 #define BIND(table, event, handler) table->event = [this](TDataSet* d) { handler(d); }

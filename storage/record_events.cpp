@@ -64,10 +64,13 @@ bool FillNewLine(TDataMod& module, TDataSet* d, const Rec* records, int capacity
   return FillNewLineAt(module, d, FirstFreeSlot(records, capacity), fill);
 }
 
-// The fields every new line starts with.
+// The fields every new line starts with. It follows the other lines in N,
+// and in N2 where a view lists its lines by it (N2 never passes the
+// file's line count).
 void StartLine(TDataSet* d, int slot, int number) {
   SetInt(d, "ID", slot);
   SetInt(d, "N", number);
+  if (d->FindField("N2")) SetInt(d, "N2", number);
   Set(d, "ASIG", ".");
 }
 
@@ -262,9 +265,10 @@ void TDataMod::TablaAsigEstructNewRecord(TDataSet* d) {
   if (filled) MarkDataPageChanged();
 }
 
-// A new line shows in line-number order, after the lines already there.
+// A new line shows in line-number order, after the lines already there;
+// a view listed in its own order (N2) keeps it.
 void TDataMod::LinesBeforeInsert(TDataSet* d) {
-  if (!Filling && d->Active() && !d->IsEmpty()) d->SetIndexName("N");
+  if (!Filling && d->Active() && !d->IsEmpty() && d->IndexName() != "N2") d->SetIndexName("N");
 }
 
 void TDataMod::TablaAsigProfNewRecord(TDataSet* d) {

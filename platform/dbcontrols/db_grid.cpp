@@ -247,9 +247,13 @@ void TDBGrid::FitCellEditor(TWinControl& editor, int width) {
   if (editing_ && editor_ == &editor) editorWidths_[SelectedFieldName()] = ColWidths(Col());
 }
 
+// The current row stays in sight of a grid made smaller: what is typed
+// lands where the user sees it. A grid with no room for a row yet
+// scrolls nothing.
 void TDBGrid::Resized() {
   TDrawGrid::Resized();
   Layout();
+  if (link_.Active() && recordCount_ > 0 && RowHeights(0) + RowHeights(Row()) <= ClientHeight()) MakeRowVisible();
   FetchShownRows();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dbcontrols/field_refusal.h"
 
+#include <algorithm>
+
 #include "platform/core/message_box.h"
 #include "platform/db/field.h"
 #include "platform/forms/application.h"
@@ -12,7 +14,8 @@ std::string PlainTitle(std::string_view title) {
   for (char c : title)
     if (c != '&') plain += c == '~' ? ' ' : c;
   while (!plain.empty() && (plain.back() == ':' || plain.back() == ' ')) plain.pop_back();
-  return plain;
+  // A title whose first line is empty ("~NGr") starts at its text.
+  return plain.substr(std::min(plain.find_first_not_of(' '), plain.size()));
 }
 
 // Digits a number column holds before its decimals.

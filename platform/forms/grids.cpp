@@ -247,10 +247,14 @@ void TDrawGrid::ClampPosition() {
 }
 
 void TDrawGrid::MakeVisible() {
-  if (row_ < topRow_) SetTopRow(row_);
-  while (row_ > topRow_ && RowTop(row_) + rowHeights_[row_] > ClientHeight()) SetTopRow(topRow_ + 1);
+  MakeRowVisible();
   if (col_ < leftCol_) SetLeftCol(col_);
   while (col_ > leftCol_ && ColLeft(col_) + colWidths_[col_] > ClientWidth()) SetLeftCol(leftCol_ + 1);
+}
+
+void TDrawGrid::MakeRowVisible() {
+  if (row_ < topRow_) SetTopRow(row_);
+  while (row_ > topRow_ && RowTop(row_) + rowHeights_[row_] > ClientHeight()) SetTopRow(topRow_ + 1);
 }
 
 int TDrawGrid::ClientWidth() const { return std::max(0, Width() - (barV_ ? kBarSize : 0)); }

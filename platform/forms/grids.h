@@ -86,6 +86,8 @@ class TDrawGrid : public TWinControl {
   int VisibleColCount() const;
   // Scrolls the least that shows the current cell whole.
   void MakeVisible();
+  // The same for the current row alone; the columns stay.
+  void MakeRowVisible();
   // The room the cells have: the scroll bars on show take theirs.
   int ClientWidth() const override;
   int ClientHeight() const override;

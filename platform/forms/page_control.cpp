@@ -138,6 +138,11 @@ void TPageControl::KeyDown(int& key, TShiftState shift) {
   if ((key != VK_LEFT && key != VK_RIGHT) || (shift & (ssCtrl | ssAlt))) return;
   TTabSheet* page = PageBeside(key == VK_RIGHT);
   key = 0;
+  struct TTurn {
+    bool& on;
+    ~TTurn() { on = false; }
+  } turn{arrowTurn_};
+  arrowTurn_ = true;
   SelectPage(page);
 }
 

@@ -32,6 +32,9 @@ class TPageControl : public TWinControl {
   // Left and Right on the focused tabs: as a click on the tab beside,
   // no further than the first and last that can be chosen.
   void KeyDown(int& key, TShiftState shift) override;
+  // While Left or Right turns the page: the tabs keep the focus for the
+  // next key, so a change handler leaves it there.
+  bool TurningByArrows() const { return arrowTurn_; }
   // As a click gives it: the focus on the page control, or where its
   // enter handler sent it; false when a control losing it kept it.
   bool TakeFocus();
@@ -52,6 +55,7 @@ class TPageControl : public TWinControl {
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
   bool entered_ = false;  // since TakeFocus began
+  bool arrowTurn_ = false;
   void PlacePages();
   int TabHeight() const;
   TTabSheet* NextPage(bool forward) const;

@@ -4,6 +4,7 @@
 // refused stops the button with the text and the focus kept. A line started
 // on a step's page is the line started on that page in the window.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,78 @@ TEST_F(GuideTypingTest, CerrarGivesBackTheTabsAndThePaneWidthOfBefore) {
     EXPECT_EQ(InfoPaneWidth, paneWidth);
     EXPECT_EQ(main->PanelInfo->Width(), paneWidth);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GuideSampleTest : public GuideTypingTest {
+ protected:
+  // The sample school opened and the data menu's guide over it, on the
+  // step asked.
+  TFormAsistenteEntrarDatos& SampleGuideOnStep(int step) {
+    const std::string sample = start.Path() + "/instituto_ejemplo.dat";
+    std::filesystem::copy_file(MIRTAL_SAMPLE_SCHOOL, sample);
+    DialogAnswers.push_back({true, sample, clBlack, {}});
+    Click("MAbrirDatos0");
+    DialogAnswers.clear();
+    ShowForInput(*main);
+    main->PanelInfo->SetWidth(150);  // room for the lines' first columns
+    main->SplitVertMoved(nullptr);
+    Click("MAsistenteEntrarDatos2");
+    TFormAsistenteEntrarDatos* guide = FormAsistenteEntrarDatos;
+    if (!guide || !guide->Visible()) throw std::logic_error("no guide");
+    for (int clicks = 0; guide->Step < step; ++clicks) {
+      if (clicks == step) throw std::logic_error("the guide does not reach its step");
+      RealClick(*guide->BSiguiente);
+    }
+    return *guide;
+  }
+  static int Id(const TDBGrid& g) { return g.DataSet()->FieldByName("ID")->AsInteger(); }
+};
+
+// A line far down "Asignaturas" clicked in the guide's tall pane; Cerrar
+// gives the timetable its pane back: the line is still in sight, and what
+// is typed lands in it.
+TEST_F(GuideSampleTest, AfterCerrarTheCurrentLineIsInSightAndTakesTheTyping) {
+  TFormAsistenteEntrarDatos& guide = SampleGuideOnStep(6);
+  TMarcoDatos& w = Data();
+  TDBGrid& g = *w.DBGridAsig;
+  ASSERT_TRUE(ClickField(g, "NALUM", 0));
+  RealKey(VK_NEXT);
+  const int row = g.TopRow() + g.VisibleRowCount() - 1;
+  ASSERT_TRUE(RealClickCell(g, ColumnOf(g, "NALUM"), row));
+  const int id = Id(g);
+  const int height = g.Height();
+  RealClick(*guide.BCerrar);
+  ASSERT_FALSE(guide.Visible());
+  ShowForInput(*main);  // active again, as the window manager makes it
+  ASSERT_LT(g.Height(), height) << "the pane got smaller";
+  EXPECT_EQ(Id(g), id);
+  const TRect cell = g.CellRect(g.Col(), g.Row());
+  EXPECT_GT(cell.Height(), 0);
+  EXPECT_LE(cell.Bottom, g.ClientHeight());
+  RealType("31\t");
+  EXPECT_EQ(Assignments[id].Pupils, 31);
+  EXPECT_EQ(Cp1252ToUtf8(g.CellText(ColumnOf(g, "NALUM") - 1, g.Row() - g.FixedRows())), "31");
+}
+
+// On the rooms' step, a day's title of the preferences grid clicked (the
+// grid keeps the focus) and the step left with Siguiente: the departments'
+// page, which has no owner for the grid's cells, comes with no message.
+TEST_F(GuideSampleTest, ADayTitleOfThePreferencesThenSiguienteGoesOnQuietly) {
+  TFormAsistenteEntrarDatos& guide = SampleGuideOnStep(4);
+  TMarcoDatos& w = Data();
+  RealClick(*w.wwDBNavigator3->Button(nbNext));
+  TFormPref& pref = Preferences();
+  ASSERT_EQ(pref.OwnerKind, 'a');
+  ASSERT_TRUE(RealClickCell(*pref.gridPref, 1, 0));
+  Application->MessageBoxes.clear();
+  RealClick(*guide.BSiguiente);
+  EXPECT_EQ(guide.Step, 5);
+  EXPECT_EQ(w.PageControl->ActivePage(), w.TabDepart);
+  EXPECT_TRUE(Application->MessageBoxes.empty()) << Cp1252ToUtf8(Application->MessageBoxes.front().Text);
 }
 
 }  // namespace

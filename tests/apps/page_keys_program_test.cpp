@@ -58,4 +58,26 @@ TEST_F(PageKeysProgramTest, CtrlTabLeavesTheTeachersLinesGridWithTheLineTyped) {
   EXPECT_EQ(w.PageControl->ActivePage(), w.TabGrupos);
 }
 
+// A click on the tab of the page on show puts the focus on the tabs:
+// Right and Left then go on turning the pages, each showing its page,
+// with the focus left on the tabs.
+TEST_F(PageKeysProgramTest, TheArrowsOnTheFocusedTabsGoOnTurningThePages) {
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabNomAsg));
+  ASSERT_EQ(RealFocusedControl(), w.PageControl);
+  const struct {
+    int key;
+    TTabSheet* TMarcoDatos::*page;
+  } steps[] = {{VK_RIGHT, &TMarcoDatos::TabProfes}, {VK_RIGHT, &TMarcoDatos::TabGrupos},
+               {VK_RIGHT, &TMarcoDatos::TabAulas},  {VK_LEFT, &TMarcoDatos::TabGrupos},
+               {VK_LEFT, &TMarcoDatos::TabProfes},  {VK_LEFT, &TMarcoDatos::TabNomAsg}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE((w.*s.page)->Name);
+    RealKey(s.key);
+    EXPECT_EQ(w.PageControl->ActivePage(), w.*s.page);
+    EXPECT_EQ(RealHighlightedTab(*w.PageControl), (w.*s.page)->Caption());
+    EXPECT_EQ(RealFocusedControl(), w.PageControl);
+  }
+}
+
 }  // namespace

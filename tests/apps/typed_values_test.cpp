@@ -160,4 +160,41 @@ TEST_F(TypedValuesTest, TheTeacherPanelRefusesWhatItsFieldsCannotHold) {
   EXPECT_TRUE(HasTeacher("LOPE"));
 }
 
+// The groups a candidate teacher takes are a count: a cell of "NGr" refuses
+// letters as every number cell does, and keeps them for correction; the
+// count typed reaches the model.
+TEST_F(TypedValuesTest, AGroupCountCellTakesDigitsOnly) {
+  TMarcoDatos& w = NewSchool(&TFormParaGen::CBProfIndet);
+  TypeSubjects(w, {"MAT\tMA\tMatemáticas"});
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabProfes));
+  TypeRecord(w.wwDBNavigator1, {{w.wwDBEditAbrevProf, "PR01"}});
+  const struct {
+    TTabSheet* TMarcoDatos::*page;
+    TDBGrid* TMarcoDatos::*grid;
+  } pages[] = {{&TMarcoDatos::TabAsigProf, &TMarcoDatos::DBGridAsigDeProf},
+               {&TMarcoDatos::TabDepart, &TMarcoDatos::DBGridAsigDepart}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE((w.*p.page)->Name);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *(w.*p.page)));
+    TDBGrid& g = *(w.*p.grid);
+    ASSERT_TRUE(ClickField(g, "ASIG", 0));
+    RealType("MAT\t");
+    ASSERT_TRUE(ClickField(g, "PR1", 0));
+    RealType("PR01\t");
+    Application->MessageBoxes.clear();
+    ASSERT_TRUE(ClickField(g, "NGR1", 0));
+    RealType("ab\t");
+    EXPECT_EQ(OnlyBox(), "NGr: \"ab\" no es un valor válido para este campo: admite de 1 a 2 cifras.");
+    ASSERT_TRUE(g.EditorMode());
+    EXPECT_EQ(g.ActiveEditor()->Text(), "ab");
+    RealKey(VK_ESCAPE);
+    ASSERT_TRUE(ClickField(g, "NGR1", 0));
+    RealType("2\t");
+    EXPECT_EQ(OnlyBox(), "boxes shown: 0");
+    EXPECT_EQ(Current(g, "NGR1"), "2");
+  }
+  ASSERT_GE(TeacherAssignmentCount, 1);
+  EXPECT_EQ(TeacherAssignments[0].GroupsPerTeacher[0], 2);
+}
+
 }  // namespace

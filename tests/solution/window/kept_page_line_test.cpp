@@ -109,6 +109,37 @@ TEST_F(DataPaneTest, TheKeptLineStaysInSightOfAPaneMadeSmaller) {
   EXPECT_EQ(Id(grid.DataSet()), id);
 }
 
+// The user's line is the last one the grid shows whole; the pane gets
+// smaller while the page is in front, by the panes' splitter or with the
+// window: the line stays in sight and takes the next click.
+TEST_F(DataPaneTest, TheCurrentLineStaysInSightOfAPaneMadeSmallerInFront) {
+  const struct {
+    const char* name;
+    void (*shrink)(TMainForm& main);
+  } paths[] = {
+      {"the timetable's pane taller", [](TMainForm& m) { m.PanelSol->SetHeight(m.PanelSol->Height() + 150); }},
+      {"the window lower", [](TMainForm& m) { m.SetBounds(m.Left(), m.Top(), m.Width(), m.Height() - 150); }},
+  };
+  TDBGrid& grid = *data->DBGridAsig;
+  ASSERT_GE(ClickALineFarDown(*data, *data->TabAsig, grid, nullptr, "NALUM"), 0);
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.name);
+    const int row = grid.TopRow() + grid.VisibleRowCount() - 1;
+    ASSERT_TRUE(RealClickCell(grid, Column(grid, "NALUM"), row));
+    const int id = Id(grid.DataSet());
+    const int height = grid.Height();
+    path.shrink(*main);
+    ProcessInput();
+    ASSERT_LT(grid.Height(), height);
+    EXPECT_EQ(Id(grid.DataSet()), id);
+    const TRect cell = grid.CellRect(grid.Col(), grid.Row());
+    EXPECT_GT(cell.Height(), 0);
+    EXPECT_LE(cell.Bottom, grid.ClientHeight());
+    EXPECT_TRUE(RealClickCell(grid, grid.Col(), grid.Row()));
+    EXPECT_EQ(Id(grid.DataSet()), id);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PagesAndPaths, KeptPageLineTest,
     ::testing::Combine(

@@ -69,7 +69,8 @@ class TextOverTextTest : public SolutionWindowTest, public ::testing::WithParamI
     Application->OnModalShow = [this](TForm& form) {
       auto* report = dynamic_cast<TFormInforme*>(&form);
       if (!report) return;
-      for (int i = 0; i < report->LineCount; ++i) reported.emplace_back(report->Lines[i]);
+      TStrings& lines = report->ListBox->Items();
+      for (int i = 0; i < lines.Count(); ++i) reported.push_back(lines[i]);
       RealClick(*report->BPoner);
     };
   }

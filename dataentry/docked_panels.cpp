@@ -24,6 +24,7 @@ void HidePanels(std::initializer_list<TForm*> panels) {
 }  // namespace
 
 void TMarcoDatos::ShowPreferencesPanel() {
+  if (leaving_) return;
   HidePanels({FormDistriConex, FormColorNomAsg, FormInfoSesion});
   TTabSheet* page = PageControl->ActivePage();
   if (page != TabProfes && page != TabGrupos && page != TabAulas && page != TabAsig && page != TabPGA) {
@@ -51,6 +52,7 @@ void TMarcoDatos::ShowLinePreferences() {
 }
 
 void TMarcoDatos::ShowSubjectColourPanel() {
+  if (leaving_) return;
   HidePanels({FormPref, FormDistriConex, FormInfoSesion});
   if (PageControl->ActivePage() != TabNomAsg) {
     HidePanels({FormColorNomAsg});
@@ -71,6 +73,7 @@ void TMarcoDatos::ShowSubjectColourPanel() {
 }
 
 void TMarcoDatos::ShowConnectionPanel() {
+  if (leaving_) return;
   if (PageControl->ActivePage() != TabConex) {
     HidePanels({FormDistriConex});
     return;

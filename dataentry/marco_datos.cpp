@@ -195,6 +195,11 @@ void TMarcoDatos::TakeFocus() {
 }
 
 void TMarcoDatos::FormDeactivate(TComponent*) {
+  struct TLeft {
+    bool& leaving;
+    ~TLeft() { leaving = false; }
+  } left{leaving_};
+  leaving_ = true;
   RecheckActivePage();
   CurrentEntities = nullptr;
 }

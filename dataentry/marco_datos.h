@@ -408,6 +408,10 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   static void SortBy(TDataSet* table, const std::string& field);
 
  private:
+  // Set while the window is left: its commit leaves the info pane to the
+  // control taking the focus (the session panel of a floating solution
+  // window, say).
+  bool leaving_ = false;
   // asig.dbf numbered as a whole in the assignment page's order, from
   // any view of its lines.
   void NumberEveryLine(TTable* view);

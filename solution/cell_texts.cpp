@@ -7,6 +7,7 @@
 #include "kernel/window_services.h"
 #include "platform/core/message_box.h"
 #include "platform/db/table.h"
+#include "solution/manual_placement.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -78,14 +79,18 @@ bool PlaceFreeTextAtCell(int index, int day, int half, const std::string (&lines
   int found[3];
   for (int k = 0; k < 3; ++k)
     if ((found[k] = Resolve(targets[k], texts[k], slot)) < 0) return false;
-  f->Slot = static_cast<int16_t>(slot);
-  for (int l = 0; l < 5; ++l) CopyField(f->Lines[l], sizeof f->Lines[l], Line(lines[l]).c_str());
-  f->Teacher = found[0];
-  f->Group = found[1];
-  f->Room = found[2];
-  if (texts[0].empty() && texts[1].empty() && texts[2].empty()) EmptyFreeText(*f);
-  SolutionModified = 1;
-  return true;
+  if (texts[0].empty() && texts[1].empty() && texts[2].empty()) {
+    EmptyFreeText(*f);
+    SolutionModified = 1;
+    return true;
+  }
+  TFreeTextRec text{};
+  text.Slot = static_cast<int16_t>(slot);
+  for (int l = 0; l < 5; ++l) CopyField(text.Lines[l], sizeof text.Lines[l], Line(lines[l]).c_str());
+  text.Teacher = found[0];
+  text.Group = found[1];
+  text.Room = found[2];
+  return PlaceTypedFreeText(index, text) != 2;
 }
 
 void CellTextFieldExit(const std::string& text, int line, int freeText) {

@@ -15,8 +15,10 @@ void RememberCellText(const std::string& text);
 // five lines and the entities named by the three texts (each looked up by
 // its first four characters, trimmed; empty = none). Refused with a
 // message, the record untouched, when a text names no single entity or
-// that entity has a session in the cell. With no entity at all the record
-// ends empty and unplaced. False when refused.
+// that entity has a session in the cell; over a target's own text, the
+// report of a paste asks first and that text gives way
+// (PlaceTypedFreeText). With no entity at all the record ends empty and
+// unplaced. False when refused or not put.
 bool PlaceFreeTextAtCell(int index, int day, int half, const std::string (&lines)[5], const std::string& teacher,
                          const std::string& group, const std::string& room);
 

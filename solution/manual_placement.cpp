@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "generation/session_terms.h"
@@ -41,6 +42,20 @@ int UnplacedTwin(int session) {
   return -1;
 }
 
+// The report's dialog. A floating window that the dialog's closing
+// activates again selects anew (its activation renews the selection): what
+// the report weighed stays what is put, as in the docked window, which is
+// never activated.
+int AskReport(const TPlacementReport& report) {
+  if (!PlacementReportDialog) return NotPut;
+  const int session = SessionToPlace;
+  const TFreeTextRec text = FreeTextToPlace;
+  const int result = PlacementReportDialog(report);
+  SessionToPlace = session;
+  FreeTextToPlace = text;
+  return result;
+}
+
 // The report's answer: 0 when nothing needs one, 2 when it is impossible
 // or no dialog can ask.
 int Analyze(int slot, int* displaced) {
@@ -53,7 +68,7 @@ int Analyze(int slot, int* displaced) {
   if (impossible)
     AddReportLine(report, LookupText("SImposibleColocar", "¡¡¡Imposible colocar la sesión!!!", nullptr));
   int result = 0;
-  if (impossible || warnings) result = PlacementReportDialog ? PlacementReportDialog(report) : NotPut;
+  if (impossible || warnings) result = AskReport(report);
   EndBusyStatus();
   return impossible ? NotPut : result;
 }
@@ -123,7 +138,60 @@ int PlaceFreeText(int slot, const TEntityRec* rows, int row) {
   return result;
 }
 
+// The text's targets: each row kind with the row it names, none for a
+// target that is no entity.
+void ForEachTarget(const TFreeTextRec& text, const std::function<void(const TEntityRec*, int)>& act) {
+  const std::pair<const TEntityRec*, int> targets[] = {{Teachers, text.Teacher}, {Groups, text.Group}, {Rooms, text.Room}};
+  for (const auto& [rows, id] : targets)
+    if (id >= 0 && id < ChooseId) act(rows, id);
+}
+
+// Whether a target row has a text at the text's cell.
+bool OverRowsText(const TFreeTextRec& text) {
+  const int daySlots = std::max(HourCount * 2, 1);
+  bool over = false;
+  ForEachTarget(text, [&](const TEntityRec* rows, int row) {
+    over = over || FindFreeText(text.Slot / daySlots, text.Slot % daySlots, rows, row) >= 0;
+  });
+  return over;
+}
+
+// The paste's report on the text at its cell, the selection left as it
+// was.
+int WeighTypedText(const TFreeTextRec& text) {
+  const int session = SessionToPlace;
+  const TFreeTextRec copied = FreeTextToPlace;
+  SessionToPlace = -1;
+  FreeTextToPlace = text;
+  ClearCombinations(1);
+  int displaced[DisplacedListSize];
+  const int result = Analyze(text.Slot, displaced);
+  if (result != NotPut) RemoveDisplaced(displaced);
+  SessionToPlace = session;
+  FreeTextToPlace = copied;
+  return result;
+}
+
 }  // namespace
+
+int PlaceTypedFreeText(int index, const TFreeTextRec& text) {
+  TFreeTextRec* f = FreeTextAt(index);
+  if (!f) return NotPut;
+  const TFreeTextRec before = *f;
+  // The record is rewritten: what it held is no text in the way.
+  f->Slot = -1;
+  const int result = OverRowsText(text) ? WeighTypedText(text) : 0;
+  if (result == NotPut) {
+    *f = before;
+    return NotPut;
+  }
+  ForEachTarget(text, [&](const TEntityRec* rows, int row) {
+    if (TFreeTextRec* own = FreeTextAt(RowsOwnText(text.Slot, rows, row))) EmptyFreeText(*own);
+  });
+  *f = text;
+  SolutionModified = 1;
+  return result;
+}
 
 int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row) {
   const bool session = SessionAt(SessionToPlace) && SessionToPlace <= LastSession;

@@ -25,6 +25,14 @@ using TGenerationRun = std::function<void(const char* mode)>;
 // put, nothing changed; else the report's result.
 int PlaceCurrentSession(int day, int half, const TEntityRec* rows, int row);
 
+// Writes `text` (its cell and targets set) into free-text record `index`
+// as a paste puts a text: where a target row has a text of its own at the
+// cell, the report says so first and that text gives way (a text shared
+// with other rows lets go of that row only); what the record held is no
+// text in the way. The selection is left as it was. Returns 2 when not put
+// (the record unchanged), 0 when put with no report, else its result.
+int PlaceTypedFreeText(int index, const TFreeTextRec& text);
+
 // The drop of a drag that started at DragSource*: the source's ring (or
 // free text) moves to the released cell (day, half) of the row `row` of
 // `rows` (the window's CurrentRow after the release's hit test). Nothing

@@ -12,6 +12,8 @@
 #include "platform/forms/control.h"
 #include "platform/forms/graphics.h"
 
+class QLineEdit;
+
 QString Q(const std::string& cp1252);
 std::string FromQ(const QString& text);
 QColor ToQColor(TColor color);
@@ -21,6 +23,9 @@ QFont ToQFont(const TFont& font);
 // its window that carries one); null for foreign widgets and windows.
 TControl* ControlOfWidget(const QWidget* widget);
 TShiftState ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
+// The limit holds back typing only: a longer text set from code is shown
+// whole, and typing cannot make it longer still. 0: no limit.
+void PushMaxLength(QLineEdit* e, int limit);
 // Qt key -> virtual key code (0 when there is none).
 int VirtualKeyOf(int qtKey);
 int QtKeyOf(int virtualKey);

@@ -28,15 +28,13 @@ void ColourEditor(QWidget* w, TColor color) {
   w->setPalette(p);
 }
 
-// The limit holds back typing only: a longer text set from code is shown
-// whole, and typing cannot make it longer still.
+}  // namespace
+
 void PushMaxLength(QLineEdit* e, int limit) {
   if (!e) return;
   const int length = static_cast<int>(e->text().size());
   e->setMaxLength(limit > 0 ? std::max(limit, length) : 32767);
 }
-
-}  // namespace
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
   auto* edit = new QLineEdit;

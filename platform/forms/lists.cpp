@@ -222,7 +222,8 @@ void TComboBox::PushStyle() {
   if (typed != combo->isEditable()) {
     combo->setEditable(typed);
     if (QLineEdit* edit = combo->lineEdit()) {
-      QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+      QObject::connect(edit, &QLineEdit::textEdited, [this, edit](const QString& text) {
+        PushMaxLength(edit, maxLength_);
         Dispatch([&] {
           text_ = FromQ(text);
           itemIndex_ = items_.IndexOf(text_);
@@ -252,6 +253,11 @@ void TComboBox::SetText(const std::string& text) {
   }
   text_ = text;
   itemIndex_ = index >= 0 && items_[index] == text ? index : -1;
+  PushSelection();
+}
+
+void TComboBox::SetMaxLength(int length) {
+  maxLength_ = std::max(0, length);
   PushSelection();
 }
 
@@ -328,7 +334,11 @@ void TComboBox::PushSelection() {
   QSignalBlocker block(combo);
   combo->setMaxVisibleItems(std::max(1, DropDownCount));
   combo->setCurrentIndex(itemIndex_);
-  if (combo->lineEdit()) combo->lineEdit()->setText(Q(text_));
+  if (QLineEdit* edit = combo->lineEdit()) {
+    edit->setMaxLength(32767);
+    edit->setText(Q(text_));
+    PushMaxLength(edit, maxLength_);
+  }
 }
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner) {

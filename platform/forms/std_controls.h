@@ -352,6 +352,9 @@ class TComboBox : public TWinControl {
   void SetItemIndex(int index);
   const std::string& Text() const override { return text_; }
   void SetText(const std::string& text) override;
+  // Characters typing may give the edit field, as TEdit's; 0 = no limit.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
   int DropDownCount = 8;
   bool Sorted = false;
   // OnChange runs for a choice from the list and for typing.
@@ -378,6 +381,7 @@ class TComboBox : public TWinControl {
   TComboBoxStyle style_ = csDropDown;
   int itemIndex_ = -1;
   std::string text_;
+  int maxLength_ = 0;
   bool pushing_ = false;
   std::vector<std::vector<std::string>> itemColumns_;
   std::vector<std::string> itemColumnTitles_;

@@ -4,6 +4,7 @@
 #include "kernel/model.h"
 #include "kernel/text_lookup.h"
 #include "platform/forms/component_builder.h"
+#include "solution/cell_texts.h"
 #include "storage/data_module.h"
 
 TFormEditarSesion1* FormEditarSesion1 = nullptr;
@@ -139,6 +140,7 @@ void TFormEditarSesion1::BuildFreeTextTab() {
     wwDBLookupComboDlgTexto[i] = MakeLookup(tab, fieldNames[i], 34, 24 + 32 * i, 250);
     wwDBLookupComboDlgTexto[i]->LookupTable = ModuleTable(&TDataMod::TablaTextosCelda);
     wwDBLookupComboDlgTexto[i]->LookupField = "TEXTO";
+    wwDBLookupComboDlgTexto[i]->Edit()->SetMaxLength(FreeTextLineLength);
   }
   BuildTextTargets(this, tab, {320, 27, 56, 32, 64, 390, 90});
   NameColumns(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgAulasTexto);

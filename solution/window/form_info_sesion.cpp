@@ -6,6 +6,7 @@
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_form.h"
 #include "platform/forms/component_builder.h"
+#include "solution/cell_texts.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -120,6 +121,7 @@ void TFormInfoSesion::BuildFreeTextTab() {
     DBLookupComboDlgTexto[i] = MakeControl<TDBLookupCombo>(this, tab, fields[i], 20, top, 212, FieldHeight);
     DBLookupComboDlgTexto[i]->LookupTable = DataMod ? DataMod->TablaTextosCelda : nullptr;
     DBLookupComboDlgTexto[i]->LookupField = "TEXTO";
+    DBLookupComboDlgTexto[i]->SetMaxLength(FreeTextLineLength);
     DBLookupComboDlgTexto[i]->Tag = i;
     DBLookupComboDlgTexto[i]->OnExit = [this](TComponent* sender) { TextoExit(sender); };
     DBLookupComboDlgTexto[i]->OnDropDown = [this](TComponent* sender) { TextoDropDown(sender); };

@@ -5,6 +5,8 @@
 #include "platform/core/message_box.h"
 #include "platform/text/cp1252.h"
 #include "solution/cell_texts.h"
+#include "solution/free_text_lookup.h"
+#include "report_answer_fixture.h"
 #include "storage/data_module_fixture.h"
 
 namespace {
@@ -92,6 +94,52 @@ TEST_F(CellTextsTest, LongLinesKeepTheirFirstTwentyFiveCharacters) {
 
   EXPECT_EQ(std::string(FreeTexts[7].Lines[0]), std::string(25, 'a'));
   EXPECT_EQ(std::string(FreeTexts[7].Lines[1]), "b");
+}
+
+// A target row's own text at the cell: the report asks first; put, the
+// text gives way for that row (a text shared with another row stays that
+// row's), not put, both records stay as they were.
+class CellTextOverATextTest : public ReportAnswerTest {
+ public:
+  const std::string lines[5] = {"Reunion", "", "", "", ""};
+  void SetUp() override {
+    ReportAnswerTest::SetUp();
+    FreeTexts[3] = {static_cast<int16_t>(Slot(0, 0)), {}, NoneId, 1, NoneId, {}, {}};  // G2's
+    std::strcpy(FreeTexts[3].Lines[0], "Tutoria");
+    FreeTexts[7].Slot = -1;
+  }
+};
+
+class CellTextOverASharedTextTest : public CellTextOverATextTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CellTextOverASharedTextTest, ThePutTextTakesTheRowsTextsPlace) {
+  const bool shared = GetParam();
+  if (shared) FreeTexts[3].Room = 1;
+
+  EXPECT_TRUE(PlaceFreeTextAtCell(7, 0, 0, lines, "T2", "G2", ""));
+
+  EXPECT_EQ(reportsShown, 1);
+  EXPECT_EQ(FreeTexts[7].Slot, Slot(0, 0));
+  EXPECT_EQ(FindFreeText(0, 0, Groups, 1), 7);
+  EXPECT_EQ(FindFreeText(0, 0, Teachers, 1), 7);
+  EXPECT_EQ(FreeTexts[3].Group, NoneId);
+  EXPECT_EQ(FreeTexts[3].Slot, shared ? Slot(0, 0) : -1);
+  EXPECT_EQ(FindFreeText(0, 0, Rooms, 1), shared ? 3 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CellTextOverASharedTextTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "SharedWithARoom" : "TheGroupsAlone"); });
+
+TEST_F(CellTextOverATextTest, NotPutLeavesBothTexts) {
+  answer = 2;
+  const TFreeTextRec before = FreeTexts[7];
+
+  EXPECT_FALSE(PlaceFreeTextAtCell(7, 0, 0, lines, "T2", "G2", ""));
+
+  EXPECT_EQ(reportsShown, 1);
+  EXPECT_EQ(std::memcmp(&FreeTexts[7], &before, sizeof before), 0);
+  EXPECT_EQ(FindFreeText(0, 0, Groups, 1), 3);
+  EXPECT_STREQ(FreeTexts[3].Lines[0], "Tutoria");
 }
 
 // The vocabulary of typed lines, in the working table of cell texts.

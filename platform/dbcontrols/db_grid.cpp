@@ -197,7 +197,7 @@ void TDBGrid::Reload() {
   }
   Layout();
   FollowCurrentRow();
-  FillLastPage();
+  FillLastPage();  // fewer rows (a filter, a deletion) leave no blank room below the last
   FetchShownRows();
   Invalidate();
 }
@@ -259,10 +259,10 @@ void TDBGrid::Resized() {
 }
 
 // The current cell stays in sight of a grid made smaller, so that what is
-// typed lands where the user sees it, and a grid made larger or given
-// fewer rows shows no blank room while rows or columns before are hidden.
-// A grid with no room yet for the cell beside its titles and fixed
-// columns scrolls nothing that way.
+// typed lands where the user sees it, and a grid made larger shows no
+// blank room while rows or columns before are hidden. A grid with no room
+// yet for the cell beside its titles and fixed columns scrolls nothing
+// that way.
 void TDBGrid::KeepCellInSight() {
   if (!link_.Active() || recordCount_ == 0) return;
   FillLastPage();

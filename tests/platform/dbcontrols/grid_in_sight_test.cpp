@@ -142,10 +142,11 @@ TEST_F(GridInSightTest, WithTheHorizontalBarTheKeysNeverStopOnACoveredRow) {
   }
 }
 
-// The current cell is the last column, or the first one, of a row; the
-// grid gets narrower than its columns: a cell out of sight scrolls in,
-// the least that shows it whole, a cell in sight stays where it was, and
-// what is typed lands in that cell, in the file. Made wide again, the grid
+// The current cell is the last column, or the first one, of a row, its
+// text being typed; the grid gets narrower than its columns: a cell out of
+// sight scrolls in with its editor, the least that shows it whole, a cell
+// in sight stays where it was, and what is typed lands in that cell, in
+// the file. Made wide again, the grid
 // scrolls back: no blank room while columns before are hidden.
 TEST_F(GridInSightTest, AGridMadeNarrowerKeepsTheCurrentColumnInSight) {
   ASSERT_LE(ColumnsWidth(NameCol), 400 - kBar) << "the columns fit the wide grid";
@@ -159,9 +160,12 @@ TEST_F(GridInSightTest, AGridMadeNarrowerKeepsTheCurrentColumnInSight) {
     SCOPED_TRACE(c.field);
     ASSERT_TRUE(RealClickCell(*grid, c.col, 5));
     ASSERT_EQ(N(), 5);
+    RealType(c.typed);
+    ASSERT_TRUE(grid->EditorMode());
     grid->SetWidth(ColumnsWidth(NameCol - 1) + 20 + kBar);
     ProcessInput();
     const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+    EXPECT_EQ(grid->ActiveEditor()->Left(), cell.Left) << "the open cell's editor goes with it";
     EXPECT_EQ(cell.Width(), grid->ColWidths(c.col));
     EXPECT_LE(cell.Right, grid->ClientWidth());
     EXPECT_EQ(grid->LeftCol() > grid->FixedCols(), c.scrolls);
@@ -170,7 +174,6 @@ TEST_F(GridInSightTest, AGridMadeNarrowerKeepsTheCurrentColumnInSight) {
           << "scrolled no more than needed";
     }
     EXPECT_GT(grid->CellRect(0, grid->Row()).Width(), 0) << "the indicator stays";
-    RealType(c.typed);
     RealKey(VK_UP);
     EXPECT_EQ(SavedName(5, c.field), c.typed);
     grid->SetWidth(400);
@@ -180,7 +183,7 @@ TEST_F(GridInSightTest, AGridMadeNarrowerKeepsTheCurrentColumnInSight) {
 }
 
 // At the last row the grid gets taller: the rows above come back into the
-// room below it, the current row stays in sight.
+// room below the last one, and the current row stays in sight.
 TEST_F(GridInSightTest, AGridMadeTallerShowsNoBlankRoomBelowTheLastRow) {
   ASSERT_TRUE(RealClickCell(*grid, NameCol, 2));
   RealKey(VK_END, ssCtrl);

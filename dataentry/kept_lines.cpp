@@ -31,7 +31,10 @@ void TMarcoDatos::ReturnToKeptLine(TTabSheet* page) {
     table->EnableControls();
   }
   if (Number(table, "ID") != kept->second.Id) return;
+  // A line the sort moved towards the end, or a pane made larger, would
+  // leave blank room below the last line: the grid fills its last page.
   // A pane made smaller meanwhile shows fewer lines: the line stays in sight.
   grid->SetTopRow(grid->Row() - kept->second.FromTop);
+  grid->FillLastPage();
   grid->MakeVisible();
 }

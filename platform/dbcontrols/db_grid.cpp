@@ -37,7 +37,10 @@ TDBGrid::TDBGrid(TComponent* owner) : TDrawGrid(owner) {
     if (row != Row()) MoveToRecord(row);
     (void)col;
   };
-  OnTopLeftChanged = [this](TComponent*) { FetchShownRows(); };
+  OnTopLeftChanged = [this](TComponent*) {
+    FetchShownRows();
+    if (editing_ && editor_) PlaceCellEditor(editor_);  // the open cell moved with the scroll
+  };
   Layout();
 }
 
@@ -194,6 +197,7 @@ void TDBGrid::Reload() {
   }
   Layout();
   FollowCurrentRow();
+  FillLastPage();  // fewer rows (a filter, a deletion) leave no blank room below the last
   FetchShownRows();
   Invalidate();
 }
@@ -247,14 +251,25 @@ void TDBGrid::FitCellEditor(TWinControl& editor, int width) {
   if (editing_ && editor_ == &editor) editorWidths_[SelectedFieldName()] = ColWidths(Col());
 }
 
-// The current row stays in sight of a grid made smaller: what is typed
-// lands where the user sees it. A grid with no room for a row yet
-// scrolls nothing.
 void TDBGrid::Resized() {
   TDrawGrid::Resized();
   Layout();
-  if (link_.Active() && recordCount_ > 0 && RowHeights(0) + RowHeights(Row()) <= ClientHeight()) MakeRowVisible();
+  KeepCellInSight();
   FetchShownRows();
+}
+
+// The current cell stays in sight of a grid made smaller, so that what is
+// typed lands where the user sees it, and a grid made larger shows no
+// blank room while rows or columns before are hidden. A grid with no room
+// yet for the cell beside its titles and fixed columns scrolls nothing
+// that way.
+void TDBGrid::KeepCellInSight() {
+  if (!link_.Active() || recordCount_ == 0) return;
+  FillLastPage();
+  if (RowHeights(0) + RowHeights(Row()) <= ClientHeight()) MakeRowVisible();
+  int fixed = 0;
+  for (int c = 0; c < FixedCols(); ++c) fixed += ColWidths(c) + GridLineWidth();
+  if (fixed < ClientWidth()) MakeColVisible();
 }
 
 void TDBGrid::FollowCurrentRow() {

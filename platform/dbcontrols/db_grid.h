@@ -245,6 +245,7 @@ class TDBGrid : public TDrawGrid {
   void DrawCheckBox(const TRect& rect, bool checked);
   void Layout();
   void FollowCurrentRow();
+  void KeepCellInSight();
   void MoveToRecord(int row);
   void CellMoved();
   void EditorKeyDown(int& key, TShiftState shift);

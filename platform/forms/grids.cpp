@@ -248,13 +248,43 @@ void TDrawGrid::ClampPosition() {
 
 void TDrawGrid::MakeVisible() {
   MakeRowVisible();
-  if (col_ < leftCol_) SetLeftCol(col_);
-  while (col_ > leftCol_ && ColLeft(col_) + colWidths_[col_] > ClientWidth()) SetLeftCol(leftCol_ + 1);
+  MakeColVisible();
 }
 
 void TDrawGrid::MakeRowVisible() {
   if (row_ < topRow_) SetTopRow(row_);
   while (row_ > topRow_ && RowTop(row_) + rowHeights_[row_] > ClientHeight()) SetTopRow(topRow_ + 1);
+}
+
+void TDrawGrid::MakeColVisible() {
+  if (col_ < leftCol_) SetLeftCol(col_);
+  while (col_ > leftCol_ && ColLeft(col_) + colWidths_[col_] > ClientWidth()) SetLeftCol(leftCol_ + 1);
+}
+
+namespace {
+
+// The first of the scrolling sizes from which the last one still ends
+// within `room`, past the fixed ones.
+int FirstOfLastPage(const std::vector<int>& sizes, int fixed, int line, int room) {
+  for (int i = 0; i < fixed; ++i) room -= Extent(sizes[i], line);
+  int first = static_cast<int>(sizes.size()) - 1;
+  int used = sizes[first];
+  while (first > fixed && used + Extent(sizes[first - 1], line) <= room) used += Extent(sizes[--first], line);
+  return first;
+}
+
+}  // namespace
+
+int TDrawGrid::LastTopRow() const { return FirstOfLastPage(rowHeights_, fixedRows_, gridLineWidth_, ClientHeight()); }
+
+int TDrawGrid::LastLeftCol() const { return FirstOfLastPage(colWidths_, fixedCols_, gridLineWidth_, ClientWidth()); }
+
+// Twice: a scroll bar that goes gives the other way room.
+void TDrawGrid::FillLastPage() {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (leftCol_ > LastLeftCol()) SetLeftCol(LastLeftCol());
+    if (topRow_ > LastTopRow()) SetTopRow(LastTopRow());
+  }
 }
 
 int TDrawGrid::ClientWidth() const { return std::max(0, Width() - (barV_ ? kBarSize : 0)); }

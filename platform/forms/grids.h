@@ -88,6 +88,11 @@ class TDrawGrid : public TWinControl {
   void MakeVisible();
   // The same for the current row alone; the columns stay.
   void MakeRowVisible();
+  // The same for the current column alone; the rows stay.
+  void MakeColVisible();
+  // Scrolls back the least that leaves no blank room past the last row
+  // and column while earlier ones are scrolled out of sight.
+  void FillLastPage();
   // The room the cells have: the scroll bars on show take theirs.
   int ClientWidth() const override;
   int ClientHeight() const override;
@@ -167,6 +172,8 @@ class TDrawGrid : public TWinControl {
   bool TabKey(int& key, TShiftState shift);
   int ColLeft(int col) const;
   int RowTop(int row) const;
+  int LastTopRow() const;
+  int LastLeftCol() const;
   void ClampPosition();
   void ChooseScrollBars();
   void PushScrollBars();

@@ -381,17 +381,29 @@ class GuideSampleTest : public GuideTypingTest {
   static int Id(const TDBGrid& g) { return g.DataSet()->FieldByName("ID")->AsInteger(); }
 };
 
-// A line far down "Asignaturas" clicked in the guide's tall pane; Cerrar
-// gives the timetable its pane back: the line is still in sight, and what
-// is typed lands in it.
-TEST_F(GuideSampleTest, AfterCerrarTheCurrentLineIsInSightAndTakesTheTyping) {
+// A line far down "Asignaturas" clicked in the guide's tall and wide pane,
+// in a column on the left or in one the pane shows whole only without the
+// info pane; Cerrar gives the timetable and the info pane their room back:
+// the cell is still in sight, and what is typed lands in it.
+struct TCerrarCell {
+  const char* field;
+  const char* typed;
+  const char* shown;                  // the cell's text then
+  int16_t TAssignmentRec::*member;  // the model's field
+  int stored;
+};
+
+class GuideCerrarTest : public GuideSampleTest, public ::testing::WithParamInterface<TCerrarCell> {};
+
+TEST_P(GuideCerrarTest, AfterCerrarTheCurrentCellIsInSightAndTakesTheTyping) {
+  const TCerrarCell& c = GetParam();
   TFormAsistenteEntrarDatos& guide = SampleGuideOnStep(6);
   TMarcoDatos& w = Data();
   TDBGrid& g = *w.DBGridAsig;
-  ASSERT_TRUE(ClickField(g, "NALUM", 0));
+  ASSERT_TRUE(ClickField(g, c.field, 0));
   RealKey(VK_NEXT);
   const int row = g.TopRow() + g.VisibleRowCount() - 1;
-  ASSERT_TRUE(RealClickCell(g, ColumnOf(g, "NALUM"), row));
+  ASSERT_TRUE(RealClickCell(g, ColumnOf(g, c.field), row));
   const int id = Id(g);
   const int height = g.Height();
   RealClick(*guide.BCerrar);
@@ -402,10 +414,18 @@ TEST_F(GuideSampleTest, AfterCerrarTheCurrentLineIsInSightAndTakesTheTyping) {
   const TRect cell = g.CellRect(g.Col(), g.Row());
   EXPECT_GT(cell.Height(), 0);
   EXPECT_LE(cell.Bottom, g.ClientHeight());
-  RealType("31\t");
-  EXPECT_EQ(Assignments[id].Pupils, 31);
-  EXPECT_EQ(Cp1252ToUtf8(g.CellText(ColumnOf(g, "NALUM") - 1, g.Row() - g.FixedRows())), "31");
+  EXPECT_EQ(cell.Width(), g.ColWidths(g.Col()));
+  EXPECT_LE(cell.Right, g.ClientWidth());
+  RealType(std::string(c.typed) + "\t");
+  EXPECT_EQ(Id(g), id);
+  EXPECT_EQ(Assignments[id].*c.member, c.stored);
+  EXPECT_EQ(Cp1252ToUtf8(g.CellText(ColumnOf(g, c.field) - 1, g.Row() - g.FixedRows())), c.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Columns, GuideCerrarTest,
+                         ::testing::Values(TCerrarCell{"NALUM", "31", "31", &TAssignmentRec::Pupils, 31},
+                                           TCerrarCell{"NCON", "7", "007", &TAssignmentRec::Connection, 7}),
+                         [](const ::testing::TestParamInfo<TCerrarCell>& info) { return info.param.field; });
 
 // On the rooms' step, a day's title of the preferences grid clicked (the
 // grid keeps the focus) and the step left with Siguiente: the departments'

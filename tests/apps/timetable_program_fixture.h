@@ -118,7 +118,8 @@ class TimetableProgramTest : public RealTypingTest {
                      const std::vector<std::pair<const char*, const char*>>& fields) {
     TDBGrid& g = *data.DBGridAsig;
     if (!RealClickTab(*data.PageControl, *data.TabAsig)) throw std::logic_error("no assignment tab");
-    if (!ClickField(g, "ASIG", RowOf(g, "ASIG", subject))) throw std::logic_error("no line");
+    // In the current column: a pane made narrower keeps that one in sight.
+    if (!RealClickCell(g, g.Col(), g.FixedRows() + RowOf(g, "ASIG", subject))) throw std::logic_error("no line");
     for (const auto& [field, text] : fields) {
       TabTo(g, field);
       RealType(text);

@@ -51,11 +51,17 @@ class GridInSightTest : public DbTest {
   }
   int N() const { return names->FieldByName("N")->AsInteger(); }
   // As a fresh look at the file.
-  std::string SavedName(int n) {
+  std::string SavedName(int n, const char* field = "NOMBRE") {
     auto saved = OpenTable("names", "N");
     saved->First();
     while (!saved->Eof() && saved->FieldByName("N")->AsInteger() != n) saved->Next();
-    return saved->Eof() ? "" : saved->FieldByName("NOMBRE")->AsString();
+    return saved->Eof() ? "" : saved->FieldByName(field)->AsString();
+  }
+  // The room the columns up to `last` take, with their lines.
+  int ColumnsWidth(int last) const {
+    int width = 0;
+    for (int c = 0; c <= last; ++c) width += grid->ColWidths(c) + grid->GridLineWidth();
+    return width;
   }
   // The current row shows whole above `bottom`.
   void ExpectCurrentRowInSight(int bottom, const std::string& when) {
@@ -134,6 +140,61 @@ TEST_F(GridInSightTest, WithTheHorizontalBarTheKeysNeverStopOnACoveredRow) {
     RealKey(VK_UP);
     EXPECT_EQ(SavedName(n), w.what);
   }
+}
+
+// The current cell is the last column, or the first one, of a row, its
+// text being typed; the grid gets narrower than its columns: a cell out of
+// sight scrolls in with its editor, the least that shows it whole, a cell
+// in sight stays where it was, and what is typed lands in that cell, in
+// the file. Made wide again, the grid
+// scrolls back: no blank room while columns before are hidden.
+TEST_F(GridInSightTest, AGridMadeNarrowerKeepsTheCurrentColumnInSight) {
+  ASSERT_LE(ColumnsWidth(NameCol), 400 - kBar) << "the columns fit the wide grid";
+  const struct {
+    int col;
+    const char* field;
+    const char* typed;
+    bool scrolls;
+  } cells[] = {{NameCol, "NOMBRE", "Zoe", true}, {1, "ABREV", "Z9", false}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.field);
+    ASSERT_TRUE(RealClickCell(*grid, c.col, 5));
+    ASSERT_EQ(N(), 5);
+    RealType(c.typed);
+    ASSERT_TRUE(grid->EditorMode());
+    grid->SetWidth(ColumnsWidth(NameCol - 1) + 20 + kBar);
+    ProcessInput();
+    const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+    EXPECT_EQ(grid->ActiveEditor()->Left(), cell.Left) << "the open cell's editor goes with it";
+    EXPECT_EQ(cell.Width(), grid->ColWidths(c.col));
+    EXPECT_LE(cell.Right, grid->ClientWidth());
+    EXPECT_EQ(grid->LeftCol() > grid->FixedCols(), c.scrolls);
+    if (c.scrolls) {
+      EXPECT_GT(cell.Right + grid->ColWidths(grid->LeftCol() - 1) + grid->GridLineWidth(), grid->ClientWidth())
+          << "scrolled no more than needed";
+    }
+    EXPECT_GT(grid->CellRect(0, grid->Row()).Width(), 0) << "the indicator stays";
+    RealKey(VK_UP);
+    EXPECT_EQ(SavedName(5, c.field), c.typed);
+    grid->SetWidth(400);
+    ProcessInput();
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
+  }
+}
+
+// At the last row the grid gets taller: the rows above come back into the
+// room below the last one, and the current row stays in sight.
+TEST_F(GridInSightTest, AGridMadeTallerShowsNoBlankRoomBelowTheLastRow) {
+  ASSERT_TRUE(RealClickCell(*grid, NameCol, 2));
+  RealKey(VK_END, ssCtrl);
+  ASSERT_EQ(N(), kRows);
+  ASSERT_GT(grid->TopRow(), grid->FixedRows());
+  grid->SetHeight(grid->Height() + 150);
+  ProcessInput();
+  const TRect last = grid->CellRect(NameCol, kRows);
+  EXPECT_GT(last.Height(), 0);
+  EXPECT_GT(last.Bottom + grid->GridLineWidth() + grid->RowHeights(kRows), grid->ClientHeight()) << "no blank row";
+  EXPECT_EQ(grid->Row(), kRows);
 }
 
 }  // namespace

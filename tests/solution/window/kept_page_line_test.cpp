@@ -140,6 +140,65 @@ TEST_F(DataPaneTest, TheCurrentLineStaysInSightOfAPaneMadeSmallerInFront) {
   }
 }
 
+// The grid shows no blank room below its last line while lines above it
+// are hidden, and the current line is in sight.
+void ExpectLastPageFull(const TDBGrid& grid) {
+  const int last = grid.FixedRows() + grid.RecordRows() - 1;
+  const TRect lastLine = grid.CellRect(grid.Col(), last);
+  if (grid.TopRow() > grid.FixedRows()) {
+    EXPECT_GT(lastLine.Height(), 0) << "the last line shows";
+    EXPECT_GT(lastLine.Bottom + grid.GridLineWidth() + grid.RowHeights(last), grid.ClientHeight()) << "no blank line";
+  }
+  const TRect cell = grid.CellRect(grid.Col(), grid.Row());
+  EXPECT_GT(cell.Height(), 0);
+  EXPECT_LE(cell.Bottom, grid.ClientHeight());
+}
+
+// Back on a page whose line the commit's sort moved to the end (the
+// subject names, sorted when first left), or after the window got
+// taller: the grid is not scrolled past its lines.
+TEST_F(DataPaneTest, BackOnThePageTheGridIsNotScrolledPastItsLines) {
+  const struct {
+    const char* name;
+    TTabSheet* TMarcoDatos::*tab;
+    TDBGrid* TMarcoDatos::*grid;
+    const char* field;
+    bool lastBySort;  // the line that sorts last; else the grid's last line
+    int taller;       // the pixels the window gets meanwhile
+  } cases[] = {{"moved in the sort", &TMarcoDatos::TabNomAsg, &TMarcoDatos::DBGridNomAsg, "ABREV", true, 0},
+               {"a window made taller", &TMarcoDatos::TabAsig, &TMarcoDatos::DBGridAsig, "NALUM", false, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTabSheet& tab = *(data->*c.tab);
+    TDBGrid& grid = *(data->*c.grid);
+    ASSERT_TRUE(RealClickTab(*data->PageControl, tab));
+    const int column = Column(grid, c.field);
+    ASSERT_TRUE(RealClickCell(grid, column, grid.FixedRows()));
+    int target = grid.RecordRows() - 1;
+    if (c.lastBySort) {
+      for (int r = 0; r < grid.RecordRows(); ++r)
+        if (grid.CellText(column - 1, r) > grid.CellText(column - 1, target)) target = r;
+      ASSERT_LT(target, grid.RecordRows() - 1) << "the sort moves the line";
+    }
+    // Ctrl+End, then up to the line: the grid ends on its last line.
+    RealKey(VK_END, ssCtrl);
+    for (int r = grid.RecordRows() - 1; r > target; --r) RealKey(VK_UP);
+    ASSERT_GT(grid.TopRow(), grid.FixedRows());
+    const int id = Id(grid.DataSet());
+    VisitCrossTable(*data);
+    main->SetBounds(main->Left(), main->Top(), main->Width(), main->Height() + c.taller);
+    ProcessInput();
+    ASSERT_TRUE(RealClickTab(*data->PageControl, tab));
+    EXPECT_EQ(Id(grid.DataSet()), id);
+    if (c.lastBySort) {
+      EXPECT_EQ(grid.Row(), grid.FixedRows() + grid.RecordRows() - 1) << "the sort moved the line to the end";
+    }
+    ExpectLastPageFull(grid);
+    main->SetBounds(main->Left(), main->Top(), main->Width(), main->Height() - c.taller);
+    ProcessInput();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PagesAndPaths, KeptPageLineTest,
     ::testing::Combine(

@@ -76,7 +76,9 @@ TEST_F(DialogLettersTest, ALabelsLetterFocusesItsBox) {
       dialog.Execute();
     }
     EXPECT_EQ(focused, c.box);
-    if (*c.typed) EXPECT_EQ(text, c.typed);
+    if (*c.typed) {
+      EXPECT_EQ(text, c.typed);
+    }
   }
 }
 

@@ -44,7 +44,9 @@ TEST_F(TimetableWheelTest, EachNotchMovesTheCurrentCellARowAndThePanelFollows) {
   } views[] = {{"a teacher's week", w->TabProfe}, {"all groups", w->TabGrupos}};
   for (const auto& v : views) {
     SCOPED_TRACE(v.what);
-    if (w->PageControl->ActivePage() != v.page) ASSERT_TRUE(RealClickTab(*w->PageControl, *v.page));
+    if (w->PageControl->ActivePage() != v.page) {
+      ASSERT_TRUE(RealClickTab(*w->PageControl, *v.page));
+    }
     TDrawGrid& grid = *w->ActiveGrid;
     grid.SetTopRow(1);
     grid.SetLeftCol(1);
@@ -58,7 +60,9 @@ TEST_F(TimetableWheelTest, EachNotchMovesTheCurrentCellARowAndThePanelFollows) {
     RealWheel(grid, cell.Left + 5, cell.Top + 5, 1);
     EXPECT_EQ(grid.Row(), 3);
     ExpectPanelOnCurrentCell("one notch up");
-    if (v.page == w->TabGrupos) EXPECT_EQ(w->CurrentRow, RowListEntry(2));
+    if (v.page == w->TabGrupos) {
+      EXPECT_EQ(w->CurrentRow, RowListEntry(2));
+    }
     const int last = grid.RowCount() - 1;
     RealWheel(grid, cell.Left + 5, cell.Top + 5, -(last + 2));
     EXPECT_EQ(grid.Row(), last);

@@ -1,5 +1,7 @@
 #include "platform/forms/keyboard.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <cctype>
 #include <vector>
@@ -51,11 +53,20 @@ void TabOrderList(const TWinControl& root, std::vector<TWinControl*>& list) {
   }
 }
 
+// A text box entered by a key has its text selected, so that typing replaces it.
+void SelectEnteredText(QWidget* w) {
+  QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+  if (!edit)
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+  if (edit) edit->selectAll();
+}
+
 // Focus moved by a key shows on the control, as Qt shows it after Tab.
 void FocusByKey(TWinControl& control) {
   control.SetFocus();
   if (QWidget* w = TBackend::Widget(&control)) {
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    SelectEnteredText(w);
     w->update();
   }
 }

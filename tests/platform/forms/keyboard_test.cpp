@@ -176,6 +176,23 @@ TEST_F(KeyboardTest, AltAndAnUnderlinedLetterActsOnItsControl) {
   EXPECT_EQ(pressed.size(), 2u) << "a hidden or disabled button is not pressed";
 }
 
+TEST_F(KeyboardTest, TextTypedIntoABoxEnteredByAKeyReplacesItsText) {
+  struct {
+    const char* how;
+    void (*enter)();
+  } ways[] = {{"Shift+Tab back from the group", [] { RealKey(VK_TAB, ssShift); }},
+              {"the label's letter", [] { RealKey('N', ssAlt); }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    edit->SetText("Antiguo");
+    group->SetFocus();
+    way.enter();
+    ASSERT_EQ(RealFocusedControl(), edit);
+    RealType("Nuevo");
+    EXPECT_EQ(edit->Text(), "Nuevo");
+  }
+}
+
 // As on the platform, a grid that is not editing leaves Return and Escape
 // to the form; the editor of a cell takes them.
 TEST_F(KeyboardTest, ReturnAndEscapePressTheDefaultAndCancelButtonsUnlessTheFocusedControlUsesThem) {

@@ -55,8 +55,10 @@ bool HoldsWeightsInForce(TTable& table) {
          table.FieldByName("PONDER")->AsInteger() == WeightPonder;
 }
 
+// The record on show stays when it holds them: configurations may share
+// their weights, and the one chosen is the one in force.
 void StandOnWeightsInForce(TTable& table) {
-  if (!table.Active()) return;
+  if (!table.Active() || (!table.IsEmpty() && HoldsWeightsInForce(table))) return;
   for (table.First(); !table.Eof(); table.Next())
     if (HoldsWeightsInForce(table)) return;
   table.First();

@@ -23,8 +23,9 @@ bool EnsureConfGenTable();
 
 // True when the table's current record holds the weights in force.
 bool HoldsWeightsInForce(TTable& table);
-// The table stands on the first record of the weights in force, else on
-// its first record: the configuration shown is the one a run uses.
+// The table stays on its current record when that holds the weights in
+// force, else stands on the first record of them, else on its first
+// record: the configuration shown is the one a run uses.
 void StandOnWeightsInForce(TTable& table);
 // Writes the weights in force into the table's current record (being
 // edited or inserted).

@@ -48,6 +48,9 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   BOK = MakeModalButton<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK", mrOk);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
   DBNavigator->OnNavClick = [this](TComponent* s, TNavigateBtn b) { DBNavigatorClick(s, b); };
+  KeyPreview = true;
+  OnKeyDown = [this](TComponent* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+  OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };
   DBEditDescrip->SetDataSource(DataSourceConfGen);
   DBEditDescrip->SetDataField("DESCRIP");
   DBNavigator->SetDataSource(DataSourceConfGen);
@@ -75,4 +78,20 @@ void TFormConfGenAv2::DBNavigatorClick(TComponent*, TNavigateBtn Button) {
   if (Button != nbInsert || !DataMod) return;
   TTable* table = DataMod->TablaConfGen;
   if (table->State() == dsInsert) WriteWeightsInForce(*table);
+}
+
+// The dialog has no cancel button: Escape closes it as its close box does.
+void TFormConfGenAv2::FormKeyDown(TComponent*, int& Key, TShiftState Shift) {
+  if (Key != VK_ESCAPE || Shift != 0) return;
+  Key = 0;
+  Close();
+}
+
+// Only OK stores: closed otherwise, the dialog takes back what is not
+// posted, so a new configuration never goes in force without its
+// description and the one in force stays.
+void TFormConfGenAv2::FormClose(TComponent*, TCloseAction&) {
+  if (ModalResult() == mrOk || !DataMod) return;
+  TTable* table = DataMod->TablaConfGen;
+  if (table->Active() && (table->State() == dsEdit || table->State() == dsInsert)) table->Cancel();
 }

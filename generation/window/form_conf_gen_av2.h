@@ -1,6 +1,7 @@
 // The dialog that edits the stored weight configurations of the advanced
 // generation, on the data module's TablaConfGen. It opens on the
 // configuration whose weights are in force; a new one starts from them.
+// OK posts; Escape or the close box take back what is not posted.
 #pragma once
 
 #include "platform/db/data_source.h"
@@ -33,6 +34,8 @@ class TFormConfGenAv2 : public TForm {
 
   void BOKClick(TComponent* Sender);
   void DBNavigatorClick(TComponent* Sender, TNavigateBtn Button);
+  void FormKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
+  void FormClose(TComponent* Sender, TCloseAction& Action);
 };
 
 extern TFormConfGenAv2* FormConfGenAv2;

@@ -306,4 +306,85 @@ TEST_F(ConditionsTest, ANewConfigurationStartsFromTheWeightsInForce) {
   }
 }
 
+// Closing the dialog otherwise than by OK takes back what is not posted,
+// a new configuration above all: the configuration in force stays in
+// force and on show, and nothing without a description is stored.
+TEST_F(ConditionsTest, ClosingWithoutOkTakesBackWhatIsNotPosted) {
+  const struct {
+    const char* name;
+    bool insert;
+    std::function<void(TForm&)> close;
+  } cases[] = {{"+, close box", true, [](TForm& dialog) { RealCloseBox(dialog); }},
+               {"+, Escape", true, [](TForm&) { RealKey(VK_ESCAPE); }},
+               {"+, Mia, Escape", true, [](TForm&) {
+                  RealType("Mia");
+                  RealKey(VK_ESCAPE);
+                }},
+               {"weight typed, close box", false, [](TForm& dialog) {
+                  RealClick(*FormConfGenAv2->DBSpinPrefer);
+                  RealKey('7');
+                  RealCloseBox(dialog);
+                }}};
+  AdvancedGeneration = 1;
+  const TWeightConfiguration& third = DeliveredConfigurations()[2];
+  WeightGaps = third.Gaps, WeightProhib = third.Prohib, WeightPrefer = third.Prefer;
+  WeightAlter = third.Alter, WeightPonder = third.Ponder;
+  TFormGenerar& f = OpenWindow();
+  ShowForInput(f);
+  TTable& table = *DataMod->TablaConfGen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = table.RecordCount();
+    bool closed = false;
+    Application->OnModalShow = [&](TForm& dialog) {
+      ShowForInput(dialog);
+      if (c.insert) RealClick(*FormConfGenAv2->DBNavigator->Button(nbInsert));
+      RealClick(*FormConfGenAv2->DBEditDescrip);
+      c.close(dialog);
+      closed = dialog.ModalResult() == mrCancel;
+      if (!closed) dialog.SetModalResult(mrCancel);
+    };
+    RealClick(*f.BConfGenAv);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(table.State(), dsBrowse);
+    EXPECT_EQ(table.RecordCount(), before);
+    EXPECT_EQ(Cp1252ToUtf8(table.FieldByName("DESCRIP")->AsString()), third.Description);
+    EXPECT_EQ(table.FieldByName("PREFER")->AsInteger(), third.Prefer);
+    EXPECT_EQ(Cp1252ToUtf8(f.wwDBEditConfGen->Lines()[0]), third.Description);
+    EXPECT_EQ((std::vector<int>{WeightGaps, WeightProhib, WeightPrefer, WeightAlter, WeightPonder}),
+              (std::vector<int>{third.Gaps, third.Prohib, third.Prefer, third.Alter, third.Ponder}));
+  }
+}
+
+// A configuration added with the weights of another stays the one in
+// force: the dialog opens on it again and OK with no change keeps it.
+TEST_F(ConditionsTest, ANewConfigurationStaysInForceWhenTheDialogOpensAgain) {
+  AdvancedGeneration = 1;
+  const TWeightConfiguration& first = DeliveredConfigurations()[0];
+  WeightGaps = first.Gaps, WeightProhib = first.Prohib, WeightPrefer = first.Prefer;
+  WeightAlter = first.Alter, WeightPonder = first.Ponder;
+  TFormGenerar& f = OpenWindow();
+  ShowForInput(f);
+  Application->OnModalShow = [&](TForm& dialog) {
+    ShowForInput(dialog);
+    RealClick(*FormConfGenAv2->DBNavigator->Button(nbInsert));
+    RealClick(*FormConfGenAv2->DBEditDescrip);
+    RealType("Mia");
+    RealClick(*FormConfGenAv2->BOK);
+  };
+  RealClick(*f.BConfGenAv);
+  ASSERT_EQ(Cp1252ToUtf8(f.wwDBEditConfGen->Lines()[0]), "Mia");
+  std::string shown;
+  Application->OnModalShow = [&](TForm& dialog) {
+    ShowForInput(dialog);
+    shown = Cp1252ToUtf8(FormConfGenAv2->DBEditDescrip->Text());
+    RealClick(*FormConfGenAv2->BOK);
+  };
+  RealClick(*f.BConfGenAv);
+  EXPECT_EQ(shown, "Mia");
+  EXPECT_EQ(Cp1252ToUtf8(f.wwDBEditConfGen->Lines()[0]), "Mia");
+  EXPECT_EQ(Cp1252ToUtf8(DataMod->TablaConfGen->FieldByName("DESCRIP")->AsString()), "Mia");
+  EXPECT_EQ(WeightGaps, first.Gaps);
+}
+
 }  // namespace

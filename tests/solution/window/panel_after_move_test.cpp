@@ -1,5 +1,5 @@
 // After a command that moves lessons or texts through the grid (a drag,
-// Ctrl+I's exchange of two cells, Ctrl+U's permutation), the session panel
+// the exchange of two cells, the permutation), the session panel
 // stands on the cell the grid highlights and shows what that cell holds
 // now, in the docked window and in a floating one, whose dialogs' closing
 // activates it again; the stored session stays the one copied.
@@ -126,6 +126,17 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     std::strcpy(FreeTexts[text].Lines[0], line);
   }
 
+  // The main window's tool button, which acts on the window clicked last:
+  // no key goes to the grid after it (a key's release shows its cell).
+  // The press brings the main window back; the release clicks.
+  void ToolButton(const char* name) {
+    auto& button = *dynamic_cast<TControl*>(main->FindComponent(name));
+    Application->Scripted = false;
+    RealMouseDown(button, 2, 2);
+    Application->Scripted = true;
+    RealMouseUp(button, 2, 2);
+  }
+
   // a, b: the cells the command works on; stored: a lesson copied first.
   void ChooseCells() {
     const TMove move = GetParam().move;
@@ -167,16 +178,16 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
         break;
       case TMove::Exchange:
         Click(a);
-        RealKey('I', ssCtrl);
+        ToolButton("SpeedButtonIntercambiar");
         break;
       case TMove::Permute:
         Click(a);
-        RealKey('U', ssCtrl);
+        ToolButton("SpeedButtonPermutar");
         Click(b);
-        RealKey('U', ssCtrl);
+        ToolButton("SpeedButtonPermutar");
         permuteRun = true;
         Click(a);
-        RealKey('U', ssCtrl);
+        ToolButton("SpeedButtonPermutar");
         break;
     }
   }

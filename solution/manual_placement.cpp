@@ -18,8 +18,6 @@
 #include "solution/placement_rules.h"
 #include "solution/selection.h"
 
-std::function<int(const TPlacementReport& report)> PlacementReportDialog;
-
 namespace {
 
 constexpr int NotPut = 2;
@@ -42,20 +40,6 @@ int UnplacedTwin(int session) {
   return -1;
 }
 
-// The report's dialog. A floating window that the dialog's closing
-// activates again selects anew (its activation renews the selection): what
-// the report weighed stays what is put, as in the docked window, which is
-// never activated.
-int AskReport(const TPlacementReport& report) {
-  if (!PlacementReportDialog) return NotPut;
-  const int session = SessionToPlace;
-  const TFreeTextRec text = FreeTextToPlace;
-  const int result = PlacementReportDialog(report);
-  SessionToPlace = session;
-  FreeTextToPlace = text;
-  return result;
-}
-
 // The report's answer: 0 when nothing needs one, 2 when it is impossible
 // or no dialog can ask.
 int Analyze(int slot, int* displaced) {
@@ -68,7 +52,7 @@ int Analyze(int slot, int* displaced) {
   if (impossible)
     AddReportLine(report, LookupText("SImposibleColocar", "¡¡¡Imposible colocar la sesión!!!", nullptr));
   int result = 0;
-  if (impossible || warnings) result = AskReport(report);
+  if (impossible || warnings) result = AskPlacementReport(report);
   EndBusyStatus();
   return impossible ? NotPut : result;
 }

@@ -18,7 +18,7 @@ int AnswerMovesReport(TPlacementReport& report, int impossible, int warnings, in
   if (impossible)
     AddReportLine(report, LookupText("SImposibleCambios", "¡¡¡Imposible efectuar cambios!!!.", nullptr));
   if (!impossible && !warnings) return notShown;
-  return PlacementReportDialog ? PlacementReportDialog(report) : 2;
+  return AskPlacementReport(report);
 }
 
 TChosenEntities::TChosenEntities() {

@@ -56,7 +56,10 @@ bool TEventFilter::HandleMouse(TControl* control, QWidget* widget, QMouseEvent* 
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       // A command (a speed button) acts without taking the focus.
-      if (!(widget->focusPolicy() & Qt::ClickFocus) && !control->OnClick) FocusPagesClicked(control);
+      if (!(widget->focusPolicy() & Qt::ClickFocus) && !control->OnClick) {
+        FocusPagesClicked(control);
+        FocusDockedFormClicked(control);
+      }
       TBackend::MouseDown(control, ButtonOf(event->button()), shift, x, y);
       if (event->button() == Qt::RightButton && control->PopupMenu()) {
         control->PopupMenu()->PopupComponent = control;

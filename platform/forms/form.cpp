@@ -16,8 +16,10 @@
 #include "platform/forms/backend.h"
 #include "platform/forms/extras.h"
 #include "platform/forms/input_count.h"
+#include "platform/forms/keyboard.h"
 #include "platform/forms/menu_backend.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
 #include "platform/forms/std_controls.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/window_stacking.h"
@@ -666,4 +668,32 @@ TFrame::TFrame(TComponent* owner) : TWinControl(owner) {
 void TFrame::Paint(TCanvas& canvas) {
   canvas.Brush.Color = Color();
   canvas.FillRect(ClientRect());
+}
+
+namespace {
+
+// The first pages on show inside the container, outermost first.
+TPageControl* PagesInside(const TWinControl& container) {
+  for (int i = 0; i < container.ControlCount(); ++i) {
+    auto* c = dynamic_cast<TWinControl*>(container.Controls(i));
+    if (!c || !c->Showing()) continue;
+    if (auto* pages = dynamic_cast<TPageControl*>(c)) return pages;
+    if (TPageControl* inner = PagesInside(*c)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The pages, where the form has some: a key there types nothing.
+void FocusDockedFormClicked(TControl* control) {
+  TForm* docked = nullptr;
+  for (TControl* c = control; c && !docked; c = c->Parent())
+    if (auto* form = dynamic_cast<TForm*>(c); form && form->Parent()) docked = form;
+  if (!docked || docked->FocusWithin()) return;
+  if (TPageControl* pages = PagesInside(*docked); pages && pages->CanFocus()) {
+    pages->TakeFocus();
+    return;
+  }
+  if (TWinControl* first = FindNextControl(*docked, nullptr, true)) first->SetFocus();
 }

@@ -184,3 +184,11 @@ class TFrame : public TWinControl {
  protected:
   void Paint(TCanvas& canvas) override;
 };
+
+// Library internal: a press on a control that takes no focus (a label, a
+// panel) inside a docked form chooses that form, as a press on another
+// window would: a focus outside it goes to its pages, else to its first
+// tab stop. The window
+// the press brought back gave the focus to the control it had last, which
+// may lie in another docked form the person is not looking at.
+void FocusDockedFormClicked(TControl* control);

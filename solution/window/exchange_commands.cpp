@@ -73,6 +73,9 @@ void TMarcoSoluc::BindExchangeCommands() {
   MIntercambiar->OnClick = [this](TComponent* s) { MIntercambiarClick(s); };
 }
 
+// The panel ends on the cell the grid highlights, showing what it holds
+// after the command: a floating window that its dialogs' closing activates
+// again has sent the panel to no cell meanwhile.
 void TMarcoSoluc::MPermutarClick(TComponent*) {
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
@@ -86,12 +89,16 @@ void TMarcoSoluc::MPermutarClick(TComponent*) {
     TranslateForm(&form);
     result = form.ShowModal();
   }
-  if (result == PermuteClose) return;
+  if (result != PermuteClose) ActOnPermutation(result, session, day * HourCount * 2 + half);
+  ShowCursorCell();
+}
+
+void TMarcoSoluc::ActOnPermutation(int result, int session, int slot) {
   if (result == PermuteClear) {
     ClearPermutationList();
     UpdateSummaryLine();
   } else if (result == PermuteMark) {
-    TogglePermutationMark(session, day * HourCount * 2 + half);
+    TogglePermutationMark(session, slot);
   } else {
     SolutionModified = 1;
     if (result == PermuteRun && !PermuteMarked(RunFromWindow))
@@ -116,11 +123,11 @@ void TMarcoSoluc::MIntercambiarClick(TComponent*) {
     ReadExchangeDialog(form);
   }
   if (result == ExchangeCellsResult) ExchangeCells(RunFromWindow);
-  if (result == ExchangeTeachersResult) {
-    if (!TeacherLessonsGiven()) return;
-    ExchangeTeachers(RunFromWindow);
+  if (result != ExchangeTeachersResult || TeacherLessonsGiven()) {
+    if (result == ExchangeTeachersResult) ExchangeTeachers(RunFromWindow);
+    ProjectFreeTexts();
+    UpdateSummaryLine();
+    InvalidateSolutionWindows();
   }
-  ProjectFreeTexts();
-  UpdateSummaryLine();
-  InvalidateSolutionWindows();
+  ShowCursorCell();
 }

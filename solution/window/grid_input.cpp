@@ -45,17 +45,24 @@ void TMarcoSoluc::DrawGridMouseUp(TComponent* Sender, TMouseButton, TShiftState,
   int day = 0;
   int halfSlot = 0;
   int row = 0;
-  if (CurrentCell(day, halfSlot, row)) MoveByDrop(day, halfSlot);
+  if (CurrentCell(day, halfSlot, row)) {
+    const bool pressedCell = day == DragSourceDay && halfSlot == DragSourceSlot && row == DragSourceRow;
+    // The panel shows the released cell, as the grid does, with what it
+    // holds now.
+    if (MoveByDrop(day, halfSlot) || !pressedCell) ShowCursorCell();
+  }
   DragState = 0;
 }
 
 // The ring (or free text) of the press goes to the released cell's time;
-// afterwards the timetables of every window repaint.
-void TMarcoSoluc::MoveByDrop(int day, int halfSlot) {
+// afterwards the timetables of every window repaint. False when nothing
+// moved.
+bool TMarcoSoluc::MoveByDrop(int day, int halfSlot) {
   const int result = DropDraggedCell(Rows, CurrentRow, day, halfSlot, [](const char* mode) { RunGeneration(mode); });
-  if (result == -1) return;
+  if (result == -1) return false;
   UpdateSummaryLine();
   InvalidateSolutionWindows();
+  return true;
 }
 
 void TMarcoSoluc::DrawGridDblClick(TComponent*) {

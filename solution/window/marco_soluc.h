@@ -297,7 +297,8 @@ class TMarcoSoluc : public TSolutionWindow {
   void FollowTable(TTable& table, TEntityRec* rows, int count, bool skipPlaceholder);
   void SetMainWindowForSolutions();
   void ActivationSteps();
-  void MoveByDrop(int day, int halfSlot);
+  bool MoveByDrop(int day, int halfSlot);
+  void ActOnPermutation(int result, int session, int slot);
   void ShowCellInPanel(int row, int day, int half, TFormInfoSesion* panel);
   void ShowCursorCell();
 };

@@ -13,6 +13,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/real_input/real_input.h"
 #include "printing/register_printing.h"
+#include "solution/window/form_info_sesion.h"
 #include "solution/window/solution_window_fixture.h"
 #include "tests/printing/print_answers.h"
 
@@ -142,6 +143,40 @@ TEST_F(FloatingWindowTest, AClickInTheDataWindowAfterTheFloatingWindowClosesShow
   Application->Scripted = true;
   EXPECT_TRUE(main->PanelSBDatos->Visible());
   EXPECT_FALSE(main->PanelSBSoluc->Visible());
+}
+
+// A click on a label of the session panel, in the main window that a
+// floating solution window had left, keeps the keys off the data window,
+// where the main window's focus sat: what is typed then changes no data.
+TEST_F(FloatingWindowTest, AClickOnALabelOfTheSessionPanelLeavesTheKeysOffTheData) {
+  auto& data = static_cast<TMarcoDatos&>(*MarcoDatos);
+  TDBGrid& grid = *data.DBGridNomAsg;
+  auto& table = static_cast<TTable&>(*grid.DataSource()->DataSet());
+  main->LayoutClick(main->SBLayout1);
+  for (const char* name : {"labHoras", "LAsig", "labNomAsg", "LDistribucion", "LTitSesEditada"}) {
+    SCOPED_TRACE(name);
+    Application->Scripted = false;
+    ShowForInput(*main);
+    RealClick(grid, 60, 30);
+    ASSERT_EQ(RealFocusedControl(), &grid);
+    const int record = table.RecNo();
+    const std::string line = table.FieldByName("NOMBRE")->AsString();
+    ClickIn(*floating);
+    TFormInfoSesion* panel = SessionPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Visible());
+    auto* label = dynamic_cast<TControl*>(panel->FindComponent(name));
+    ASSERT_NE(label, nullptr);
+    Application->Scripted = false;
+    RealClick(*label, 3, 3);
+    Application->Scripted = true;
+    for (const TControl* c = RealFocusedControl(); c; c = c->Parent()) EXPECT_NE(c, &data);
+    RealType("9");
+    RealKey(VK_DOWN);
+    EXPECT_EQ(table.RecNo(), record);
+    EXPECT_EQ(table.FieldByName("NOMBRE")->AsString(), line);
+    EXPECT_TRUE(panel->Visible());
+  }
 }
 
 }  // namespace

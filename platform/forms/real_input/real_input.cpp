@@ -206,6 +206,13 @@ void RealMouseUp(TControl& control, int x, int y, TShiftState shift, TMouseButto
   Mouse(QTest::MouseRelease, control, x, y, shift, button);
 }
 
+void RealDrag(TControl& control, int fromX, int fromY, int toX, int toY) {
+  RealMouseDown(control, fromX, fromY);
+  RealMouseMove(control, (fromX + toX) / 2, (fromY + toY) / 2);
+  RealMouseMove(control, toX, toY);
+  RealMouseUp(control, toX, toY);
+}
+
 namespace {
 
 bool CellCentre(const TDrawGrid& grid, int col, int row, int& x, int& y) {

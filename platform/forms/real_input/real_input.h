@@ -57,6 +57,8 @@ void RealCloseBox(TForm& form);
 void RealMouseDown(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
 void RealMouseMove(TControl& control, int x, int y, TShiftState shift = 0);
 void RealMouseUp(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
+// A left-button drag from one point to another, through the point halfway.
+void RealDrag(TControl& control, int fromX, int fromY, int toX, int toY);
 
 // At the centre of a grid cell (column and row of the grid, fixed ones
 // counted); false, and nothing sent, when the cell is not on show.

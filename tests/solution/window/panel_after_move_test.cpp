@@ -97,10 +97,7 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
   void Drag(int from, int to) {
     TDrawGrid& grid = *window->ActiveGrid;
     const TPoint p = Centre(from), q = Centre(to);
-    RealMouseDown(grid, p.X, p.Y);
-    RealMouseMove(grid, (p.X + q.X) / 2, (p.Y + q.Y) / 2);
-    RealMouseMove(grid, q.X, q.Y);
-    RealMouseUp(grid, q.X, q.Y);
+    RealDrag(grid, p.X, p.Y, q.X, q.Y);
   }
 
   // The first hours of the week on show that pass the test, in order.

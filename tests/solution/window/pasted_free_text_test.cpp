@@ -165,10 +165,7 @@ TEST_F(PastedFreeTextTest, ATextTypedAndDraggedIsPastedWhole) {
   };
   const TPoint from = centre(typedSlot), to = centre(textSlot);
   ASSERT_GT(to.X, 0);
-  RealMouseDown(grid, from.X, from.Y);
-  RealMouseMove(grid, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
-  RealMouseMove(grid, to.X, to.Y);
-  RealMouseUp(grid, to.X, to.Y);
+  RealDrag(grid, from.X, from.Y, to.X, to.Y);
   ASSERT_GE(FindFreeText(textSlot / (HourCount * 2), textSlot % (HourCount * 2), Teachers, teacher), 0);
 
   CopyText();

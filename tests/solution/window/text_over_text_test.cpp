@@ -158,10 +158,7 @@ class TextOverTextTest : public SolutionWindowTest, public ::testing::WithParamI
   void Drag(int from, int to) {
     TDrawGrid& grid = *window->ActiveGrid;
     const TPoint a = Centre(from), b = Centre(to);
-    RealMouseDown(grid, a.X, a.Y);
-    RealMouseMove(grid, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
-    RealMouseMove(grid, b.X, b.Y);
-    RealMouseUp(grid, b.X, b.Y);
+    RealDrag(grid, a.X, a.Y, b.X, b.Y);
   }
 
   void CopyAndPaste(int from, int to) {

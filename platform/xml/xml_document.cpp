@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/xml/xml_code_page.h"
 #include "platform/xml/xml_encoding.h"
+#include "platform/xml/xml_open_elements.h"
 
 namespace {
 
@@ -114,17 +115,38 @@ const char* StatusText(pugi::xml_parse_status status) {
   }
 }
 
-// "El archivo X no es un XML bien formado (línea 3, columna 7): ...".
+// The innermost element a cut text leaves open: an error at its last
+// character is its end. "" for any other error.
+std::string LeftOpen(std::string_view text, const pugi::xml_parse_result& result, std::size_t offset) {
+  if (result.status == pugi::status_no_document_element || offset + 1 < text.size()) return {};
+  const std::vector<std::string> open = XmlOpenElementsAtEnd(text);
+  return open.empty() ? "" : open.back();
+}
+
+// "El archivo X no es un XML bien formado (línea 3, columna 7): ...", at
+// the end of a cut text.
 std::string ErrorText(const std::string& path, std::string_view text, const pugi::xml_parse_result& result) {
-  const std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)),
-                                      text.size());
+  std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), text.size());
+  std::string reason = SourceText(StatusText(result.status));
+  if (const std::string open = LeftOpen(text, result, offset); !open.empty()) {
+    offset = text.size();
+    reason = SourceText("termina antes de cerrar el elemento ") + Utf8ToCp1252(open);
+  }
   int line = 1;
   std::size_t lineStart = 0;
   for (std::size_t i = 0; i < offset; ++i)
     if (text[i] == '\n') ++line, lineStart = i + 1;
   return SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no es un XML bien formado (línea ") +
-         std::to_string(line) + SourceText(", columna ") + std::to_string(offset - lineStart + 1) +
-         "): " + SourceText(StatusText(result.status)) + ".";
+         std::to_string(line) + SourceText(", columna ") + std::to_string(offset - lineStart + 1) + "): " + reason +
+         ".";
+}
+
+// "El archivo X no se puede leer en la codificación UTF-8 que declara
+// (línea 3).", without the line when no converter knows the encoding.
+std::string UnreadableText(const std::string& path, const TXmlText& text) {
+  return SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no se puede leer en la codificación ") +
+         Utf8ToCp1252(text.Encoding) + (text.Declared ? SourceText(" que declara") : "") +
+         (text.BadLine ? SourceText(" (línea ") + std::to_string(text.BadLine) + ")" : "") + ".";
 }
 
 struct TStringWriter : pugi::xml_writer {
@@ -236,13 +258,12 @@ bool TXmlDocument::Load(const std::string& path) {
     return false;
   }
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
-  const std::optional<std::string> decoded = XmlTextAsUtf8(bytes);
-  if (!decoded) {
-    loadError_ = SourceText("El archivo ") + Utf8ToCp1252(path) + SourceText(" no se puede leer en la codificación ") +
-                 Utf8ToCp1252(XmlDeclaredEncoding(bytes)) + SourceText(" que declara.");
+  const TXmlText decoded = XmlTextAsUtf8(bytes);
+  if (!decoded.Read()) {
+    loadError_ = UnreadableText(path, decoded);
     return false;
   }
-  const std::string& text = *decoded;
+  const std::string& text = decoded.Utf8;
   const pugi::xml_parse_result result =
       d_->Doc.load_buffer(text.data(), text.size(), ParseFlags, pugi::encoding_utf8);
   if (!result) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 
@@ -56,31 +57,53 @@ class TIconv {
   iconv_t cd_;
 };
 
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-  std::string out;
+// The decoders append what they read to out and stop, false, at the
+// first bytes that are no sequence of their encoding.
+
+bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& out) {
   auto unit = [&](std::size_t i) {
     const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
     return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   };
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
     char32_t cp = unit(i);
-    if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size()) {
-      const char32_t low = unit(i + 2);
-      if (low >= 0xDC00 && low < 0xE000) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-      }
+    if (cp >= 0xDC00 && cp < 0xE000) return false;
+    if (cp >= 0xD800 && cp < 0xDC00) {
+      const char32_t low = i + 3 < bytes.size() ? unit(i + 2) : 0;
+      if (low < 0xDC00 || low >= 0xE000) return false;
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
     }
-    AppendUtf8(out, cp >= 0xD800 && cp < 0xE000 ? 0xFFFD : cp);
+    AppendUtf8(out, cp);
   }
-  return out;
+  return i == bytes.size();
 }
 
-std::optional<std::string> DecodedFrom(const std::string& encoding, std::string_view bytes) {
-  TIconv decoder("UTF-8", std::string(encoding));
-  std::string out;
-  if (!decoder.Valid() || !decoder.Convert(bytes, out)) return std::nullopt;
-  return out;
+// ISO-8859-1 takes every byte; windows-1252 not the five it leaves
+// undefined, which alone read as C1 controls.
+bool Cp1252BytesToUtf8(std::string_view bytes, bool latin1, std::string& out) {
+  for (const char c : bytes) {
+    const char32_t cp = Cp1252ToUnicode(static_cast<unsigned char>(c));
+    if (!latin1 && cp >= 0x80 && cp < 0xA0) return false;
+    AppendUtf8(out, cp);
+  }
+  return true;
+}
+
+bool IsXmlChar(char32_t cp) {
+  return cp == U'\t' || cp == U'\n' || cp == U'\r' || (cp >= 0x20 && cp != 0xFFFE && cp != 0xFFFF);
+}
+
+// Where the UTF-8 text stops being XML text: its first invalid sequence
+// or character that XML does not take.
+std::size_t XmlTextEnd(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t at = pos;
+    char32_t cp = 0;
+    if (!DecodeUtf8(utf8, pos, cp) || !IsXmlChar(cp)) return at;
+  }
+  return utf8.size();
 }
 
 void AppendReference(std::string& out, char32_t cp) { out += "&#" + std::to_string(cp) + ";"; }
@@ -113,20 +136,42 @@ std::string_view XmlDeclaredEncoding(std::string_view bytes) {
   return declaration.substr(at + 1, end - at - 1);
 }
 
-std::optional<std::string> XmlTextAsUtf8(std::string bytes) {
+TXmlText XmlTextAsUtf8(std::string bytes) {
+  TXmlText text;
+  text.Declared = true;
+  bool whole = true;
   const std::string_view view(bytes);
-  if (view.substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
-  if (view.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(view.substr(2), false);
-  if (view.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(view.substr(2), true);
-  const std::string_view name = XmlDeclaredEncoding(view);
-  switch (EncodingNamed(name)) {
-    // A declaration readable byte by byte is no UTF-16 one: the name is wrong.
-    case TEncoding::Utf8:
-    case TEncoding::Utf16: return bytes;
-    case TEncoding::Latin1:
-    case TEncoding::Cp1252: return Cp1252ToUtf8(bytes);
-    default: return DecodedFrom(std::string(name), view);
+  if (view.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.Encoding = "UTF-8";
+    text.Utf8 = bytes.substr(3);
+  } else if (view.substr(0, 2) == "\xFF\xFE" || view.substr(0, 2) == "\xFE\xFF") {
+    text.Encoding = "UTF-16";
+    whole = Utf16ToUtf8(view.substr(2), view[0] == '\xFE', text.Utf8);
+  } else {
+    const std::string_view name = XmlDeclaredEncoding(view);
+    text.Declared = !name.empty();
+    text.Encoding = text.Declared ? std::string(name) : "UTF-8";
+    switch (EncodingNamed(name)) {
+      // A declaration readable byte by byte is no UTF-16 one: the name is wrong.
+      case TEncoding::Utf8:
+      case TEncoding::Utf16: text.Utf8 = std::move(bytes); break;
+      case TEncoding::Latin1: whole = Cp1252BytesToUtf8(view, true, text.Utf8); break;
+      case TEncoding::Cp1252: whole = Cp1252BytesToUtf8(view, false, text.Utf8); break;
+      default: {
+        TIconv decoder("UTF-8", text.Encoding);
+        if (!decoder.Valid()) {
+          text.Known = false;
+          return text;
+        }
+        std::string_view rest = view;
+        whole = decoder.Convert(rest, text.Utf8);
+      }
+    }
   }
+  const std::size_t end = XmlTextEnd(text.Utf8);
+  if (!whole || end < text.Utf8.size())
+    text.BadLine = 1 + static_cast<int>(std::count(text.Utf8.begin(), text.Utf8.begin() + end, '\n'));
+  return text;
 }
 
 std::string XmlUtf8AsEncoding(std::string_view utf8, std::string_view encoding) {

@@ -1,9 +1,18 @@
 // The encodings of XML files as the document object reads and writes them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+// What reading a file's bytes as text gave.
+struct TXmlText {
+  std::string Utf8;       // the text, as far as it could be read
+  std::string Encoding;   // the encoding it was read in
+  bool Declared = false;  // a mark or the declaration names Encoding
+  bool Known = true;      // false: no converter knows Encoding
+  int BadLine = 0;        // the line of the first byte that is no text in Encoding (0: none)
+  bool Read() const { return Known && BadLine == 0; }
+};
 
 // A file's bytes as UTF-8. A byte-order mark (UTF-8, UTF-16 in either
 // order) decides; without one, a declaration naming ISO-8859-1 or
@@ -11,8 +20,9 @@
 // ISO-8859-1), any other name the system's converters know is decoded
 // from that encoding, and without a name (or with UTF-8 or UTF-16, which
 // a declaration readable byte by byte cannot be) the bytes are UTF-8.
-// None when the named encoding is unknown or the bytes are not valid in it.
-std::optional<std::string> XmlTextAsUtf8(std::string bytes);
+// Bytes that are no sequence of the encoding, and characters XML does not
+// take as text (controls other than tab and line ends), are not read.
+TXmlText XmlTextAsUtf8(std::string bytes);
 
 // The encoding a declaration at the start of the bytes names ("" none).
 std::string_view XmlDeclaredEncoding(std::string_view bytes);

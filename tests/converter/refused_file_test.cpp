@@ -1,5 +1,6 @@
 // A file the converter refuses, in either direction, leaves every table of
 // the exchange folder as it was and writes no timetable XML.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,10 +65,16 @@ std::string Nested(int levels) {
   return text + "</BLOQUE_DATOS></SERVICIO>\n";
 }
 
+// "línea N" of the first byte outside ASCII.
+std::string LineOfFirstAccent(const std::string& text) {
+  const auto accent = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return "(línea " + std::to_string(1 + std::count(text.begin(), accent, '\n')) + ")";
+}
+
 struct TBadFile {
   const char* Name;
   std::string Bytes;
-  const char* Message;  // a part of the one message shown
+  std::string Message;  // a part of the one message shown
   bool RefusedByImportar;
 };
 
@@ -75,8 +82,14 @@ std::vector<TBadFile> BadFiles() {
   const std::string good = ExchangeXmlText("2025-2026", School);
   return {
       {"cut", good.substr(0, good.size() / 2), "no es un XML bien formado", true},
+      {"cut in its last record", good.substr(0, good.rfind("</dato>")), "termina antes de cerrar el elemento dato.",
+       true},
       {"not XML", "Esto no es un archivo XML.\n", "no es un XML bien formado", true},
       {"empty", "", "no tiene elemento raíz", true},
+      {"ISO-8859-1 under UTF-8", Utf8ToCp1252(good),
+       "no se puede leer en la codificación UTF-8 que declara " + LineOfFirstAccent(good), true},
+      {"unknown encoding", Replaced(good, "UTF-8", "X-NINGUNA"),
+       "no se puede leer en la codificación X-NINGUNA que declara.", true},
       {"nested 300,000 deep", Nested(300'000), "anida sus elementos a más de 64 niveles", true},
       {"another root", Replaced(good, "SERVICIO", "SERVICIOS"), "no tiene el elemento /SERVICIO/BLOQUE_DATOS", true},
       {"no template", SchoolWith("JORNADAS_ESCOLARES", {}), "no tiene ninguna plantilla horaria", false},
@@ -117,7 +130,7 @@ class RefusedFileTest : public ConverterTest, public ::testing::WithParamInterfa
   void ExpectRefused(const TMForm& f, const TBadFile& bad) {
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts()[0].find(bad.Message), std::string::npos) << BoxTexts()[0];
-    EXPECT_EQ(Application->MessageBoxes[0].Caption, f.Profile().Title);
+    EXPECT_EQ(Application->MessageBoxes[0].Caption, SourceText(f.Profile().Caption));
     EXPECT_EQ(Application->MessageBoxes[0].Buttons(), MB_OK);
     EXPECT_EQ(f.ResultadoProceso, 0);
   }

@@ -15,10 +15,10 @@
 
 namespace {
 
-// ASCII text as UTF-16, little-endian.
-std::string Utf16(const std::string& ascii) {
+// ASCII text as UTF-16, little-endian unless asked.
+std::string Utf16(const std::string& ascii, bool bigEndian = false) {
   std::string out;
-  for (char c : ascii) out += std::string{c, '\0'};
+  for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
   return out;
 }
 
@@ -139,6 +139,46 @@ TEST_F(XmlDocumentTest, OtherDeclaredEncodingsAreDecodedOrRefused) {
   EXPECT_FALSE(doc.DocumentElement());
 }
 
+// "García" written in another encoding than the one read, on line 3: the
+// file is refused by its encoding and that line, and the document is empty.
+TEST_F(XmlDocumentTest, BytesThatAreNoTextInTheirEncodingAreRefusedWithEncodingAndLine) {
+  const auto declared = [](const std::string& encoding, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + body;
+  };
+  const std::string latin1 = "<r>\n<a>Garc\xED" "a</a>\n</r>";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string refusal;  // after the file's name
+  };
+  const Case cases[] = {
+      {"ISO-8859-1 under UTF-8", declared("UTF-8", latin1), "en la codificación UTF-8 que declara (línea 3)."},
+      {"ISO-8859-1 without declaration", "\n" + latin1, "en la codificación UTF-8 (línea 3)."},
+      {"ISO-8859-1 after a UTF-8 mark", "\xEF\xBB\xBF\n" + latin1, "en la codificación UTF-8 que declara (línea 3)."},
+      {"ISO-8859-1 under UTF-16 readable byte by byte", declared("utf-16", latin1),
+       "en la codificación utf-16 que declara (línea 3)."},
+      {"a byte of ISO-8859-1 in UTF-16", "\xFF\xFE" + Utf16("\n<r>\n<a>Garc") + "\xED" + Utf16("a</a>\n</r>"),
+       "en la codificación UTF-16 que declara (línea 3)."},
+      {"a byte of ISO-8859-1 in big-endian UTF-16",
+       "\xFE\xFF" + Utf16("\n<r>\n<a>Garc", true) + "\xED" + Utf16("a</a>\n</r>", true),
+       "en la codificación UTF-16 que declara (línea 3)."},
+      {"half a surrogate pair in UTF-16", "\xFF\xFE" + Utf16("\n<r>\n<a>") + "\x3C\xD8" + Utf16("</a>\n</r>"),
+       "en la codificación UTF-16 que declara (línea 3)."},
+      {"UTF-16 under ISO-8859-1", declared("ISO-8859-1", "<r>\n" + Utf16("<a>Garc\xED" "a</a>") + "\n</r>"),
+       "en la codificación ISO-8859-1 que declara (línea 3)."},
+      {"UTF-8 under windows-1252", declared("windows-1252", "<r>\n<a>\xC3\x81lvarez</a>\n</r>"),
+       "en la codificación windows-1252 que declara (línea 3)."},
+      {"ISO-8859-1 under US-ASCII", declared("US-ASCII", latin1), "en la codificación US-ASCII que declara (línea 3)."},
+      {"a UTF-8 sequence cut short", declared("UTF-8", "<r>\n<a>\xC3"), "en la codificación UTF-8 que declara (línea 3)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(LoadText(c.bytes));
+    EXPECT_EQ(doc.LoadError(), Utf8ToCp1252("El archivo " + (folder / "in.xml") + " no se puede leer " + c.refusal));
+    EXPECT_FALSE(doc.DocumentElement());
+  }
+}
+
 // Texts CP1252 cannot hold lose the marks it lacks, and a counter keeps
 // them apart from every other text of the file, whatever its case.
 TEST_F(XmlDocumentTest, TextsOutsideCp1252ReadApartFromEveryOtherText) {
@@ -200,6 +240,30 @@ TEST_F(XmlDocumentTest, AFileThatIsNotWellFormedIsAnErrorNamingFileAndLine) {
   EXPECT_FALSE(LoadText("<!-- only a comment -->"));
   EXPECT_FALSE(doc.Load(folder / "missing.xml"));
   EXPECT_NE(doc.LoadError().find("missing.xml"), std::string::npos);
+}
+
+// A file cut before its elements close names the innermost one left open;
+// a closing tag that does not match inside the file stays such.
+TEST_F(XmlDocumentTest, AFileThatEndsEarlyNamesTheElementLeftOpen) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"cut after a closed element", "<r>\n<a><b>x</b>", "(línea 2, columna 12): termina antes de cerrar el elemento a."},
+      {"cut past markup that looks like tags",
+       "<r>\n<a x='>' y=\"/>\"><b/><!-- <c> --><![CDATA[<d>]]><?p <e>?>\n",
+       "(línea 3, columna 1): termina antes de cerrar el elemento a."},
+      {"cut inside a start tag", "<r>\n<a><b k=\"x", "(línea 2, columna 11): termina antes de cerrar el elemento b."},
+      {"cut inside a closing tag", "<r>\n<a><b></b", "(línea 2, columna 10): termina antes de cerrar el elemento b."},
+      {"a closing tag of another element", "<r>\n<a></b>\n</r>",
+       "(línea 2, columna 6): la etiqueta de cierre no corresponde a la abierta."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(LoadText(c.bytes));
+    EXPECT_EQ(doc.LoadError(), Utf8ToCp1252("El archivo " + (folder / "in.xml") + " no es un XML bien formado " + c.reason));
+  }
 }
 
 // Elements nested levels deep around one text.

@@ -121,4 +121,5 @@ void TMForm::Finish(const std::string& note) {
   if (Embedded()) Close();
 }
 
-void TMForm::Message(const std::string& text) { Application->MessageBox(SourceText(text), Application->Title, MB_OK); }
+// Titled as the window reads.
+void TMForm::Message(const std::string& text) { Application->MessageBox(SourceText(text), Caption(), MB_OK); }

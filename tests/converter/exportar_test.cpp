@@ -63,7 +63,7 @@ TEST_P(ExportarTest, TheSequencesBecomeTheExchangeTables) {
   f.BExportarClick(&f);
   ASSERT_EQ(BoxTexts(), TColumnValues{"Proceso finalizado"});
   EXPECT_EQ(f.ResultadoProceso, 1);
-  EXPECT_EQ(Application->MessageBoxes[0].Caption, c.Profile().Title);
+  EXPECT_EQ(Application->MessageBoxes[0].Caption, SourceText(c.Profile().Caption));
 
   EXPECT_EQ(Column("ASIGNOMT", "COD"), (TColumnValues{"Leng", "Mate", "Mat1", "Mat2", "Mat3", "Mat4", "Mat5", "Mat6",
                                                       "Mat7", "Mat8", "Mat9", "Ma10", "Ma11", "Físi", "DOCE"}));

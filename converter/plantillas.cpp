@@ -19,8 +19,8 @@ void TPlantillas::BuildComponents() {
   SetCaption("Plantillas Horarias");
   SetBorderStyle(bsDialog);
   SetBorderIcons(biSystemMenu);
-  SetPosition(poDesigned);
-  SetBounds(200, 150, 378, 227);
+  SetPosition(poOwnerFormCenter);
+  SetBounds(0, 0, 378, 227);
 
   Draw3D4 = MakeControl<TGradientPanel>(this, this, "Draw3D4", 0, 0, 378, 227);
   Draw3D4->SetAlign(alClient);

@@ -195,9 +195,15 @@ void TForm::PlaceOnFirstShow() {
   if (shownOnce_) return;
   shownOnce_ = true;
   TForm* main = Application->MainForm();
+  auto* owner = dynamic_cast<TForm*>(Owner());
   if (position_ == poScreenCenter) {
     SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(),
               Height());
+  } else if (position_ == poOwnerFormCenter && owner && owner != this && owner->Visible()) {
+    // On the screen: a form inside another window has its left and top there.
+    const TPoint origin = owner->ClientToScreen({0, 0});
+    SetBounds(origin.X + (owner->Width() - Width()) / 2, origin.Y + (owner->Height() - Height()) / 2,
+              Width(), Height());
   } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main &&
              main != this) {
     SetBounds(main->Left() + (main->Width() - Width()) / 2,

@@ -1,6 +1,7 @@
 // The choice of a school-day template and the slots it gives.
 #include "converter/plantillas.h"
 #include "converter_fixture.h"
+#include "platform/forms/real_input/real_input.h"
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST_F(PlantillasTest, TheDialogShowsEachTemplateAndKeepsTheChoiceWhenActivatedA
   TCloseAction action = caHide;
   dialog.FormClose(&dialog, action);
   EXPECT_EQ(dialog.PlantillaElegida, "J2");
+}
+
+// Wherever the converter window stands, the dialog opens in its middle.
+TEST_F(PlantillasTest, TheDialogOpensCentredOverTheConverterWindow) {
+  ChooseXml({Templates, Slots});
+  TMForm& f = Form(YedraProfile());
+  ShowForInput(f);
+  f.SetBounds(100, 300, f.Width(), f.Height());
+  ProcessInput();
+  TPoint centre;
+  Application->OnModalShow = [&](TForm& shown) {
+    centre = {shown.Left() + shown.Width() / 2, shown.Top() + shown.Height() / 2};
+    dynamic_cast<TPlantillas&>(shown).BitBtnContinuar->Click();
+  };
+  RealClick(*f.BExportar);
+  ASSERT_EQ(Application->ModalForms, std::vector<std::string>{"Plantillas"});
+  EXPECT_NEAR(centre.X, 100 + f.Width() / 2, 1);
+  EXPECT_NEAR(centre.Y, 300 + f.Height() / 2, 1);
 }
 
 TEST_F(PlantillasTest, OneTemplateIsTakenWithoutAsking) {

@@ -82,7 +82,13 @@ class ConverterEndToEndTest : public MainWindowExchangeTest {
     Install(system, program, binary);
     Choose(item, TFormAsistenteImportarDatos::ConverterState);
     main->MImportardatosClick(main.get());
-    return MarcoDatos != nullptr && Boxes() == std::string(program) + "\tProceso finalizado\n";
+    return MarcoDatos != nullptr && Boxes() == Finished(program);
+  }
+
+  // The end box of a converter, titled as its window reads.
+  static std::string Finished(const std::string& program) {
+    return "Exportar e importar datos entre Tesselar y " + program.substr(std::string("TransMirtal").size()) +
+           "\tProceso finalizado\n";
   }
 
   std::string Boxes() const { return start.Read("script.txt.boxes"); }
@@ -150,7 +156,7 @@ TEST_F(ConverterEndToEndTest, YedraBringsTheSampleSchoolInAndItsTimetableOut) {
   fs::remove(start / "script.txt.boxes");
   Choose(ExportYedra, TFormAsistenteExportar::ConverterState);
   main->MExportarClick(main.get());
-  EXPECT_EQ(Boxes(), "TransMirtalYedra\tProceso finalizado\n");
+  EXPECT_EQ(Boxes(), Finished("TransMirtalYedra"));
 
   // The output read on its own: each teacher's placed sessions under his
   // employee key, with the sample file's slot, unit and subject keys.

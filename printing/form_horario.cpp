@@ -182,11 +182,10 @@ bool TFormHorario::BuildTimetableLayout() {
   LabelHora->SetBounds(2, 2, HourColumnWidth - 4, TextLineHeight);
   Shade(LabelHora);
   lastItem_ = LastItemSlot(*Layout);
-  const double fitting = ColumnWidth > 0 ? std::floor((width - HourColumnWidth) / ColumnWidth) : 0;
-  PrintedDays = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(std::min(DayCount, MaxDays))));
+  FitDaysToPage(width);
   if (PrintedDays == 0)
     return RefusePage("SPaginaEstrechaDia", "La página es demasiado estrecha para un día de horario junto a las horas.");
-  for (int d = 0; d < PrintedDays; ++d) BuildDay(d);
+  for (int d = 0; d < BuiltDays(); ++d) BuildDay(d);
   BuildListLabels(width);
   return true;
 }
@@ -214,9 +213,24 @@ void TFormHorario::PlaceHeadingLines() {
   HeadingHeight = underTop + lineOf(LabTutor);
 }
 
+int TFormHorario::BuiltDays() const { return std::clamp(DayCount, 0, MaxDays); }
+
+// As many days as fit at the narrowest, each then as wide as the page
+// lets it be, never wider than the layout's column.
+void TFormHorario::FitDaysToPage(double width) {
+  const double room = width - HourColumnWidth;
+  const double narrowest = ColumnWidth * MinCellScale;
+  const double fitting = narrowest > 0 ? std::floor(room / narrowest) : 0;
+  PrintedDays = static_cast<int>(std::clamp(fitting, 0.0, static_cast<double>(BuiltDays())));
+  if (PrintedDays == 0) return;
+  const double fitted = std::min(ColumnWidth, std::floor(room / PrintedDays * 100) / 100);
+  CellScale = fitted / ColumnWidth;
+  ColumnWidth = fitted;
+}
+
 std::vector<std::string> TFormHorario::LeftOutDays() const {
   std::vector<std::string> names;
-  for (int d = PrintedDays; d < std::min(DayCount, MaxDays); ++d) names.push_back(FieldText(DayNames[d]).c_str());
+  for (int d = PrintedDays; d < BuiltDays(); ++d) names.push_back(FieldText(DayNames[d]).c_str());
   return names;
 }
 
@@ -234,15 +248,15 @@ void TFormHorario::BuildListLabels(double width) {
   }
 }
 
-// Day d: its name over the column, the frame of its cell and per cell line
-// the item labels, the free-text label and the shape behind them.
+// Day d: its name over the column (the paper cuts it to the width), the
+// frame of its cell and per cell line the item labels, the free-text label
+// and the shape behind them; past the paper when the page leaves the day
+// out.
 void TFormHorario::BuildDay(int d) {
   const double x = d * ColumnWidth + HourColumnWidth + 2;
-  std::string day = " " + std::string(FieldText(DayNames[d]).c_str());
-  while (day.size() > 1 && QR->TextWidth(QR->Font, day) > ColumnWidth - 3) day.pop_back();
   DayNameLabels[d] = NewLabel(DetailBand, NumberedName("LabDia%d", d), x, 0.2 * TextLineHeight + HeadingHeight, ColumnWidth - 3,
                               TextLineHeight);
-  DayNameLabels[d]->Caption = day;
+  DayNameLabels[d]->Caption = " " + std::string(FieldText(DayNames[d]).c_str());
   Shade(DayNameLabels[d]);
   TReportLabel* frame = NewLabel(SubDetailBand, NumberedName("MarcoDia%d", d), x, 2, ColumnWidth - 2, CellHeight - 2);
   frame->Frame.DrawTop = frame->Frame.DrawBottom = frame->Frame.DrawLeft = frame->Frame.DrawRight = true;
@@ -250,13 +264,15 @@ void TFormHorario::BuildDay(int d) {
   DayCellLabels[d] = frame;
   const int layoutIndex = static_cast<int>(Layout - CellLayouts);
   const double lh = Layout->LineHeight;
+  std::vector<TReportItem*> made = {DayNameLabels[d], frame};
   for (int k = 0; k < ::ShownHours(*Layout).Lines; ++k) {
     TCellLine& line = CellLines[d][k];
     for (int l = 0; l <= lastItem_; ++l) {
       const int32_t* r = Layout->ItemRects[l];
-      line.Items[l] =
-          NewLabel(SubDetailBand, NumberedName("Celda%d_%d_%d", d, k, l), x + 5 + r[0], r[1] + k * lh + 4, r[2] - r[0], r[3] - r[1]);
+      line.Items[l] = NewLabel(SubDetailBand, NumberedName("Celda%d_%d_%d", d, k, l), x + 5 + r[0] * CellScale,
+                               r[1] + k * lh + 4, (r[2] - r[0]) * CellScale, r[3] - r[1]);
       line.Items[l]->Font() = LayoutFont(layoutIndex, l);
+      made.push_back(line.Items[l]);
     }
     const double left = d * ColumnWidth + HourColumnWidth + 5, top = k * lh + 4;
     line.Whole = NewLabel(SubDetailBand, NumberedName("Texto%d_%d", d, k), left, top, ColumnWidth - 7, lh - 1);
@@ -268,7 +284,9 @@ void TFormHorario::BuildDay(int d) {
     line.Shape->Brush = {clWhite, bsClear};
     line.Shape->Pen.Style = psClear;
     line.Shape->SendToBack();
+    made.insert(made.end(), {line.Whole, line.Shape});
   }
+  for (TReportItem* item : made) item->OffPaper = d >= PrintedDays;
 }
 
 void TFormHorario::QRBeforePrint(TComponent*, bool& PrintReport) {
@@ -332,7 +350,7 @@ int TFormHorario::LessonsStartingAt(int halfSlot) const {
   const int kind = (ViewKind - 1) % 3;
   const int layers = ViewKind == 3 ? RoomLayers : 1;
   int most = 0;
-  for (int d = 0; d < PrintedDays; ++d) {
+  for (int d = 0; d < BuiltDays(); ++d) {
     const int slot = d * HourCount * 2 + halfSlot;
     int count = 0;
     for (int layer = 0; layer < layers; ++layer) {
@@ -403,7 +421,7 @@ void TFormHorario::PrintHour() {
   UsedLines = Layout->FitCellHeight && resolved ? std::min(lines, LessonsStartingAt(HourIndex)) : lines;
   CellHeight = Layout->LineHeight * UsedLines + 4;
   SubDetailBand->SetHeight(CellHeight);
-  for (int d = 0; d < PrintedDays; ++d) PrintDayCell(d);
+  for (int d = 0; d < BuiltDays(); ++d) PrintDayCell(d);
   HourIndex += HalfHourMode == 1 ? 1 : 2;
 }
 

@@ -70,11 +70,16 @@ class TFormHorario : public TForm {
   // The view (1..3), the index the records follow and the abbreviation of
   // the timetable shown in the window; opens Tabla.
   void SetView(int viewKind, const std::string& indexName, const std::string& currentAbbrev);
-  // False (with a message) when the page cannot hold the timetable. Only
-  // the days whose whole column fits the page's width are built.
+  // False (with a message) when the page cannot hold the timetable. A
+  // week wider than the page has its day columns narrowed to fit, down to
+  // MinCellScale of their width, their items with them; the days that do
+  // not fit even so are laid out past the paper, for the CSV alone.
   bool BuildTimetableLayout();
-  // Days of the week in use are built; the names of the others.
+  static constexpr double MinCellScale = 0.75;
+  // Days of the week in use that the paper shows, the items' horizontal
+  // scale, and the names of the days left out.
   int PrintedDays = 0;
+  double CellScale = 1;
   std::vector<std::string> LeftOutDays() const;
   // The subjects taught by EntityIndex, one row per lesson kind.
   int BuildSubjectList();
@@ -87,6 +92,8 @@ class TFormHorario : public TForm {
   void BuildComponents();
   void BuildHeading();
   void PlaceHeadingLines();
+  int BuiltDays() const;
+  void FitDaysToPage(double width);
   void BuildDay(int d);
   void BuildListLabels(double width);
   TReportLabel* NewLabel(TReportBand* band, const std::string& name, double left, double top, double width,

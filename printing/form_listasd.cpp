@@ -1,5 +1,6 @@
 #include "printing/form_listasd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mainwindow/main_form.h"
@@ -127,6 +128,15 @@ void TFormListasd::FormCreate(TComponent*) {
   };
   for (int i = 0; i < 14; ++i) Captions[i]->Caption = captions[i];
   FitCaptions();
+  WidenDayAndHour();
+}
+
+// The last column takes the room up to the page's edge; a day and hour
+// still wider goes on to a second line rather than being cut.
+void TFormListasd::WidenDayAndHour() {
+  TReportDataText& text = *Texts[13];
+  text.SetWidth(std::max(text.Width(), QR->ColumnWidth() - text.Left()));
+  text.WordWrap = text.AutoStretch = true;
 }
 
 // A caption wider than the room up to the next one goes on two lines at

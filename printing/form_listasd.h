@@ -23,5 +23,6 @@ class TFormListasd : public TListForm {
  private:
   void BuildColumns();
   void FitCaptions();
+  void WidenDayAndHour();
   TTable* held_ = nullptr;
 };

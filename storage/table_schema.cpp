@@ -101,10 +101,12 @@ void SolutionRows(TTable& t) {
   AddTags(t, {"ASIG", "PROF"});
 }
 
+// DIAHORA holds a day's whole name (20 characters at most) and its hour,
+// " (20.5)".
 void SessionList(TTable& t) {
   AddColumns(t, {S("POSICION"), S("NUM"), C("ASIG", 4), C("PROF", 4), C("PROFR", 4), C("GRUP", 4),
                  C("GRUPR", 4), C("AULA", 4), C("AULAR", 4), C("SESION", 3), C("TIPO", 1),
-                 C("CON", 3), C("CONFLEX", 3), C("NIVELCON", 2), C("DIAHORA", 15)});
+                 C("CON", 3), C("CONFLEX", 3), C("NIVELCON", 2), C("DIAHORA", 27)});
   AddTags(t, {"POSICION", "NUM", "ASIG", "PROF", "PROFR", "GRUP", "GRUPR", "AULA", "AULAR", "SESION",
               "TIPO", "CON", "NIVELCON", "CONFLEX", "DIAHORA"});
 }

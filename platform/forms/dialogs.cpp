@@ -10,6 +10,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/backend.h"
+#include "platform/forms/file_dialog_texts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/window_stacking.h"
 #include "platform/system/paths.h"
@@ -51,6 +52,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const TFileDialog& d, bool saving) 
   dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!d.DefaultExt.empty()) dialog->setDefaultSuffix(Q(d.DefaultExt));
+  SpeakStandardLanguage(*dialog);
   KeepAboveOpener(dialog.get());
   return dialog;
 }
@@ -59,6 +61,10 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const TFileDialog& d, bool saving) 
 
 std::string TFileDialog::ShownTitle() const {
   return FromQ(BuildFileDialog(*this, Saving())->windowTitle());
+}
+
+std::vector<std::vector<std::string>> TFileDialog::ShownRows() const {
+  return ShownFileRows(*BuildFileDialog(*this, Saving()));
 }
 
 bool TFileDialog::Execute() {
@@ -107,10 +113,13 @@ bool SelectFolder(const std::string& caption, std::string& folder) {
     if (answer.Ok) folder = answer.Text;
     return answer.Ok;
   }
-  const QString chosen = QFileDialog::getExistingDirectory(
-      OpenerWindow(), Q(caption), QString::fromStdString(ToLinuxPath(folder)));
-  if (chosen.isEmpty()) return false;
-  folder = FromQ(chosen);
+  QFileDialog dialog(OpenerWindow(), Q(caption), QString::fromStdString(ToLinuxPath(folder)));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  SpeakStandardLanguage(dialog);
+  KeepAboveOpener(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  folder = FromQ(dialog.selectedFiles().first());
   return true;
 }
 

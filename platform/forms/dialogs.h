@@ -31,6 +31,9 @@ class TFileDialog : public TComponent {
   bool Execute();
   // Test seam: the title its window shows (a default one when Title is empty).
   std::string ShownTitle() const;
+  // Test seam: the rows its detail view shows of InitialDir (name, size,
+  // type, date), each text elided where its column cannot hold it.
+  std::vector<std::vector<std::string>> ShownRows() const;
 
  protected:
   virtual bool Saving() const { return false; }

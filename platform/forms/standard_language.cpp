@@ -35,7 +35,11 @@ const char* CodeOf(const std::string& languageName) {
   return nullptr;
 }
 
+std::string CodeInForce = "es";
+
 }  // namespace
+
+std::string StandardLanguageCode() { return CodeInForce; }
 
 bool SetStandardLanguage(const std::string& languageName) {
   static QTranslator* installed = nullptr;
@@ -48,5 +52,6 @@ bool SetStandardLanguage(const std::string& languageName) {
   delete installed;
   installed = translator.release();
   QCoreApplication::installTranslator(installed);
+  CodeInForce = code;
   return true;
 }

@@ -9,3 +9,5 @@
 // ("Castellano", "Catala", "English"...). False when Qt has no translation
 // for it; the present language then stays. Spanish from the start.
 bool SetStandardLanguage(const std::string& languageName);
+// Qt's code of the language in force ("es", "ca", "en"...).
+std::string StandardLanguageCode();

@@ -11,6 +11,8 @@ std::string TPlacedItem::Text() const {
   return text;
 }
 
+std::string TPlacedItem::WholeText() const { return Whole.empty() ? Text() : Whole; }
+
 std::vector<const TPlacedItem*> TReportPage::Named(const std::string& name) const {
   std::vector<const TPlacedItem*> found;
   for (const TPlacedItem& item : Items)

@@ -20,6 +20,13 @@ struct TPlacedItem {
   std::vector<std::string> Lines;
   // The lines that end inside a word the next line goes on with.
   std::vector<std::size_t> BrokenWords;
+  // The text before its lines were cut to the rectangle, read as Text()
+  // reads the lines: what the CSV takes.
+  std::string Whole;
+  // Laid out past the paper's edge: no paper shows it, the CSV takes it.
+  bool OffPaper = false;
+  // A band that starts or ends every page (page header or footer).
+  bool EveryPage = false;
   TFont Font;
   TAlignment Alignment = taLeftJustify;
   TColor Background = clNone;  // clNone: transparent
@@ -29,6 +36,8 @@ struct TPlacedItem {
   // The lines joined by a blank (none inside a broken word), which is how
   // the exports read a text.
   std::string Text() const;
+  // Whole, or Text() when the item was never cut.
+  std::string WholeText() const;
 };
 
 struct TReportPage {

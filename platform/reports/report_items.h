@@ -48,6 +48,9 @@ class TReportItem : public TComponent {
   TColor Color = clWhite;    // background unless Transparent
   TReportFrame Frame;
   bool Enabled = true;
+  // Laid out where it stands but printed on no paper: what the paper
+  // leaves out, which the CSV still takes.
+  bool OffPaper = false;
 
   // Paint order on the band.
   void BringToFront();

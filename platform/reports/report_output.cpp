@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "platform/core/message_box.h"
 #include "platform/forms/application.h"
@@ -40,10 +41,10 @@ void SplitIntoLines(std::vector<const TPlacedItem*> band, std::vector<TLineTexts
   }
 }
 
-std::vector<TLineTexts> LinesOf(const TReportPage& page) {
+std::vector<TLineTexts> LinesOf(const TReportPage& page, bool offPaper) {
   std::vector<std::vector<const TPlacedItem*>> bands(page.BandCount);
   for (const TPlacedItem& item : page.Items)
-    if (item.Kind != pkBand && item.Kind != pkShape) bands[item.Band].push_back(&item);
+    if (item.Kind != pkBand && item.Kind != pkShape && (offPaper || !item.OffPaper)) bands[item.Band].push_back(&item);
   std::vector<TLineTexts> lines;
   for (auto& band : bands) SplitIntoLines(std::move(band), lines);
   return lines;
@@ -62,7 +63,35 @@ constexpr double ColumnSlack = 3;
 
 bool IsText(const TPlacedItem& item) { return item.Kind != pkBand && item.Kind != pkShape; }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A CSV field: the whole text, without the blanks a printout puts around it.
+std::string FieldOf(const TPlacedItem& item) { return Trimmed(item.WholeText()); }
+
+// The page less its page header and footer bands whose texts (page
+// numbers and dates aside) repeat those of the same band written before.
+// written: per band name, its texts last written.
+TReportPage WithoutRepeatedBands(const TReportPage& page, std::map<std::string, std::vector<std::string>>& written) {
+  std::vector<bool> repeated(page.BandCount, false);
+  for (const TPlacedItem& band : page.Items) {
+    if (band.Kind != pkBand || !band.EveryPage) continue;
+    std::vector<std::string> texts;
+    for (const TPlacedItem& item : page.Items)
+      if (item.Band == band.Band && IsText(item) && item.Kind != pkSystemData) texts.push_back(FieldOf(item));
+    const auto last = written.find(band.Name);
+    repeated[band.Band] = last != written.end() && last->second == texts;
+    written[band.Name] = std::move(texts);
+  }
+  TReportPage kept = page;
+  kept.Items.clear();
+  for (const TPlacedItem& item : page.Items)
+    if (!repeated[item.Band]) kept.Items.push_back(item);
+  return kept;
+}
 
 // The column a left edge stands in.
 std::size_t ColumnAt(double left, const std::vector<double>& edges) {
@@ -87,9 +116,9 @@ std::vector<double> ColumnEdges(const TReportPage& page) {
   return edges;
 }
 
-std::vector<std::string> TextsOf(const TLineTexts& line) {
+std::vector<std::string> FieldsOf(const TLineTexts& line) {
   std::vector<std::string> texts;
-  for (const TPlacedItem* item : line) texts.push_back(item->Text());
+  for (const TPlacedItem* item : line) texts.push_back(FieldOf(*item));
   return texts;
 }
 
@@ -99,8 +128,8 @@ std::vector<std::string> TextsOf(const TLineTexts& line) {
 std::vector<std::string> ColumnFields(const TLineTexts& line, const std::vector<double>& edges) {
   std::vector<std::string> fields;
   for (const TPlacedItem* item : line) {
-    const std::string text = item->Text();
-    if (IsBlank(text)) continue;
+    const std::string text = FieldOf(*item);
+    if (text.empty()) continue;
     const std::size_t column = ColumnAt(item->Rect.Left, edges);
     if (fields.size() <= column) fields.resize(column + 1);
     fields[column] += (fields[column].empty() ? "" : " ") + text;
@@ -127,7 +156,7 @@ std::vector<std::vector<std::string>> TableFields(const TReportPage& page, const
   std::vector<std::vector<const TPlacedItem*>> texts(page.BandCount);
   for (const TPlacedItem& item : page.Items)
     if (item.Kind == pkBand) tops[item.Band] = item.Rect.Top;
-    else if (IsText(item) && !IsBlank(item.Text())) texts[item.Band].push_back(&item);
+    else if (IsText(item) && !FieldOf(item).empty()) texts[item.Band].push_back(&item);
   std::vector<std::vector<std::string>> rows;
   for (int band = 0; band < page.BandCount; ++band) {
     std::vector<TLineTexts> lines;
@@ -194,19 +223,26 @@ bool PaintPages(TDevice& device, const TReportPages& pages) {
 }  // namespace
 
 std::string PagesAsCsv(const TReportPages& pages) {
-  std::string csv;
+  std::vector<std::vector<std::string>> rows;
   std::vector<std::vector<std::string>> above;
-  for (const TReportPage& page : pages) {
+  std::map<std::string, std::vector<std::string>> written;
+  for (const TReportPage& printed : pages) {
+    const TReportPage page = WithoutRepeatedBands(printed, written);
     const std::vector<double> columns = ColumnEdges(page);
-    std::vector<std::vector<std::string>> rows;
-    if (columns.empty())
-      for (const TLineTexts& line : LinesOf(page)) rows.push_back(TextsOf(line));
-    else
-      rows = TableFields(page, columns, above);
-    for (const std::vector<std::string>& fields : rows) {
-      for (std::size_t i = 0; i < fields.size(); ++i) csv += (i ? "," : "") + CsvField(fields[i]);
-      csv += "\n";
+    if (columns.empty()) {
+      for (const TLineTexts& line : LinesOf(page, true)) rows.push_back(FieldsOf(line));
+    } else {
+      std::vector<std::vector<std::string>> table = TableFields(page, columns, above);
+      rows.insert(rows.end(), table.begin(), table.end());
     }
+  }
+  std::size_t width = 0;
+  for (const std::vector<std::string>& fields : rows) width = std::max(width, fields.size());
+  std::string csv;
+  for (std::vector<std::string>& fields : rows) {
+    fields.resize(width);
+    for (std::size_t i = 0; i < fields.size(); ++i) csv += (i ? "," : "") + CsvField(fields[i]);
+    csv += "\n";
   }
   return Cp1252ToUtf8(csv);
 }
@@ -215,7 +251,7 @@ std::string PagesAsText(const TReportPages& pages) {
   std::string text;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     if (p > 0) text += "\f\n";
-    for (const TLineTexts& texts : LinesOf(pages[p])) {
+    for (const TLineTexts& texts : LinesOf(pages[p], false)) {
       std::string line;
       for (const TPlacedItem* item : texts) {
         const std::size_t column = ColumnOf(*item);

@@ -2,8 +2,11 @@
 // CSV: one line per printed line of a band (texts side by side), its
 // texts left to right joined by ","; on a page with framed texts (a
 // table), one field per column of its framed or filled texts instead,
-// and a cell drawn on over several bands gives its texts in each.
-// Text: the same lines, each text at its character column.
+// and a cell drawn on over several bands gives its texts in each. It
+// holds the data, not the paper: every text whole and without the blanks
+// around it, what lies past the paper too, a page header or footer once
+// until its texts change, and as many fields on every line.
+// Text: the printed lines, each text at its character column.
 // Both UTF-8.
 //
 // Test seam: with Application->Scripted the print dialog records

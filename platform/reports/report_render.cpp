@@ -63,6 +63,7 @@ void PaintText(QPainter& p, const TPlacedItem& item) {
 void PaintReportPage(QPainter& painter, const TReportPage& page) {
   painter.fillRect(QRectF(0, 0, page.Width, page.Length), Qt::white);
   for (const TPlacedItem& item : page.Items) {
+    if (item.OffPaper) continue;
     if (item.Kind == pkBand) {
       painter.fillRect(RectOf(item.Rect), ToQColor(item.Brush.Color));
       PaintFrame(painter, RectOf(item.Rect), item.Frame);

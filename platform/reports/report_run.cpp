@@ -41,7 +41,8 @@ void CutLines(TPlacedItem& placed, double lineHeight) {
   for (std::string& line : placed.Lines) line = CutToWidth(placed.Font, line, placed.Rect.Width + 0.5);
 }
 
-// The width follows the text, kept inside the band.
+// The width follows the text, kept inside the band unless it lies past
+// the paper.
 void AutoSizeWidth(TPlacedItem& placed, TAlignment alignment, double bandWidth) {
   double width = 0;
   for (const std::string& line : placed.Lines) width = std::max(width, TextWidthPixels(placed.Font, line));
@@ -51,7 +52,7 @@ void AutoSizeWidth(TPlacedItem& placed, TAlignment alignment, double bandWidth) 
   else if (alignment == taCenter)
     placed.Rect.Left -= grow / 2;
   placed.Rect.Width = width;
-  placed.Rect.Left = std::max(0.0, std::min(placed.Rect.Left, bandWidth - width));
+  if (!placed.OffPaper) placed.Rect.Left = std::max(0.0, std::min(placed.Rect.Left, bandWidth - width));
 }
 
 }  // namespace
@@ -194,6 +195,7 @@ void TReportRun::Emit(const TReportBand& band, std::vector<TPlacedItem>& items, 
   frame.Brush = {band.Color, bsSolid};
   frame.Background = band.Color;
   frame.Frame = band.Frame;
+  frame.EveryPage = band.BandType() == rbPageHeader || band.BandType() == rbPageFooter;
   page.Items.push_back(frame);
   for (TPlacedItem& item : items) {
     item.Band = frame.Band;
@@ -225,6 +227,7 @@ TPlacedItem TReportRun::LayItem(TReportItem& item, TTable* data, double bandWidt
   placed.Alignment = item.Alignment;
   placed.Background = item.Transparent ? clNone : item.Color;
   placed.Frame = item.Frame;
+  placed.OffPaper = item.OffPaper;
   if (placed.Kind == pkShape) {
     const auto& shape = static_cast<const TReportShape&>(item);
     placed.Brush = shape.Brush;
@@ -238,7 +241,9 @@ TPlacedItem TReportRun::LayItem(TReportItem& item, TTable* data, double bandWidt
   if (item.AutoSize) AutoSizeWidth(placed, item.Alignment, bandWidth);
   const double lineHeight = LineHeightPixels(placed.Font);
   if (item.AutoStretch) placed.Rect.Height = std::max(placed.Rect.Height, lineHeight * placed.Lines.size());
+  placed.Whole = placed.Text();
   CutLines(placed, lineHeight);
+  if (placed.Whole == placed.Text()) placed.Whole.clear();
   return placed;
 }
 

@@ -11,7 +11,8 @@ constexpr TColor ListColour = 0xF8FDDB;
 constexpr TColor ListTitleColour = 0xF0E8BD;
 
 // The columns of a list: its own title for NUM, the fields' labels for
-// the others; widths in characters, wide enough for the titles.
+// the others; widths in characters, wide enough for the titles (0: the
+// field's, wide enough for every value).
 std::vector<TDBGridColumn> Columns(std::initializer_list<std::pair<const char*, int>> fields) {
   std::vector<TDBGridColumn> columns = {{"NUM", SourceText("Nº"), 4}};
   for (const auto& [field, width] : fields) columns.push_back({field, "", width});
@@ -20,7 +21,7 @@ std::vector<TDBGridColumn> Columns(std::initializer_list<std::pair<const char*, 
 
 std::vector<TDBGridColumn> SessionColumns() {
   return Columns({{"ASIG", 6}, {"PROF", 6}, {"PROFR", 7}, {"GRUP", 6}, {"GRUPR", 7}, {"AULA", 6}, {"AULAR", 7},
-                  {"SESION", 9}, {"TIPO", 5}, {"CON", 9}, {"CONFLEX", 9}, {"NIVELCON", 9}, {"DIAHORA", 16}});
+                  {"SESION", 9}, {"TIPO", 5}, {"CON", 9}, {"CONFLEX", 9}, {"NIVELCON", 9}, {"DIAHORA", 0}});
 }
 
 std::vector<TDBGridColumn> TeacherColumns() {

@@ -11,8 +11,13 @@
 #include "mainwindow/form_conf_imp.h"
 #include "platform/reports/report_preview.h"
 #include "platform/text/cp1252.h"
+#include "printing/form_horario.h"
 #include "printing/form_listas.h"
 #include "printing/paper_fit.h"
+#include "kernel/field_text.h"
+#include "kernel/model.h"
+#include "printing/print_choices.h"
+#include "printing/report_parts.h"
 #include "printout_fixture.h"
 
 namespace {
@@ -120,19 +125,50 @@ TEST_F(PaperFitTest, ColumnsThatDoNotFitAreNamedBeforeThePreview) {
   EXPECT_EQ(PastTheMargin(*form.QR), std::vector<std::string>{});
 }
 
-// A timetable whose days do not fit A4 portrait: the days that fit whole,
-// and the others named.
-TEST_F(PaperFitTest, DaysThatDoNotFitTheTimetablesPageAreNamed) {
+// A timetable whose days do not fit A4 portrait even narrowed: the days
+// that fit, the other named, and the CSV with every day all the same.
+TEST_F(PaperFitTest, DaysThatDoNotFitTheTimetablesPageAreNamedAndKeptInTheCsv) {
   LayoutOf(1).ColumnWidth = 200;
   const std::vector<std::string> csv = PrintThroughPreview(1, nullptr, "TFormHorario-dias-anchos.png");
   ASSERT_EQ(previews, 1);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].rfind("No caben en el ancho de la hoja y no se imprimen: Jueves, Viernes.", 0), 0u)
-      << Boxes()[0];
+  EXPECT_EQ(Boxes()[0].rfind("No caben en el ancho de la hoja y no se imprimen: Viernes.", 0), 0u) << Boxes()[0];
   std::string all;
   for (const std::string& line : csv) all += line;
-  EXPECT_NE(all.find("Mi"), std::string::npos);
-  EXPECT_EQ(all.find("Jue"), std::string::npos);
+  for (const char* day : {"Lunes", "Jueves", "Viernes"}) EXPECT_NE(all.find(day), std::string::npos) << day;
+}
+
+// The default layouts on A4 portrait: the room's cells, a subject, a
+// teacher and a group side by side, are narrowed to let its week fit as a
+// teacher's and a group's fit, with nothing past the margin and no word.
+TEST_F(PaperFitTest, EveryKindsWeekFitsA4WithTheDefaultLayouts) {
+  const char* shots[] = {"", "TFormHorario-profesor-A4.png", "TFormHorario-grupo-A4.png", "TFormHorario-aula-A4.png"};
+  for (int kind = 1; kind <= 3; ++kind) {
+    SCOPED_TRACE(kind);
+    Application->MessageBoxes.clear();
+    const std::vector<std::string> csv =
+        PrintThroughPreview(kind, [](TFormSelecImprimir& d) { d.CBHorActual->SetChecked(true); }, shots[kind]);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
+    std::string all;
+    for (const std::string& line : csv) all += line;
+    for (int d = 0; d < DayCount; ++d) EXPECT_NE(all.find(Cp1252ToUtf8(FieldText(DayNames[d]).c_str())), std::string::npos) << d;
+
+    TPrintChoices a4;  // the dialog's A4 portrait
+    a4.CurrentOnly = true;
+    TFormHorario form(main.get(), a4);
+    form.SetView(kind, "", w->ViewTable(kind)->FieldByName("ABREV")->AsString());
+    ASSERT_TRUE(form.BuildTimetableLayout());
+    EXPECT_EQ(form.PrintedDays, DayCount);
+    EXPECT_EQ(form.CellScale < 1, kind == 3);
+    ASSERT_TRUE(form.QR->Prepare());
+    EXPECT_EQ(PastTheMargin(*form.QR), std::vector<std::string>{});
+    for (int d = 0; d < DayCount; ++d) {
+      const auto names = form.QR->Pages()[0].Named(NumberedName("LabDia%d", d));
+      ASSERT_EQ(names.size(), 1u) << d;
+      EXPECT_FALSE(names[0]->OffPaper) << d;
+    }
+  }
 }
 
 // "Imprimir" where there is nothing to print says so, with no preview.

@@ -3,19 +3,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
 
 #include "dataentry/marco_datos.h"
 #include "kernel/model.h"
 #include "mainwindow/form_conf_imp.h"
+#include "platform/dbcontrols/db_grid.h"
 #include "platform/forms/grids.h"
+#include "platform/reports/report_output.h"
 #include "platform/reports/report_items.h"
 #include "printing/form_listasb.h"
 #include "printing/form_listasd.h"
 #include "printing/form_listase.h"
 #include "printing/report_parts.h"
+#include "solution/session_list_rows.h"
+#include "storage/settings.h"
 #include "printout_fixture.h"
 
 namespace {
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 class SessionListPrintoutTest : public PrintoutTest {
  protected:
@@ -135,6 +146,68 @@ TEST_F(SessionListPrintoutTest, NoCaptionPrintsOverTheNextOne) {
   }
   const std::vector<const TPlacedItem*> reassigned = page.Named("QRLabel4");
   EXPECT_EQ(reassigned[0]->Lines, (std::vector<std::string>{"Prof.", "Reasig"}));
+}
+
+// Days named as long as a day's name may be: the day and hour of every
+// placed session shows whole in the list's grid, on the paper and in the
+// CSV, whose title and captions come once however many pages it fills.
+TEST_F(SessionListPrintoutTest, EveryDayAndHourShowsWholeAndTheCsvHasItsHeadingOnce) {
+  struct TKeptDayNames {
+    char names[7][21];
+    TKeptDayNames() { std::memcpy(names, DayNames, sizeof names); }
+    ~TKeptDayNames() { std::memcpy(DayNames, names, sizeof names); }
+  } kept;
+  for (int d = 0; d < 7; ++d) {
+    std::string name = std::string(kept.names[d]) + " de semana A";
+    name.resize(std::min<std::size_t>(name.size(), 20));
+    std::strcpy(DayNames[d], name.c_str());
+  }
+  ShowSolution();
+  w->PageControl->SelectPage(w->TabColocadas);
+  Application->ProcessMessages();
+  TTable& table = *DataMod->TablaColocadas;
+  std::vector<std::string> expected;
+  for (table.First(); !table.Eof(); table.Next()) {
+    expected.push_back(DayHourText(Sessions[table.FieldByName("POSICION")->AsInteger()].Start));
+    EXPECT_EQ(Trimmed(table.FieldByName("DIAHORA")->AsString()), expected.back());
+  }
+  ASSERT_GT(expected.size(), 60u);
+  EXPECT_GT(expected.front().size(), 20u);
+
+  TDBGrid& grid = *w->DBGridColocadas;
+  int column = 0;
+  while (column < grid.ColumnCount() && grid.ColumnField(column) != "DIAHORA") ++column;
+  ASSERT_LT(column, grid.ColumnCount());
+  for (int row = 0; row < 10; ++row) {
+    const std::string shown = grid.CellText(column, row);
+    EXPECT_EQ(shown, expected[row]);
+    EXPECT_LE(grid.Canvas().TextWidth(shown) + 4, grid.ColWidths(column + 1)) << shown;
+  }
+
+  TFormListasd form(main.get());
+  ASSERT_TRUE(form.QR->Prepare());
+  ASSERT_GT(form.QR->Pages().size(), 1u);
+  std::vector<std::string> printed;
+  for (const TReportPage& page : form.QR->Pages())
+    for (const TPlacedItem* text : page.Named("QRDBText14")) {
+      printed.push_back(text->Text());
+      EXPECT_LE(text->Rect.Right(), page.Width - form.QR->RightMargin() + 0.5) << text->Text();
+    }
+  EXPECT_EQ(printed, expected);
+
+  std::istringstream csv(PagesAsCsv(form.QR->Pages()));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(csv, line);) lines.push_back(line);
+  const auto count = [&](const std::string& start) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(count("Sesiones colocadas,"), 1);
+  EXPECT_EQ(count("Nº,Asig.,"), 1);
+  ASSERT_GE(lines.size(), expected.size());
+  const std::size_t heading = lines.size() - expected.size();
+  EXPECT_LE(heading, 4u);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(lines[heading + i].substr(lines[heading + i].rfind(',') + 1), Cp1252ToUtf8(expected[i])) << i;
 }
 
 TEST_F(SessionListPrintoutTest, TheAvailabilityTableLeavesOutPeriodsOutsideTheWeek) {

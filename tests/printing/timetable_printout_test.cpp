@@ -230,7 +230,8 @@ std::vector<std::string> CsvFields(const std::string& line) {
 // The teacher's timetable saved as CSV and read back as a table: the day
 // names head columns 1 to the week's days, and each hour's line has the
 // lesson held then under its day (a lesson of two hours, printed as one
-// cell, under both) and nothing where the teacher is free.
+// cell, under both) and nothing where the teacher is free. Every line has
+// a field per column, none with the blanks the paper puts before a label.
 TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDayAndHours) {
   ShowView(1);
   const std::string current = Trimmed(w->TablaProf->FieldByName("ABREV")->AsString());
@@ -243,15 +244,17 @@ TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDayAndHours) {
   const auto lines = PrintThroughPreview(1, [](TFormSelecImprimir& d) { d.CBHorActual->SetChecked(true); });
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : lines) rows.push_back(CsvFields(line));
+  for (const std::vector<std::string>& row : rows) {
+    EXPECT_EQ(row.size(), static_cast<std::size_t>(DayCount + 1));
+    for (const std::string& field : row) EXPECT_TRUE(field.empty() || (field.front() != ' ' && field.back() != ' ')) << field;
+  }
   std::size_t first = rows.size();
   for (std::size_t r = 0; r < rows.size() && first == rows.size(); ++r)
-    if (rows[r][0] == " " + Cp1252ToUtf8(FieldText(HourLabels[0].Label).c_str())) first = r;
+    if (rows[r][0] == Cp1252ToUtf8(FieldText(HourLabels[0].Label).c_str())) first = r;
   ASSERT_TRUE(first > 0 && first < rows.size());
   const std::vector<std::string>& heading = rows[first - 1];
-  ASSERT_EQ(heading.size(), static_cast<std::size_t>(DayCount + 1));
   EXPECT_EQ(heading[0], "");
-  for (int d = 0; d < DayCount; ++d)
-    EXPECT_EQ(heading[d + 1].substr(0, 3), " " + Cp1252ToUtf8(FieldText(DayNames[d]).c_str()).substr(0, 2)) << d;
+  for (int d = 0; d < DayCount; ++d) EXPECT_EQ(heading[d + 1], Cp1252ToUtf8(FieldText(DayNames[d]).c_str())) << d;
   // Each hour's band: its labelled line and the cell lines under it.
   std::vector<std::vector<std::string>> hours;
   for (std::size_t r = first; r < rows.size() && static_cast<int>(hours.size()) <= HourCount; ++r) {
@@ -266,8 +269,7 @@ TEST_F(TimetablePrintoutTest, TheSavedCsvPutsEachLessonUnderItsDayAndHours) {
   int lessons = 0;
   for (int h = 0; h < HourCount; ++h) {
     const std::vector<std::string>& row = hours[h];
-    ASSERT_EQ(row[0], " " + Cp1252ToUtf8(FieldText(HourLabels[2 * h].Label).c_str())) << h;
-    EXPECT_LE(row.size(), static_cast<std::size_t>(DayCount + 1)) << h;
+    ASSERT_EQ(row[0], Cp1252ToUtf8(FieldText(HourLabels[2 * h].Label).c_str())) << h;
     for (int d = 0; d < DayCount; ++d) {
       const int slot = d * HourCount * 2 + 2 * h;
       const std::string field = d + 1 < static_cast<int>(row.size()) ? row[d + 1] : "";

@@ -125,8 +125,7 @@ class WholeWeekTest : public SolutionWindowTest, public ::testing::WithParamInte
     std::ifstream in(csv);
     for (std::string line; std::getline(in, line);) {
       const std::string head = line.substr(0, line.find(','));
-      if (head.size() > 1 && head[0] == ' ' && std::isdigit(static_cast<unsigned char>(head[1])))
-        labels.push_back(head.substr(1));
+      if (!head.empty() && std::isdigit(static_cast<unsigned char>(head[0]))) labels.push_back(head);
     }
     return labels;
   }

@@ -51,7 +51,7 @@ TEST_F(DataModuleTest, EveryWorkingTableHasItsLayout) {
       {"errores", 4, 0, {"TEXTO:C:100", "TABLA:C:20", "LINEA:N:0"}},
       {"asigprof", 26, 5, {"PR1:C:4", "NGR10:C:2"}},
       {"soluc", 12, 2, {"HORA:F:0", "SESIONES:F:0"}},
-      {"SinColoc", 15, 15, {"DIAHORA:C:15", "SESION:C:3"}},
+      {"SinColoc", 15, 15, {"DIAHORA:C:27", "SESION:C:3"}},
       {"noalter", 15, 15, {"CONFLEX:C:3"}},
       {"infoprof", 9, 9, {"PUESTAS:F:0", "MAXMIN:C:10"}},
       {"profdisp", 143, 43, {"L1:C:1", "D20:C:1"}},

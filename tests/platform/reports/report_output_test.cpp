@@ -52,13 +52,34 @@ class ReportOutputTest : public ReportTest {
 
 TEST_F(ReportOutputTest, CsvHasOneLinePerBandWithItsTextsLeftToRight) {
   ASSERT_TRUE(QR->Prepare());
+  ASSERT_EQ(QR->Pages().size(), 2u);
   const std::string csv = PagesAsCsv(QR->Pages());
-  std::string expected = "Title\n";
-  for (int i = 1; i <= 8; ++i) {
-    if (i == 7) expected += "Title\n";
-    expected += "Row " + std::to_string(i) + ",\"Año, nuevo\"\n";
-  }
+  std::string expected = "Title,\n";
+  for (int i = 1; i <= 8; ++i) expected += "Row " + std::to_string(i) + ",\"Año, nuevo\"\n";
   EXPECT_EQ(csv, expected);
+}
+
+// The page header of every page is written once, its page number aside,
+// and again where its texts change (a week printed in strips of days).
+TEST_F(ReportOutputTest, APageHeaderIsWrittenAgainOnlyWhereItsTextsChange) {
+  auto* number = new TReportSystemData(&form);
+  number->Name = "PageNumber";
+  number->SetParent(Header);
+  number->SetBounds(60, 0, 20, 5);
+  number->Text = "P.: ";
+  for (const bool changes : {false, true}) {
+    SCOPED_TRACE(changes);
+    Header->BeforePrint = [&](TComponent*, bool&) {
+      Title->Caption = changes && QR->PageNumber() > 1 ? "Martes" : "Lunes";
+    };
+    ASSERT_TRUE(QR->Prepare());
+    std::string expected = "Lunes,P.: 1\n";
+    for (int i = 1; i <= 8; ++i) {
+      if (i == 7 && changes) expected += "Martes,P.: 2\n";
+      expected += "Row " + std::to_string(i) + ",\"Año, nuevo\"\n";
+    }
+    EXPECT_EQ(PagesAsCsv(QR->Pages()), expected);
+  }
 }
 
 // Captions under a heading in one band: each printed line its own line, so
@@ -70,7 +91,7 @@ TEST_F(ReportOutputTest, ABandOfSeveralPrintedLinesGivesALineEach) {
   NewLabel("LabAsig", Header, 40, 8, "Asig");
   NewLabel("LabProf", Header, 60, 8, "Prof");
   ASSERT_TRUE(QR->Prepare());
-  EXPECT_EQ(PagesAsCsv(QR->Pages()), "Title,13/12/2026\nN,Asig,Prof\nRow 1,\"Año, nuevo\"\n");
+  EXPECT_EQ(PagesAsCsv(QR->Pages()), "Title,13/12/2026,\nN,Asig,Prof\nRow 1,\"Año, nuevo\",\n");
   std::istringstream text(PagesAsText(QR->Pages()));
   std::vector<std::string> lines;
   for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -103,6 +124,58 @@ TEST_F(ReportOutputTest, CsvOfATableHasOneFieldPerColumn) {
   }
   ASSERT_TRUE(QR->Prepare());
   EXPECT_EQ(PagesAsCsv(QR->Pages()), ",Lunes,Martes,Jueves\nRow 1,LEN 1ED,,LEN 1EB\nRow 2,LEN 1ED,,LEN 1EB\n");
+}
+
+// A timetable's labels and day names start with a blank and its last day
+// is free: each field without the blanks, and every line as many fields
+// as the table has columns.
+TEST_F(ReportOutputTest, CsvOfATableHasEveryColumnOnEveryLineWithoutBlanksAroundTexts) {
+  RowCount = 2;
+  RowLabel->SetWidth(12);
+  Title->Enabled = false;
+  static_cast<TReportLabel*>(form.FindComponent("LabName"))->Enabled = false;
+  Detail->BeforePrint = [this](TComponent*, bool&) { RowLabel->Caption = " " + RowLabel->Caption + " "; };
+  const char* days[] = {" Lunes", " Martes", " Jueves"};
+  for (int d = 0; d < 3; ++d) {
+    NewLabel("LabDia", Header, 15 + 20 * d, 8, days[d])->SetWidth(18);
+    auto* cell = NewLabel("DayCell", Detail, 15 + 20 * d, 0, "");
+    cell->SetWidth(18);
+    cell->Transparent = true;
+    cell->Frame.DrawTop = cell->Frame.DrawBottom = cell->Frame.DrawLeft = cell->Frame.DrawRight = true;
+    if (d == 2) continue;  // Thursday is free
+    auto* item = NewLabel("Item", Detail, 15 + 20 * d + 1, 1, " LEN ");
+    item->SetWidth(16);
+    item->Transparent = true;
+  }
+  ASSERT_TRUE(QR->Prepare());
+  EXPECT_EQ(PagesAsCsv(QR->Pages()), ",Lunes,Martes,Jueves\nRow 1,LEN,LEN,\nRow 2,LEN,LEN,\n");
+}
+
+// The CSV holds the data, not the paper: a text cut by its width whole,
+// and a text laid out past the paper, which no paper shows.
+TEST_F(ReportOutputTest, TheCsvTakesTextsWholeAndWhatLiesPastThePaper) {
+  RowCount = 1;
+  auto* name = static_cast<TReportLabel*>(form.FindComponent("LabName"));
+  name->AutoSize = false;
+  name->WordWrap = false;
+  name->SetWidth(6);
+  name->Caption = "Miercoles (12.0)";
+  auto* past = NewLabel("LabPast", Detail, 95, 0, "Viernes");
+  past->OffPaper = true;
+  ASSERT_TRUE(QR->Prepare());
+  const TPlacedItem& cut = *QR->Pages()[0].Named("LabName")[0];
+  ASSERT_NE(cut.Text(), "Miercoles (12.0)");
+  EXPECT_EQ(cut.WholeText(), "Miercoles (12.0)");
+  EXPECT_EQ(PagesAsCsv(QR->Pages()), "Title,,\nRow 1,Miercoles (12.0),Viernes\n");
+  const std::string text = PagesAsText(QR->Pages());
+  EXPECT_NE(text.find(cut.Text()), std::string::npos);
+  EXPECT_EQ(text.find("Miercoles (12.0)"), std::string::npos);
+  EXPECT_EQ(text.find("Viernes"), std::string::npos);
+  const std::string pdf = folder.Path() + "/past.pdf";
+  ASSERT_TRUE(SavePagesAsPdf(QR->Pages(), pdf, "past"));
+  const std::string printed = PdfText(pdf);
+  EXPECT_NE(printed.find("Row 1"), std::string::npos);
+  EXPECT_EQ(printed.find("Viernes"), std::string::npos);
 }
 
 TEST_F(ReportOutputTest, TextPutsEachTextAtItsCharacterColumn) {

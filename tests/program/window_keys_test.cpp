@@ -68,17 +68,19 @@ TEST_F(WindowKeysTest, EscapeAndTheUnderlinedLettersPressTheirButtonsInEveryWind
     bool closes = false;
     for (TWinControl* b : buttons) closes = closes || ReadsClose(b) || MarkedCancel(b);
     windowsWithClose += closes;
+    for (TWinControl* b : buttons) {
+      // A letter the keyboard has no key for ("&Última") is left out.
+      const char letter = AccelChar(b->Caption());
+      if (!((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'))) continue;
+      pressed.clear();
+      RealKey(letter, ssAlt);
+      EXPECT_EQ(pressed, std::vector<TWinControl*>{b}) << "Alt+" << letter << " for " << b->Name;
+    }
+    pressed.clear();
     RealKey(VK_ESCAPE);
     if (closes) {
       ASSERT_EQ(pressed.size(), 1u) << "Escape";
       EXPECT_TRUE(ReadsClose(pressed[0]) || MarkedCancel(pressed[0])) << pressed[0]->Name;
-    }
-    for (TWinControl* b : buttons) {
-      const char letter = AccelChar(b->Caption());
-      if (!letter) continue;
-      pressed.clear();
-      RealKey(letter, ssAlt);
-      EXPECT_EQ(pressed, std::vector<TWinControl*>{b}) << "Alt+" << letter << " for " << b->Name;
     }
     window->Hide();
   }

@@ -125,7 +125,9 @@ TEST_F(MainWindowKeysTest, EscapeClosesTheSessionEditorOpenedOnAnyCell) {
     void (*open)(TDrawGrid&);
   } ways[] = {{"double click", [](TDrawGrid& g) { RealDblClickCell(g, g.Col(), g.Row()); }},
               {"Shift+F10, Editar", [](TDrawGrid&) {
+                 Application->Scripted = false;  // the menu pops up as on screen
                  RealKey(VK_F10, ssShift);
+                 Application->Scripted = true;
                  RealKey('E');
                }},
               {"Ctrl+E", [](TDrawGrid&) { RealKey('E', ssCtrl); }}};

@@ -151,7 +151,10 @@ void TFormAsistenteEntrarDatos::RestoreDataTabs() {
   }
 }
 
+// The page's grid takes the data window's focus, for when the planner
+// goes back there; the keys stay with the guide when it has them.
 void TFormAsistenteEntrarDatos::ShowStep() {
+  const bool hadKeys = Active();
   HideDataTabs();
   const TGuideStep& step = Steps[Step - 1];
   LTexto->SetCaption(LookupTextIn("AsistenteEntrarDatos", step.key, step.text, nullptr));
@@ -169,6 +172,7 @@ void TFormAsistenteEntrarDatos::ShowStep() {
     data->PageControlChange(data->PageControl);
   }
   HelpContext = step.helpContext;
+  if (hadKeys) Activate();
 }
 
 // The pages change with the tables' handlers paused: what is typed is

@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grids.h"
 #include "platform/forms/input_count.h"
+#include "platform/forms/keyboard.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void TFieldBinding::TakeBackOnEscape(const TWinControl& control, int& key, TShif
   if (key != VK_ESCAPE || shift != 0 || !fieldLink_.Modified()) return;
   if (dynamic_cast<const TDrawGrid*>(control.Parent())) return;
   const TForm* form = control.ParentForm();
-  if (form && form->CancelButton()) return;
+  if (form && EscapeButton(*form, &control)) return;
   fieldLink_.Discard();
   key = 0;
 }

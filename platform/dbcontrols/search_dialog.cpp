@@ -89,6 +89,7 @@ class TSearchForm : public TForm {
     };
     CBCampo->SetItemIndex(0);
     SortBy(0);
+    SetActiveControl(EBuscar);  // typing at once searches
   }
 
   // The chosen row's key; empty when none is chosen.

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -93,6 +96,27 @@ const TControl* ControlPressed(const QObject* watched, const QMouseEvent& press)
   return nullptr;
 }
 
+// The character is more than the box holds: a full one-line edit, or a
+// number box that makes no number of it (a figure past its maximum).
+bool PastItsLength(QObject* watched, const QString& typed) {
+  QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
+  if (auto* combo = qobject_cast<QComboBox*>(watched)) edit = combo->lineEdit();
+  if (edit)
+    return !edit->isReadOnly() && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength();
+  auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
+  QLineEdit* line = spin ? spin->findChild<QLineEdit*>() : nullptr;
+  if (!line || spin->isReadOnly()) return false;
+  QString text = line->text();
+  int at = line->cursorPosition();
+  if (line->hasSelectedText()) {
+    at = line->selectionStart();
+    text.remove(at, line->selectedText().size());
+  }
+  text.insert(at, typed);
+  at += static_cast<int>(typed.size());
+  return spin->validate(text, at) == QValidator::Invalid;
+}
+
 // Real typing reaches our controls here, before the widget sees the key.
 // A mouse press reaches the window first, before Qt moves the focus.
 class TKeyFilter : public QObject {
@@ -124,7 +148,11 @@ class TKeyFilter : public QObject {
     const char character = text.size() == 1 && static_cast<unsigned char>(text[0]) >= 32
                                ? text[0]
                                : (key->key() == Qt::Key_Backspace ? '\b' : 0);
-    return DispatchKey(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()), character);
+    if (DispatchKey(control, VirtualKeyOf(key->key()), ShiftOf(key->modifiers()), character)) return true;
+    // A key the box drops is told, as the platform's boxes do.
+    const QString typed = key->text();
+    if (typed.size() == 1 && typed[0].isPrint() && PastItsLength(watched, typed)) MessageBeep(0);
+    return false;
   }
 };
 

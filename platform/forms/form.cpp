@@ -597,7 +597,7 @@ TWinControl* FindButton(const TWinControl* root, F wanted) {
 
 TWinControl* TForm::DefaultButton() const { return FindButton(this, IsDefault); }
 
-TWinControl* TForm::CancelButton() const { return FindButton(this, IsCancel); }
+TWinControl* TForm::CancelButton() const { return EscapeButton(*this, activeControl_); }
 
 bool TForm::IsShortCut(int key, TShiftState shift, TWinControl* focused) {
   const TShortCut shortCut = ShortCut(key, shift & (ssShift | ssCtrl | ssAlt));
@@ -626,10 +626,10 @@ bool TForm::DialogKey(int key, TWinControl* focused) {
     return button != nullptr;
   }
   if (key == VK_ESCAPE) {
-    TWinControl* button = CancelButton();
+    TWinControl* button = EscapeButton(*this, focused);
     if (!button) return false;
     button->Click();
-    if (Modal() && modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (Modal() && modalResult_ == mrNone && IsCancel(button)) modalResult_ = mrCancel;
     return true;
   }
   return false;

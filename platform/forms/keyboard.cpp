@@ -1,7 +1,9 @@
 #include "platform/forms/keyboard.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <cctype>
 #include <vector>
@@ -53,16 +55,30 @@ void TabOrderList(const TWinControl& root, std::vector<TWinControl*>& list) {
   }
 }
 
-// A text box entered by a key has its text selected, so that typing replaces it.
+// A text box entered by a key has its text selected, so that typing
+// replaces it: a one-line edit, a number box, a combo box's edit, a memo.
 void SelectEnteredText(QWidget* w) {
+  while (w && w->focusProxy()) w = w->focusProxy();
   QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-  if (!edit)
-    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
-  if (edit) edit->selectAll();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+  if (edit) return edit->selectAll();
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) return spin->selectAll();
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) memo->selectAll();
 }
 
-// Focus moved by a key shows on the control, as Qt shows it after Tab.
-void FocusByKey(TWinControl& control) {
+TWinControl* FirstStopInside(const TWinControl& root) {
+  std::vector<TWinControl*> list;
+  TabOrderList(root, list);
+  for (TWinControl* c : list)
+    if (IsTabStop(*c)) return c;
+  return nullptr;
+}
+
+// Focus moved by a key shows on the control, as Qt shows it after Tab. A
+// box made of controls (a text and its button) takes it on its first.
+void FocusByKey(TWinControl& to) {
+  TWinControl* inner = TakesFocus(to) ? nullptr : FirstStopInside(to);
+  TWinControl& control = inner ? *inner : to;
   control.SetFocus();
   if (QWidget* w = TBackend::Widget(&control)) {
     w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -122,6 +138,34 @@ const TWinControl& OwnWindow(const TForm& form, const TWinControl* control) {
   for (const TControl* c = control; c && c != &form; c = c->Parent())
     if (auto* docked = dynamic_cast<const TForm*>(c)) return *docked;
   return form;
+}
+
+bool MarkedCancel(const TControl* c) {
+  if (auto* button = dynamic_cast<const TButton*>(c)) return button->Cancel;
+  auto* picture = dynamic_cast<const TPictureButton*>(c);
+  return picture && picture->Cancel;
+}
+
+// A button whose caption reads Cerrar, Cancelar or No poner closes its window.
+bool ReadsClose(const TControl* c) {
+  if (!dynamic_cast<const TButton*>(c) && !dynamic_cast<const TPictureButton*>(c)) return false;
+  std::string text;
+  for (char ch : c->Caption())
+    if (ch != '&') text += ch;
+  return text == "Cerrar" || text == "Cancelar" || text == "No poner";
+}
+
+// The first button on show inside root that `wanted` takes, passing over
+// the forms docked in it and the containers hidden (a page not on top).
+template <class Wanted>
+TWinControl* ButtonIn(const TWinControl& root, Wanted wanted) {
+  for (int i = 0; i < root.ControlCount(); ++i) {
+    auto* w = dynamic_cast<TWinControl*>(root.Controls(i));
+    if (!w || !w->Visible() || dynamic_cast<TForm*>(w)) continue;
+    if (wanted(w) && w->Enabled()) return w;
+    if (TWinControl* found = ButtonIn(*w, wanted)) return found;
+  }
+  return nullptr;
 }
 
 // The item of the form's menu bar that underlines the letter, or null.
@@ -260,6 +304,12 @@ bool IsTabStop(const TWinControl& control) {
 
 TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool forward) {
   return StopFrom(form, from, forward, [from](const TWinControl* c) { return c == from; });
+}
+
+TWinControl* EscapeButton(const TForm& form, const TWinControl* focused) {
+  const TWinControl& window = OwnWindow(form, focused);
+  if (TWinControl* button = ButtonIn(window, MarkedCancel)) return button;
+  return ButtonIn(window, ReadsClose);
 }
 
 bool TakesMnemonic(const TForm& form, const TWinControl* focused, char letter) {

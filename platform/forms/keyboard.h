@@ -23,6 +23,11 @@ bool IsTabStop(const TWinControl& control);
 // The tab stop after (before) `from` in the form's tab order, going round;
 // from the start when `from` is null; null when the form has none.
 TWinControl* FindNextControl(const TForm& form, const TWinControl* from, bool forward);
+// The button Escape presses with the focus on that control, in the window
+// holding it (a docked form is a window of its own): the one marked
+// Cancel, else one whose caption reads Cerrar, Cancelar or No poner; null
+// when there is none.
+TWinControl* EscapeButton(const TForm& form, const TWinControl* focused);
 // Alt+letter with the focus there is ours: a control of the window holding
 // the focus (a docked form is a window of its own) underlines the letter,
 // else the form's menu bar, else any control of the form.

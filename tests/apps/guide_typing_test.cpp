@@ -169,6 +169,29 @@ TEST_F(GuideTypingTest, ARefusedValueStopsEveryButton) {
   EXPECT_EQ(TeacherAbbrevs(), teachers);
 }
 
+class GuideKeysTest : public GuideTypingTest, public ::testing::WithParamInterface<const char*> {};
+
+// The guide's keys once it is clicked, on a button or on its text: Alt+S
+// and Alt+A step as Siguiente and Anterior do, the keys staying with the
+// guide as the data window's page changes; Escape is Cerrar.
+TEST_P(GuideKeysTest, TheGuidesLettersAndEscapePressItsButtons) {
+  TFormAsistenteEntrarDatos& guide = GuideOnStep(1);
+  RealClick(*static_cast<TControl*>(guide.FindComponent(GetParam())));
+  const int from = guide.Step;
+  RealKey('S', ssAlt);
+  RealKey('S', ssAlt);
+  EXPECT_EQ(guide.Step, from + 2);
+  RealKey('A', ssAlt);
+  EXPECT_EQ(guide.Step, from + 1);
+  EXPECT_EQ(Data().PageControl->ActivePage(), from + 1 == 3 ? Data().TabGrupos : Data().TabProfes);
+  RealKey(VK_ESCAPE);
+  EXPECT_FALSE(guide.Visible());
+  EXPECT_NE(main->Menu(), nullptr);
+  EXPECT_TRUE(Data().TabNomAsg->TabVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicked, GuideKeysTest, ::testing::Values("BSiguiente", "LTexto"));
+
 struct TRefusalCase {
   const char* button;
   int stepAfter;  // 0: the guide closed

@@ -306,6 +306,26 @@ TEST_F(ConditionsTest, ANewConfigurationStartsFromTheWeightsInForce) {
   }
 }
 
+// A weight entered by Tab has its figure selected: what is typed replaces
+// it, in the order the boxes stand.
+TEST_F(ConditionsTest, WeightsTypedAfterTabReplaceTheOnesShown) {
+  AdvancedGeneration = 1;
+  TFormGenerar& f = OpenWindow();
+  ShowForInput(f);
+  Application->OnModalShow = [&](TForm& dialog) {
+    ShowForInput(dialog);
+    RealClick(*FormConfGenAv2->DBNavigator->Button(nbInsert));
+    RealClick(*FormConfGenAv2->DBEditDescrip);
+    RealType("Mia\t77\t9");
+    RealClick(*FormConfGenAv2->BOK);
+  };
+  RealClick(*f.BConfGenAv);
+  TTable& table = *DataMod->TablaConfGen;
+  EXPECT_EQ(Cp1252ToUtf8(table.FieldByName("DESCRIP")->AsString()), "Mia");
+  EXPECT_EQ(table.FieldByName("HUECOS")->AsInteger(), 77);
+  EXPECT_EQ(table.FieldByName("PROHIB")->AsInteger(), 9);
+}
+
 // Closing the dialog otherwise than by OK takes back what is not posted,
 // a new configuration above all: the configuration in force stays in
 // force and on show, and nothing without a description is stored.

@@ -187,14 +187,15 @@ TEST_F(InformeTest, Screenshot) {
 }
 #endif
 
-// No button of the report is its default or cancel button: Return and
-// Escape press none, but Return a focused one.
-TEST_F(InformeTest, ReturnAndEscapePressOnlyAFocusedButton) {
+// No button of the report is its default button: Return presses none but
+// a focused one. Escape presses "No poner", wherever the focus is.
+TEST_F(InformeTest, ReturnPressesOnlyAFocusedButtonAndEscapeNoPoner) {
   const struct {
     bool onButton;
     int key;
     int result;
-  } cases[] = {{false, VK_RETURN, mrNone}, {false, VK_ESCAPE, mrNone}, {true, VK_RETURN, mrCancel}};
+  } cases[] = {{false, VK_RETURN, mrNone}, {false, VK_ESCAPE, mrCancel}, {true, VK_ESCAPE, mrCancel},
+               {true, VK_RETURN, mrCancel}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.onButton ? "on No poner" : "in the list") + (c.key == VK_RETURN ? ", Return" : ", Escape"));
     int result = -1;

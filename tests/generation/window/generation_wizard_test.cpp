@@ -331,4 +331,33 @@ TEST_F(GenerationWizardTest, CloseEndsTheWizardWithoutARun) {
   EXPECT_EQ(w.Step, 1);
 }
 
+// Keys as on the buttons: Alt+S is Siguiente, Alt+A Anterior, and Escape
+// is Cerrar on either page: the wizard ends without a run.
+TEST_F(GenerationWizardTest, KeysPressTheButtonsAndEscapeClosesOnEveryPage) {
+  MakeTimetable(3, 1);
+  int runs = 0;
+  GenerationEntry = [&](const char*) { ++runs; };
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    TFormAsistenteGenerar& w = OpenWizard();
+    std::vector<int> steps;
+    int result = mrNone;
+    Application->OnModalShow = [&](TForm&) {
+      ShowForInput(w);
+      RealKey('S', ssAlt);
+      steps.push_back(w.Step);
+      RealKey('A', ssAlt);
+      steps.push_back(w.Step);
+      if (page == 2) RealKey('S', ssAlt);
+      RealKey(VK_ESCAPE);
+      result = w.ModalResult();
+    };
+    w.ShowModal();
+    EXPECT_EQ(steps, (std::vector<int>{2, 1}));
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(w.Step, page);
+    EXPECT_EQ(runs, 0);
+  }
+}
+
 }  // namespace

@@ -258,6 +258,25 @@ TEST_F(DataControlsTest, ADoubleClickOnARowOfTheSearchDialogChoosesItAsAceptarDo
   EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
+// The list opens with its search box focused: what is typed at once
+// finds the row, and Return takes it.
+TEST_F(DataControlsTest, TheSearchDialogTakesTypingAtOnceAndReturnChoosesTheRowFound) {
+  auto shadow = OpenTable("names", "N");
+  TSearchDialog dialog(nullptr);
+  dialog.Caption = "Lista de profesores";
+  dialog.ShadowTable = shadow.get();
+  dialog.DataSource = &source;
+  dialog.SearchFields = {"ABREV", "NOMBRE"};
+  Application->OnModalShow = [](TForm& form) {
+    ShowForInput(form);
+    RealType("LE");
+    RealKey(VK_RETURN);
+  };
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(table->FieldByName("ABREV")->AsString(), "LEN");
+  EXPECT_TRUE(Application->MessageBoxes.empty());
+}
+
 TEST_F(DataControlsTest, ADataAwareLabelShowsItsFieldOfTheCurrentRow) {
   TDBText label(nullptr);
   label.SetDataSource(&source);

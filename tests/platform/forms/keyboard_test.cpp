@@ -356,6 +356,33 @@ TEST_F(DockedWindowsTest, AnAltLetterActsInTheWindowHoldingTheFocusThenOpensTheM
   EXPECT_EQ(dataOpened, 2);
 }
 
+// Escape presses the button that closes the window holding the focus: one
+// marked Cancel, else one reading Cerrar, Cancelar or No poner (its
+// handler runs). A docked form is a window of its own.
+TEST_F(DockedWindowsTest, EscapePressesTheClosingButtonOfTheWindowHoldingTheFocus) {
+  const auto add = [this](TWinControl* parent, const char* name, const char* caption, int left, int top) {
+    TButton* button = Put<TButton>(main, parent, name, left, top, 70, 26, caption);
+    button->OnClick = [this, button](TComponent*) { pressed.push_back(button->Name); };
+    return button;
+  };
+  add(&main, "Salir", "&Salir", 120, 8);
+  add(&main, "Cerrar", "&Cerrar", 200, 8);
+  add(session, "NoPoner", "&No poner", 10, 190);
+  struct Case {
+    TWinControl* focus;
+    bool markLimpiar;  // Limpiar marked Cancel
+    std::vector<std::string> pressed;
+  } cases[] = {{own, false, {"Cerrar"}},   {reassign, false, {"NoPoner"}}, {grid, false, {}},
+               {reassign, true, {"Limpiar"}}, {own, true, {"Cerrar"}}};
+  for (const Case& c : cases) {
+    static_cast<TButton*>(main.FindComponent("Limpiar"))->Cancel = c.markLimpiar;
+    pressed.clear();
+    c.focus->SetFocus();
+    RealKey(VK_ESCAPE);
+    EXPECT_EQ(pressed, c.pressed) << c.focus->Name << (c.markLimpiar ? ", Limpiar marked" : "");
+  }
+}
+
 // Ctrl+Tab leaves a grid that takes Tab for the next control of the
 // window holding it, round that window: no other window is entered.
 TEST_F(DockedWindowsTest, CtrlTabOutOfAGridStaysInTheGridsWindow) {

@@ -1,7 +1,8 @@
 // The main window's keys with the timetable and the session panel docked
 // in it: an underlined letter acts in the window that holds the focus,
 // then opens the menu bar's menu; Ctrl+Tab turns the pages of the panel
-// and of the solution window; Return and Escape in the session editor.
+// and of the solution window; Return and Escape in the session editor,
+// opened on a lesson or an empty cell.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,14 +80,14 @@ TEST_F(MainWindowKeysTest, CtrlTabTurnsTheSessionPanelsPages) {
 }
 
 // The session editor's "OK" and "Cancelar" of the free-text page are its
-// default and cancel buttons: Return and Escape press them there, and on
-// the session page, where they are not on show, nothing.
-TEST_F(MainWindowKeysTest, ReturnAndEscapeInTheSessionEditorPressItsFreeTextButtons) {
+// default and cancel buttons: Return and Escape press them there. On the
+// session page Escape presses "Cerrar", and Return nothing.
+TEST_F(MainWindowKeysTest, ReturnAndEscapeInTheSessionEditorPressItsButtons) {
   struct Case {
     bool freeText;
     int key;
     int result;
-  } cases[] = {{false, VK_RETURN, mrNone}, {false, VK_ESCAPE, mrNone}, {true, VK_ESCAPE, mrCancel},
+  } cases[] = {{false, VK_RETURN, mrNone}, {false, VK_ESCAPE, mrCancel}, {true, VK_ESCAPE, mrCancel},
                {true, VK_RETURN, mrOk}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.freeText ? "free text" : "session") + (c.key == VK_RETURN ? " Return" : " Escape"));
@@ -106,6 +107,55 @@ TEST_F(MainWindowKeysTest, ReturnAndEscapeInTheSessionEditorPressItsFreeTextButt
     Application->Scripted = true;
     EXPECT_EQ(result, c.result);
   }
+}
+
+// Escape closes the session editor however it was opened, on a lesson or
+// on an empty cell, with the focus where it opens or on its lines.
+TEST_F(MainWindowKeysTest, EscapeClosesTheSessionEditorOpenedOnAnyCell) {
+  const int* week = GridOf(Teachers[w->CurrentRow]);
+  int lesson = -1, empty = -1;
+  for (int slot = 0; slot < DayCount * HourCount * 2; slot += 2) {
+    if (lesson < 0 && week[slot] >= 0 && Sessions[week[slot]].Start == slot) lesson = slot;
+    if (empty < 0 && week[slot] < 0) empty = slot;
+  }
+  ASSERT_GE(lesson, 0);
+  ASSERT_GE(empty, 0);
+  const struct {
+    const char* how;
+    void (*open)(TDrawGrid&);
+  } ways[] = {{"double click", [](TDrawGrid& g) { RealDblClickCell(g, g.Col(), g.Row()); }},
+              {"Shift+F10, Editar", [](TDrawGrid&) {
+                 Application->Scripted = false;  // the menu pops up as on screen
+                 RealKey(VK_F10, ssShift);
+                 Application->Scripted = true;
+                 RealKey('E');
+               }},
+              {"Ctrl+E", [](TDrawGrid&) { RealKey('E', ssCtrl); }}};
+  for (const int slot : {lesson, empty})
+    for (const auto& way : ways)
+      for (const bool onLines : {false, true}) {
+        SCOPED_TRACE(std::string(slot == lesson ? "lesson, " : "empty cell, ") + way.how +
+                     (onLines ? ", on the lines" : ""));
+        TDrawGrid& grid = *w->ActiveGrid;
+        ASSERT_TRUE(RealClickCell(grid, slot / (HourCount * 2) + 1, slot % (HourCount * 2) / 2 + 1));
+        int shown = 0, result = -1;
+        Application->OnModalShow = [&](TForm& form) {
+          auto& editor = static_cast<TFormEditarSesion1&>(form);
+          ++shown;
+          ShowForInput(editor);
+          if (onLines && editor.DBGridAsig->Showing()) RealClick(*editor.DBGridAsig);
+          RealKey(VK_ESCAPE);
+          result = editor.ModalResult();
+        };
+        way.open(grid);
+        Application->OnModalShow = nullptr;
+        ASSERT_TRUE(RealCloseMenus());
+        Application->Scripted = false;
+        ShowForInput(*main);
+        Application->Scripted = true;
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(result, mrCancel);
+      }
 }
 
 // F1 on the session editor's lines grid, as on its buttons, shows the

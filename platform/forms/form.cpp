@@ -187,22 +187,44 @@ void TForm::PushVisibleWindow() {
   }
 }
 
+// A form shown maximised first gets the place its position gives too: the
+// window system puts it there when it is restored.
 void TForm::PlaceOnFirstShow() {
-  if (windowState_ == wsMaximized) {
-    SetBounds(0, 0, Screen->Width(), Screen->Height());
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    PlaceByPosition();
+    if (windowState_ != wsNormal) PushNormalGeometry();
+  }
+  if (windowState_ == wsMaximized) SetBounds(0, 0, Screen->Width(), Screen->Height());
+}
+
+// Centred as the position says, its frame's corner kept on the screen.
+void TForm::PlaceByPosition() {
+  TForm* main = Application->MainForm();
+  int left = Left(), top = Top();
+  if (position_ == poScreenCenter) {
+    left = (Screen->Width() - Width()) / 2;
+    top = (Screen->Height() - Height()) / 2;
+  } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main && main != this) {
+    left = main->Left() + (main->Width() - Width()) / 2;
+    top = main->Top() + (main->Height() - Height()) / 2;
+  } else {
     return;
   }
-  if (shownOnce_) return;
-  shownOnce_ = true;
-  TForm* main = Application->MainForm();
-  if (position_ == poScreenCenter) {
-    SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(),
-              Height());
-  } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main &&
-             main != this) {
-    SetBounds(main->Left() + (main->Width() - Width()) / 2,
-              main->Top() + (main->Height() - Height()) / 2, Width(), Height());
-  }
+  SetBounds(std::max(left, 0), std::max(top, 0), Width(), Height());
+}
+
+// Left and Top place the window's frame, as the window system draws it
+// around the form.
+void TForm::PushNormalGeometry() {
+  QWidget* w = TBackend::Widget(this);
+  if (!w || Parent()) return;
+  w->move(Left(), Top());
+  w->resize(Width(), Height());
+}
+
+void TForm::WindowStateChanged(TWindowState state) {
+  if (!Parent()) windowState_ = state;
 }
 
 namespace {
@@ -425,8 +447,7 @@ void TForm::LayoutClientArea() {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
-  if (QWidget* w = TBackend::Widget(this); w && !Parent() && windowState_ == wsNormal)
-    w->setGeometry(Left(), Top(), Width(), Height());
+  if (windowState_ == wsNormal) PushNormalGeometry();
   LayoutClientArea();
 }
 

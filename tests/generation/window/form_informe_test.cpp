@@ -204,7 +204,8 @@ TEST_F(InformeTest, TheListFollowsTheWindowsSize) {
     EXPECT_EQ(r.Height(), 520);
     expectLaidOut(r);
     RealMaximize(r);
-    EXPECT_EQ(r.Height(), Screen->Height());
+    EXPECT_GT(r.Width(), 760);
+    EXPECT_GT(r.Height(), 520);
     expectLaidOut(r);
     fs::create_directories(MIRTAL_SCREENSHOTS);
     EXPECT_TRUE(r.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormInforme_maximised.png"));

@@ -76,20 +76,24 @@ TEST_F(ProgramWindowsTest, AViewPaintedDuringARebuildIsPaintedAgainAfterIt) {
   ShowForInput(*main);
   const int autoReorganize = AutoReorganize;
   AutoReorganize = 1;
-  SessionsInStep = 0;  // as after reading the file
+  SessionsInStep = 0;
+  main->MMarcoSolucionesClick(nullptr);  // a first rebuild numbers the sessions as a rebuild does
+  ProcessInput();
+  SessionsInStep = 0;  // as after reading the file: the rebuild changes no record
   int lastPaint = -1;  // SessionsInStep when a cell of the docked week was painted last
   const TDrawCellEvent draw = docked.DrawGridProf->OnDrawCell;
   docked.DrawGridProf->OnDrawCell = [&](TComponent* s, int c, int r, TRect rect, TGridDrawState state) {
     lastPaint = SessionsInStep;
     draw(s, c, r, rect, state);
   };
+  ShowForInput(*main);
   docked.DrawGridProf->Invalidate();  // the docked week waits to be painted
   RealKey('S', ssAlt);
   ASSERT_EQ(RealOpenMenu(), "&Soluciones");
   RealKey('S');
   ProcessInput();
   AutoReorganize = autoReorganize;
-  ASSERT_NE(Window(1), nullptr);
+  ASSERT_NE(Window(2), nullptr);
   EXPECT_EQ(SessionsInStep, 1) << "the sessions were rebuilt";
   EXPECT_EQ(lastPaint, 1) << "the docked week was painted last after the rebuild";
 }

@@ -28,7 +28,7 @@ void AnalyzeFreeTextPlacement(TPlacementAnalysis& a) {
   const int group = RealOr(IsRealGroup(f.Group), f.Group);
   const int teacher = RealOr(IsRealTeacher(f.Teacher), f.Teacher);
   const int room = RealOr(IsRealRoom(f.Room), f.Room);
-  if (a.slot >= 0 && !a.RemoveFreeTexts(a.slot, a.slot + 1, group, teacher, room)) return;
+  if (a.slot >= 0 && !a.RemoveFreeTexts(a.slot, a.slot + 1, group, teacher, room, true)) return;
   if (!a.ReportDisplacedRings(true)) return;
   PlacementImpossible = a.impossible;
 }

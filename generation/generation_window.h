@@ -45,7 +45,7 @@ class TGenerationWindow {
 
   // What the runs ask of the window and of the program around it.
   // The counters of a finished run: labActSes "0", labMemDisp 1048576,
-  // labSinColSes the sessions left unplaced.
+  // labSinColSes the sessions left unplaced; the total clock stops.
   virtual void ShowRunFinished(int /*unplaced*/) {}
   // Closes the generation window once the run has returned.
   virtual void CloseGenerationWindow() {}

@@ -60,14 +60,26 @@ bool SharesRealEntity(const TFreeTextRec& f, int group, int teacher, int room) {
          (IsRealRoom(f.Room) && f.Room == room);
 }
 
-bool TPlacementAnalysis::RemoveFreeTexts(int from, int to, int group, int teacher, int room) {
+namespace {
+
+// The text with only the rows it shares with the entities given.
+TFreeTextRec SharedRows(TFreeTextRec f, int group, int teacher, int room) {
+  if (!IsRealTeacher(f.Teacher) || f.Teacher != teacher) f.Teacher = NoneId;
+  if (!IsRealGroup(f.Group) || f.Group != group) f.Group = NoneId;
+  if (!IsRealRoom(f.Room) || f.Room != room) f.Room = NoneId;
+  return f;
+}
+
+}  // namespace
+
+bool TPlacementAnalysis::RemoveFreeTexts(int from, int to, int group, int teacher, int room, bool sharedRowsOnly) {
   for (int i = 0; i < FreeTextCapacity; ++i) {
     const TFreeTextRec& f = FreeTexts[i];
     if (textsRemoved[i] || f.Slot == -1 || f.Slot < from || f.Slot >= to ||
         !SharesRealEntity(f, group, teacher, room))
       continue;
     textsRemoved[i] = true;
-    Conflict(FreeTextRemovalText(f));
+    Conflict(FreeTextRemovalText(sharedRowsOnly ? SharedRows(f, group, teacher, room) : f));
     if (!Move(FreeTextMove, -1, f.Slot)) return false;
   }
   return true;

@@ -28,8 +28,10 @@ struct TPlacementAnalysis {
   bool ReportDisplacedRings(bool withPlaceholders);
   // The free texts placed in from..to - 1 that hold one of the real
   // entities given are deleted (each listed once, however many lessons
-  // cover it); false when the record was full.
-  bool RemoveFreeTexts(int from, int to, int group, int teacher, int room);
+  // cover it); false when the record was full. A lesson takes the whole
+  // text away; a text put in its place (sharedRowsOnly) takes it only
+  // from the rows both name, and the line names only those.
+  bool RemoveFreeTexts(int from, int to, int group, int teacher, int room, bool sharedRowsOnly = false);
 };
 
 bool SharesRealEntity(const TFreeTextRec& f, int group, int teacher, int room);

@@ -3,6 +3,7 @@
 #include "mainwindow/child_windows.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "kernel/key_resolution.h"
 
@@ -51,6 +52,24 @@ void OpenInfoPane(TMainForm& main) {
   main.PanelInfo->SetWidth(InfoPaneWidth);
 }
 
+// A floating window opens clear of the others: each one it would cover
+// moves it down and to the right.
+void Cascade(TMainForm& main, TSolutionWindow& window, int slot) {
+  constexpr int step = 24;
+  int left = window.Left(), top = window.Top();
+  for (bool covers = true; covers;) {
+    covers = false;
+    for (int other = 1; other < 10; ++other) {
+      const TSolutionWindow* w = other != slot && main.SolutionSlotInUse[other] ? ListaMarcoSoluc[other] : nullptr;
+      if (!w || std::abs(w->Left() - left) >= step || std::abs(w->Top() - top) >= step) continue;
+      left += step;
+      top += step;
+      covers = true;
+    }
+  }
+  window.SetBounds(left, top, window.Width(), window.Height());
+}
+
 }  // namespace
 
 void OpenDataWindow(int fromTables) {
@@ -95,7 +114,10 @@ void OpenSolutionWindow() {
   window->Tag = slot;
   MarcoSoluc = window;
   window->UpdateSummaryLine();
-  if (slot > 0) window->SetFormStyle(fsStayOnTop);
+  if (slot > 0) {
+    window->SetFormStyle(fsStayOnTop);
+    Cascade(*main, *window, slot);
+  }
   window->Show();
 }
 

@@ -107,6 +107,7 @@ void TFormGenerar::ShowButtons(TGenButtons set) {
 }
 
 void TFormGenerar::ShowRunFinished(int unplaced) {
+  OvcClockTotal->Stop();
   pendingMemory_ = -1;
   labActSes->SetCaption("0");
   labMemDisp->SetCaption("1048576");

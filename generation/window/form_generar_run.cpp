@@ -48,8 +48,6 @@ void TFormGenerar::FormCreate(TComponent*) {
   EditedSessionAtOpen = SelectedSession;
   Timer1->SetEnabled(true);
   ProcessGenerationMessages(false);
-  OvcClockTotal->Start();
-  OvcClockSesion->Start();
   FillMiniGridRows();
   if (DataMod && !DataMod->TablaConfGen->Active()) {
     EnsureConfGenTable();
@@ -105,6 +103,9 @@ void TFormGenerar::BGenerarClick(TComponent*) {
   StopSound();
   StopStamp = NoStopStamp;
   StoppedByUser = 0;
+  // The total time is the run's: from the first start to its end, through
+  // its stops and resumes.
+  if (!OvcClockTotal->Running()) OvcClockTotal->Start();
   ShowButtons(TGenButtons::Running);
   CurrentSession = LoopResumeSession;
   InvalidateMiniGrid();

@@ -1,5 +1,7 @@
 #include "generation/window/form_informe.h"
 
+#include <algorithm>
+
 #include "generation/run_loops.h"
 #include "generation/window/form_ver_cambios.h"
 #include "mainwindow/main_form.h"
@@ -8,14 +10,20 @@
 
 namespace {
 
+constexpr int Margin = 10;
+constexpr int ButtonWidth = 184;
+
 TButton* MakeButton(TFormInforme* form, const char* name, int top, const char* caption, int result) {
-  return MakeModalButton<TButton>(form, form, name, 664, top, 184, 28, caption, result);
+  return MakeModalButton<TButton>(form, form, name, 664, top, ButtonWidth, 28, caption, result);
 }
 
 }  // namespace
 
 TFormInforme::TFormInforme(TComponent* owner) : TForm(owner) {
   SetUpDialog("FormInforme", "Informe", 1065, 860, 320);
+  // A long report is read in a larger window.
+  SetBorderStyle(bsSizeable);
+  SetBorderIcons(biSystemMenu | biMaximize);
   // The descriptions are in columns: a fixed-pitch font keeps them aligned.
   ListBox = MakeControl<TListBox>(this, this, "ListBox", 10, 10, 640, 300);
   ListBox->Font().SetName("Courier New");
@@ -29,6 +37,15 @@ TFormInforme::TFormInforme(TComponent* owner) : TForm(owner) {
   BPonerDesplazadas->OnClick = [this](TComponent* s) { BPonerDesplazadasClick(s); };
   BSalvarEstado->OnClick = [this](TComponent* s) { BSalvarEstadoClick(s); };
   OnActivate = [this](TComponent* s) { FormActivate(s); };
+  OnResize = [this](TComponent*) { FormResize(); };
+}
+
+// The list takes the window's size; the buttons stay at its right.
+void TFormInforme::FormResize() {
+  const int buttons = ClientWidth() - Margin - ButtonWidth;
+  ListBox->SetBounds(Margin, Margin, std::max(buttons - 2 * Margin, 0), std::max(ClientHeight() - 2 * Margin, 0));
+  for (TButton* b : {BPoner, BNoPoner, BVerCambios, BPonerDesplazadas, BSalvarEstado})
+    b->SetBounds(buttons, b->Top(), b->Width(), b->Height());
 }
 
 TFormInforme::~TFormInforme() {

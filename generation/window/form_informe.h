@@ -20,6 +20,7 @@ class TFormInforme : public TForm, public TPlacementReport {
   TButton* BSalvarEstado;
 
   void FormActivate(TComponent* Sender);
+  void FormResize();
   void BVerCambiosClick(TComponent* Sender);
   void BSalvarEstadoClick(TComponent* Sender);
   void BPonerDesplazadasClick(TComponent* Sender);

@@ -94,6 +94,8 @@ bool TEventFilter::Handled(QEvent::Type type) {
     case QEvent::Leave:
     case QEvent::FocusIn:
     case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
     case QEvent::Close:
     case QEvent::WindowActivate:
       return true;
@@ -134,6 +136,12 @@ bool TEventFilter::Handle(TControl* control, QWidget* widget, QEvent* event) {
       TBackend::Resized(control, resize->size().width(), resize->size().height());
       return false;
     }
+    case QEvent::Move:
+      if (widget->isWindow()) TBackend::Moved(control, widget->x(), widget->y());
+      return false;
+    case QEvent::WindowStateChange:
+      TBackend::StateChanged(control, widget->windowState());
+      return false;
     case QEvent::Close:
       if (auto* form = dynamic_cast<TForm*>(control)) {
         event->ignore();
@@ -281,11 +289,31 @@ void TBackend::FocusIn(TControl* control) {
   if (win && form && form != win && !form->FocusLeaving()) form->SetActiveControl(win);
 }
 
+// Only a window is sized and moved by the window system; our own geometry
+// comes back unchanged. What it did is not pushed back: a window moved by
+// the person and then sized stays where it was put.
 void TBackend::Resized(TControl* control, int width, int height) {
-  // Only a window is sized by Qt; our own geometry comes back unchanged.
   if (!dynamic_cast<TForm*>(control) || control->Parent()) return;
   if (width == control->width_ && height == control->height_) return;
-  control->SetBounds(control->left_, control->top_, width, height);
+  control->SetBoundsQuiet(control->left_, control->top_, width, height);
+}
+
+void TBackend::Moved(TControl* control, int left, int top) {
+  auto* form = dynamic_cast<TForm*>(control);
+  if (!form || form->Parent() || form->WindowState() != wsNormal) return;
+  control->left_ = left;
+  control->top_ = top;
+}
+
+void TBackend::StateChanged(TControl* control, Qt::WindowStates states) {
+  auto* form = dynamic_cast<TForm*>(control);
+  if (!form) return;
+  if (states & Qt::WindowMinimized)
+    form->WindowStateChanged(wsMinimized);
+  else if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    form->WindowStateChanged(wsMaximized);
+  else
+    form->WindowStateChanged(wsNormal);
 }
 
 void TBackend::MouseDown(TControl* c, TMouseButton b, TShiftState s, int x, int y) {

@@ -72,7 +72,11 @@ class TBackend {
   static QWidget* Widget(const TControl* control);
   static QWidget* ClientWidget(const TWinControl* control);
   static void FocusIn(TControl* control);
+  // The window system sized, moved (its frame's corner) or changed the
+  // state of a form's window: the form follows.
   static void Resized(TControl* control, int width, int height);
+  static void Moved(TControl* control, int left, int top);
+  static void StateChanged(TControl* control, Qt::WindowStates states);
   static void MouseDown(TControl* control, TMouseButton b, TShiftState s, int x, int y);
   static void MouseUp(TControl* control, TMouseButton b, TShiftState s, int x, int y);
   static void MouseMove(TControl* control, TShiftState s, int x, int y);

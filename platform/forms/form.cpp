@@ -187,28 +187,50 @@ void TForm::PushVisibleWindow() {
   }
 }
 
+// A form shown maximised first gets the place its position gives too: the
+// window system puts it there when it is restored.
 void TForm::PlaceOnFirstShow() {
-  if (windowState_ == wsMaximized) {
-    SetBounds(0, 0, Screen->Width(), Screen->Height());
-    return;
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    PlaceByPosition();
+    if (windowState_ != wsNormal) PushNormalGeometry();
   }
-  if (shownOnce_) return;
-  shownOnce_ = true;
+  if (windowState_ == wsMaximized) SetBounds(0, 0, Screen->Width(), Screen->Height());
+}
+
+// Centred as the position says, its frame's corner kept on the screen.
+void TForm::PlaceByPosition() {
   TForm* main = Application->MainForm();
   auto* owner = dynamic_cast<TForm*>(Owner());
+  int left = Left(), top = Top();
   if (position_ == poScreenCenter) {
-    SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(),
-              Height());
+    left = (Screen->Width() - Width()) / 2;
+    top = (Screen->Height() - Height()) / 2;
   } else if (position_ == poOwnerFormCenter && owner && owner != this && owner->Visible()) {
     // On the screen: a form inside another window has its left and top there.
     const TPoint origin = owner->ClientToScreen({0, 0});
-    SetBounds(origin.X + (owner->Width() - Width()) / 2, origin.Y + (owner->Height() - Height()) / 2,
-              Width(), Height());
-  } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main &&
-             main != this) {
-    SetBounds(main->Left() + (main->Width() - Width()) / 2,
-              main->Top() + (main->Height() - Height()) / 2, Width(), Height());
+    left = origin.X + (owner->Width() - Width()) / 2;
+    top = origin.Y + (owner->Height() - Height()) / 2;
+  } else if ((position_ == poMainFormCenter || position_ == poOwnerFormCenter) && main && main != this) {
+    left = main->Left() + (main->Width() - Width()) / 2;
+    top = main->Top() + (main->Height() - Height()) / 2;
+  } else {
+    return;
   }
+  SetBounds(std::max(left, 0), std::max(top, 0), Width(), Height());
+}
+
+// Left and Top place the window's frame, as the window system draws it
+// around the form.
+void TForm::PushNormalGeometry() {
+  QWidget* w = TBackend::Widget(this);
+  if (!w || Parent()) return;
+  w->move(Left(), Top());
+  w->resize(Width(), Height());
+}
+
+void TForm::WindowStateChanged(TWindowState state) {
+  if (!Parent()) windowState_ = state;
 }
 
 namespace {
@@ -431,8 +453,7 @@ void TForm::LayoutClientArea() {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
-  if (QWidget* w = TBackend::Widget(this); w && !Parent() && windowState_ == wsNormal)
-    w->setGeometry(Left(), Top(), Width(), Height());
+  if (windowState_ == wsNormal) PushNormalGeometry();
   LayoutClientArea();
 }
 

@@ -77,6 +77,9 @@ class TForm : public TWinControl {
   void SetUpDialog(const char* name, const char* caption, int helpContext, int width, int height);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
+  // The window system changed the window's state (the title bar's
+  // buttons): the form follows, pushing nothing back.
+  void WindowStateChanged(TWindowState state);
   TWinControl* ActiveControl() const { return activeControl_; }
   // The focus is leaving ActiveControl(): its exit handlers are running.
   bool FocusLeaving() const { return exiting_; }
@@ -170,6 +173,8 @@ class TForm : public TWinControl {
   void TakeActivation();
   TForm* DockedFormOf(TWinControl* control) const;
   void PlaceOnFirstShow();
+  void PlaceByPosition();
+  void PushNormalGeometry();
   void KeepAboveOpener();
   void RaiseFormsOnTop() const;
   void PushVisibleWindow();

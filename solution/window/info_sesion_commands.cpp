@@ -359,6 +359,36 @@ void TFormInfoSesion::BQuitarTextoClick(TComponent*) {
   ShowChangedTimetable(window);
 }
 
+namespace {
+
+// What the free-text page holds as typed: its five lines and three targets.
+struct TTypedFreeText {
+  std::string Lines[5];
+  std::string Targets[3];
+};
+
+TLookupComboDlg* TSessionFields::* const TargetFields[3] = {&TSessionFields::wwDBLookupComboDlgProfesTexto,
+                                                            &TSessionFields::wwDBLookupComboDlgGruposTexto,
+                                                            &TSessionFields::wwDBLookupComboDlgAulasTexto};
+
+TTypedFreeText TypedFreeText(const TFormInfoSesion& panel) {
+  TTypedFreeText typed;
+  for (int i = 0; i < 5; ++i) typed.Lines[i] = panel.DBLookupComboDlgTexto[i]->Text();
+  for (int k = 0; k < 3; ++k) typed.Targets[k] = (panel.*TargetFields[k])->Text();
+  return typed;
+}
+
+void ShowTyped(TFormInfoSesion& panel, const TTypedFreeText& typed) {
+  panel.PageControl->SetActivePage(panel.TabTextoLibre);
+  for (int i = 0; i < 5; ++i) panel.DBLookupComboDlgTexto[i]->SetText(typed.Lines[i]);
+  for (int k = 0; k < 3; ++k) (panel.*TargetFields[k])->SetText(typed.Targets[k]);
+}
+
+}  // namespace
+
+// A text refused or not put stays as typed, lines and targets, to be
+// changed: a window activated as the question closed showed the panel
+// afresh.
 void TFormInfoSesion::BPonerTextoClick(TComponent*) {
   StoreFreeTextLines();
   if (PanelFreeText < 0 && SelectedFreeText >= 0) {
@@ -371,11 +401,10 @@ void TFormInfoSesion::BPonerTextoClick(TComponent*) {
     if (PanelFreeText < 0) return ReportFreeTextLimit();
   }
   SelectedFreeText = PanelFreeText;
-  std::string lines[5];
-  for (int i = 0; i < 5; ++i) lines[i] = FreeTextLine(i);
-  if (!PlaceFreeTextAtCell(PanelFreeText, CellDay, CellHalf, lines, wwDBLookupComboDlgProfesTexto->Text(),
-                           wwDBLookupComboDlgGruposTexto->Text(), wwDBLookupComboDlgAulasTexto->Text()))
-    return;
+  const TTypedFreeText typed = TypedFreeText(*this);
+  if (!PlaceFreeTextAtCell(PanelFreeText, CellDay, CellHalf, typed.Lines, typed.Targets[0], typed.Targets[1],
+                           typed.Targets[2]))
+    return ShowTyped(*this, typed);
   ShowFreeText();
   if (TMarcoSoluc* window = ActiveSolutionWindow()) ShowChangedTimetable(window);
 }

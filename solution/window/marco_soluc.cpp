@@ -43,6 +43,15 @@ void Enable(const char* name, bool enabled) {
 
 bool SlotInUse(int slot) { return MainForm && slot >= 0 && slot < 10 && MainForm->SolutionSlotInUse[slot]; }
 
+// A view waiting to be painted may be painted in the middle of the rebuild
+// (a status line repainted at once paints its whole window) with the
+// timetable half built: every view is painted again after it.
+void RebuildWhenOutOfStep() {
+  const bool due = SessionsInStep == 0;
+  RegenerateWhenOutOfStep();
+  if (due) InvalidateSolutionWindows();
+}
+
 }  // namespace
 
 TMarcoSoluc::TMarcoSoluc(TComponent* owner) : TSolutionWindow(owner) {
@@ -101,7 +110,7 @@ void TMarcoSoluc::FormCreate(TComponent*) {
 }
 
 void TMarcoSoluc::FormActivate(TComponent*) {
-  RegenerateWhenOutOfStep();
+  RebuildWhenOutOfStep();
   ActivationSteps();
 }
 
@@ -147,7 +156,7 @@ void TMarcoSoluc::PageControlEnter(TComponent*) {
   TablaProf->SetIndexName(DataMod->TablaProf->IndexName());
   TablaGrup->SetIndexName(DataMod->TablaGrup->IndexName());
   TablaAula->SetIndexName(DataMod->TablaAula->IndexName());
-  RegenerateWhenOutOfStep();
+  RebuildWhenOutOfStep();
   ActivationSteps();
   if (const int kind = PageViewKind(PageControl->ActivePage()); kind > 0 && ViewGrid(kind)->CanFocus())
     ViewGrid(kind)->SetFocus();

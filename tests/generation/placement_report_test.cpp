@@ -372,6 +372,27 @@ TEST_F(PlacementReportTest, AFreeTextDisplacesWhatHoldsItsEntities) {
                                          {under, -1, Slot(0, 0)}}));
 }
 
+// A text put over a text it shares some rows with takes it from those rows
+// only; the others keep it, and the line names only the rows that lose it.
+TEST_F(PlacementReportTest, AFreeTextOverASharedTextNamesTheRowsThatLoseIt) {
+  StartRun();
+  AddFreeText(Slot(0, 0), t1, g2, r2);
+  const struct {
+    int teacher, group, room;
+    const char* line;
+  } cases[] = {
+      {NoneId, g2, NoneId, "Se eliminará un texto del prof:  grupo: G2 y aula: . dia: 1 hora: 1.0"},
+      {t1, NoneId, r2, "Se eliminará un texto del prof: T1 grupo:  y aula: R2. dia: 1 hora: 1.0"},
+      {t1, g2, r1, "Se eliminará un texto del prof: T1 grupo: G2 y aula: . dia: 1 hora: 1.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ClearCombinations(1);
+    FreeTextToPlace = {static_cast<int16_t>(Slot(4, 0)), {}, c.teacher, c.group, c.room, {}, {}};
+    EXPECT_EQ(Analyze(Slot(0, 0)), (TLines{"Para poner texto en LUNES(1.0)", SourceText(c.line)}));
+  }
+}
+
 TEST_F(PlacementReportTest, AFreeTextOnAFixedSessionOfItsTeacherIsImpossible) {
   StartRun();
   const int fixed = Place(AddLine(len, g2, t1, r2), Slot(0, 0), 1);

@@ -174,6 +174,26 @@ void RealCloseBox(TForm& form) {
   ProcessInput();
 }
 
+void RealMove(TForm& form, int left, int top) {
+  WidgetOf(form)->window()->move(left, top);
+  ProcessInput();
+}
+
+void RealResize(TForm& form, int width, int height) {
+  WidgetOf(form)->window()->resize(width, height);
+  ProcessInput();
+}
+
+void RealMaximize(TForm& form) {
+  WidgetOf(form)->window()->showMaximized();
+  ProcessInput();
+}
+
+void RealRestore(TForm& form) {
+  WidgetOf(form)->window()->showNormal();
+  ProcessInput();
+}
+
 // The widget under the pointer first, then its containers until one takes
 // it, as Qt hands on a wheel event from the window system.
 void RealWheel(TControl& control, int x, int y, int notches) {

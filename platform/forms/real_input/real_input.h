@@ -53,6 +53,13 @@ void RealDblClick(TControl& control, int x, int y);
 void RealDblClick(TControl& control);
 // The window's close box: the window system asks the window to close.
 void RealCloseBox(TForm& form);
+// The window system moves the window's frame (a person dragging its title
+// bar), sizes it (its border), or maximises it and gives it back its
+// normal size (the title bar's buttons).
+void RealMove(TForm& form, int left, int top);
+void RealResize(TForm& form, int width, int height);
+void RealMaximize(TForm& form);
+void RealRestore(TForm& form);
 // The halves of a click, and a move with the buttons held, for dragging.
 void RealMouseDown(TControl& control, int x, int y, TShiftState shift = 0, TMouseButton button = mbLeft);
 void RealMouseMove(TControl& control, int x, int y, TShiftState shift = 0);

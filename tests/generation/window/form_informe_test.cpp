@@ -187,6 +187,32 @@ TEST_F(InformeTest, Screenshot) {
 }
 #endif
 
+// A long report is read in a larger window: the list takes the size the
+// window system gives the window, the buttons stay at its right.
+TEST_F(InformeTest, TheListFollowsTheWindowsSize) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 117; ++i) lines.push_back(" - LEN  1A   P07  A12  1.0 " + std::to_string(i));
+  const auto expectLaidOut = [](TFormInforme& r) {
+    const int buttons = r.ClientWidth() - 10 - r.BPoner->Width();
+    EXPECT_EQ(r.ListBox->BoundsRect(), (TRect{10, 10, buttons - 10, r.ClientHeight() - 10}));
+    for (TButton* b : {r.BPoner, r.BNoPoner, r.BVerCambios, r.BPonerDesplazadas, r.BSalvarEstado})
+      EXPECT_EQ(b->Left(), buttons) << b->Name;
+  };
+  ShowReport(lines, [&](TFormInforme& r) {
+    ShowForInput(r);
+    RealResize(r, 760, 520);
+    EXPECT_EQ(r.Height(), 520);
+    expectLaidOut(r);
+    RealMaximize(r);
+    EXPECT_GT(r.Width(), 760);
+    EXPECT_GT(r.Height(), 520);
+    expectLaidOut(r);
+    fs::create_directories(MIRTAL_SCREENSHOTS);
+    EXPECT_TRUE(r.SaveScreenshot(std::string(MIRTAL_SCREENSHOTS) + "/TFormInforme_maximised.png"));
+    r.BNoPoner->Click();
+  });
+}
+
 // No button of the report is its default button: Return presses none but
 // a focused one. Escape presses "No poner", wherever the focus is.
 TEST_F(InformeTest, ReturnPressesOnlyAFocusedButtonAndEscapeNoPoner) {

@@ -146,6 +146,26 @@ TEST_F(WindowRunTest, ProgressCounters) {
   for (int s = 0; s <= LastSession; s += 3) Sessions[s].Start = -1;
 }
 
+// "Tiempo total" times the run: nothing while the window waits for
+// Generar, the run's time through to its end, and no more after it.
+TEST_F(WindowRunTest, TotalTimeCountsTheRunFromGenerarToItsEnd) {
+  AdvanceClock(30000);
+  ServiceTimers();
+  EXPECT_EQ(form->OvcClockTotal->ElapsedText(), "00:00:00");
+  bool advanced = false;
+  ResumeRun([&] {
+    if (advanced) return;
+    advanced = true;
+    AdvanceClock(5000);
+  });
+  ASSERT_NE(form->labTextoGen->Caption().find("F I N"), std::string::npos);
+  EXPECT_FALSE(form->OvcClockTotal->Running());
+  EXPECT_EQ(form->OvcClockTotal->ElapsedText(), "00:00:05");
+  AdvanceClock(60000);
+  ServiceTimers();
+  EXPECT_EQ(form->OvcClockTotal->ElapsedText(), "00:00:05");
+}
+
 TEST_F(WindowRunTest, PictureOfTheWindowDuringARun) {
   fs::create_directories(MIRTAL_SCREENSHOTS);
   // The groups' rows of the mini-grid, as the group table would give them.

@@ -37,7 +37,6 @@ TEST_F(GenerationWindowTest, CreateStartsAFreshWindowAndInstallsItForTheRun) {
   EXPECT_EQ(LoopResumeSession, 41);
   EXPECT_EQ(EditedSessionAtOpen, 7);
   EXPECT_EQ(f.labMemDisp->Caption(), "0");
-  EXPECT_TRUE(f.OvcClockTotal->Running());
   EXPECT_TRUE(DataMod->TablaConfGen->Active());
   form.reset();
   EXPECT_EQ(&GenerationWindow(), static_cast<TGenerationWindow*>(&HeadlessGenerationWindow()));
@@ -103,6 +102,7 @@ TEST_F(GenerationWindowTest, AutomaticRestartAfterThePause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stopSeconds << " s, stopped at " << c.stopAt << " ms");
     TFormGenerar& f = OpenWindow();
+    f.OvcClockTotal->Start();  // as the run's start does
     StopSeconds = c.stopSeconds;
     PlacingMode = c.placing;
     StoppedByUser = c.stoppedByUser;
@@ -147,6 +147,20 @@ TEST_F(GenerationWindowTest, PerSessionLimitSkipsOnlyWhileTheSessionClockRuns) {
     EXPECT_EQ(GenerationState, c.state);
     EXPECT_EQ(RunningButtons(f), c.state == RunGoing);
   }
+}
+
+// Until Generar there is no run to time: a window left open shows no
+// time and its per-session limit skips nothing.
+TEST_F(GenerationWindowTest, TheClocksStandUntilARunStarts) {
+  MaxMinutesPerSession = 1;
+  TFormGenerar& f = OpenWindow();
+  Wait(61200, 1000);
+  EXPECT_FALSE(f.OvcClockTotal->Running());
+  EXPECT_FALSE(f.OvcClockSesion->Running());
+  EXPECT_EQ(f.OvcClockTotal->ElapsedText(), "00:00:00");
+  EXPECT_EQ(f.OvcClockSesion->ElapsedText(), "00:00:00");
+  EXPECT_EQ(GenerationState, RunGoing);
+  EXPECT_TRUE(StoppedButtons(f));
 }
 
 TEST_F(GenerationWindowTest, SalirClearsTheEditedSessionAndEndsWithCancel) {

@@ -4,8 +4,11 @@
 // the views as the user sees them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "kernel/field_text.h"
 #include "kernel/rings.h"
+#include "platform/forms/real_input/real_input.h"
 #include "storage/data_entry_state.h"
 #include "solution/manual_placement.h"
 #include "solution/window/cell_work.h"
@@ -39,6 +42,60 @@ TEST_F(ProgramWindowsTest, TenWindowsAtMostTheDockedOneFirstAndAClosedSlotReused
   main->MMarcoSolucionesClick(nullptr);
   ASSERT_NE(Window(3), nullptr);
   EXPECT_EQ(MarcoSoluc, Window(3));
+}
+
+// Soluciones > Nuevo marco de Soluciones: each floating window opens clear
+// of those open, wherever the person moved them; none hides another.
+TEST_F(ProgramWindowsTest, FloatingWindowsOpenClearOfEachOther) {
+  OpenGeneratedSample();
+  ShowForInput(*main);
+  const auto newWindow = [&](int slot) {
+    ShowForInput(*main);
+    RealKey('S', ssAlt);
+    ASSERT_EQ(RealOpenMenu(), "&Soluciones");
+    RealKey('S');
+    ASSERT_NE(Window(slot), nullptr);
+  };
+  const auto clear = [](const TMarcoSoluc& a, const TMarcoSoluc& b) {
+    return std::abs(a.Left() - b.Left()) >= 24 || std::abs(a.Top() - b.Top()) >= 24;
+  };
+  newWindow(1);
+  newWindow(2);
+  EXPECT_TRUE(clear(*Window(1), *Window(2)));
+  RealMove(*Window(1), Window(1)->Left() + 48, Window(1)->Top() + 48);
+  newWindow(3);
+  for (int a = 1; a <= 3; ++a)
+    for (int b = a + 1; b <= 3; ++b) EXPECT_TRUE(clear(*Window(a), *Window(b))) << a << " and " << b;
+}
+
+// A new window's activation rebuilds the sessions of a timetable read
+// from its file; a view waiting to be painted may be painted in the middle
+// of the rebuild, with the week half built: it is painted again after it.
+TEST_F(ProgramWindowsTest, AViewPaintedDuringARebuildIsPaintedAgainAfterIt) {
+  TMarcoSoluc& docked = OpenGeneratedSample();
+  ShowForInput(*main);
+  const int autoReorganize = AutoReorganize;
+  AutoReorganize = 1;
+  SessionsInStep = 0;
+  main->MMarcoSolucionesClick(nullptr);  // a first rebuild numbers the sessions as a rebuild does
+  ProcessInput();
+  SessionsInStep = 0;  // as after reading the file: the rebuild changes no record
+  int lastPaint = -1;  // SessionsInStep when a cell of the docked week was painted last
+  const TDrawCellEvent draw = docked.DrawGridProf->OnDrawCell;
+  docked.DrawGridProf->OnDrawCell = [&](TComponent* s, int c, int r, TRect rect, TGridDrawState state) {
+    lastPaint = SessionsInStep;
+    draw(s, c, r, rect, state);
+  };
+  ShowForInput(*main);
+  docked.DrawGridProf->Invalidate();  // the docked week waits to be painted
+  RealKey('S', ssAlt);
+  ASSERT_EQ(RealOpenMenu(), "&Soluciones");
+  RealKey('S');
+  ProcessInput();
+  AutoReorganize = autoReorganize;
+  ASSERT_NE(Window(2), nullptr);
+  EXPECT_EQ(SessionsInStep, 1) << "the sessions were rebuilt";
+  EXPECT_EQ(lastPaint, 1) << "the docked week was painted last after the rebuild";
 }
 
 TEST_F(ProgramWindowsTest, AnOverviewInAnyWindowRebuildsTheSharedRowList) {

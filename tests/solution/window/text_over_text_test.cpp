@@ -2,8 +2,8 @@
 // text's place for the row, however it is put (pasted with Ctrl+C and
 // Ctrl+V, dragged, or typed in the session panel with another row named
 // as a target), in the docked window and in a floating one, in a
-// teacher's, a group's and a room's week: the report names the text it
-// removes, the cell shows the text put, no second text lies behind it, and
+// teacher's, a group's and a room's week: the report names the rows that
+// lose the text it removes, the cell shows the text put, no second text lies behind it, and
 // a text the row shared with another row stays that row's. The model and
 // the file saved and read again agree.
 #include <gtest/gtest.h>
@@ -220,6 +220,19 @@ class TextOverTextTest : public SolutionWindowTest, public ::testing::WithParamI
     EXPECT_EQ(TextsAt(moved, shown), left);
   }
 
+  // The report's line for the text in the way, naming only the row that
+  // loses it (the row sharing it keeps it): the week's row, or the panel's
+  // target, whose text it is.
+  std::string RemovalLine() const {
+    const TRow& loser = GetParam().way == TWay::Panel ? target : shown;
+    std::string names[3];
+    names[loser.kind] = FieldText(loser.Rows()[loser.row].Abbrev).c_str();
+    const int halves = kept % (HourCount * 2) + 2;
+    return SourceText("Se eliminará un texto del prof: ") + names[0] + " grupo: " + names[1] + " y aula: " +
+           names[2] + ". dia: " + std::to_string(kept / (HourCount * 2) + 1) +
+           " hora: " + std::to_string(halves / 2) + (halves % 2 ? ".5" : ".0");
+  }
+
   TMarcoSoluc* window = nullptr;
   TRow shown;    // the row of the week in view
   TRow target;   // the panel's typed target, whose text is in the way
@@ -235,9 +248,10 @@ TEST_P(TextOverTextTest, TheTextPutThereIsTheCellsOnlyText) {
   if (c.way == TWay::Drag) Drag(moved, kept);
   if (c.way == TWay::Panel) TypeInPanel();
   const std::string removal = SourceText("Se eliminará un texto");
-  int named = 0;
-  for (const std::string& line : reported) named += line.rfind(removal, 0) == 0;
-  EXPECT_EQ(named, 1) << "the report names the text it removes";
+  std::vector<std::string> named;
+  for (const std::string& line : reported)
+    if (line.rfind(removal, 0) == 0) named.push_back(line);
+  EXPECT_EQ(named, std::vector<std::string>{RemovalLine()}) << "the report names the rows that lose the text";
   ExpectPutOverTheText();
   main->MSalvarDatosClick(nullptr);
   ASSERT_EQ(ReadDataFile(CurrentDataPath.c_str(), false), 1);

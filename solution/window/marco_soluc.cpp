@@ -12,6 +12,7 @@
 #include "solution/session_list_rows.h"
 #include "solution/window/form_conf_celda.h"
 #include "solution/window/form_info_sesion.h"
+#include "solution/window/window_command.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/settings.h"
@@ -100,7 +101,10 @@ void TMarcoSoluc::FormCreate(TComponent*) {
   TranslateSolutionWindow();
 }
 
+// A command's dialogs give the activation back to its window: that, and
+// any activation while a command runs, selects nothing.
 void TMarcoSoluc::FormActivate(TComponent*) {
+  if (CommandRunning()) return;
   RegenerateWhenOutOfStep();
   ActivationSteps();
 }
@@ -135,6 +139,7 @@ void TMarcoSoluc::FormDeactivate(TComponent*) {
 }
 
 void TMarcoSoluc::PageControlEnter(TComponent*) {
+  if (CommandRunning()) return;
   if (HasErrors) {
     if (MarcoDatos) {
       MarcoDatos->SetFocus();
@@ -341,6 +346,7 @@ void TMarcoSoluc::MConfCeldaClick(TComponent*) { EditCellLayout(); }
 
 // The editor writes Layout; the grid is laid out again from it.
 void TMarcoSoluc::EditCellLayout() {
+  const TWindowCommand command(this);
   {
     TFormConfCelda form(this);
     FormConfCelda = &form;

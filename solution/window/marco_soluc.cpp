@@ -55,8 +55,13 @@ TMarcoSoluc::TMarcoSoluc(TComponent* owner) : TSolutionWindow(owner) {
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
   OnDestroy = [this](TComponent* s) { FormDestroy(s); };
   // Floating, the window takes no key or press while the panel keeps its
-  // lesson, as the docked one takes none (its press leaves the panel).
-  OnRefuseInput = [] { return SessionPanelKeepsItsLesson(); };
+  // lesson, as the docked one takes none (its press leaves the panel). An
+  // activation a command put off is taken at the first one.
+  OnRefuseInput = [this] {
+    if (SessionPanelKeepsItsLesson()) return true;
+    if (activationDue_) FormActivate(this);
+    return false;
+  };
   DoCreate();  // the old creation order: before the constructor's body
   ListName.clear();
   ListFilling = 0;
@@ -101,10 +106,16 @@ void TMarcoSoluc::FormCreate(TComponent*) {
   TranslateSolutionWindow();
 }
 
-// A command's dialogs give the activation back to its window: that, and
-// any activation while a command runs, selects nothing.
+// A command's dialogs give the activation back to its window, and the
+// window system may hand it to another one as they close: such an
+// activation selects nothing. Another window takes its activation at the
+// user's first key or press in it.
 void TMarcoSoluc::FormActivate(TComponent*) {
-  if (CommandRunning()) return;
+  if (ActivationFromCommand()) {
+    activationDue_ = this != CommandWindow();
+    return;
+  }
+  activationDue_ = false;
   RegenerateWhenOutOfStep();
   ActivationSteps();
 }
@@ -134,6 +145,7 @@ void TMarcoSoluc::SetMainWindowForSolutions() {
 }
 
 void TMarcoSoluc::FormDeactivate(TComponent*) {
+  activationDue_ = false;
   Invalidate();
   if (MainForm) MainForm->UpdateCaption();
 }

@@ -4,7 +4,8 @@
 // and shows what that cell holds now and the summary of the grid's row,
 // in the docked window, in a floating one, whose dialogs' closing
 // activates it again, and in the docked window while a floating one shows
-// another teacher; the stored session stays the one copied.
+// another teacher, which the window system activates meanwhile; the
+// stored session stays the one copied.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,16 +63,20 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     SolutionWindowTest::TearDown();
   }
 
+  // A floating window open beside the docked one is given the activation
+  // by the window system while a dialog of the docked one is up and as
+  // the command ends, as a window manager may.
+  void WindowSystemActivatesTheFloatingOne() {
+    if (GetParam().where != TWhere::DockedWithAFloatingOneOpen) return;
+    Application->Scripted = false;
+    RealActivations({floating});
+    Application->Scripted = true;
+  }
+
   // The report puts; the exchange swaps the two cells of the teacher; the
-  // permutation palette answers permuteResult. A floating window open
-  // beside the docked one is given the activation by the window system
-  // while a dialog of the docked one is up, as a window manager may.
+  // permutation palette answers permuteResult.
   void Answer(TForm& form) {
-    if (GetParam().where == TWhere::DockedWithAFloatingOneOpen) {
-      Application->Scripted = false;
-      RealActivations({floating});
-      Application->Scripted = true;
-    }
+    WindowSystemActivatesTheFloatingOne();
     if (auto* report = dynamic_cast<TFormInforme*>(&form)) {
       ++reports;
       RealClick(*report->BPoner);
@@ -251,6 +256,7 @@ TEST_P(PanelAfterMoveTest, ThePanelShowsTheHighlightedCellAsItNowStands) {
   const int lessonA = Lesson(a), lessonB = Lesson(b);
   if (move == TMove::Exchange || move == TMove::Permute) CopyStoredLesson();
   Run();
+  WindowSystemActivatesTheFloatingOne();
 
   switch (move) {
     case TMove::DragLesson:
@@ -275,6 +281,12 @@ TEST_P(PanelAfterMoveTest, ThePanelShowsTheHighlightedCellAsItNowStands) {
       EXPECT_EQ(SelectedSession, stored);
       ExpectPanelOnTheHighlightedCell(a);
       break;
+  }
+  if (GetParam().where == TWhere::DockedWithAFloatingOneOpen) {
+    // The floating window is the user's at the first press in it.
+    ASSERT_TRUE(RealClickCell(*floating->ActiveGrid, 1, 1));
+    EXPECT_EQ(ActiveSolutionWindow(), floating);
+    EXPECT_EQ(SessionPanel()->CellRow, floating->CurrentRow);
   }
 }
 

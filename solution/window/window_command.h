@@ -19,8 +19,8 @@ class TWindowCommand {
 TMarcoSoluc* CommandWindow();
 // True while a command runs.
 bool CommandRunning();
-// True while a command runs and, after it, until the user's next key or
-// press: an activation then is the window system's answer to the
-// command's dialogs (it may hand the activation to another window as they
-// close), not the user's choice of a window.
+// True while a command runs and, after one that asked the user something,
+// until the user's next key or press: an activation then is the window
+// system's answer to the command's dialogs (it may hand the activation to
+// another window as they close), not the user's choice of a window.
 bool ActivationFromCommand();

@@ -15,8 +15,7 @@
 extern std::function<int(const TPlacementReport& report)> PlacementReportDialog;
 
 // Shows the report through PlacementReportDialog (2, not put, without
-// one). The session and free text to place and their description are
-// what they were before, whatever the dialog's closing activates.
+// one).
 int AskPlacementReport(const TPlacementReport& report);
 
 // The generator run in a mode ("PonerDesplazadas" after a 6).

@@ -11,6 +11,7 @@
 #include "solution/session_flags.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 
 void TMarcoSoluc::BindCellCommands() {
   MCopiar->OnClick = [this](TComponent* s) { MCopiarClick(s); };
@@ -27,6 +28,7 @@ void TMarcoSoluc::BindCellCommands() {
 // One of the flag commands on the current cell; every window shows the
 // new flags.
 void TMarcoSoluc::FlagCommand(void (*command)(const TEntityRec*, int, int, int)) {
+  const TWindowCommand running(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   command(Rows, row, day, half);
@@ -43,6 +45,7 @@ void TMarcoSoluc::MMarcartodoClick(TComponent*) { FlagCommand(MarkRowTimetable);
 // The cell's session and free text become the selection; cutting takes
 // them out of the cell first (the ring stays selected, unplaced).
 void TMarcoSoluc::TakeCell(bool cut) {
+  const TWindowCommand command(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   SelectedSession = CellSession(Rows, row, day, half);
@@ -63,6 +66,7 @@ void TMarcoSoluc::MCopiarClick(TComponent*) { TakeCell(false); }
 void TMarcoSoluc::MQuitarClick(TComponent*) { TakeCell(true); }
 
 void TMarcoSoluc::MPonerClick(TComponent*) {
+  const TWindowCommand command(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   ClearCombinations(1);
@@ -85,6 +89,7 @@ void TMarcoSoluc::MPonerClick(TComponent*) {
 // is open, which sends the focus on to another control: a grid that had the
 // focus gets it back, so that the keys go on moving through the timetable.
 void TMarcoSoluc::MEditarClick(TComponent*) {
+  const TWindowCommand command(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   TDrawGrid* grid = ActiveGrid;

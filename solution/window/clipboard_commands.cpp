@@ -12,6 +12,7 @@
 #include "solution/clipboard_text.h"
 #include "solution/window/cell_work.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -68,6 +69,7 @@ std::vector<int> TableIds(int viewKind) {
 }
 
 void CopyToClipboard(TMarcoSoluc& window, bool overview) {
+  const TWindowCommand command(&window);
   TClipboardChoice choice;
   if (!AskChoice(overview, choice)) return;
   SetClipboardText("");

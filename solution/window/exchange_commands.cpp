@@ -18,6 +18,7 @@
 #include "solution/selection.h"
 #include "solution/session_search.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ void TMarcoSoluc::BindExchangeCommands() {
 }
 
 // The panel ends on the cell the grid highlights, showing what it holds
-// after the command: a floating window that its dialogs' closing activates
-// again has sent the panel to no cell meanwhile.
+// after the command.
 void TMarcoSoluc::MPermutarClick(TComponent*) {
+  const TWindowCommand command(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   ClearCombinations(1);
@@ -110,6 +111,7 @@ void TMarcoSoluc::ActOnPermutation(int result, int session, int slot) {
 }
 
 void TMarcoSoluc::MIntercambiarClick(TComponent*) {
+  const TWindowCommand command(this);
   int day = 0, half = 0, row = 0;
   if (!CurrentCell(day, half, row)) return;
   ClearCombinations(1);

@@ -7,6 +7,8 @@
 #include "mainwindow/main_form.h"
 #include "platform/forms/component_builder.h"
 #include "solution/cell_texts.h"
+#include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 #include "storage/data_module.h"
 
 namespace {
@@ -62,7 +64,11 @@ TShapeButton* TFormInfoSesion::MakeButton(TWinControl* parent, const char* name,
                                           void (TFormInfoSesion::*handler)(TComponent*)) {
   auto* button = MakeControl<TShapeButton>(this, parent, name, left, top, ButtonWidth, ButtonHeight, caption);
   button->SetHint(SourceText(hint));
-  button->OnClick = [this, handler](TComponent* sender) { (this->*handler)(sender); };
+  // Each button is a command of the window the panel serves.
+  button->OnClick = [this, handler](TComponent* sender) {
+    const TWindowCommand command(ActiveSolutionWindow());
+    (this->*handler)(sender);
+  };
   return button;
 }
 

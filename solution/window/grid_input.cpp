@@ -11,6 +11,7 @@
 #include "solution/window/cell_work.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 
 void TMarcoSoluc::DrawGridDrawCell(TComponent* Sender, int ACol, int ARow, TRect Rect, TGridDrawState) {
   auto* grid = static_cast<TDrawGrid*>(Sender);
@@ -35,6 +36,7 @@ void TMarcoSoluc::DrawGridMouseDown(TComponent* Sender, TMouseButton, TShiftStat
 }
 
 void TMarcoSoluc::DrawGridMouseUp(TComponent* Sender, TMouseButton, TShiftState, int X, int Y) {
+  const TWindowCommand command(this);
   Screen->SetCursor(crDefault);
   if (DragState == 0) return;
   auto* grid = static_cast<TDrawGrid*>(Sender);

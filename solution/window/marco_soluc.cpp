@@ -12,6 +12,7 @@
 #include "solution/session_list_rows.h"
 #include "solution/window/form_conf_celda.h"
 #include "solution/window/form_info_sesion.h"
+#include "solution/window/window_command.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 #include "storage/settings.h"
@@ -63,8 +64,13 @@ TMarcoSoluc::TMarcoSoluc(TComponent* owner) : TSolutionWindow(owner) {
   OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
   OnDestroy = [this](TComponent* s) { FormDestroy(s); };
   // Floating, the window takes no key or press while the panel keeps its
-  // lesson, as the docked one takes none (its press leaves the panel).
-  OnRefuseInput = [] { return SessionPanelKeepsItsLesson(); };
+  // lesson, as the docked one takes none (its press leaves the panel). An
+  // activation a command put off is taken at the first one.
+  OnRefuseInput = [this] {
+    if (SessionPanelKeepsItsLesson()) return true;
+    if (activationDue_) FormActivate(this);
+    return false;
+  };
   DoCreate();  // the old creation order: before the constructor's body
   ListName.clear();
   ListFilling = 0;
@@ -109,7 +115,16 @@ void TMarcoSoluc::FormCreate(TComponent*) {
   TranslateSolutionWindow();
 }
 
+// A command's dialogs give the activation back to its window, and the
+// window system may hand it to another one as they close: such an
+// activation selects nothing. Another window takes its activation at the
+// user's first key or press in it.
 void TMarcoSoluc::FormActivate(TComponent*) {
+  if (ActivationFromCommand()) {
+    activationDue_ = this != CommandWindow();
+    return;
+  }
+  activationDue_ = false;
   RebuildWhenOutOfStep();
   ActivationSteps();
 }
@@ -139,11 +154,13 @@ void TMarcoSoluc::SetMainWindowForSolutions() {
 }
 
 void TMarcoSoluc::FormDeactivate(TComponent*) {
+  activationDue_ = false;
   Invalidate();
   if (MainForm) MainForm->UpdateCaption();
 }
 
 void TMarcoSoluc::PageControlEnter(TComponent*) {
+  if (CommandRunning()) return;
   if (HasErrors) {
     if (MarcoDatos) {
       MarcoDatos->SetFocus();
@@ -350,6 +367,7 @@ void TMarcoSoluc::MConfCeldaClick(TComponent*) { EditCellLayout(); }
 
 // The editor writes Layout; the grid is laid out again from it.
 void TMarcoSoluc::EditCellLayout() {
+  const TWindowCommand command(this);
   {
     TFormConfCelda form(this);
     FormConfCelda = &form;

@@ -265,6 +265,8 @@ class TMarcoSoluc : public TSolutionWindow {
   };
   TArea* currentArea_ = nullptr;  // the area being painted
   bool leavingPlaceholder_ = false;
+  // An activation a command put off, taken at the user's next input here.
+  bool activationDue_ = false;
   void PaintArea(TCanvas& canvas, TArea& area, int row, int day, int entity, const TRect& cell, int hourSlot);
   void AreaColours(TArea& area);
   void PaintBreakLine(TCanvas& canvas, const TRect& cell, int slot);

@@ -14,6 +14,7 @@
 #include "solution/window/cell_work.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 
@@ -185,6 +186,7 @@ int TMarcoSoluc::CurrentListSession() const {
 }
 
 void TMarcoSoluc::MEditar2Click(TComponent*) {
+  const TWindowCommand command(this);
   const int session = CurrentListSession();
   if (session < 0) return;
   SelectedSession = session;
@@ -194,6 +196,7 @@ void TMarcoSoluc::MEditar2Click(TComponent*) {
 }
 
 void TMarcoSoluc::MCopiar1Click(TComponent*) {
+  const TWindowCommand command(this);
   const int session = CurrentListSession();
   if (session < 0) return;
   SelectedSession = session;
@@ -203,6 +206,7 @@ void TMarcoSoluc::MCopiar1Click(TComponent*) {
 }
 
 void TMarcoSoluc::MPonerGenerarClick(TComponent*) {
+  const TWindowCommand command(this);
   const int session = PageControl->ActivePage() == TabSinColocar ? CurrentListSession() : -1;
   if (session < 0) return;
   SelectedSession = session;
@@ -214,6 +218,7 @@ void TMarcoSoluc::MPonerGenerarClick(TComponent*) {
 // and from the teachers' reports of "Otros informes", the session of the
 // timetable's current cell.
 void TMarcoSoluc::MMoverGenerarClick(TComponent*) {
+  const TWindowCommand command(this);
   TTabSheet* page = PageControl->ActivePage();
   TTabSheet* inner = PageControlOtros->ActivePage();
   const bool teacherReport = page == TabOtros && (inner == TabInfHorProf || inner == TabProfDisp);

@@ -8,15 +8,18 @@
 #include "solution/row_stats.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution/window/marco_soluc.h"
+#include "solution/window/window_command.h"
 #include "storage/data_entry_state.h"
 #include "storage/data_module.h"
 
 namespace {
 
-// The window the summary is for: the docked one, or the floating one that
-// is the active form (the last such wins).
+// The window the summary is for: the one a command runs in, else the
+// docked one, or the floating one that is the active form (the last such
+// wins).
 TMarcoSoluc* SummaryWindow() {
   if (!MainForm) return nullptr;
+  if (TMarcoSoluc* window = CommandWindow()) return window;
   TMarcoSoluc* window = nullptr;
   for (int slot = 0; slot < 10; ++slot) {
     if (!MainForm->SolutionSlotInUse[slot] || !ListaMarcoSoluc[slot]) continue;

@@ -1,8 +1,11 @@
 // After a command that moves lessons or texts through the grid (a drag,
-// the exchange of two cells, the permutation), the session panel
-// stands on the cell the grid highlights and shows what that cell holds
-// now, in the docked window and in a floating one, whose dialogs' closing
-// activates it again; the stored session stays the one copied.
+// a paste, the panel's "Poner", the exchange of two cells, the
+// permutation), the session panel stands on the cell the grid highlights
+// and shows what that cell holds now and the summary of the grid's row,
+// in the docked window, in a floating one, whose dialogs' closing
+// activates it again, and in the docked window while a floating one shows
+// another teacher, which the window system activates meanwhile; the
+// stored session stays the one copied.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,18 +20,21 @@
 #include "solution/cell_edits.h"
 #include "solution/free_text_lookup.h"
 #include "solution/permutation.h"
+#include "solution/row_stats.h"
 #include "solution/shown_hours.h"
 #include "solution/window/form_info_sesion.h"
 #include "solution_window_fixture.h"
 
 namespace {
 
-enum class TMove { DragLesson, DragText, Exchange, Permute };
+enum class TMove { DragLesson, DragText, Paste, PanelPoner, Exchange, Permute };
+// The window the command runs in.
+enum class TWhere { Docked, Floating, DockedWithAFloatingOneOpen };
 
 struct TMoveCase {
   std::string name;
   TMove move;
-  bool floating;
+  TWhere where;
 };
 
 class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithParamInterface<TMoveCase> {
@@ -38,14 +44,16 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     OpenSampleForClicks();
     ShowForInput(*main);
     window = Window(0);
-    if (GetParam().floating) {
+    if (GetParam().where != TWhere::Docked) {
       main->MMarcoSolucionesClick(main.get());
-      window = Window(1);
-      ASSERT_NE(window, nullptr);
-      window->SetBounds(0, 90, 460, 480);  // clear of the session panel
+      floating = Window(1);
+      ASSERT_NE(floating, nullptr);
+      floating->SetBounds(0, 90, 460, 480);  // clear of the session panel
       Application->Scripted = false;
-      ShowForInput(*window);
+      ShowForInput(*floating);
       Application->Scripted = true;
+      if (GetParam().where == TWhere::Floating) window = floating;
+      else floating->FollowEntity(ekTeacher, FieldText(Teachers[TeacherCount - 1].Abbrev).c_str());
     }
     Application->OnModalShow = [this](TForm& form) { Answer(form); };
   }
@@ -55,9 +63,20 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     SolutionWindowTest::TearDown();
   }
 
+  // A floating window open beside the docked one is given the activation
+  // by the window system while a dialog of the docked one is up and as
+  // the command ends, as a window manager may.
+  void WindowSystemActivatesTheFloatingOne() {
+    if (GetParam().where != TWhere::DockedWithAFloatingOneOpen) return;
+    Application->Scripted = false;
+    RealActivations({floating});
+    Application->Scripted = true;
+  }
+
   // The report puts; the exchange swaps the two cells of the teacher; the
   // permutation palette answers permuteResult.
   void Answer(TForm& form) {
+    WindowSystemActivatesTheFloatingOne();
     if (auto* report = dynamic_cast<TFormInforme*>(&form)) {
       ++reports;
       RealClick(*report->BPoner);
@@ -147,7 +166,7 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     }
     a = FindSlot([&](int s) { return OneHourLesson(s); });
     ASSERT_GE(a, 0);
-    if (move == TMove::DragLesson) {
+    if (move == TMove::DragLesson || move == TMove::Paste || move == TMove::PanelPoner) {
       // An empty hour of the teacher where the lesson's group has another
       // lesson: the report tells it goes.
       const int group = Sessions[Lesson(a)].Group;
@@ -172,6 +191,15 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
       case TMove::DragLesson:
       case TMove::DragText:
         Drag(a, b);
+        break;
+      case TMove::Paste:
+      case TMove::PanelPoner:
+        // The lesson cut, unplaced, put into the empty hour.
+        Click(a);
+        RealKey('X', ssCtrl);
+        Click(b);
+        if (GetParam().move == TMove::Paste) RealKey('V', ssCtrl);
+        else RealClick(*SessionPanel()->BPoner);
         break;
       case TMove::Exchange:
         Click(a);
@@ -203,6 +231,7 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
     EXPECT_EQ(panel->CellHalf, half);
     EXPECT_EQ(PanelSession, Lesson(slot));
     EXPECT_EQ(PanelFreeText, Text(slot));
+    EXPECT_EQ(panel->labHoras->Caption(), SummaryLineText(1, row));
     if (Lesson(slot) >= 0) {
       EXPECT_EQ(panel->labNomAsg->Caption(), SubjectAbbrev(Sessions[Lesson(slot)].Subject));
       const std::string position = "D\xED" "a: " + std::to_string(Day(slot) + 1) + ", Hora: " +
@@ -214,6 +243,7 @@ class PanelAfterMoveTest : public SolutionWindowTest, public ::testing::WithPara
   }
 
   TMarcoSoluc* window = nullptr;
+  TMarcoSoluc* floating = nullptr;
   int a = -1, b = -1;
   int stored = -1;
   int reports = 0;
@@ -226,9 +256,12 @@ TEST_P(PanelAfterMoveTest, ThePanelShowsTheHighlightedCellAsItNowStands) {
   const int lessonA = Lesson(a), lessonB = Lesson(b);
   if (move == TMove::Exchange || move == TMove::Permute) CopyStoredLesson();
   Run();
+  WindowSystemActivatesTheFloatingOne();
 
   switch (move) {
     case TMove::DragLesson:
+    case TMove::Paste:
+    case TMove::PanelPoner:
       EXPECT_EQ(reports, 1);
       EXPECT_EQ(Sessions[lessonA].Start, b);
       ExpectPanelOnTheHighlightedCell(b);
@@ -249,17 +282,25 @@ TEST_P(PanelAfterMoveTest, ThePanelShowsTheHighlightedCellAsItNowStands) {
       ExpectPanelOnTheHighlightedCell(a);
       break;
   }
+  if (GetParam().where == TWhere::DockedWithAFloatingOneOpen) {
+    // The floating window is the user's at the first press in it.
+    ASSERT_TRUE(RealClickCell(*floating->ActiveGrid, 1, 1));
+    EXPECT_EQ(ActiveSolutionWindow(), floating);
+    EXPECT_EQ(SessionPanel()->CellRow, floating->CurrentRow);
+  }
 }
 
 std::vector<TMoveCase> Cases() {
-  const std::pair<TMove, const char*> moves[] = {{TMove::DragLesson, "DraggedLesson"},
-                                                 {TMove::DragText, "DraggedText"},
-                                                 {TMove::Exchange, "ExchangedCells"},
-                                                 {TMove::Permute, "PermutedCells"}};
+  const std::pair<TMove, const char*> moves[] = {
+      {TMove::DragLesson, "DraggedLesson"}, {TMove::DragText, "DraggedText"},
+      {TMove::Paste, "PastedLesson"},       {TMove::PanelPoner, "LessonPutFromThePanel"},
+      {TMove::Exchange, "ExchangedCells"},  {TMove::Permute, "PermutedCells"}};
+  const std::pair<TWhere, const char*> windows[] = {{TWhere::Docked, "InTheDockedWindow"},
+                                                    {TWhere::Floating, "InAFloatingWindow"},
+                                                    {TWhere::DockedWithAFloatingOneOpen, "InTheDockedWindowWithAFloatingOneOpen"}};
   std::vector<TMoveCase> cases;
   for (const auto& [move, name] : moves)
-    for (bool floating : {false, true})
-      cases.push_back({std::string(name) + (floating ? "InAFloatingWindow" : "InTheDockedWindow"), move, floating});
+    for (const auto& [where, in] : windows) cases.push_back({std::string(name) + in, move, where});
   return cases;
 }
 

@@ -31,6 +31,8 @@ class TFileDialog : public TComponent {
   bool Execute();
   // Test seam: the title its window shows (a default one when Title is empty).
   std::string ShownTitle() const;
+  // Test seam: the folder its window opens in.
+  std::string ShownFolder() const;
 
  protected:
   virtual bool Saving() const { return false; }

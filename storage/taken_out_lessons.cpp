@@ -1,6 +1,7 @@
 #include "storage/taken_out_lessons.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "kernel/field_text.h"

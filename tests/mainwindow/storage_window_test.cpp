@@ -136,6 +136,7 @@ TEST_F(StorageWindowTest, TheStoredLanguageSpeaksFromTheStart) {
 // back and names the window after it.
 TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
   form = std::make_unique<TMainForm>(nullptr);
+  ResetSessions(1);  // no timetable another test left
   CurrentDataPath = folder.Path() + "/CENTRO.DAT";
   Teachers[0].Id = 0;
   std::strcpy(Teachers[0].Abbrev, "ANA");
@@ -164,6 +165,7 @@ TEST_F(StorageWindowTest, TheRecentFilesOutliveARestart) {
   folder.Write("Castellano.IDI", "[Menu]\r\nMHist01=1\r\nMHist02=2\r\nMHist1=1\r\nMHist2=2\r\n");
   fs::create_directory(folder / "Horarios");
   form = std::make_unique<TMainForm>(nullptr);
+  ResetSessions(1);  // no timetable another test left
   Teachers[0].Id = 0;
   std::strcpy(Teachers[0].Abbrev, "ANA");
   for (const char* name : {"UNO", "DOS"}) {

@@ -147,7 +147,7 @@ void TMainForm::MHistClick(TComponent* Sender) {
   if (!path.empty() && path[0] == '&') path.erase(0, 1);
   if (!AskToSave(true)) return;
   if (!CloseWindowsAndTables()) return;
-  if (!ReadDataFile(path.c_str())) return AbandonProject();
+  if (!ReadDataFile(RecentFileOnDisk(path).c_str())) return AbandonProject();
   ShowReadProject();
 }
 

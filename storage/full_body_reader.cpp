@@ -12,6 +12,7 @@
 #include "storage/record_cleanup.h"
 #include "storage/session_entry.h"
 #include "storage/side_tables.h"
+#include "storage/taken_out_lessons.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ TFileFailure TFullBody::Read() {
     return TFileFailure::Incompatible;
   NoteHalfHourSessions();
   if ((failure = ReadGrids()) != TFileFailure::None) return failure;
+  const std::vector<TStoredPlacement> stored = StoredPlacements();
   RepairRings();
   ZeroUsedCounts();
   EnterSessions(TEntryRule::ProjectFile);
@@ -214,6 +216,7 @@ TFileFailure TFullBody::Read() {
   if (!ReadEntityComments()) return TFileFailure::Incompatible;
   EnterTeacherDepartments(true);
   EnterFreeTextLines();
+  TellTakenOutLessons(stored, TEntryRule::ProjectFile);
   return TFileFailure::None;
 }
 

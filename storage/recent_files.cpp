@@ -52,7 +52,7 @@ void Enter(const std::string& path) {
     if (RecentFiles[i + 1][0] && !SameSlots(i + 1, i))
       std::memcpy(RecentFiles[i], RecentFiles[i + 1], sizeof RecentFiles[i]);
   RemoveDuplicates();
-  SetSlot(Newest, Lower(path));
+  SetSlot(Newest, path);
 }
 
 }  // namespace
@@ -80,12 +80,25 @@ void TidyRecentFiles() {
 }
 
 // A project never written (a new one before its first save) is not a file
-// to open again.
+// to open again. Names keep their case: a saved state takes the
+// project's name as the list gives it back.
 void UpdateHistory() {
-  if (!CurrentDataPath.empty() && !SameIgnoringCase(RecentFiles[Newest], CurrentDataPath) &&
-      FileExists(ResolvePath(CurrentDataPath)))
-    Enter(CurrentDataPath);
+  if (!CurrentDataPath.empty() && FileExists(ResolvePath(CurrentDataPath))) {
+    if (!SameIgnoringCase(RecentFiles[Newest], CurrentDataPath))
+      Enter(CurrentDataPath);
+    else
+      SetSlot(Newest, CurrentDataPath);
+  }
   ShowRecentFiles();
   DataFolder = FolderOfFile(CurrentDataPath);
   WriteConfig(1);
+}
+
+std::string RecentFileOnDisk(const std::string& path) {
+  TPathParts parts = SplitPath(path);
+  const TPathParts disk = SplitPath(ResolvePath(path));
+  if (Lower(disk.Name + disk.Extension) != Lower(parts.Name + parts.Extension)) return path;
+  parts.Name = disk.Name;
+  parts.Extension = disk.Extension;
+  return MergePath(parts);
 }

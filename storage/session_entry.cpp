@@ -49,6 +49,22 @@ TEntityRec* EntityFor(TEntityRec* array, bool (*isReal)(int), int reassigned, in
   return nullptr;
 }
 
+}  // namespace
+
+TEntityRec* EntryGroup(const TSessionRec& s, TEntryRule rule) {
+  return EntityFor(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, rule);
+}
+
+TEntityRec* EntryTeacher(const TSessionRec& s, TEntryRule rule) {
+  return EntityFor(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher, s.ChosenTeacher, rule);
+}
+
+TEntityRec* EntryRoom(const TSessionRec& s, TEntryRule rule) {
+  return EntityFor(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, rule);
+}
+
+namespace {
+
 void EnterPlain(TEntityRec* entity, int slot, int n) {
   if (int* grid = entity ? GridOf(*entity) : nullptr) grid[slot] = n;
 }
@@ -86,7 +102,7 @@ void EnterSession(int n, TEntryRule rule) {
     s.Start = -1;
     return;
   }
-  TEntityRec* room = EntityFor(Rooms, IsRealRoom, s.ReassignedRoom, s.Room, s.ChosenRoom, rule);
+  TEntityRec* room = EntryRoom(s, rule);
   int* roomGrid = room ? GridOf(*room) : nullptr;
   int layerAt[SlotsPerWeek];
   if (roomGrid && !FindRoomLayers(s, *room, n, rule, layerAt)) {
@@ -99,9 +115,8 @@ void EnterSession(int n, TEntryRule rule) {
     });
     return;
   }
-  TEntityRec* group = EntityFor(Groups, IsRealGroup, s.ReassignedGroup, s.Group, NoneId, rule);
-  TEntityRec* teacher = EntityFor(Teachers, IsRealTeacher, s.ReassignedTeacher, s.Teacher,
-                                  s.ChosenTeacher, rule);
+  TEntityRec* group = EntryGroup(s, rule);
+  TEntityRec* teacher = EntryTeacher(s, rule);
   for (int slot = s.Start; slot < s.Start + s.Length; ++slot) {
     EnterPlain(group, slot, n);
     EnterPlain(teacher, slot, n);

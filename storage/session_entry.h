@@ -2,6 +2,8 @@
 // project and old solution readers do after reading the sessions.
 #pragma once
 
+#include "kernel/model_records.h"
+
 enum class TEntryRule {
   // Entities must exist; a room layer already holding the ring counts as
   // the ring's own.
@@ -9,6 +11,12 @@ enum class TEntryRule {
   // Any index below ChooseId is taken; only a free room layer is taken.
   SolutionFile,
 };
+
+// The group, teacher and room whose grids the session enters; null for
+// none.
+TEntityRec* EntryGroup(const TSessionRec& s, TEntryRule rule);
+TEntityRec* EntryTeacher(const TSessionRec& s, TEntryRule rule);
+TEntityRec* EntryRoom(const TSessionRec& s, TEntryRule rule);
 
 // Every session 0..LastSession whose ring does not close inside 0..
 // LastSession becomes a ring of one, unplaced.

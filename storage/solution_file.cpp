@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kernel/key_resolution.h"
 #include "kernel/model.h"
@@ -22,6 +23,7 @@
 #include "storage/settings.h"
 #include "storage/side_tables.h"
 #include "storage/stored_record.h"
+#include "storage/taken_out_lessons.h"
 
 std::string SolutionFilePath;
 
@@ -94,11 +96,12 @@ TFileFailure CheckSolutionHeader(const TFileHeader& header) {
 
 // The sessions and the comment; a file that ends before the end of the
 // comment is refused and leaves no session.
-TFileFailure ReadSessions(TFileReader& file) {
+TFileFailure ReadSessions(TFileReader& file, std::vector<TStoredPlacement>& stored) {
   for (int i = 0; i <= LastSession; ++i)
     if (!ConvertSessionRecord(Sessions[i], file)) return TFileFailure::Incompatible;
   if (!file.Read(SolutionComment, CommentBytes)) return TFileFailure::Incompatible;
   SolutionComment[CommentBytes - 1] = '\0';
+  stored = StoredPlacements();
   RepairRings();
   EnterSessions(TEntryRule::SolutionFile);
   if (FileVersion < 'B') OemFieldToAnsi(SolutionComment, CommentBytes);
@@ -140,7 +143,8 @@ int ReadSolutionFile(const char* path) {
   FileVersion = header.Version;
   LastSession = header.Values[0];
   ShowWorking();
-  if ((failure = ReadSessions(in)) != TFileFailure::None) {
+  std::vector<TStoredPlacement> stored;
+  if ((failure = ReadSessions(in, stored)) != TFileFailure::None) {
     ResetSessions(1);
     ShowFileFailure(failure);
     return EndReading(0);
@@ -157,6 +161,7 @@ int ReadSolutionFile(const char* path) {
   KeysDirty = 1;
   TakeSavedDigest();
   StorageWindow().UpdateCaption();
+  TellTakenOutLessons(stored, TEntryRule::SolutionFile);
   return EndReading(1);
 }
 

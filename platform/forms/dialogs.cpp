@@ -44,11 +44,19 @@ QString QtFilter(const std::string& filter) {
   return out.join(";;");
 }
 
+// A file name with its folder opens the dialog in that folder; a bare name
+// is proposed in InitialDir. (A folder given twice names no folder, and
+// the dialog would fall back on the last one it showed.)
+QString StartPath(const TFileDialog& d) {
+  if (d.FileName.empty()) return QString::fromStdString(ToLinuxPath(d.InitialDir));
+  const TPathParts parts = SplitPath(d.FileName);
+  if (!parts.Drive.empty() || !parts.Folder.empty()) return QString::fromStdString(ToLinuxPath(d.FileName));
+  return QString::fromStdString(ToLinuxPath(d.InitialDir)) + "/" + Q(d.FileName);
+}
+
 // The dialog as Execute shows it.
 std::unique_ptr<QFileDialog> BuildFileDialog(const TFileDialog& d, bool saving) {
-  const QString folder = QString::fromStdString(ToLinuxPath(d.InitialDir));
-  const QString start = d.FileName.empty() ? folder : folder + "/" + Q(d.FileName);
-  auto dialog = std::make_unique<QFileDialog>(OpenerWindow(), Q(d.Title), start, QtFilter(d.Filter));
+  auto dialog = std::make_unique<QFileDialog>(OpenerWindow(), Q(d.Title), StartPath(d), QtFilter(d.Filter));
   dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!d.DefaultExt.empty()) dialog->setDefaultSuffix(Q(d.DefaultExt));
@@ -65,6 +73,10 @@ std::string TFileDialog::ShownTitle() const {
 
 std::vector<std::vector<std::string>> TFileDialog::ShownRows() const {
   return ShownFileRows(*BuildFileDialog(*this, Saving()));
+}
+
+std::string TFileDialog::ShownFolder() const {
+  return FromQ(BuildFileDialog(*this, Saving())->directory().absolutePath());
 }
 
 bool TFileDialog::Execute() {

@@ -34,6 +34,8 @@ class TFileDialog : public TComponent {
   // Test seam: the rows its detail view shows of InitialDir (name, size,
   // type, date), each text elided where its column cannot hold it.
   std::vector<std::vector<std::string>> ShownRows() const;
+  // Test seam: the folder its window opens in.
+  std::string ShownFolder() const;
 
  protected:
   virtual bool Saving() const { return false; }

@@ -111,7 +111,7 @@ TEST_F(LinesSessionTest, EveryLineShownIsSavedAndNothingElse) {
   ASSERT_NE(history, nullptr);
   TMenuItem* recent = nullptr;
   for (int i = 0; i < history->Count(); ++i)
-    if (history->Items(i)->Visible() && history->Items(i)->Caption().find("mine.dat") != std::string::npos)
+    if (history->Items(i)->Visible() && history->Items(i)->Caption().find("mine.DAT") != std::string::npos)
       recent = history->Items(i);
   ASSERT_NE(recent, nullptr);
   recent->Click();

@@ -102,7 +102,7 @@ TEST_F(RealTypingTest, ATypedSchoolIsSavedAndOpenedAgainWhole) {
   ASSERT_NE(history, nullptr);
   TMenuItem* recent = nullptr;
   for (int i = 0; i < history->Count(); ++i)
-    if (history->Items(i)->Visible() && history->Items(i)->Caption().find("escuela.dat") != std::string::npos)
+    if (history->Items(i)->Visible() && history->Items(i)->Caption().find("escuela.DAT") != std::string::npos)
       recent = history->Items(i);
   ASSERT_NE(recent, nullptr);
   for (int i = 0; i < history->Count(); ++i)

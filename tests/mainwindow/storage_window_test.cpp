@@ -3,6 +3,7 @@
 // when the window is gone.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The window's caption names the project in lower case.
+std::string CaptionFor(const std::string& path) {
+  std::string name = path.substr(0, path.size() - 4);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return "Tesselar  " + name;
+}
 
 class StorageWindowTest : public ::testing::Test {
  protected:
@@ -128,6 +136,7 @@ TEST_F(StorageWindowTest, TheStoredLanguageSpeaksFromTheStart) {
 // back and names the window after it.
 TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
   form = std::make_unique<TMainForm>(nullptr);
+  ResetSessions(1);  // no timetable another test left
   CurrentDataPath = folder.Path() + "/CENTRO.DAT";
   Teachers[0].Id = 0;
   std::strcpy(Teachers[0].Abbrev, "ANA");
@@ -136,7 +145,7 @@ TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
   TMenuItem* item = form->MHistoria0->Items(0);
   ASSERT_TRUE(item->Visible());
   const std::string path = item->Caption();
-  EXPECT_EQ(fs::path(path).filename().string(), "centro.dat");
+  EXPECT_EQ(fs::path(path).filename().string(), "CENTRO.DAT");
   Teachers[0].Id = NoneId;
   TeacherCount = 0;
   CurrentDataPath = folder.Path() + "/OTRO.DAT";
@@ -146,7 +155,7 @@ TEST_F(StorageWindowTest, ARecentFileItemOpensThatProject) {
   EXPECT_EQ(TeacherCount, 1);
   EXPECT_STREQ(Teachers[0].Abbrev, "ANA");
   EXPECT_EQ(CurrentDataPath, path);
-  EXPECT_EQ(form->Caption(), "Tesselar  " + path.substr(0, path.size() - 4));
+  EXPECT_EQ(form->Caption(), CaptionFor(path));
   EXPECT_TRUE(Application->MessageBoxes.empty());
 }
 
@@ -156,6 +165,7 @@ TEST_F(StorageWindowTest, TheRecentFilesOutliveARestart) {
   folder.Write("Castellano.IDI", "[Menu]\r\nMHist01=1\r\nMHist02=2\r\nMHist1=1\r\nMHist2=2\r\n");
   fs::create_directory(folder / "Horarios");
   form = std::make_unique<TMainForm>(nullptr);
+  ResetSessions(1);  // no timetable another test left
   Teachers[0].Id = 0;
   std::strcpy(Teachers[0].Abbrev, "ANA");
   for (const char* name : {"UNO", "DOS"}) {
@@ -171,8 +181,8 @@ TEST_F(StorageWindowTest, TheRecentFilesOutliveARestart) {
   form = std::make_unique<TMainForm>(nullptr);
   const std::vector<std::string> shown = Shown(form->MHistoria0);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(fs::path(shown[0]).filename(), "dos.dat");
-  EXPECT_EQ(fs::path(shown[1]).filename(), "uno.dat");
+  EXPECT_EQ(fs::path(shown[0]).filename(), "DOS.DAT");
+  EXPECT_EQ(fs::path(shown[1]).filename(), "UNO.DAT");
   EXPECT_EQ(Shown(form->MHistoria), shown);
   form->MHistoria0->Items(1)->Click();
   EXPECT_TRUE(Application->MessageBoxes.empty());
@@ -180,7 +190,7 @@ TEST_F(StorageWindowTest, TheRecentFilesOutliveARestart) {
   EXPECT_EQ(TeacherCount, 1);
   EXPECT_STREQ(Teachers[0].Abbrev, "ANA");
   EXPECT_EQ(CurrentDataPath, shown[1]);
-  EXPECT_EQ(form->Caption(), "Tesselar  " + shown[1].substr(0, shown[1].size() - 4));
+  EXPECT_EQ(form->Caption(), CaptionFor(shown[1]));
   EXPECT_EQ(Shown(form->MHistoria), (std::vector<std::string>{shown[1], shown[0]}));
 }
 

@@ -243,9 +243,10 @@ TEST_F(RecentFilesTest, TheListMovesOnAtEveryStartAndTakesNewProjects) {
   Written("F");
   CurrentDataPath = "F";
   UpdateHistory();
-  EXPECT_EQ(Slots(), (std::vector<std::string>{"c", "d", "e", "", "f", ""}));
-  EXPECT_EQ(HeadlessStorageWindow().RecentCaptions, (std::vector<std::string>{"f", "e", "d", "c"}));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"c", "d", "e", "", "F", ""}));
+  EXPECT_EQ(HeadlessStorageWindow().RecentCaptions, (std::vector<std::string>{"F", "e", "d", "c"}));
 
+  // The same file spelled otherwise stays the newest, as now spelled.
   CurrentDataPath = "f";
   UpdateHistory();
   EXPECT_EQ(Slots(), (std::vector<std::string>{"c", "d", "e", "", "f", ""}));
@@ -259,7 +260,7 @@ TEST_F(RecentFilesTest, AProjectAlreadyListedMovesToTheEnd) {
   Written("X/B.DAT");
   CurrentDataPath = "X/B.DAT";
   UpdateHistory();
-  EXPECT_EQ(Slots(), (std::vector<std::string>{"x/a.dat", "x/c.dat", "", "x/d.dat", "x/b.dat", ""}));
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"x/a.dat", "x/c.dat", "", "x/d.dat", "X/B.DAT", ""}));
   EXPECT_EQ(DataFolder, "X");
   EXPECT_TRUE(std::filesystem::exists(folder / "TESSELAR.CFG"));
 }

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -51,9 +50,7 @@ TEST_F(ProjectFileTest, ReadingFeedsTheTablesAndTheStatusLine) {
   EXPECT_EQ(status.back(), "");
   EXPECT_FALSE(HeadlessKernelWindow().Busy);
   EXPECT_EQ(HeadlessStorageWindow().CaptionUpdates, 1);
-  std::string lower = path;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_EQ(RecentFiles[4], lower);  // the newest entry, in lower case
+  EXPECT_EQ(RecentFiles[4], path);  // the newest entry, spelled as opened
 }
 
 // A saved state is read into the project it belongs to.

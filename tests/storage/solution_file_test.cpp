@@ -145,12 +145,14 @@ TEST_F(SolutionFileTest, ChosenTeachersOfVersionEAreLinkedToTheirRows) {
 }
 
 // In an old solution a room layer held by the ring's own member is not
-// free: the ring finds no room and is taken out.
+// free: the ring finds no room and is taken out, and its lesson is named.
 TEST_F(SolutionFileTest, ARingNeedsAFreeLayerForEachMember) {
   ASSERT_EQ(ReadFile('C', {SessionC("P1", 1, 4, 4), SessionC("P2", 0, 4, 4)}), 1);
   EXPECT_EQ(Sessions[0].Start, -1);
   EXPECT_EQ(Sessions[1].Start, -1);
   EXPECT_EQ(GridOf(Rooms[0])[4], -1);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Se han quitado algunas sesiones debido a los cambios efectuados en "
+                                                 "los datos. \n \nMAT 1A P1 A1  LUNES 3.0"});  // MAT 1A P2 has no line
 }
 
 TEST_F(SolutionFileTest, ABrokenRingBecomesUnplacedSessions) {

@@ -207,8 +207,12 @@ unsigned char TFormPref::CommitOwnerCells(TDataSet* master) {
   return changed;
 }
 
+// Return stores the line as leaving it does, the focus staying on it.
 void TFormPref::EditPrefKeyPress(TComponent*, char& Key) {
   if (Key == '"') Key = '\xBD';
+  if (Key != '\r') return;
+  Key = 0;
+  StoreTypedConditions();
 }
 
 // The text as it will be stored: foreign items dropped, normalised through

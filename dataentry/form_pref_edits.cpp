@@ -207,10 +207,13 @@ unsigned char TFormPref::CommitOwnerCells(TDataSet* master) {
   return changed;
 }
 
-// Return stores the line as leaving it does, the focus staying on it.
 void TFormPref::EditPrefKeyPress(TComponent*, char& Key) {
   if (Key == '"') Key = '\xBD';
-  if (Key != '\r') return;
+}
+
+// Return stores the line as leaving it does, the focus staying on it.
+void TFormPref::EditPrefKeyDown(TComponent*, int& Key, TShiftState Shift) {
+  if (Key != VK_RETURN || Shift != 0) return;
   Key = 0;
   StoreTypedConditions();
 }

@@ -238,6 +238,7 @@ TEST_F(AddDialogsProgramTest, PlusWhileARowIsTypedPostsItAndStartsTheNext) {
     SCOPED_TRACE(c.first);
     ASSERT_TRUE(RealClickTab(*w.PageControl, *c.page));
     RunDialog(*c.add, [&](TFormAnadirEntidades& dialog) {
+      Application->MessageBoxes.clear();
       TSpeedButton& plus = *dialog.wwDBNavigator1->Button(nbInsert);
       RealClick(plus);
       RealType(typed(c.first));
@@ -245,7 +246,8 @@ TEST_F(AddDialogsProgramTest, PlusWhileARowIsTypedPostsItAndStartsTheNext) {
       EXPECT_TRUE(plus.Enabled());
       RealClick(plus);
       RealType(typed(c.second));
-      EXPECT_TRUE(Application->MessageBoxes.empty());
+      RealKey(VK_RETURN);
+      EXPECT_TRUE(Application->MessageBoxes.empty()) << Application->MessageBoxes.front().Text;
       std::vector<std::string> rows = Rows(*dialog.DBGrid, {"ABREV", "NOMBRE"});
       std::sort(rows.begin(), rows.end());
       std::vector<std::string> expected{c.first, c.second};

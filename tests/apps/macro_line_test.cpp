@@ -33,7 +33,7 @@ TEST_F(MacroLineTest, TabAndReturnBothStoreTheMacroLine) {
     TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
     TFormPref& pref = Preferences();
     RealClick(*pref.EditPref, 10, 10);
-    RealType("Lx(1,1)");
+    RealType("Lx(0,2)");
     RealKey(key);
     EXPECT_EQ(pref.EditPref->Focused(), key == VK_RETURN);
     const TEntityRec* group = nullptr;
@@ -42,9 +42,9 @@ TEST_F(MacroLineTest, TabAndReturnBothStoreTheMacroLine) {
     ASSERT_NE(group, nullptr);
     char text[ConditionTextSize] = {};
     ConditionsToText(group->Conditions, text);
-    EXPECT_EQ(std::string(text), "Lx(1,1)");
-    EXPECT_EQ(ColumnText(DataMod->TablaGrup, "PREF"), "Lx(1,1)");
-    EXPECT_EQ(pref.ShownCells[0], 'x');
+    EXPECT_EQ(std::string(text), "Lx(0,2)");
+    EXPECT_EQ(ColumnText(DataMod->TablaGrup, "PREF"), "Lx(0,2)");
+    EXPECT_EQ(std::string(pref.ShownCells, 4), "xxxx");  // Monday's first two hours
   }
 }
 

@@ -103,11 +103,10 @@ TEST_F(UntouchedRecordsTest, ANewRecordLeftUntouchedGoesWhenThePlannerGoesOn) {
       EXPECT_TRUE(std::none_of(errors.begin(), errors.end(), [](const std::string& e) { return e.ends_with(" 1"); }))
           << testing::PrintToString(errors);
     }
-  Save();
-  GroupCount = 0;
-  for (int i = 0; i < GroupCapacity; ++i) Groups[i].Id = NoneId;
+  RoomCount = 0;  // the last school saved its rooms
+  for (int i = 0; i < RoomCapacity; ++i) Rooms[i].Id = NoneId;
   ASSERT_EQ(ReadDataFile(File().c_str(), false), 1);
-  EXPECT_EQ(Abbrevs(Groups, GroupCount), std::vector<std::string>{"AB"});
+  EXPECT_EQ(Abbrevs(Rooms, RoomCount), std::vector<std::string>{"AB"});
 }
 
 // Typed into, the new record stays.

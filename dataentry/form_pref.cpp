@@ -80,6 +80,7 @@ void TFormPref::BuildComponents() {
   EditPref = MakeControl<TEdit>(this, Draw3DMacroPref, "EditPref", 48, 4, 153, 22);
   EditPref->SetMaxLength(ConditionTextSize - 1);
   EditPref->OnKeyPress = [this](TComponent* s, char& k) { EditPrefKeyPress(s, k); };
+  EditPref->OnKeyDown = [this](TComponent* s, int& k, TShiftState shift) { EditPrefKeyDown(s, k, shift); };
   EditPref->OnExit = [this](TComponent* s) { EditPrefExit(s); };
   PanelBotones = MakeControl<TPanel>(this, this, "PanelBotones", 0, 526, 205, 34);
   PanelBotones->SetAlign(alBottom);

@@ -58,6 +58,7 @@ class TFormPref : public TForm {
   void FormActivate(TComponent* Sender);
   void FormDeactivate(TComponent* Sender);
   void EditPrefKeyPress(TComponent* Sender, char& Key);
+  void EditPrefKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
   void EditPrefExit(TComponent* Sender);
   void gridPrefGetCellData(TComponent* Sender, int RowNum, int ColNum, TCellData& Data);
   void gridPrefGetCellAttributes(TComponent* Sender, int RowNum, int ColNum, TColor& Back, TColor& Text);

@@ -211,6 +211,13 @@ void TFormPref::EditPrefKeyPress(TComponent*, char& Key) {
   if (Key == '"') Key = '\xBD';
 }
 
+// Return stores the line as leaving it does, the focus staying on it.
+void TFormPref::EditPrefKeyDown(TComponent*, int& Key, TShiftState Shift) {
+  if (Key != VK_RETURN || Shift != 0) return;
+  Key = 0;
+  StoreTypedConditions();
+}
+
 // The text as it will be stored: foreign items dropped, normalised through
 // the coded list; false (after the message) when it cannot be stored whole.
 bool TFormPref::AcceptedConditionText(std::string& text) const {

@@ -24,10 +24,11 @@ void PostIfModified(TDataSet* table) {
 
 }  // namespace
 
-// An untouched new row goes as the grids drop it; a refused value aborts
-// its post before anything else of the window changes.
+// An untouched new row goes as the grids and navigators drop it; a
+// refused value aborts its post before anything else of the window changes.
 bool TMarcoDatos::PostOpenRows() {
   try {
+    DataMod->DropUntouchedRows();
     for (TTable* t : {DataMod->TablaNomAsg, DataMod->TablaProf, DataMod->TablaGrup, DataMod->TablaAula,
                       DataMod->TablaAsig, DataMod->TablaAsigEstruct, DataMod->TablaAsigProf})
       if (t->Active()) t->FlushBuffers();

@@ -199,7 +199,7 @@ void TMarcoDatos::DBGridAsigEstructExit(TComponent*) {
 // The first typed cell posts a new line; one still open was not typed in.
 void TMarcoDatos::DropUntouchedLine() {
   for (TTable* lines : {DataMod->TablaAsig, DataMod->TablaAsigEstruct, DataMod->TablaAsigDepart})
-    if (lines->Active() && lines->State() == dsInsert && !lines->Modified()) lines->Cancel();
+    if (lines->Active()) lines->DropUntouchedRow();
 }
 
 void TMarcoDatos::TabAsigProfShow(TComponent*) {

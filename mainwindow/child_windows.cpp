@@ -11,6 +11,7 @@
 #include "mainwindow/pending_globals.h"
 #include "mainwindow/translate_form.h"
 #include "platform/forms/typed_texts.h"
+#include "storage/data_module.h"
 
 TDataWindow* MarcoDatos = nullptr;
 TSolutionWindow* MarcoSoluc = nullptr;
@@ -135,7 +136,11 @@ void CloseAllWindows() {
   MarcoSoluc = nullptr;
 }
 
-bool StoreWindowEdits() { return WriteTypedTexts(); }
+bool StoreWindowEdits() {
+  if (!WriteTypedTexts()) return false;
+  if (DataMod) DataMod->DropUntouchedRows();
+  return true;
+}
 
 void CloseSolutionWindows() {
   TMainForm* main = MainForm;

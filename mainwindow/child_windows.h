@@ -104,7 +104,8 @@ void CloseAllWindows();
 // What is typed anywhere and not yet stored goes into the model now: a
 // command that reads, writes or replaces the project needs it. False when
 // a value is refused: its message is shown, the text is kept for
-// correction and the command must stop.
+// correction and the command must stop. A new record nothing was typed
+// into goes.
 bool StoreWindowEdits();
 // Closes and frees every solution window whose slot is in use.
 void CloseSolutionWindows();

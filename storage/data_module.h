@@ -30,6 +30,9 @@ class TDataMod : public TComponent {
   void EmptyTable(TTable* table);
   // Closes every table component of the module.
   void CloseTables();
+  // The new rows of the data tables nothing was typed into go (a posted
+  // one leaves the model too): what reads the data from here on has none.
+  void DropUntouchedRows();
 
   TDatabase* Database;        // "Mirtal", the start folder
   TDatabase* DatabasePlanti;  // "MirtalPl", the template folder

@@ -2,7 +2,9 @@
 // array, its line number and its defaults. A full array gives the new row
 // up silently by moving the table to its first row. A new assignment line
 // stays open until it is typed into (the first typed cell posts it into its
-// slot), so a line left untouched goes whichever way it is left.
+// slot), so a line left untouched goes whichever way it is left; a new
+// teacher, group or room is posted at once and goes, untouched, when the
+// user moves on from it (DropUntouchedRows, the navigators and grids).
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +202,12 @@ bool ConnectionFilterNumber(const std::string& text, int& n) {
   const std::string message = TextBuffer + text;
   KernelWindow().MessageBox(message.c_str(), CaptionAttention, MB_OK | MB_ICONSTOP);
   return false;
+}
+
+void TDataMod::DropUntouchedRows() {
+  for (TTable* t : {TablaNomAsg, TablaProf, TablaGrup, TablaAula, TablaAsig, TablaAsigEstruct, TablaAsigProf,
+                    TablaAsigDepart})
+    if (t->Active()) t->DropUntouchedRow();
 }
 
 void TDataMod::TablaNomAsgNewRecord(TDataSet* d) {

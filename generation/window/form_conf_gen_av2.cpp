@@ -47,7 +47,6 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   DBNavigator->SetVisibleButtons(NavMoveButtons | NavButton(nbInsert) | NavButton(nbDelete));
   BOK = MakeModalButton<TButton>(this, this, "BOK", 314, 240, 90, 26, "&OK", mrOk);
   BOK->OnClick = [this](TComponent* s) { BOKClick(s); };
-  DBNavigator->OnNavClick = [this](TComponent* s, TNavigateBtn b) { DBNavigatorClick(s, b); };
   KeyPreview = true;
   OnKeyDown = [this](TComponent* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   OnClose = [this](TComponent* s, TCloseAction& action) { FormClose(s, action); };
@@ -59,9 +58,14 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
   TTable* table = DataMod->TablaConfGen;
   DataSourceConfGen->SetDataSet(table);
   StandOnWeightsInForce(*table);
+  // A new configuration starts from the weights in force: "+" then OK
+  // leaves them in force, never a configuration of zeros; one left
+  // untouched goes at the next "+" or move.
+  table->OnNewRecord = [](TDataSet* d) { WriteWeightsInForce(*d); };
 }
 
 TFormConfGenAv2::~TFormConfGenAv2() {
+  if (DataMod) DataMod->TablaConfGen->OnNewRecord = nullptr;
   DoDestroy();
   DestroyComponents();
 }
@@ -70,14 +74,6 @@ void TFormConfGenAv2::BOKClick(TComponent*) {
   if (!DataMod) return;
   TTable* table = DataMod->TablaConfGen;
   if (table->Active() && (table->State() == dsEdit || table->State() == dsInsert)) table->Post();
-}
-
-// A new configuration starts from the weights in force: "+" then OK
-// leaves them in force, never a configuration of zeros.
-void TFormConfGenAv2::DBNavigatorClick(TComponent*, TNavigateBtn Button) {
-  if (Button != nbInsert || !DataMod) return;
-  TTable* table = DataMod->TablaConfGen;
-  if (table->State() == dsInsert) WriteWeightsInForce(*table);
 }
 
 // The dialog has no cancel button: Escape closes it as its close box does.

@@ -33,7 +33,6 @@ class TFormConfGenAv2 : public TForm {
   TButton* BOK;
 
   void BOKClick(TComponent* Sender);
-  void DBNavigatorClick(TComponent* Sender, TNavigateBtn Button);
   void FormKeyDown(TComponent* Sender, int& Key, TShiftState Shift);
   void FormClose(TComponent* Sender, TCloseAction& Action);
 };

@@ -8,7 +8,9 @@
 // A pending row (Append, Insert, Edit) is posted when the cursor leaves it
 // after a change and cancelled when it leaves it unchanged: any move, a
 // change of index, range or filter, FlushBuffers. Values set inside
-// OnNewRecord count as changes only while it runs. Close discards it.
+// OnNewRecord count as changes only while it runs. Close discards it. A
+// row OnNewRecord posts itself stays known as untouched until it changes,
+// for the controls to drop when the user moves on (DropUntouchedRow).
 // After Post the cursor follows the row to its place in the order; a row
 // that leaves the filter or range drops out, and the cursor stands on the
 // row that follows it. After Delete it stands on the row that followed
@@ -110,6 +112,13 @@ class TTable : public TComponent {
   void Post();
   void Cancel();
   void Delete();
+  // The current row is a new one nothing was typed into: pending and
+  // unchanged, or posted by OnNewRecord itself and not changed since
+  // (what OnNewRecord sets is no typing).
+  bool OnUntouchedRow() const;
+  // Takes such a row back: the pending one is cancelled, the posted one
+  // deleted (its delete events run). Nothing on any other row.
+  void DropUntouchedRow();
 
   // --- Index and keys. IndexName names a tag of the index file;
   // IndexFieldNames ("ABREV" or "N;ABREV") uses a tag on those fields or
@@ -215,6 +224,7 @@ class TTable : public TComponent {
   void BeginInsert();
   void SetState(TDataSetState state);
   void FollowPostedRow(std::uint32_t recNo);
+  void KeepUntouched(std::uint32_t recNo);
   // table_fields.cpp
   bool ReadRecord(std::string_view& record) const;
   std::string& WriteBuffer(const TField* field);

@@ -36,8 +36,11 @@ void TTable::BeginInsert() {
   CopyMasterValues();
   d_->modified = false;
   try {
+    d_->inNewRecord = true;
     Fire(OnNewRecord);
+    d_->inNewRecord = false;
   } catch (...) {
+    d_->inNewRecord = false;
     if (d_->state == dsInsert) {
       d_->buffer.clear();
       d_->modified = false;
@@ -78,10 +81,12 @@ void TTable::Post() {
     DatabaseError(DbText("La tabla no está en edición ni inserción"), Name);
   Fire(BeforePost);
   TRecNo recNo = d_->current;
-  if (d_->state == dsInsert)
+  if (d_->state == dsInsert) {
     recNo = d_->store->Append(d_->buffer);
-  else
+    if (d_->inNewRecord) KeepUntouched(recNo);
+  } else {
     d_->store->Update(recNo, d_->buffer);
+  }
   d_->version = d_->store->Version();
   d_->buffer.clear();
   d_->modified = false;
@@ -141,4 +146,28 @@ void TTable::Delete() {
   DataEvent(deDataSetChange);
   Fire(AfterDelete);
   Fire(AfterScroll);
+}
+
+void TTable::KeepUntouched(TRecNo recNo) {
+  d_->hasUntouched = true;
+  d_->untouchedRow = recNo;
+  d_->untouchedEpoch = d_->store->Epoch();
+  d_->untouchedRecord = d_->buffer;
+}
+
+bool TTable::OnUntouchedRow() const {
+  if (!Active()) return false;
+  if (d_->state == dsInsert) return !d_->modified;
+  if (d_->state != dsBrowse || !d_->hasUntouched) return false;
+  SyncWithStore();
+  const TTableStore& store = *d_->store;
+  return d_->hasCurrent && d_->current == d_->untouchedRow && store.Epoch() == d_->untouchedEpoch &&
+         store.IsLive(d_->untouchedRow) && store.Record(d_->untouchedRow) == d_->untouchedRecord;
+}
+
+void TTable::DropUntouchedRow() {
+  if (!OnUntouchedRow()) return;
+  if (d_->state == dsInsert) return Cancel();
+  d_->hasUntouched = false;
+  Delete();
 }

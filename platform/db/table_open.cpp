@@ -112,6 +112,7 @@ void TTable::Close() {
   Fire(BeforeClose);
   d_->buffer.clear();
   d_->modified = false;
+  d_->hasUntouched = false;
   d_->state = dsInactive;
   ReleaseStore();
   DataEvent(deUpdateState);

@@ -63,6 +63,14 @@ struct TTableState {
   bool hadCurrentBeforeInsert = false;
   TRecNo currentBeforeInsert = 0;
 
+  // The row OnNewRecord posted itself, as it was posted: untouched while
+  // the store still holds it so.
+  bool inNewRecord = false;
+  bool hasUntouched = false;
+  TRecNo untouchedRow = 0;
+  std::uint64_t untouchedEpoch = 0;
+  std::string untouchedRecord;
+
   // The key being set (dsSetKey).
   std::string keyBuffer;
   std::vector<bool> keyAssigned;

@@ -290,6 +290,7 @@ void TDBGrid::MoveToRecord(int row) {
   const TBookmark mark = shown->Mark;
   TDataSet* data = DataSet();
   rowStarted_ = false;
+  if (data->State() == dsBrowse) data->DropUntouchedRow();
   data->FlushBuffers();
   if (data->BookmarkValid(mark)) data->GotoBookmark(mark);
 }

@@ -255,6 +255,7 @@ class TDBGrid : public TDrawGrid {
   bool WriteOpenCell(bool& during);
   bool RowKey(int key, TShiftState shift);
   void DropEmptyRow(int& distance);
+  void DropPostedEmptyRow(int& distance);
   void MoveRecordBy(int distance);
   void NextRecord();
   void NextCell(bool back);

@@ -324,7 +324,8 @@ bool TDBGrid::RowKey(int key, TShiftState shift) {
 // Nothing is below an appended row: a move down stays on it.
 void TDBGrid::DropEmptyRow(int& distance) {
   TDataSet* data = DataSet();
-  if (data->State() != dsInsert || data->Modified()) return;
+  if (!data->OnUntouchedRow()) return;
+  if (data->State() == dsBrowse) return DropPostedEmptyRow(distance);
   const bool appended = insertAt_ >= recordCount_;
   if (appended && distance > 0) {
     distance = 0;
@@ -349,6 +350,20 @@ bool TDBGrid::OnStartedRow() const {
   return rowStarted_ && !ReadOnly && link_.Active() && !Inserting() && DataSet()->RecordCount() > countBeforeStart_;
 }
 
+// A new row its data set posted untouched is dropped likewise: the move
+// counts from the place it had; the last row stays under a move down.
+void TDBGrid::DropPostedEmptyRow(int& distance) {
+  TDataSet* data = DataSet();
+  const int from = data->RecNo();
+  if (distance > 0 && from >= data->RecordCount()) {
+    distance = 0;
+    return;
+  }
+  data->DropUntouchedRow();
+  const int count = data->RecordCount();
+  distance = count == 0 ? 0 : std::clamp(distance > 0 ? from + distance - 1 : from + distance, 1, count) - data->RecNo();
+}
+
 void TDBGrid::MoveRecordBy(int distance) {
   rowStarted_ = false;
   DropEmptyRow(distance);
@@ -358,7 +373,7 @@ void TDBGrid::MoveRecordBy(int distance) {
 void TDBGrid::NextRecord() {
   TDataSet* data = DataSet();
   rowStarted_ = false;
-  if (data->State() == dsInsert && !data->Modified()) return MoveRecordBy(1);
+  if (data->OnUntouchedRow()) return MoveRecordBy(1);
   data->FlushBuffers();
   if (data->RecNo() < data->RecordCount() || ReadOnly || !AllowInsert)
     data->MoveBy(1);

@@ -1,5 +1,7 @@
 #include "platform/dbcontrols/db_navigator.h"
 
+#include <algorithm>
+
 #include "platform/core/message_box.h"
 #include "platform/db/table.h"
 #include "platform/dbcontrols/db_localisation.h"
@@ -38,6 +40,17 @@ constexpr TNavigateBtn Order[nbCount] = {
 
 bool Repeats(TNavigateBtn b) {
   return b == nbPrior || b == nbNext || b == nbPriorPage || b == nbNextPage;
+}
+
+// The rows a button steps over; 0 for the others.
+int Step(TNavigateBtn b) {
+  switch (b) {
+    case nbPrior: return -1;
+    case nbNext: return 1;
+    case nbPriorPage: return -10;
+    case nbNextPage: return 10;
+    default: return 0;
+  }
 }
 
 }  // namespace
@@ -156,7 +169,8 @@ bool TDBNavigator::Allowed(TNavigateBtn b) const {
     case nbPrior: return !editing && recNo > 1;
     case nbNext:
     case nbLast: return !editing && recNo < count;
-    case nbInsert: return !editing;
+    // The record being edited is posted first (Insert does it).
+    case nbInsert: return true;
     // A new record not yet posted is taken back by it, as by Cancel.
     case nbDelete: return data->State() == dsInsert || (!editing && count > 0);
     case nbEdit: return !editing && count > 0;
@@ -183,9 +197,24 @@ void TDBNavigator::UpdateButtons() {
 void TDBNavigator::BtnClick(TNavigateBtn b) {
   if (b < 0 || b >= nbCount || !Allowed(b)) return;
   if (Moves(b) && !WriteTypedTexts()) return;
-  Act(b);
+  if (!Moves(b) || !MoveOnFromUntouched(b)) Act(b);
   UpdateButtons();
   if (OnNavClick) OnNavClick(this, b);
+}
+
+// A new record nothing was typed into goes as the user moves on from it;
+// true when that made the button's step, counted from where it stood.
+bool TDBNavigator::MoveOnFromUntouched(TNavigateBtn b) {
+  TDataSet* data = link_.DataSet();
+  if (!data->OnUntouchedRow()) return false;
+  const bool posted = data->State() == dsBrowse;
+  const int from = data->RecNo();
+  data->DropUntouchedRow();
+  const int step = Step(b);
+  if (!posted || step == 0) return false;
+  const int count = data->RecordCount();
+  if (count > 0) data->MoveBy(std::clamp(step > 0 ? from + step - 1 : from + step, 1, count) - data->RecNo());
+  return true;
 }
 
 void TDBNavigator::Act(TNavigateBtn b) {

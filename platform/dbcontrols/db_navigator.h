@@ -2,8 +2,10 @@
 // (also ten rows at a time, to a saved bookmark and through a search
 // dialog), inserts, deletes, edits, posts, cancels and refreshes rows.
 // Buttons are enabled as the position and the state allow (delete also
-// while a new record is inserted: it drops that record); the moving
-// buttons repeat while held down.
+// while a new record is inserted: it drops that record; insert also while
+// a record is edited: it posts it first); the moving buttons repeat while
+// held down. A new record nothing was typed into goes when a button moves
+// on from it.
 #pragma once
 
 #include <array>
@@ -72,5 +74,6 @@ class TDBNavigator : public TPanel {
   void PlaceButtons();
   void UpdateButtons();
   bool Allowed(TNavigateBtn b) const;
+  bool MoveOnFromUntouched(TNavigateBtn b);
   void Act(TNavigateBtn b);
 };

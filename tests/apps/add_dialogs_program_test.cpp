@@ -221,4 +221,44 @@ TEST_F(AddDialogsProgramTest, PlusStartsARowThatTakesTheKeysAndReturnKeepsTheDia
   EXPECT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"PR77/Nuevo profesor"}));
 }
 
+// "+" while a row is typed posts it and starts the next, whose keys go to
+// its first cell: nothing of the second row lands in the first; teachers
+// and rooms alike.
+TEST_F(AddDialogsProgramTest, PlusWhileARowIsTypedPostsItAndStartsTheNext) {
+  TMarcoDatos& w = NewSchool();
+  struct Case {
+    TTabSheet* page;
+    TButton* add;
+    const char* first;
+    const char* second;
+  } cases[] = {{w.TabProfes, w.BAnadirProfes, "ROJO/Rojo Díaz, Carmen", "VEGA/Vega Sáez, Tomás"},
+               {w.TabAulas, w.BAnadirAulas, "LAB/Laboratorio", "GIM/Gimnasio"}};
+  const auto typed = [](std::string row) { return row.replace(row.find('/'), 1, "\t"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    ASSERT_TRUE(RealClickTab(*w.PageControl, *c.page));
+    RunDialog(*c.add, [&](TFormAnadirEntidades& dialog) {
+      Application->MessageBoxes.clear();
+      TSpeedButton& plus = *dialog.wwDBNavigator1->Button(nbInsert);
+      RealClick(plus);
+      RealType(typed(c.first));
+      RealKey(VK_RETURN);
+      EXPECT_TRUE(plus.Enabled());
+      RealClick(plus);
+      RealType(typed(c.second));
+      RealKey(VK_RETURN);
+      EXPECT_TRUE(Application->MessageBoxes.empty()) << Application->MessageBoxes.front().Text;
+      std::vector<std::string> rows = Rows(*dialog.DBGrid, {"ABREV", "NOMBRE"});
+      std::sort(rows.begin(), rows.end());
+      std::vector<std::string> expected{c.first, c.second};
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(rows, expected);
+      RealClick(*dialog.BOK);
+    });
+  }
+  SaveAndReadBack();
+  EXPECT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"ROJO/Rojo Díaz, Carmen", "VEGA/Vega Sáez, Tomás"}));
+  EXPECT_EQ(Records(Rooms, RoomCount), (std::vector<std::string>{"GIM/Gimnasio", "LAB/Laboratorio"}));
+}
+
 }  // namespace

@@ -265,13 +265,18 @@ TEST_F(ConditionsTest, ConfigurationDialogOpensOnTheWeightsInForceAndPostsEdits)
 
 // "+" starts a new configuration from the weights in force and leaves "-"
 // to take it back; OK after either keeps those weights in force, never
-// a configuration of zeros.
+// a configuration of zeros. A second "+" posts the one described and
+// drops the one left untouched.
 TEST_F(ConditionsTest, ANewConfigurationStartsFromTheWeightsInForce) {
   const struct {
     const char* name;
+    const char* described;  // typed before a second "+"
     bool takeBack;
     int added;
-  } cases[] = {{"+, OK", false, 1}, {"+, -, OK", true, 0}};
+  } cases[] = {{"+, OK", nullptr, false, 1},
+               {"+, +, OK", "", false, 1},
+               {"+, Mia, +, OK", "Mia", false, 2},
+               {"+, -, OK", nullptr, true, 0}};
   AdvancedGeneration = 1;
   TFormGenerar& f = OpenWindow();
   ShowForInput(f);
@@ -289,6 +294,11 @@ TEST_F(ConditionsTest, ANewConfigurationStartsFromTheWeightsInForce) {
       ShowForInput(dialog);
       TDBNavigator& navigator = *FormConfGenAv2->DBNavigator;
       RealClick(*navigator.Button(nbInsert));
+      if (c.described) {
+        RealClick(*FormConfGenAv2->DBEditDescrip);
+        RealType(c.described);
+        RealClick(*navigator.Button(nbInsert));
+      }
       takeBackEnabled = navigator.Button(nbDelete)->Enabled();
       shownGaps = FormConfGenAv2->DBSpinHuecos->Text();
       if (c.takeBack) {

@@ -19,7 +19,7 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 void TMarcoDatos::ShowTeacherAssignmentPage() {
-  if (!TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
+  if (!PagesHeld && !TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
 }
 
 // With a faulty line every line must be on show to be found, so every

@@ -318,6 +318,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // The line of that model slot as the panel's owner; nothing for a slot
   // not in use.
   void LoadLineIntoPanel(TFormPref* panel, int assignment);
+  // The panel's totals again, after a line reached the model.
+  void ShowPanelTotals();
   // The preference summary page (preference_summary.cpp).
   TPanel* PanelResPref;
   TLookupComboDlg* wwDBLookupComboDlgNomAsg1;

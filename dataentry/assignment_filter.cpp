@@ -19,7 +19,7 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 void TMarcoDatos::ShowTeacherAssignmentPage() {
-  if (!TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
+  if (!PagesHeld && !TabAsigProf->TabVisible()) TabAsigProf->SetTabVisible(true);
 }
 
 // With a faulty line every line must be on show to be found, so every
@@ -99,10 +99,11 @@ void TMarcoDatos::CBFiltroChange(TComponent*) {
 }
 
 // The filter dialog's conditions replace the filter bar's while they hold.
+// Cancelled, it changed nothing and says nothing.
 void TMarcoDatos::FilterAssignments() {
   if (CurrentGrid != DBGridAsig) return;
   wwFilterDialogAsig->Caption = LookupText("SFiltrarAsig", "Filtrar asignaturas", TextBuffer);
-  wwFilterDialogAsig->Execute();
+  if (!wwFilterDialogAsig->Execute()) return;
   const bool active = wwFilterDialogAsig->ConditionCount() > 0;
   const std::string text = active ? LookupText("SFiltAct", "Filtro activado", TextBuffer)
                                   : LookupText("SFiltDesAct", "Filtro desactivado", TextBuffer);

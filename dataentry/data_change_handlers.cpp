@@ -239,14 +239,16 @@ void TMarcoDatos::DataSourceAsigDataChange(TComponent*, TField* field) {
   TTable* table = DataMod->TablaAsig;
   if (Quiet() || DataMod->NewRecordId >= 0 || !table->Active()) return;
   // The panel follows the record under the grid however it got there: a
-  // filter, a sort, a jump or a find can leave the grid on its first row.
-  if (!field && CurrentGrid == DBGridAsig && table->State() == dsBrowse) ShowLinePreferences();
+  // filter, a sort, a jump or a find can leave the grid on its first row;
+  // a new row shows once it has its slot.
+  if (!field && CurrentGrid == DBGridAsig && table->State() != dsEdit) ShowLinePreferences();
   if (CurrentGrid != DBGridAsig || (table->IsEmpty() && table->State() != dsInsert) || !table->Modified()) return;
   // A new line goes into its slot as soon as it is typed in, so that the
   // next new line takes another slot.
   const int id = Number(table, "ID");
   DataModified = LinesChanged = EditsUnchecked = 1;
   AssignmentRecordToModel(id);
+  ShowPanelTotals();
   if (table->State() == dsEdit) KeepGridFocus(CurrentGrid);
 }
 
@@ -262,6 +264,7 @@ void TMarcoDatos::DataSourceAsigEstructDataChange(TComponent*, TField*) {
   const int id = Number(table, "ID");
   DataModified = LinesChanged = EditsUnchecked = 1;
   AssignmentRecordToModel(id);
+  ShowPanelTotals();
   if (table->State() == dsEdit) KeepGridFocus(CurrentGrid);
 }
 

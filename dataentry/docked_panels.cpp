@@ -51,13 +51,15 @@ void TMarcoDatos::ShowLinePreferences() {
   panel->LoadOwnerPreferences();
 }
 
+// The subject names reread on another page (after a group is added from
+// a template, say) leave that page's panel on show.
 void TMarcoDatos::ShowSubjectColourPanel() {
   if (leaving_) return;
-  HidePanels({FormPref, FormDistriConex, FormInfoSesion});
   if (PageControl->ActivePage() != TabNomAsg) {
     HidePanels({FormColorNomAsg});
     return;
   }
+  HidePanels({FormPref, FormDistriConex, FormInfoSesion});
   auto* panel = dynamic_cast<TFormColorNomAsg*>(FormColorNomAsg);
   if (!panel) {
     panel = new TFormColorNomAsg(Owner());

@@ -60,6 +60,11 @@ void TMarcoDatos::LoadLineIntoPanel(TFormPref* panel, int assignment) {
   panel->Assignment = &line;
 }
 
+void TMarcoDatos::ShowPanelTotals() {
+  auto* panel = dynamic_cast<TFormPref*>(FormPref);
+  if (panel && panel->Visible()) panel->ShowCounts();
+}
+
 void TMarcoDatos::CollectLinePreferences() {
   auto* panel = dynamic_cast<TFormPref*>(FormPref);
   if (!panel || PrefOwnerTable == DataMod->TablaDepart) return;

@@ -179,6 +179,9 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   TEntityRec* CurrentEntities = nullptr;
   TTable* ExchangeSubjectTable = nullptr;  // MatIB.dbf of the exchange folder, when there is one
   int WasActivated = 0;
+  // While the data-entry guide shows its one page: the pages the data ask
+  // for wait until it gives the window back.
+  bool PagesHeld = false;
   // The line the user was on in the active page's grid, taken back when
   // the page is next shown (after another page, a generation).
   void KeepActivePageLine();
@@ -315,6 +318,8 @@ class TMarcoDatos : public TDataWindow, public TDataEntryLink, public TCrossTabl
   // The line of that model slot as the panel's owner; nothing for a slot
   // not in use.
   void LoadLineIntoPanel(TFormPref* panel, int assignment);
+  // The panel's totals again, after a line reached the model.
+  void ShowPanelTotals();
   // The preference summary page (preference_summary.cpp).
   TPanel* PanelResPref;
   TLookupComboDlg* wwDBLookupComboDlgNomAsg1;

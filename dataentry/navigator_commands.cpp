@@ -133,13 +133,18 @@ void TMarcoDatos::wwDBNavigatorClick(TComponent*, TNavigateBtn) {
   if (FormPref) FormPref->SetVisible(!pseudo);
 }
 
+// The panel shows the page's record once the model has what the dialog
+// added.
 void TMarcoDatos::BAnadirProfesClick(TComponent*) {
-  if (RunTemplateDialog(AddTeachersDialogFactory, *this, DataMod->TablaProf, [this] { TableToTeachers(); }))
-    TableToTeachers();
+  if (!RunTemplateDialog(AddTeachersDialogFactory, *this, DataMod->TablaProf, [this] { TableToTeachers(); })) return;
+  TableToTeachers();
+  ShowLinePreferences();
 }
 
 void TMarcoDatos::BAnadirAulasClick(TComponent*) {
-  if (RunTemplateDialog(AddRoomsDialogFactory, *this, DataMod->TablaAula)) TableToRooms();
+  if (!RunTemplateDialog(AddRoomsDialogFactory, *this, DataMod->TablaAula)) return;
+  TableToRooms();
+  ShowLinePreferences();
 }
 
 void TMarcoDatos::BAnadirGrupoClick(TComponent*) {
@@ -148,4 +153,5 @@ void TMarcoDatos::BAnadirGrupoClick(TComponent*) {
   DataMod->TablaAsig->SetIndexName("N");
   TableToAssignments();
   TableToGroups();
+  ShowLinePreferences();
 }

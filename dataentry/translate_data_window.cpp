@@ -107,11 +107,13 @@ void TMarcoDatos::TranslateDataWindow() {
   SetTitles({DBGridAsigDeProf}, t);
   TranslateDepartmentPage();
 
-  TabPGA->SetTabVisible(true);
-  TabAsigProf->SetTabVisible(true);
+  if (!PagesHeld) {
+    TabPGA->SetTabVisible(true);
+    TabAsigProf->SetTabVisible(true);
+    TabPGA->SetTabVisible(UsePrGrAsView != 0);
+    TabAsigProf->SetTabVisible(HasUndeterminedTeachers != 0);
+  }
   LBAsigProf->SetVisible(true);
-  TabPGA->SetTabVisible(UsePrGrAsView != 0);
-  TabAsigProf->SetTabVisible(HasUndeterminedTeachers != 0);
   LBAsigProf->SetVisible(HasUndeterminedTeachers != 0);
   for (TTable* table : lines) {
     // Field settings outlive the window: a project without these columns

@@ -114,6 +114,7 @@ void TFormAsistenteEntrarDatos::SetDataTabsVisible(bool visible) {
 
 void TFormAsistenteEntrarDatos::HideDataTabs() {
   if (!DataWindow()) return;
+  DataWindow()->PagesHeld = true;
   SetDataTabsVisible(false);
   if (auto* main = dynamic_cast<TMainForm*>(Owner())) {
     main->LayoutClick(main->SBLayout2);
@@ -126,6 +127,7 @@ void TFormAsistenteEntrarDatos::HideDataTabs() {
 // while the guide was shown comes too.
 void TFormAsistenteEntrarDatos::ShowTabsAsBefore() {
   TMarcoDatos* data = DataWindow();
+  data->PagesHeld = false;
   if (tabsBefore_.size() != std::size(DataTabs)) {
     SetDataTabsVisible(true);
     return;

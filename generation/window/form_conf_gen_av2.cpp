@@ -39,8 +39,8 @@ TFormConfGenAv2::TFormConfGenAv2(TComponent* owner) : TForm(owner) {
     top += 30;
   }
   LNota = MakeControl<TLabel>(this, this, "LNota", 210, 68, 194, 110,
-                       "Peso específico de las horas que incumplen las condiciones Se usa para elegir la "
-                       "mejor de las combinaciones encontradas");
+                       "Peso específico de las horas que incumplen las condiciones. Se usa para elegir la "
+                       "mejor de las combinaciones encontradas.");
   LNota->SetAutoSize(false);
   LNota->SetWordWrap(true);
   DBNavigator = MakeControl<TDBNavigator>(this, this, "DBNavigator", 14, 240, 186, 26);

@@ -2,12 +2,14 @@
 // typed into through real keys and clicks; what they write is read back
 // from the saved project file.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "apps/real_typing_fixture.h"
 #include "dataentrytools/form_anadir_entidades.h"
+#include "dataentrytools/form_anadir_grupo.h"
 #include "dataentrytools/register_tools.h"
 #include "platform/core/message_box.h"
 #include "platform/forms/dialogs.h"
@@ -260,5 +262,53 @@ TEST_F(AddDialogsProgramTest, PlusWhileARowIsTypedPostsItAndStartsTheNext) {
   EXPECT_EQ(Records(Teachers, TeacherCount), (std::vector<std::string>{"ROJO/Rojo Díaz, Carmen", "VEGA/Vega Sáez, Tomás"}));
   EXPECT_EQ(Records(Rooms, RoomCount), (std::vector<std::string>{"GIM/Gimnasio", "LAB/Laboratorio"}));
 }
+
+}  // namespace
+
+namespace {
+
+class AddGroupPanelTest : public AddDialogsProgramTest, public ::testing::WithParamInterface<bool> {};
+
+// "Añadir Grupo (desde plantilla)" left by "Salir", with or without a
+// group made in it: the preferences panel is on show with the group the
+// page shows.
+TEST_P(AddGroupPanelTest, ThePreferencesPanelShowsThePagesGroupAfterTheDialog) {
+  const bool create = GetParam();
+  // The delivered templates, beside the sample school.
+  const std::filesystem::path data = std::filesystem::path(MIRTAL_SAMPLE_SCHOOL).parent_path().parent_path();
+  std::filesystem::copy(data / "plantillas", start.Path() + "/plantillas",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  TMarcoDatos& w = NewSchool();
+  ASSERT_TRUE(RealClickTab(*w.PageControl, *w.TabGrupos));
+  TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
+  ASSERT_EQ(FieldString(Preferences().OwnerAbbrev, 5), "1A");
+  bool shown = false;
+  Application->OnModalShow = [&](TForm& form) {
+    auto& dialog = dynamic_cast<TFormAnadirGrupo&>(form);
+    ShowForInput(dialog);
+    shown = true;
+    if (create) {
+      dialog.wwDBLookupComboNivCur->SetText("ESO1");
+      dialog.wwDBLookupComboNivCurChange(nullptr);
+      RealClick(*dialog.EdGrupo);
+      RealType("Z");
+      RealClick(*dialog.BCrearGrupo);
+    }
+    RealClick(*dialog.BSalir);
+  };
+  RealClick(*w.BAnadirGrupo);
+  Application->OnModalShow = nullptr;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(GroupCount, create ? 2 : 1);
+  TFormPref& pref = Preferences();
+  EXPECT_EQ(pref.OwnerKind, 'g');
+  EXPECT_EQ(FieldString(pref.OwnerAbbrev, 5), w.wwDBEditAbrevGrup->Text());
+  EXPECT_NE(Cp1252ToUtf8(pref.stNombre->Caption()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddGroupPanelTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "GroupMade" : "NothingMade";
+                         });
 
 }  // namespace

@@ -83,6 +83,42 @@ TEST_F(FilterBarTest, ARefusedChangeShowsNoFilterAndThePanelTheGridsLine) {
   EXPECT_EQ(PanelLine(), Current(g, "ASIG"));
 }
 
+// The filter dialog cancelled, with no filter and with one of its own in
+// force: no message, the lines, the dialog's conditions and the status
+// line as they were.
+TEST_F(FilterBarTest, ACancelledFilterDialogChangesAndSaysNothing) {
+  TMarcoDatos& w = FilteredTo1EA();
+  TDBGrid& g = *w.DBGridAsig;
+  RealClick(*w.CBGrupFiltro);
+  RealKey(VK_UP);  // back to the empty item: no filter
+  ASSERT_EQ(Subjects(g).size(), 3u);
+  ASSERT_TRUE(ClickField(g, "NHORAS", 0));
+  for (const char* condition : {"", "MAT"}) {
+    SCOPED_TRACE(condition);
+    if (*condition) {
+      Application->OnModalShow = [condition](TForm& form) {
+        RealClick(*static_cast<TEdit*>(form.FindComponent("EValor")));
+        RealType(condition);
+        RealClick(*static_cast<TButton*>(form.FindComponent("OKBtn")));
+      };
+      RealKey('F', ssCtrl);
+    }
+    const std::vector<std::string> shown = Subjects(g);
+    const int conditions = w.wwFilterDialogAsig->ConditionCount();
+    const std::string status = Status(), hint = g.IndicatorButton()->Hint();
+    Application->MessageBoxes.clear();
+    Application->OnModalShow = [](TForm& form) { RealClick(*static_cast<TButton*>(form.FindComponent("CancelBtn"))); };
+    RealKey('F', ssCtrl);
+    Application->OnModalShow = nullptr;
+    EXPECT_TRUE(Application->MessageBoxes.empty());
+    EXPECT_EQ(Subjects(g), shown);
+    EXPECT_EQ(w.wwFilterDialogAsig->ConditionCount(), conditions);
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(g.IndicatorButton()->Hint(), hint);
+  }
+  EXPECT_EQ(Subjects(g), std::vector<std::string>{"MAT"});
+}
+
 // The same faulty line left by a click on "Grupos", and its error double
 // clicked there: back on the lines, every line shows and the bar says so;
 // the panel is on the line jumped to.

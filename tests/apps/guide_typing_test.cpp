@@ -54,9 +54,10 @@ class GuideTypingTest : public RealTypingTest {
     RealTypingTest::TearDown();
   }
 
-  // A new school and the data menu's guide over it, on the step asked.
-  TFormAsistenteEntrarDatos& GuideOnStep(int step) {
-    NewSchool();
+  // A new school (with one option checked, if given) and the data menu's
+  // guide over it, on the step asked.
+  TFormAsistenteEntrarDatos& GuideOnStep(int step, TCheckBox* TFormParaGen::*option = nullptr) {
+    NewSchool(option);
     Click("MAsistenteEntrarDatos2");
     TFormAsistenteEntrarDatos* guide = FormAsistenteEntrarDatos;
     if (!guide || !guide->Visible()) throw std::logic_error("no guide");
@@ -249,6 +250,48 @@ TEST_F(GuideTypingTest, EachStepShowsTheSidePanelOfItsPage) {
   EXPECT_EQ(FieldString(pref.OwnerAbbrev, sizeof pref.OwnerAbbrev), "");
 }
 
+// The tabs of the data window shown, by name.
+std::vector<std::string> VisibleTabs(const TMarcoDatos& w) {
+  std::vector<std::string> names;
+  for (int i = 0; i < w.PageControl->PageCount(); ++i)
+    if (w.PageControl->Pages(i)->TabVisible()) names.push_back(w.PageControl->Pages(i)->Name);
+  return names;
+}
+
+struct TDayTitleCase {
+  int step;
+  const char* page;
+};
+
+void PrintTo(const TDayTitleCase& c, std::ostream* os) { *os << c.page; }
+
+class GuideDayTitleTest : public GuideTypingTest, public ::testing::WithParamInterface<TDayTitleCase> {};
+
+// With undetermined teachers in use, a record typed on the step's page and
+// a click on a day's title of its preferences: the checks that run keep the
+// step's one page, and "Asig. de prof." comes back with Cerrar.
+TEST_P(GuideDayTitleTest, ADayTitleOfThePreferencesKeepsTheStepsOnePage) {
+  const TDayTitleCase& c = GetParam();
+  TFormAsistenteEntrarDatos& guide = GuideOnStep(c.step, &TFormParaGen::CBProfIndet);
+  TMarcoDatos& w = Data();
+  if (c.step == 2)
+    TypeNewTeacher("GAR");
+  else
+    TypeRecord(w.wwDBNavigator2, {{w.wwDBEditAbrevGrup, "1A"}});
+  TFormPref& pref = Preferences();
+  for (int column : {1, 3}) ASSERT_TRUE(RealClickCell(*pref.gridPref, column, 0));
+  EXPECT_EQ(VisibleTabs(w), std::vector<std::string>{c.page});
+  EXPECT_EQ(w.PageControl->ActivePage()->Name, c.page);
+  RealClick(*guide.BCerrar);
+  const std::vector<std::string> tabs = {"TabNomAsg", "TabProfes",   "TabGrupos", "TabAulas",   "TabDepart",
+                                         "TabAsig",   "TabAsigProf", "TabConex",  "TabResPref", "TabComent"};
+  EXPECT_EQ(VisibleTabs(w), tabs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GuideDayTitleTest,
+                         ::testing::Values(TDayTitleCase{2, "TabProfes"}, TDayTitleCase{3, "TabGrupos"}),
+                         [](const ::testing::TestParamInfo<TDayTitleCase>& info) { return info.param.page; });
+
 // The model's department lines as "ASIG/marked/DEPART".
 std::vector<std::string> DepartmentLineTexts() {
   std::vector<std::string> texts;
@@ -336,14 +379,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, GuideDepartmentTest,
                                            TDepartmentCase{"GuideRoomNameUntouched", true, ""},
                                            TDepartmentCase{"WindowRoomNameTyped", false, " X"}),
                          [](const ::testing::TestParamInfo<TDepartmentCase>& info) { return info.param.name; });
-
-// The tabs of the data window shown, by name.
-std::vector<std::string> VisibleTabs(const TMarcoDatos& w) {
-  std::vector<std::string> names;
-  for (int i = 0; i < w.PageControl->PageCount(); ++i)
-    if (w.PageControl->Pages(i)->TabVisible()) names.push_back(w.PageControl->Pages(i)->Name);
-  return names;
-}
 
 // With "Usar Vista Pr/Gr/As" ticked or not and the info pane dragged to
 // its own width: after a walk through the steps and Cerrar, the window has

@@ -212,10 +212,10 @@ void TFormConfCelda::LoadCellLayout(bool create) {
   BFuenteTextos->SetFont(LayoutFont(OtherFontIndex));
   for (int k = 0; k < 10; ++k) {
     if (create) {
-      Elements[k] = new TStaticText(this);
+      Elements[k] = new TCellItemSample(this);
       SizeControl1->RegisterControl(Elements[k]);
     }
-    TStaticText* e = Elements[k];
+    TCellItemSample* e = Elements[k];
     e->SetParent(PanelCelda);
     e->Tag = 0;
     e->Hide();

@@ -14,6 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/size_control.h"
 #include "platform/forms/std_controls.h"
+#include "solution/window/cell_item_sample.h"
 
 class TFormConfCelda : public TForm {
  public:
@@ -52,7 +53,7 @@ class TFormConfCelda : public TForm {
 
   // Element k stands for slot k of the layout; its Tag is its item kind
   // 1..20, 0 when unused.
-  std::array<TStaticText*, 10> Elements{};
+  std::array<TCellItemSample*, 10> Elements{};
   // The element waiting for a click into the band, -1 none.
   int Pending = -1;
 

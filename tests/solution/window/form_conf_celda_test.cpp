@@ -12,6 +12,7 @@
 #include "mainwindow/main_form.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/graphics.h"
 #include "solution/window/form_conf_celda.h"
 #include "solution_window_fixture.h"
 #include "storage/cell_layouts.h"
@@ -205,6 +206,40 @@ TEST_F(CellLayoutEditorTest, TheCaptionNamesTheViewAndOnlyTeacherViewsJoinGroups
       EXPECT_EQ(e.CBAcumularGrupos->Visible(), c.join) << c.page;
     });
   }
+}
+
+// The sample text of each item in a default-sized box, in the size the
+// layout stores and in a larger one: painted whole, while the box and the
+// font written back on OK stay as stored.
+TEST_F(CellLayoutEditorTest, TheSampleTextsShowWholeInTheirStoredBoxes) {
+  const auto fitsItsBox = [](const TCellItemSample& e) {
+    TBitmap bitmap(1, 1);
+    bitmap.Canvas().Font.Assign(e.TextFont());
+    return bitmap.Canvas().TextWidth(e.Caption()) <= e.Width() - 4 &&
+           bitmap.Canvas().TextHeight(e.Caption()) <= e.Height() - 2;
+  };
+  for (int size : {8, 12}) {
+    for (int kind = 1; kind <= 20; ++kind) {
+      SetDefaultCellLayout(TeacherLayout);
+      CopyField(Layout().ItemCodes[1], 5, CellItemKind(kind)->Code);
+      const int32_t rect[4] = {4, 4, 44, 20};
+      std::copy(rect, rect + 4, Layout().ItemRects[1]);
+      for (int slot : {0, 1, 2}) Font(slot).SetSize(size);
+      Run([&](TFormConfCelda& e) {
+        for (int slot : {0, 1, 2}) {
+          EXPECT_TRUE(fitsItsBox(*e.Elements[slot])) << e.Elements[slot]->Caption() << " " << size;
+          EXPECT_EQ(e.Elements[slot]->Font().Size(), size);
+        }
+      });
+      EXPECT_TRUE(std::equal(rect, rect + 4, Layout().ItemRects[1])) << kind;
+      EXPECT_EQ(Font(1).Size(), size) << kind;
+    }
+  }
+  SetDefaultCellLayout(TeacherLayout);
+  Run([](TFormConfCelda& e) {  // placed, the box is sized to the text
+    Place(e, "BDuracion", 2, 2);
+    EXPECT_EQ(e.Elements[1]->TextFont().Size(), e.Elements[1]->Font().Size());
+  });
 }
 
 TEST_F(CellLayoutEditorTest, Screenshot) {

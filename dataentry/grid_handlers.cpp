@@ -70,6 +70,7 @@ void TMarcoDatos::DBGridTitleButtonClick(TComponent*, const std::string& FieldNa
   EndBusyStatus();
   SessionsInStep = 0;
   AdjustPanes();
+  ShowErrorLines();  // the lines' check may have listed errors in a list last entered empty
 }
 
 // The model takes the line numbers of the new order.
